@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QWidget;
+
+// Everything the program asks the user through a modal box goes through this
+// interface, so that tests can answer the boxes and record what was shown.
+class Dialogs
+{
+public:
+    enum class Icon { None, Information, Exclamation, Critical, Question };
+    enum class Buttons { Ok, YesNo, YesNoCancel };
+    enum class Answer { Ok, Yes, No, Cancel };
+
+    struct Message
+    {
+        QString title;
+        QString text;
+        Icon icon = Icon::None;
+        Buttons buttons = Buttons::Ok;
+    };
+
+    struct FileRequest
+    {
+        enum class Mode { Open, Save };
+        Mode mode = Mode::Open;
+        QString title;
+        QString folder;
+        // Qt name filters, e.g. "*.bin files (*.bin)"; the first one is preselected.
+        QStringList filters;
+        // Added to a typed name that has no extension ("bin"); empty for none.
+        QString defaultSuffix;
+        // Open: the chosen file must exist. Save: ask before replacing an existing file.
+        bool mustExist = true;
+    };
+
+    virtual ~Dialogs() = default;
+
+    virtual Answer message(QWidget *parent, const Message &message) = 0;
+    // The chosen path, or nothing when the user cancelled.
+    virtual std::optional<QString> chooseFile(QWidget *parent, const FileRequest &request) = 0;
+};
+
+// The real boxes and file dialogs of the desktop.
+class QtDialogs final : public Dialogs
+{
+public:
+    Answer message(QWidget *parent, const Message &message) override;
+    std::optional<QString> chooseFile(QWidget *parent, const FileRequest &request) override;
+};

@@ -1,0 +1,91 @@
+#include "global.h"
+
+#include "dialogs.h"
+#include "languagefile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QWidget>
+
+namespace Global {
+
+namespace {
+QString g_appPath;
+QString g_languageFile;
+} // namespace
+
+QString WithTrailingSeparator(const QString &folder)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+void StartUp()
+{
+    g_appPath = QCoreApplication::applicationDirPath();
+    g_languageFile = Settings()->value(QStringLiteral("Language"), QString::fromLatin1(DefaultLanguageFile)).toString();
+    g_appPath = WithTrailingSeparator(g_appPath);
+}
+
+QString AppPath()
+{
+    return g_appPath.isEmpty() ? WithTrailingSeparator(QCoreApplication::applicationDirPath()) : g_appPath;
+}
+
+QString LanguageFile()
+{
+    return g_languageFile.isEmpty() ? QString::fromLatin1(DefaultLanguageFile) : g_languageFile;
+}
+
+std::optional<QString> LangText(qint16 record)
+{
+    ::LanguageFile file(AppPath() + LanguageFile());
+    return file.text(record);
+}
+
+std::unique_ptr<QSettings> Settings()
+{
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                       QString::fromLatin1(ApplicationName), QString::fromLatin1(ApplicationName));
+}
+
+QString TempFolder()
+{
+    return QDir::tempPath();
+}
+
+QStringList NameFilters(const QString &filter)
+{
+    QStringList parts = filter.split(QLatin1Char('|'));
+    if (!parts.isEmpty() && parts.constLast().isEmpty())
+        parts.removeLast();
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        filters << QStringLiteral("%1 (%2)").arg(parts.at(i), parts.at(i + 1));
+    return filters;
+}
+
+QString ShowOpenDialog(Dialogs &dialogs, QWidget *owner, const QString &filter, const QString &title,
+                       const QString &folder)
+{
+    Dialogs::FileRequest request;
+    request.mode = Dialogs::FileRequest::Mode::Open;
+    request.title = title;
+    request.folder = folder;
+    request.filters = NameFilters(filter);
+    request.mustExist = true;
+    return dialogs.chooseFile(owner, request).value_or(QString()).trimmed();
+}
+
+void CenterForm(QWidget *window)
+{
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    window->move(area.width() / 2 - window->width() / 2, area.height() / 2 - window->height() / 2);
+}
+
+} // namespace Global

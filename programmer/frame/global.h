@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+class Dialogs;
+class QSettings;
+class QWidget;
+
+// Program-wide values and small routines shared by the windows of veltra.
+namespace Global {
+
+inline constexpr char ApplicationName[] = "Bytewell";
+inline constexpr char DefaultLanguageFile[] = "English.lpk";
+inline constexpr char ProgramTitle[] = "VELTRA";
+
+// Sets AppPath and LanguageFile; runs once before any window exists.
+void StartUp();
+
+// Folder of the executable, always ending with exactly one "/".
+QString AppPath();
+// Name of the language file inside AppPath, from the "Language" setting.
+QString LanguageFile();
+// Text of one record of the language file, or nothing when it cannot be read.
+std::optional<QString> LangText(qint16 record);
+
+// The per-user settings store of the program. The "General" keys ("Language",
+// "LastDir") sit at the top level, which the store files under [General];
+// the port devices sit under "Ports".
+std::unique_ptr<QSettings> Settings();
+
+// The system's folder for temporary files, as the system reports it.
+QString TempFolder();
+
+// The open-file dialog: "Name|pattern|Name|pattern" filter, title, initial folder;
+// the chosen file must exist. Returns "" when the user cancels.
+QString ShowOpenDialog(Dialogs &dialogs, QWidget *owner, const QString &filter, const QString &title,
+                       const QString &folder);
+
+// Centres the window on its screen.
+void CenterForm(QWidget *window);
+
+// Appends one "/" to a folder path that does not end with one.
+QString WithTrailingSeparator(const QString &folder);
+
+// Turns "Name|pattern|Name|pattern" into Qt name filters "Name (pattern)".
+QStringList NameFilters(const QString &filter);
+
+} // namespace Global
