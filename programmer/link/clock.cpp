@@ -1,0 +1,77 @@
+#include "clock.h"
+
+#include <QEventLoop>
+#include <QTimer>
+#include <cmath>
+#include <thread>
+
+RealClock::RealClock()
+    : m_start(std::chrono::steady_clock::now())
+{
+}
+
+Clock::Microseconds RealClock::Now() const
+{
+    return std::chrono::duration_cast<Microseconds>(std::chrono::steady_clock::now() - m_start);
+}
+
+void RealClock::Delay(float ms)
+{
+    const auto end = std::chrono::steady_clock::now() + Microseconds(std::llround(double(ms) * 1000.0));
+    // A precise timer in a nested loop sleeps instead of spinning; the loop
+    // repeats for the rest of the wait should the timer fire a little early.
+    for (auto left = end - std::chrono::steady_clock::now(); left > left.zero();
+         left = end - std::chrono::steady_clock::now()) {
+        if (left < std::chrono::milliseconds(1)) {
+            // Timers count whole milliseconds; the last fraction is slept off.
+            std::this_thread::sleep_for(left);
+            break;
+        }
+        const auto waitMs = std::chrono::floor<std::chrono::milliseconds>(left);
+        QEventLoop loop;
+        QTimer timer;
+        timer.setTimerType(Qt::PreciseTimer);
+        timer.setSingleShot(true);
+        QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+        timer.start(waitMs);
+        loop.exec();
+    }
+}
+
+void RealClock::CallAfter(Microseconds after, QObject *context, std::function<void()> action)
+{
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(after);
+    QTimer::singleShot(ms, Qt::PreciseTimer, context, std::move(action));
+}
+
+void VirtualClock::Delay(float ms)
+{
+    const Microseconds span(std::llround(double(ms) * 1000.0));
+    if (span <= span.zero())
+        return;
+    m_waited += span;
+    RunUntil(m_now + span);
+}
+
+void VirtualClock::Advance(Microseconds span)
+{
+    RunUntil(m_now + span);
+}
+
+void VirtualClock::CallAfter(Microseconds after, QObject *context, std::function<void()> action)
+{
+    m_pending.emplace(m_now + std::max(after, Microseconds(0)), Pending{context, std::move(action)});
+}
+
+void VirtualClock::RunUntil(Microseconds target)
+{
+    while (!m_pending.empty() && m_pending.begin()->first <= target) {
+        auto first = m_pending.begin();
+        m_now = std::max(m_now, first->first);
+        Pending due = std::move(first->second);
+        m_pending.erase(first);
+        if (due.context)
+            due.action();
+    }
+    m_now = target;
+}

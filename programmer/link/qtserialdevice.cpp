@@ -1,0 +1,162 @@
+#include "qtserialdevice.h"
+
+#include "serialfailure.h"
+
+#include <QFileInfo>
+#include <QMetaObject>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace {
+
+// Qt reports both a port held by another process and a device the user may
+// not open as PermissionError; the user must be told which one it is.
+bool UserMayOpen(const QString &portName)
+{
+#ifdef Q_OS_UNIX
+    const QString path = portName.startsWith(QLatin1Char('/')) ? portName : QStringLiteral("/dev/") + portName;
+    return ::access(QFile::encodeName(path).constData(), R_OK | W_OK) == 0;
+#else
+    Q_UNUSED(portName);
+    return true;
+#endif
+}
+
+QSerialPort::Parity ToQtParity(char parity)
+{
+    switch (parity) {
+    case 'E': return QSerialPort::EvenParity;
+    case 'O': return QSerialPort::OddParity;
+    case 'M': return QSerialPort::MarkParity;
+    case 'S': return QSerialPort::SpaceParity;
+    default: return QSerialPort::NoParity;
+    }
+}
+
+} // namespace
+
+QtSerialDevice::QtSerialDevice(const QString &portName, QObject *parent)
+    : SerialDevice(parent)
+    , m_portName(portName)
+{
+    m_port.setPortName(portName);
+    connect(&m_port, &QSerialPort::readyRead, this, &SerialDevice::DataArrived);
+    connect(&m_port, &QSerialPort::errorOccurred, this, &QtSerialDevice::OnErrorOccurred);
+}
+
+QtSerialDevice::~QtSerialDevice()
+{
+    m_port.disconnect(this);
+    if (m_port.isOpen())
+        m_port.close();
+}
+
+int QtSerialDevice::CodeFor(QSerialPort::SerialPortError error, const QString &portName)
+{
+    switch (error) {
+    case QSerialPort::DeviceNotFoundError: return SerialError::PortNumberInvalid;
+    case QSerialPort::PermissionError:
+        return UserMayOpen(portName) ? SerialError::PortBusy : SerialError::AccessDenied;
+    case QSerialPort::OpenError: return SerialError::PortAlreadyOpen;
+    case QSerialPort::UnsupportedOperationError: return SerialError::CommState;
+    case QSerialPort::NotOpenError: return SerialError::PortNotOpen;
+    case QSerialPort::ReadError:
+    case QSerialPort::ResourceError: return SerialError::ReadFailed;
+    case QSerialPort::WriteError: return SerialError::WriteFailed;
+    default: return SerialError::Internal;
+    }
+}
+
+void QtSerialDevice::Configure(const LineSettings &settings)
+{
+    const bool ok = m_port.setBaudRate(settings.baudRate)
+        && m_port.setDataBits(static_cast<QSerialPort::DataBits>(settings.dataBits))
+        && m_port.setParity(ToQtParity(settings.parity))
+        && m_port.setStopBits(settings.stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop)
+        && m_port.setFlowControl(QSerialPort::NoFlowControl);
+    if (!ok) {
+        m_port.close();
+        throw SerialFailure(SerialError::CommState);
+    }
+}
+
+void QtSerialDevice::Open(const LineSettings &settings, qint64 bufferSize)
+{
+    if (m_port.isOpen())
+        throw SerialFailure(SerialError::PortAlreadyOpen);
+    m_port.setReadBufferSize(bufferSize);
+    if (!m_port.open(QIODevice::ReadWrite)) {
+        const int code = CodeFor(m_port.error(), m_portName);
+        m_port.clearError();
+        throw SerialFailure(code);
+    }
+    Configure(settings);
+}
+
+void QtSerialDevice::Close()
+{
+    if (m_port.isOpen())
+        m_port.close();
+    m_port.clearError();
+}
+
+bool QtSerialDevice::IsOpen() const
+{
+    return m_port.isOpen();
+}
+
+bool QtSerialDevice::Dsr()
+{
+    if (!m_port.isOpen())
+        throw SerialFailure(SerialError::PortNotOpen);
+    const QSerialPort::PinoutSignals pins = m_port.pinoutSignals();
+    if (m_port.error() != QSerialPort::NoError) {
+        // A device without modem lines (a pseudo-terminal) cannot have a box behind it.
+        m_port.clearError();
+        return false;
+    }
+    return pins.testFlag(QSerialPort::DataSetReadySignal);
+}
+
+void QtSerialDevice::Write(const QByteArray &bytes)
+{
+    if (!m_port.isOpen())
+        throw SerialFailure(SerialError::NeedsOpenPort);
+    if (m_port.write(bytes) != bytes.size())
+        throw SerialFailure(SerialError::WriteFailed);
+    // write() only queues; the byte has to leave before the next wait starts.
+    m_port.flush();
+}
+
+qint64 QtSerialDevice::BytesAvailable() const
+{
+    return m_port.bytesAvailable();
+}
+
+QByteArray QtSerialDevice::Read(qint64 maxBytes)
+{
+    if (!m_port.isOpen())
+        throw SerialFailure(SerialError::PortNotOpen);
+    return m_port.read(maxBytes);
+}
+
+void QtSerialDevice::OnErrorOccurred(QSerialPort::SerialPortError error)
+{
+    // open() reports NoError; failures of open() itself are thrown there.
+    if (error == QSerialPort::NoError || !m_port.isOpen())
+        return;
+    if (error != QSerialPort::ReadError && error != QSerialPort::ResourceError)
+        return;
+    const int code = CodeFor(error, m_portName);
+    m_port.clearError();
+    // Qt 6.4 keeps reporting a hung-up line while the port stays open: close
+    // it outside this signal and tell the owner once.
+    QMetaObject::invokeMethod(this, [this, code] {
+        if (!m_port.isOpen())
+            return;
+        m_port.close();
+        emit Failed(code);
+    }, Qt::QueuedConnection);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+
+// Line settings as "9600,N,8,1" spells them.
+struct LineSettings
+{
+    qint32 baudRate = 9600;
+    char parity = 'N';
+    int dataBits = 8;
+    int stopBits = 1;
+};
+
+// One end of a serial line: a real port or the simulated programmer.
+// Every failing call throws SerialFailure with its serial error code.
+class SerialDevice : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    virtual void Open(const LineSettings &settings, qint64 bufferSize) = 0;
+    virtual void Close() = 0;
+    virtual bool IsOpen() const = 0;
+    virtual bool Dsr() = 0;
+    // Queues the bytes and pushes them towards the line.
+    virtual void Write(const QByteArray &bytes) = 0;
+    virtual qint64 BytesAvailable() const = 0;
+    virtual QByteArray Read(qint64 maxBytes) = 0;
+
+signals:
+    // New bytes are waiting in the receive buffer.
+    void DataArrived();
+    // The line reported a failure (a read error, a vanished adapter) while
+    // nobody was calling the device; the port is closed by now.
+    void Failed(int code);
+};

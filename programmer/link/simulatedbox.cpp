@@ -1,0 +1,98 @@
+#include "simulatedbox.h"
+
+#include "serialfailure.h"
+
+SimulatedBox::SimulatedBox(Clock &clock, QObject *parent)
+    : SerialDevice(parent)
+    , m_clock(clock)
+{
+}
+
+void SimulatedBox::Open(const LineSettings &, qint64 bufferSize)
+{
+    if (m_open)
+        throw SerialFailure(SerialError::PortAlreadyOpen);
+    if (m_openFailure != 0)
+        throw SerialFailure(m_openFailure);
+    m_open = true;
+    ++m_openCount;
+    ++m_session;
+    m_bufferSize = bufferSize;
+    m_receiveBuffer.clear();
+    m_sendFree = m_clock.Now();
+}
+
+void SimulatedBox::Close()
+{
+    m_open = false;
+    ++m_session;
+    m_receiveBuffer.clear();
+}
+
+bool SimulatedBox::Dsr()
+{
+    if (!m_open)
+        throw SerialFailure(SerialError::PortNotOpen);
+    return m_dsr;
+}
+
+void SimulatedBox::Write(const QByteArray &bytes)
+{
+    if (!m_open)
+        throw SerialFailure(SerialError::NeedsOpenPort);
+    for (const char byte : bytes) {
+        m_received.append({m_clock.Now(), byte});
+        OnByteFromPc(byte);
+    }
+}
+
+QByteArray SimulatedBox::Read(qint64 maxBytes)
+{
+    if (!m_open)
+        throw SerialFailure(SerialError::PortNotOpen);
+    const QByteArray bytes = m_receiveBuffer.left(maxBytes);
+    m_receiveBuffer.remove(0, bytes.size());
+    return bytes;
+}
+
+void SimulatedBox::FailNow(int code)
+{
+    if (!m_open)
+        return;
+    Close();
+    emit Failed(code);
+}
+
+QByteArray SimulatedBox::ReceivedBytes() const
+{
+    QByteArray bytes;
+    for (const WireByte &wireByte : m_received)
+        bytes.append(wireByte.byte);
+    return bytes;
+}
+
+void SimulatedBox::OnByteFromPc(char)
+{
+}
+
+void SimulatedBox::SendToPc(const QByteArray &bytes, Clock::Microseconds delay)
+{
+    const quint64 session = m_session;
+    Clock::Microseconds at = std::max(m_sendFree, m_clock.Now() + delay);
+    for (const char byte : bytes) {
+        at += ByteTime;
+        m_clock.CallAfter(at - m_clock.Now(), this, [this, byte, session] { Deliver(byte, session); });
+    }
+    m_sendFree = at;
+}
+
+void SimulatedBox::Deliver(char byte, quint64 session)
+{
+    if (!m_open || session != m_session)
+        return;
+    // A full receive buffer drops what arrives, as a real port's would.
+    if (m_receiveBuffer.size() >= m_bufferSize)
+        return;
+    m_receiveBuffer.append(byte);
+    emit DataArrived();
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "clock.h"
+#include "serialdevice.h"
+
+#include <QByteArray>
+#include <QList>
+
+// A model of the programmer box behind a serial line, driven by a clock.
+// It records every byte it receives and when, and can be told to fail.
+class SimulatedBox : public SerialDevice
+{
+    Q_OBJECT
+
+public:
+    // One byte on the wire from the PC, with the clock's time of its arrival.
+    struct WireByte
+    {
+        Clock::Microseconds at;
+        char byte;
+    };
+
+    // The time one byte takes on the line at 9600 baud, 10 bits a character.
+    static constexpr Clock::Microseconds ByteTime{1042};
+
+    explicit SimulatedBox(Clock &clock, QObject *parent = nullptr);
+
+    void Open(const LineSettings &settings, qint64 bufferSize) override;
+    void Close() override;
+    bool IsOpen() const override { return m_open; }
+    bool Dsr() override;
+    void Write(const QByteArray &bytes) override;
+    qint64 BytesAvailable() const override { return m_receiveBuffer.size(); }
+    QByteArray Read(qint64 maxBytes) override;
+
+    // Test controls.
+    void SetDsr(bool asserted) { m_dsr = asserted; }
+    // The next Open fails with this serial error code (0: opens normally).
+    void FailOpenWith(int code) { m_openFailure = code; }
+    // The line fails with this code while the port is open, as a hang-up would.
+    void FailNow(int code);
+    const QList<WireByte> &Received() const { return m_received; }
+    QByteArray ReceivedBytes() const;
+    void ClearReceived() { m_received.clear(); }
+    int OpenCount() const { return m_openCount; }
+
+protected:
+    // Called for every byte the PC sends while the port is open.
+    virtual void OnByteFromPc(char byte);
+    // Sends bytes to the PC, one byte time apart, starting after the delay.
+    void SendToPc(const QByteArray &bytes, Clock::Microseconds delay = Clock::Microseconds(0));
+    Clock &clock() { return m_clock; }
+
+private:
+    void Deliver(char byte, quint64 session);
+
+    Clock &m_clock;
+    bool m_open = false;
+    bool m_dsr = true;
+    int m_openFailure = 0;
+    int m_openCount = 0;
+    // Bytes scheduled by an earlier session must not reach a later one.
+    quint64 m_session = 0;
+    qint64 m_bufferSize = 512;
+    QByteArray m_receiveBuffer;
+    QList<WireByte> m_received;
+    Clock::Microseconds m_sendFree{0};
+};
