@@ -1,0 +1,88 @@
+#pragma once
+
+#include "gridcursor.h"
+#include "gridcursorlistener.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <vector>
+
+class GridHighlight;
+class GridSurface;
+
+// A page of 16-column text cells on a picture surface, with one current cell
+// marked by a highlight. The owner says where the page starts in the data
+// (Pointer, from 1) and how long the data is (Max), fills the cells (setValue)
+// and answers the request signals by moving the page, setting Rows, refilling
+// and calling Refresh. All signals are emitted synchronously: connect them
+// directly; the grid continues its movement when the handlers return.
+class Grid : public QObject, private GridCursorListener
+{
+    Q_OBJECT
+
+public:
+    static constexpr int Columns = CellGeometry::Columns;
+    static constexpr int PageRows = CellGeometry::PageRows;
+    static constexpr char BeyondData[] = "-1";
+
+    explicit Grid(QObject *parent = nullptr);
+    ~Grid() override;
+
+    void InitializeGrid(GridSurface *PicCtl, GridHighlight *ChildCtl);
+    void Refresh();
+    void Reset();
+    void SelectCell(int RowIndex, int ColIndex);
+
+    // An index outside the page is refused: the read gives an empty text, the
+    // write returns false and changes nothing.
+    QString Value(int RowIndex, int ColIndex) const;
+    bool setValue(int RowIndex, int ColIndex, const QString &newData);
+
+    int Row() const;
+    void setRow(int newData);
+    int Col() const;
+    void setCol(int newData);
+    int Rows() const;
+    void setRows(int newData);
+    qint64 Pointer() const;
+    void setPointer(qint64 newData);
+    qint64 Max() const;
+    void setMax(qint64 newData);
+    bool HasFocus() const;
+
+    bool IsBeyondData(int RowIndex, int ColIndex) const;
+    QRect CellRect(int RowIndex, int ColIndex) const;
+    GridSurface *surface() const;
+    GridHighlight *highlight() const;
+
+signals:
+    void EnterCell(int Row, int Col);
+    void LeaveCell(int OldRow, int OldCol);
+    void RequestNextRow();
+    void RequestPreviousRow();
+    void RequestNextPage();
+    void RequestPreviousPage();
+    void RequestBOF();
+    void RequestEOF();
+    void Click();
+
+private:
+    void cursorLeaveCell(int oldRow, int oldCol) override;
+    void cursorMoveHighlight(int row, int col) override;
+    void cursorEnterCell(int row, int col) override;
+    void cursorRequest(GridRequest request) override;
+
+    void connectSurface();
+    void onGotFocus();
+    void onLostFocus();
+    void onKeyDown(int key, Qt::KeyboardModifiers shift);
+    void onMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
+    bool isOnPage(int row, int col) const;
+    void drawCell(int row, int col);
+
+    GridCursor m_cursor{*this};
+    std::vector<QString> m_texts;
+    QPointer<GridSurface> m_surface;
+    QPointer<GridHighlight> m_highlight;
+};

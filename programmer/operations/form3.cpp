@@ -1,0 +1,26 @@
+#include "form3.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+Form3::Form3(QWidget *parent)
+    : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("VELTRA"));
+    m_lblState = new QLabel(QStringLiteral("Working..."));
+    m_lblState->setObjectName(QStringLiteral("lblState"));
+    QFont font(QStringLiteral("MS Sans Serif"), 12);
+    font.setStyleHint(QFont::SansSerif);
+    m_lblState->setFont(font);
+    m_lblState->setAlignment(Qt::AlignCenter);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_lblState);
+    resize(260, 90);
+}
+
+void Form3::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+}

@@ -1,0 +1,327 @@
+#include "veltra.h"
+
+#include "chipoperations.h"
+#include "clock.h"
+#include "devicecatalogue.h"
+#include "frmabout.h"
+#include "global.h"
+#include "serialerrors.h"
+#include "serialfailure.h"
+#include "workfile.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr char DsrLowMessage[] = "Error Comm: Check Port Number/Cable/Turn ON Power Supply";
+constexpr char NoDeviceMessage[] = "Select Device before start operation";
+constexpr char RestrictedMessage[] = "Command not support TMS374C003; TMS374C013";
+
+QFont CaptionFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setBold(true);
+    return font;
+}
+
+QFont LabelFont()
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+} // namespace
+
+Veltra::Veltra(Dialogs &dialogs, Clock &clock, CommPort::DeviceFactory devices, QWidget *parent)
+    : QMainWindow(parent)
+    , m_dialogs(dialogs)
+    , m_clock(clock)
+    , m_port(std::move(devices))
+{
+    setObjectName(QStringLiteral("Veltra"));
+    setWindowTitle(QStringLiteral("VELTRA"));
+    m_port.setObjectName(QStringLiteral("MSComm1"));
+    m_operations = std::make_unique<ChipOperations>(*this);
+    BuildControls();
+    BuildMenus();
+    // Form_Load: no port and no device are chosen yet.
+    m_mnuDevice->setEnabled(false);
+}
+
+Veltra::~Veltra()
+{
+    DropWindows();
+}
+
+void Veltra::DropWindows()
+{
+    if (m_about) {
+        m_about->disconnect(this);
+        delete m_about;
+    }
+    delete m_editor;
+}
+
+void Veltra::BuildControls()
+{
+    static constexpr std::array<const char *, 5> Captions{
+        " READ    <-------", "PROGRAM ------->", "VERIFY <----->", "CLEAR WPO REGISTER #00h",
+        "EEPROM BULK ERASE #FFh"};
+    for (int i = 0; i < 5; ++i) {
+        m_commands[i] = new QPushButton(QString::fromLatin1(Captions[i]));
+        m_commands[i]->setObjectName(QStringLiteral("Command%1").arg(i + 1));
+        m_commands[i]->setFont(CaptionFont());
+        m_commands[i]->setMinimumHeight(40);
+    }
+    connect(m_commands[0], &QPushButton::clicked, this, &Veltra::Command1_Click);
+    connect(m_commands[1], &QPushButton::clicked, this, &Veltra::Command2_Click);
+    connect(m_commands[2], &QPushButton::clicked, this, &Veltra::Command3_Click);
+    connect(m_commands[3], &QPushButton::clicked, this, &Veltra::Command4_Click);
+    connect(m_commands[4], &QPushButton::clicked, this, &Veltra::Command5_Click);
+
+    auto *frame1 = new QGroupBox(QStringLiteral("Main Control"));
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    frame1->setFont(CaptionFont());
+    auto *mainRow = new QHBoxLayout(frame1);
+    for (int i = 0; i < 3; ++i)
+        mainRow->addWidget(m_commands[i]);
+
+    auto *frame2 = new QGroupBox(QStringLiteral("Auxilary Control"));
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    frame2->setFont(CaptionFont());
+    auto *auxColumn = new QVBoxLayout(frame2);
+    auxColumn->addWidget(m_commands[3]);
+    auxColumn->addWidget(m_commands[4]);
+
+    m_label1 = new QLabel(QStringLiteral("-VELTRA-"));
+    m_label1->setObjectName(QStringLiteral("Label1"));
+    m_label1->setFont(LabelFont());
+    m_label1->setAlignment(Qt::AlignCenter);
+    m_label1->setFrameShape(QFrame::Panel);
+    m_label1->setFrameShadow(QFrame::Sunken);
+    m_label1->setMinimumHeight(28);
+
+    auto *central = new QWidget;
+    auto *column = new QVBoxLayout(central);
+    column->addWidget(frame1);
+    column->addWidget(frame2);
+    column->addWidget(m_label1);
+    setCentralWidget(central);
+    resize(560, 300);
+}
+
+void Veltra::BuildMenus()
+{
+    m_mnuPortNumber = menuBar()->addMenu(QStringLiteral("&Port Number"));
+    m_mnuPortNumber->setObjectName(QStringLiteral("mnuPort_Number"));
+    for (int n = 1; n <= PortCount; ++n) {
+        QAction *entry = m_mnuPortNumber->addAction(QStringLiteral("&Comm%1").arg(n));
+        entry->setObjectName(QStringLiteral("mnuComm%1").arg(n));
+        entry->setCheckable(true);
+        connect(entry, &QAction::triggered, this, [this, n] { mnuComm_Click(n); });
+        m_portEntries[n - 1] = entry;
+    }
+
+    m_mnuDevice = menuBar()->addMenu(QStringLiteral("&Device"));
+    m_mnuDevice->setObjectName(QStringLiteral("mnuDevice"));
+    for (int i = 0; i < int(DeviceCatalogue::Devices.size()); ++i) {
+        const ::DeviceEntry &device = DeviceCatalogue::Devices[i];
+        QAction *entry = m_mnuDevice->addAction(QString::fromLatin1(device.caption));
+        entry->setObjectName(QString::fromLatin1(device.menuName));
+        entry->setCheckable(true);
+        connect(entry, &QAction::triggered, this, [this, i] { mnuDevice_Click(i); });
+        m_deviceEntries[i] = entry;
+    }
+
+    QAction *memory = menuBar()->addAction(QStringLiteral("&Memory"));
+    memory->setObjectName(QStringLiteral("mnuMemory"));
+    connect(memory, &QAction::triggered, this, &Veltra::mnuMemory_Click);
+    QAction *about = menuBar()->addAction(QStringLiteral("&About"));
+    about->setObjectName(QStringLiteral("mnuAbout"));
+    connect(about, &QAction::triggered, this, &Veltra::mnuAbout_Click);
+}
+
+void Veltra::ShowMessage(const QString &text, Dialogs::Icon icon)
+{
+    m_dialogs.message(this, {QString::fromLatin1(Global::ProgramTitle), text, icon, Dialogs::Buttons::Ok});
+}
+
+void Veltra::mnuComm_Click(int portNumber)
+{
+    for (int n = 1; n <= PortCount; ++n)
+        PortEntry(n)->setChecked(n == portNumber);
+    if (PortEntry(portNumber)->isChecked())
+        m_portNumber = portNumber;
+    LockPortMenu();
+    InitSerialPorts();
+}
+
+void Veltra::InitSerialPorts()
+{
+    try {
+        if (m_port.IsOpen())
+            m_port.Close();
+        m_port.SetPortNumber(m_portNumber);
+        m_port.SetSettings(QString::fromLatin1(LineSettings));
+        m_port.SetReceiveThreshold(0);
+        m_port.SetReadLength(1);
+        m_port.SetOutBufferSize(BufferSize);
+        m_port.SetInBufferSize(BufferSize);
+        m_port.Open();
+        if (m_port.Dsr()) {
+            LockPortMenu();
+            m_port.SetReceiveThreshold(1);
+            m_port.Close();
+            return;
+        }
+        ShowMessage(QString::fromLatin1(DsrLowMessage), Dialogs::Icon::Critical);
+        ClearPortChecks();
+        UnlockPortMenu();
+        m_port.Close();
+    } catch (const SerialFailure &failure) {
+        m_port.Discard();
+        SerialErrors(failure.code());
+    }
+}
+
+void Veltra::SerialErrors(int code)
+{
+    if (const auto message = MessageForSerialError(code))
+        ShowMessage(QString::fromLatin1(message->text), message->icon);
+    UnlockPortMenu();
+    ClearPortChecks();
+}
+
+void Veltra::LockPortMenu()
+{
+    for (QAction *entry : m_portEntries)
+        entry->setEnabled(false);
+    m_mnuDevice->setEnabled(true);
+}
+
+void Veltra::UnlockPortMenu()
+{
+    for (QAction *entry : m_portEntries)
+        entry->setEnabled(true);
+}
+
+void Veltra::ClearPortChecks()
+{
+    for (QAction *entry : m_portEntries)
+        entry->setChecked(false);
+}
+
+void Veltra::mnuDevice_Click(int index)
+{
+    for (int i = 0; i < int(m_deviceEntries.size()); ++i)
+        m_deviceEntries[i]->setChecked(i == index);
+    const ::DeviceEntry &device = DeviceCatalogue::Devices.at(index);
+    m_label1->setText(QString::fromLatin1(device.label));
+    m_familyCode = QString::fromLatin1(device.familyCode);
+}
+
+bool Veltra::DeviceGuard()
+{
+    for (const QAction *entry : m_deviceEntries) {
+        if (entry->isChecked())
+            return true;
+    }
+    ShowMessage(QString::fromLatin1(NoDeviceMessage), Dialogs::Icon::Exclamation);
+    return false;
+}
+
+bool Veltra::FamilyRestriction()
+{
+    if (!DeviceCatalogue::IsRestrictedFamily(m_familyCode))
+        return true;
+    ShowMessage(QString::fromLatin1(RestrictedMessage), Dialogs::Icon::Exclamation);
+    return false;
+}
+
+void Veltra::Command1_Click()
+{
+    if (DeviceGuard())
+        m_operations->Read();
+}
+
+void Veltra::Command2_Click()
+{
+    if (DeviceGuard())
+        m_operations->Program();
+}
+
+void Veltra::Command3_Click()
+{
+    if (DeviceGuard() && FamilyRestriction())
+        m_operations->Verify();
+}
+
+void Veltra::Command4_Click()
+{
+    if (DeviceGuard() && FamilyRestriction())
+        m_operations->ClearWpo();
+}
+
+void Veltra::Command5_Click()
+{
+    if (DeviceGuard() && FamilyRestriction())
+        m_operations->BulkErase();
+}
+
+void Veltra::mnuMemory_Click()
+{
+    if (!m_editor && m_editorFactory)
+        m_editor = m_editorFactory(*this);
+    if (!m_editor)
+        return;
+    hide();
+    m_editor->show();
+}
+
+void Veltra::mnuAbout_Click()
+{
+    // The box is made afresh every time; any way of closing it brings us back.
+    auto *about = new frmAbout;
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    connect(about, &QObject::destroyed, this, [this] { show(); });
+    m_about = about;
+    hide();
+    about->show();
+}
+
+void Veltra::closeEvent(QCloseEvent *event)
+{
+    Form_QueryUnload();
+    Form_Unload();
+    event->accept();
+}
+
+void Veltra::Form_QueryUnload()
+{
+    // The editor is dropped with everything it holds when the program ends.
+    m_editorFactory = nullptr;
+}
+
+void Veltra::Form_Unload()
+{
+    m_port.Discard();
+    CloseAll();
+}
+
+void Veltra::CloseAll()
+{
+    // The editor closes its work file as it goes, before the file is deleted.
+    DropWindows();
+    WorkFile::Remove();
+    QApplication::quit();
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "commport.h"
+#include "dialogs.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <functional>
+#include <memory>
+
+class ChipOperations;
+class Clock;
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+// The main window: port and device menus, the five operation buttons, the
+// device label, and the doors to the memory editor and the About box.
+class Veltra : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    static constexpr int PortCount = 8;
+    static constexpr char LineSettings[] = "9600,N,8,1";
+    static constexpr qint64 BufferSize = 512;
+
+    // Makes the editor window on first use; it shows the main window again at Done.
+    using WindowFactory = std::function<QWidget *(Veltra &mainWindow)>;
+
+    Veltra(Dialogs &dialogs, Clock &clock, CommPort::DeviceFactory devices, QWidget *parent = nullptr);
+    ~Veltra() override;
+
+    void SetEditorFactory(WindowFactory factory) { m_editorFactory = std::move(factory); }
+
+    // Port menu.
+    void mnuComm_Click(int portNumber);
+    void InitSerialPorts();
+    void SerialErrors(int code);
+    void LockPortMenu();
+    void UnlockPortMenu();
+    void ClearPortChecks();
+
+    // Device menu.
+    void mnuDevice_Click(int index);
+    // Whether an operation may go on; shows the refusal when not.
+    bool DeviceGuard();
+    bool FamilyRestriction();
+
+    // Operation buttons.
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+
+    void mnuMemory_Click();
+    void mnuAbout_Click();
+
+    QString FamilyCode() const { return m_familyCode; }
+    int PortNumber() const { return m_portNumber; }
+    CommPort &MSComm1() { return m_port; }
+    Dialogs &dialogs() { return m_dialogs; }
+    Clock &clock() { return m_clock; }
+    QWidget *Editor() const { return m_editor; }
+
+    // Controls, by the names the program gives them.
+    QAction *PortEntry(int portNumber) const { return m_portEntries.at(portNumber - 1); }
+    QAction *DeviceEntry(int index) const { return m_deviceEntries.at(index); }
+    QMenu *mnuDevice() const { return m_mnuDevice; }
+    QLabel *Label1() const { return m_label1; }
+    QPushButton *Command(int number) const { return m_commands.at(number - 1); }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void BuildControls();
+    void BuildMenus();
+    void ShowMessage(const QString &text, Dialogs::Icon icon);
+    void Form_QueryUnload();
+    void Form_Unload();
+    void CloseAll();
+    void DropWindows();
+
+    Dialogs &m_dialogs;
+    Clock &m_clock;
+    CommPort m_port;
+    std::unique_ptr<ChipOperations> m_operations;
+    WindowFactory m_editorFactory;
+    QPointer<QWidget> m_editor;
+    QPointer<QWidget> m_about;
+
+    int m_portNumber = 0;
+    QString m_familyCode;
+
+    std::array<QAction *, PortCount> m_portEntries{};
+    std::array<QAction *, 8> m_deviceEntries{};
+    std::array<QPushButton *, 5> m_commands{};
+    QMenu *m_mnuPortNumber = nullptr;
+    QMenu *m_mnuDevice = nullptr;
+    QLabel *m_label1 = nullptr;
+};
