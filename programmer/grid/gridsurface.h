@@ -61,6 +61,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    static QPoint pixelAt(QPointF position);
     void paintHighlights(QPainter &painter, const QRect &dirty) const;
 
     QImage m_image;

@@ -1,0 +1,199 @@
+#include "gridsurface.h"
+
+#include "gridhighlight.h"
+
+#include <QFocusEvent>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QtMath>
+
+GridSurface::GridSurface(QWidget *parent)
+    : QWidget(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setBackgroundRole(QPalette::Base);
+    setForegroundRole(QPalette::Text);
+    m_image = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    m_image.fill(backColor());
+}
+
+QFont GridSurface::fixedPitchFont(int pointSize)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSize(pointSize);
+    return font;
+}
+
+QColor GridSurface::backColor() const
+{
+    return palette().color(backgroundRole());
+}
+
+void GridSurface::setBackColor(const QColor &color)
+{
+    QPalette colours = palette();
+    colours.setColor(backgroundRole(), color);
+    setPalette(colours);
+}
+
+QColor GridSurface::foreColor() const
+{
+    return palette().color(foregroundRole());
+}
+
+void GridSurface::setForeColor(const QColor &color)
+{
+    QPalette colours = palette();
+    colours.setColor(foregroundRole(), color);
+    setPalette(colours);
+}
+
+void GridSurface::setFontTransparent(bool transparent)
+{
+    m_fontTransparent = transparent;
+}
+
+void GridSurface::clear()
+{
+    m_image.fill(backColor());
+    update();
+}
+
+void GridSurface::fillRect(const QRect &rect, const QColor &color)
+{
+    QPainter painter(&m_image);
+    painter.fillRect(rect, color);
+    update(rect);
+}
+
+void GridSurface::drawText(QPoint topLeft, const QString &text)
+{
+    const QFontMetricsF metrics(font());
+    const QRectF box(topLeft, QSizeF(metrics.horizontalAdvance(text), metrics.height()));
+    QPainter painter(&m_image);
+    painter.setFont(font());
+    if (!m_fontTransparent)
+        painter.fillRect(box, backColor());
+    painter.setPen(foreColor());
+    painter.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), text);
+    update(box.toAlignedRect().adjusted(-1, -1, 1, 1));
+}
+
+qreal GridSurface::textWidth(const QString &text) const
+{
+    return QFontMetricsF(font()).horizontalAdvance(text);
+}
+
+qreal GridSurface::textHeight(const QString &text) const
+{
+    return QFontMetricsF(font()).boundingRect(text).height();
+}
+
+QImage GridSurface::composed() const
+{
+    QImage result = m_image.copy();
+    QPainter painter(&result);
+    paintHighlights(painter, result.rect());
+    return result;
+}
+
+bool GridSurface::event(QEvent *event)
+{
+    // Tab and Backtab are keys like any other here; the owner decides what they do.
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void GridSurface::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    const QRect dirty = event->rect();
+    painter.fillRect(dirty, backColor());
+    painter.drawImage(dirty.topLeft(), m_image, dirty);
+    paintHighlights(painter, dirty);
+}
+
+// The raster operations run on a copy of the pixels under each highlight, so
+// they work whatever paint engine the painter uses.
+void GridSurface::paintHighlights(QPainter &painter, const QRect &dirty) const
+{
+    const auto highlights = findChildren<GridHighlight *>(Qt::FindDirectChildrenOnly);
+    for (const GridHighlight *highlight : highlights) {
+        const QRect area = highlight->geometry() & m_image.rect();
+        if (!highlight->isVisible() || !area.intersects(dirty))
+            continue;
+        QImage under = m_image.copy(highlight->geometry());
+        highlight->applyTo(under);
+        painter.drawImage(highlight->geometry().topLeft(), under);
+    }
+}
+
+void GridSurface::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (size().width() <= m_image.width() && size().height() <= m_image.height())
+        return;
+    QImage grown(size().expandedTo(m_image.size()), QImage::Format_RGB32);
+    grown.fill(backColor());
+    QPainter(&grown).drawImage(0, 0, m_image);
+    m_image = grown;
+}
+
+void GridSurface::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    emit GotFocus();
+}
+
+void GridSurface::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    emit LostFocus();
+}
+
+void GridSurface::keyPressEvent(QKeyEvent *event)
+{
+    emit KeyDown(event->key(), event->modifiers());
+    if (!event->text().isEmpty())
+        emit KeyPress(event->text());
+    event->accept();
+}
+
+void GridSurface::keyReleaseEvent(QKeyEvent *event)
+{
+    if (!event->isAutoRepeat())
+        emit KeyUp(event->key(), event->modifiers());
+    event->ignore();
+}
+
+QPoint GridSurface::pixelAt(QPointF position)
+{
+    return {qFloor(position.x()), qFloor(position.y())};
+}
+
+void GridSurface::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = true;
+    emit MouseDown(event->button(), event->modifiers(), pixelAt(event->position()));
+}
+
+void GridSurface::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->buttons() != Qt::NoButton)
+        return;
+    const bool click = m_pressed && rect().contains(pixelAt(event->position()));
+    m_pressed = false;
+    if (click)
+        emit Click();
+}
