@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: a debug build, then the same suite
+# under AddressSanitizer and UndefinedBehaviorSanitizer, then the parser fuzzer.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+scripts/install-deps.sh
+
+jobs=$(nproc)
+run_suite() {
+    local dir=$1; shift
+    cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+    cmake --build "$dir" -j"$jobs"
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$dir" --output-on-failure -j"$jobs"
+}
+
+echo "== Debug build and tests"
+run_suite build-test -DCMAKE_BUILD_TYPE=Debug
+
+echo "== Sanitizer build (address, undefined) and tests"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DVELTRA_SANITIZE=ON
+
+if [ -x updater/fuzz/run-fuzz.sh ]; then
+    echo "== Firmware image parser fuzzing"
+    updater/fuzz/run-fuzz.sh
+fi
