@@ -1,0 +1,119 @@
+#include "fwrite.h"
+
+#include "messageboxes.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+TForm2::TForm2(const QComboBox *portList, MessageBoxes &boxes, const rwThread::Options &options, QWidget *parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_portList(portList)
+    , m_boxes(boxes)
+    , m_options(options)
+    , m_progressBar1(new QProgressBar(this))
+    , m_button1(new QPushButton(QStringLiteral("Cancel"), this))
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Programming FLASH ...."));
+    setModal(true);
+    m_progressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    m_progressBar1->setRange(0, 100);
+    m_progressBar1->setTextVisible(false);
+    m_progressBar1->setMinimumWidth(221);
+    m_button1->setObjectName(QStringLiteral("Button1"));
+    m_button1->setAutoDefault(false);
+
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->addStretch();
+    buttonRow->addWidget(m_button1);
+    buttonRow->addStretch();
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(m_progressBar1);
+    layout->addLayout(buttonRow);
+    setTabOrder(m_progressBar1, m_button1);
+
+    connect(m_button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    // Esc, Cancel, the close box and the worker's request all end here.
+    connect(this, &QDialog::finished, this, &TForm2::FormClose);
+}
+
+TForm2::~TForm2()
+{
+    // Each worker stops, gives up waiting for message boxes and is waited for.
+    qDeleteAll(findChildren<rwThread *>(Qt::FindDirectChildrenOnly));
+}
+
+void TForm2::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Restoring a minimised window is no new showing.
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TForm2::FormShow()
+{
+    m_progressBar1->setValue(0);
+    startWorker();
+}
+
+void TForm2::FormClose()
+{
+    if (m_latestWorker)
+        m_latestWorker->requestStop();
+}
+
+void TForm2::Button1Click()
+{
+    close();
+}
+
+void TForm2::startWorker()
+{
+    auto *worker = new rwThread(m_portList->currentText(), m_options, this);
+    connect(worker, &rwThread::progressMaximum, this, &TForm2::workerMaximum, Qt::QueuedConnection);
+    connect(worker, &rwThread::progressPosition, this, &TForm2::workerPosition, Qt::QueuedConnection);
+    connect(worker, &rwThread::messageRequested, this, &TForm2::workerMessage, Qt::QueuedConnection);
+    connect(worker, &rwThread::closeRequested, this, &TForm2::workerClose, Qt::QueuedConnection);
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    m_latestWorker = worker;
+    worker->start();
+}
+
+// A run cancelled earlier may still be finishing; its bar and close requests
+// belong to a window the user has already closed.
+bool TForm2::fromLatestWorker() const
+{
+    return sender() != nullptr && sender() == m_latestWorker;
+}
+
+void TForm2::workerMaximum(int maximum)
+{
+    if (fromLatestWorker())
+        m_progressBar1->setMaximum(maximum);
+}
+
+void TForm2::workerPosition(int position)
+{
+    if (fromLatestWorker())
+        m_progressBar1->setValue(position);
+}
+
+void TForm2::workerMessage(const QString &text, const QString &caption)
+{
+    auto *worker = qobject_cast<rwThread *>(sender());
+    m_boxes.show(isVisible() ? this : parentWidget(), text, caption);
+    if (worker)
+        worker->messageConfirmed();
+}
+
+void TForm2::workerClose()
+{
+    if (fromLatestWorker() && isVisible())
+        close();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The updater's OK-only message boxes, behind a seam that tests replace.
+class MessageBoxes
+{
+public:
+    enum class Icon { None, Information, Warning, Critical };
+
+    virtual ~MessageBoxes() = default;
+    // Returns when the user has confirmed. An empty caption means the
+    // application's own title.
+    virtual void show(QWidget *parent, const QString &text, const QString &caption, Icon icon = Icon::None) = 0;
+};
+
+class QtMessageBoxes final : public MessageBoxes
+{
+public:
+    void show(QWidget *parent, const QString &text, const QString &caption, Icon icon = Icon::None) override;
+};

@@ -1,0 +1,206 @@
+#include "read_write.h"
+
+#include "nativeline.h"
+
+#include <QSerialPort>
+#include <algorithm>
+#include <thread>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+int millisecondsUntil(std::chrono::steady_clock::time_point deadline)
+{
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
+}
+
+} // namespace
+
+IO_DLL_R_W::IO_DLL_R_W(const QString &portName)
+    : IO_DLL_R_W(portName, Timing())
+{
+}
+
+IO_DLL_R_W::IO_DLL_R_W(const QString &portName, const Timing &timing)
+    : m_timing(timing)
+{
+    if (!open(portName)) {
+        m_errorText = QString::fromLatin1(OpenErrorText) + portName;
+        m_line.reset();
+        m_port.reset();
+        return;
+    }
+    if (!m_port->clear(QSerialPort::Input))
+        portFailed();
+}
+
+IO_DLL_R_W::~IO_DLL_R_W()
+{
+    if (!m_port)
+        return;
+    // Output the box never took would hold up the close.
+    m_port->clear(QSerialPort::Output);
+    m_line->restore();
+    m_line.reset();
+    // QSerialPort puts the line settings and time-outs back as it found them.
+    m_port->close();
+}
+
+// Exclusive open (lock file and TIOCEXCL, or no sharing on Windows) with the
+// line settings applied in one go; a device that refuses the modem-line calls
+// still carries data.
+bool IO_DLL_R_W::open(const QString &portName)
+{
+    m_port = std::make_unique<QSerialPort>();
+    m_port->setPortName(portName);
+    m_port->setBaudRate(BaudRate);
+    m_port->setDataBits(QSerialPort::Data8);
+    m_port->setStopBits(QSerialPort::OneStop);
+    m_port->setParity(QSerialPort::NoParity);
+    m_port->setFlowControl(QSerialPort::HardwareControl);
+    if (!m_port->open(QIODevice::ReadWrite))
+        return false;
+    m_line = std::make_unique<NativeLine>(m_port->handle());
+    m_line->enableDsrHandshake();
+    m_line->lowerLatency();
+    setDtr(true);
+    return true;
+}
+
+quint8 IO_DLL_R_W::ReadByte()
+{
+    const auto deadline = Clock::now() + m_timing.readTimeout;
+    while (m_port && (m_port->bytesAvailable() > 0 || waitForInput(deadline))) {
+        char value = 0;
+        if (m_port->read(&value, 1) != 1) {
+            portFailed();
+            break;
+        }
+        // DSR-sensitive line: what arrives while the box holds DSR off is noise.
+        if (m_line->dsr() == false)
+            continue;
+        return static_cast<quint8>(value);
+    }
+    return 0;
+}
+
+void IO_DLL_R_W::WriteByte(quint8 value)
+{
+    const char byte = static_cast<char>(value);
+    write(&byte, 1);
+}
+
+void IO_DLL_R_W::WriteBlock(const Block &block)
+{
+    write(reinterpret_cast<const char *>(block.data()), static_cast<qint64>(block.size()));
+}
+
+void IO_DLL_R_W::ResetBox()
+{
+    setDtr(false);
+    std::this_thread::sleep_for(m_timing.dtrOff);
+    setDtr(true);
+    std::this_thread::sleep_for(m_timing.dtrOn);
+    setDtr(false);
+    std::this_thread::sleep_for(m_timing.restartQuiet);
+}
+
+QString IO_DLL_R_W::Query(quint8 command)
+{
+    if (command != IdentifyCommand && command != BootModeCommand)
+        return {};
+    WriteByte(command);
+    QByteArray answer;
+    while (answer.size() < MaxAnswerLength) {
+        const quint8 value = ReadByte();
+        if (value == 0)
+            break;
+        answer.append(static_cast<char>(value));
+    }
+    return QString::fromLatin1(answer);
+}
+
+bool IO_DLL_R_W::PortLost() const
+{
+    return m_port && !m_port->isOpen();
+}
+
+// Blocks until the bytes are on the line, as a write on the box's line always
+// did; gives up when the box holds its handshake off past the limit.
+bool IO_DLL_R_W::write(const char *data, qint64 length)
+{
+    if (!m_port || !m_port->isOpen()) {
+        portFailed();
+        return false;
+    }
+    const auto start = Clock::now();
+    const auto deadline = start + m_timing.handshakeLimit;
+    if (!waitForDsr(deadline) || m_port->write(data, length) != length || !waitUntilSent(deadline)) {
+        if (m_port->isOpen())
+            m_port->clear(QSerialPort::Output);
+        portFailed();
+        return false;
+    }
+    if (m_timing.waitForLineTime)
+        std::this_thread::sleep_until(start + length * CharacterTime);
+    return true;
+}
+
+bool IO_DLL_R_W::waitForDsr(Clock::time_point deadline)
+{
+    while (m_line->dsr() == false) {
+        if (Clock::now() >= deadline) {
+            m_handshakeTimedOut = true;
+            return false;
+        }
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+
+bool IO_DLL_R_W::waitUntilSent(Clock::time_point deadline)
+{
+    while (m_port->bytesToWrite() > 0) {
+        if (!m_port->waitForBytesWritten(std::max(millisecondsUntil(deadline), 1)) && m_port->bytesToWrite() > 0) {
+            m_handshakeTimedOut = m_port->error() == QSerialPort::TimeoutError;
+            return false;
+        }
+    }
+    for (auto pending = m_line->pendingOutput(); pending.value_or(0) > 0; pending = m_line->pendingOutput()) {
+        if (Clock::now() >= deadline) {
+            m_handshakeTimedOut = true;
+            return false;
+        }
+        std::this_thread::sleep_for(std::min<std::chrono::microseconds>(*pending * CharacterTime, 10ms));
+    }
+    return true;
+}
+
+// A time-out is no failure; the port keeps it as its error until cleared.
+bool IO_DLL_R_W::waitForInput(Clock::time_point deadline)
+{
+    const int left = millisecondsUntil(deadline);
+    if (left > 0 && m_port->isOpen() && m_port->waitForReadyRead(left))
+        return true;
+    if (m_port->error() != QSerialPort::NoError && m_port->error() != QSerialPort::TimeoutError)
+        portFailed();
+    m_port->clearError();
+    // A lost device answers at once; keep the time-out so that callers do not spin.
+    if (!m_port->isOpen())
+        std::this_thread::sleep_until(deadline);
+    return false;
+}
+
+// A pseudo-terminal has no DTR: its refusal is no port failure.
+void IO_DLL_R_W::setDtr(bool on)
+{
+    m_port->setDataTerminalReady(on);
+    m_port->clearError();
+}
+
+void IO_DLL_R_W::portFailed()
+{
+    m_errorText = QString::fromLatin1(PortErrorText);
+}
