@@ -1,0 +1,29 @@
+#include "isolatedsettings.h"
+
+#include "global.h"
+
+#include <QSettings>
+#include <QStandardPaths>
+
+IsolatedSettings::IsolatedSettings()
+    : m_hadConfigHome(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
+{
+    m_oldConfigHome = qgetenv("XDG_CONFIG_HOME");
+    QStandardPaths::setTestModeEnabled(true);
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_folder.path()));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_folder.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_folder.path());
+}
+
+IsolatedSettings::~IsolatedSettings()
+{
+    if (m_hadConfigHome)
+        qputenv("XDG_CONFIG_HOME", m_oldConfigHome);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
+}
+
+void IsolatedSettings::Clear()
+{
+    Global::Settings()->clear();
+}

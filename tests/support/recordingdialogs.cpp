@@ -1,0 +1,52 @@
+#include "recordingdialogs.h"
+
+namespace {
+
+Dialogs::Answer FirstButton(Dialogs::Buttons buttons)
+{
+    return buttons == Dialogs::Buttons::Ok ? Dialogs::Answer::Ok : Dialogs::Answer::Yes;
+}
+
+} // namespace
+
+Dialogs::Answer RecordingDialogs::message(QWidget *parent, const Message &message)
+{
+    m_messages.append({parent, message});
+    if (m_onMessage)
+        m_onMessage(message);
+    return m_answers.isEmpty() ? FirstButton(message.buttons) : m_answers.dequeue();
+}
+
+std::optional<QString> RecordingDialogs::chooseFile(QWidget *parent, const FileRequest &request)
+{
+    m_fileRequests.append({parent, request});
+    return m_files.isEmpty() ? std::nullopt : m_files.dequeue();
+}
+
+void RecordingDialogs::AnswerMessages(std::initializer_list<Answer> answers)
+{
+    for (const Answer answer : answers)
+        m_answers.enqueue(answer);
+}
+
+void RecordingDialogs::AnswerFiles(std::initializer_list<std::optional<QString>> answers)
+{
+    for (const std::optional<QString> &answer : answers)
+        m_files.enqueue(answer);
+}
+
+QStringList RecordingDialogs::Texts() const
+{
+    QStringList texts;
+    for (const ShownMessage &shown : m_messages)
+        texts << shown.message.text;
+    return texts;
+}
+
+void RecordingDialogs::Clear()
+{
+    m_messages.clear();
+    m_fileRequests.clear();
+    m_answers.clear();
+    m_files.clear();
+}

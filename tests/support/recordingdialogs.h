@@ -1,0 +1,51 @@
+#pragma once
+
+#include "dialogs.h"
+
+#include <QList>
+#include <QPointer>
+#include <QQueue>
+#include <QWidget>
+#include <functional>
+
+// A Dialogs that shows nothing: it records every message and file request and
+// answers them from scripts. Unscripted messages are answered with the first
+// button of the box (Ok or Yes); unscripted file requests are cancelled.
+class RecordingDialogs final : public Dialogs
+{
+public:
+    struct ShownMessage
+    {
+        QPointer<QWidget> parent;
+        Message message;
+    };
+
+    struct ShownFileRequest
+    {
+        QPointer<QWidget> parent;
+        FileRequest request;
+    };
+
+    Answer message(QWidget *parent, const Message &message) override;
+    std::optional<QString> chooseFile(QWidget *parent, const FileRequest &request) override;
+
+    // Answers for the next boxes, in order.
+    void AnswerMessages(std::initializer_list<Answer> answers);
+    // Answers for the next file requests, in order; nothing means cancel.
+    void AnswerFiles(std::initializer_list<std::optional<QString>> answers);
+    // Runs while a box is "up", before it is answered (to act inside a modal box).
+    void OnMessage(std::function<void(const Message &)> action) { m_onMessage = std::move(action); }
+
+    const QList<ShownMessage> &Messages() const { return m_messages; }
+    const QList<ShownFileRequest> &FileRequests() const { return m_fileRequests; }
+    // The texts of all messages, in order.
+    QStringList Texts() const;
+    void Clear();
+
+private:
+    QList<ShownMessage> m_messages;
+    QList<ShownFileRequest> m_fileRequests;
+    QQueue<Answer> m_answers;
+    QQueue<std::optional<QString>> m_files;
+    std::function<void(const Message &)> m_onMessage;
+};
