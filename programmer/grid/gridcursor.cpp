@@ -142,12 +142,14 @@ GridCursor::Clamp GridCursor::clampStep(int row, int col)
     return Clamp::Moved;
 }
 
+// The flag is set before the request: the owner's Refresh inside it must not
+// leave the old cell a second time, now that the page under it has changed.
 void GridCursor::pagingPreamble(GridRequest request)
 {
     m_listener.cursorLeaveCell(m_rememberedRow, m_rememberedCol);
+    m_leaveRaised = true;
     if (m_hasFocus)
         m_listener.cursorRequest(request);
-    m_leaveRaised = true;
 }
 
 bool GridCursor::keyDown(int key, Qt::KeyboardModifiers modifiers)
