@@ -1,0 +1,377 @@
+#include "bootloadersimulator.h"
+#include "firmwaretext.h"
+#include "portnames.h"
+#include "rwthread.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <termios.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// Everything one run asked the window for, in order.
+struct RunRecord
+{
+    struct Message
+    {
+        QString text;
+        QString caption;
+    };
+    QList<int> maximums;
+    QList<int> positions;
+    QList<Message> messages;
+    int closeRequests = 0;
+    bool positionAfterClose = false;
+    bool positionBeforeMaximum = false;
+};
+
+rwThread::Options quickOptions(const QString &imagePath)
+{
+    rwThread::Options options;
+    options.imagePath = imagePath;
+    options.timing.dtrOff = 1ms;
+    options.timing.dtrOn = 1ms;
+    options.timing.restartQuiet = 5ms;
+    options.timing.handshakeLimit = 2s;
+    options.timing.waitForLineTime = false;
+    return options;
+}
+
+void pointCom1At(const QString &device)
+{
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Bytewell"),
+                       QStringLiteral("Bytewell"));
+    settings.setValue(QStringLiteral("Ports/COM1"), device);
+}
+
+// Runs the worker's whole run on this thread; message boxes are confirmed at once.
+RunRecord runOnce(rwThread &worker)
+{
+    RunRecord record;
+    QObject::connect(&worker, &rwThread::progressMaximum, [&](int maximum) {
+        record.maximums.append(maximum);
+    });
+    QObject::connect(&worker, &rwThread::progressPosition, [&](int position) {
+        record.positionAfterClose |= record.closeRequests > 0;
+        record.positionBeforeMaximum |= record.maximums.isEmpty();
+        record.positions.append(position);
+    });
+    QObject::connect(&worker, &rwThread::messageRequested, [&](const QString &text, const QString &caption) {
+        record.messages.append({text, caption});
+        worker.messageConfirmed();
+    });
+    QObject::connect(&worker, &rwThread::closeRequested, [&] { ++record.closeRequests; });
+    worker.Execute();
+    return record;
+}
+
+QByteArray blockStream(const QByteArray &image, qint64 blocks)
+{
+    QByteArray stream = "\x06\x05";
+    for (qint64 b = 0; b < blocks; ++b)
+        stream += '\xD5' + image.mid(b * 130, 130);
+    return stream;
+}
+
+} // namespace
+
+class tst_rwThread : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The user's own settings stay untouched: this process keeps its own.
+    static void initMain()
+    {
+        static QTemporaryDir configHome;
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
+    }
+
+private slots:
+    void init();
+    void portNamesComeFromTheSettings();
+    void transferSendsWholeBlocks_data();
+    void transferSendsWholeBlocks();
+    void boxAnswers_data();
+    void boxAnswers();
+    void wrongEchoRepeatsTheBlock_data();
+    void wrongEchoRepeatsTheBlock();
+    void refusedImages_data();
+    void refusedImages();
+    void portErrorUnderDefaultTitle();
+    void cancel_data();
+    void cancel();
+    void portRestoredAfterRun();
+
+private:
+    QString writeImage(const QByteArray &text);
+
+    QTemporaryDir m_dir;
+    QString m_imagePath;
+};
+
+void tst_rwThread::init()
+{
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Bytewell"), QStringLiteral("Bytewell"))
+        .remove(QStringLiteral("Ports"));
+    m_imagePath = m_dir.filePath(QStringLiteral("veltrauf.hex"));
+    QFile::remove(m_imagePath);
+}
+
+QString tst_rwThread::writeImage(const QByteArray &text)
+{
+    QFile file(m_imagePath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+        return {};
+    return m_imagePath;
+}
+
+void tst_rwThread::portNamesComeFromTheSettings()
+{
+    QCOMPARE(PortNames::deviceFor(QStringLiteral("COM1")), QStringLiteral("/dev/ttyS0"));
+    QCOMPARE(PortNames::deviceFor(QStringLiteral("COM2")), QStringLiteral("/dev/ttyS1"));
+    pointCom1At(QStringLiteral("/dev/ttyUSB0"));
+    QCOMPARE(PortNames::deviceFor(QStringLiteral("COM1")), QStringLiteral("/dev/ttyUSB0"));
+    QCOMPARE(PortNames::deviceFor(QStringLiteral("COM2")), QStringLiteral("/dev/ttyS1"));
+}
+
+void tst_rwThread::transferSendsWholeBlocks_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("blocks");
+
+    QTest::newRow("16380: every byte") << 16380 << 126;
+    QTest::newRow("8192: last two bytes stay") << 8192 << 63;
+}
+
+void tst_rwThread::transferSendsWholeBlocks()
+{
+    QFETCH(int, count);
+    QFETCH(int, blocks);
+    BootLoaderSimulator box;
+    pointCom1At(box.devicePath());
+    const QByteArray image = FirmwareText::pattern(count);
+    rwThread worker(QStringLiteral("COM1"), quickOptions(writeImage(FirmwareText::make(count, image))));
+
+    const RunRecord record = runOnce(worker);
+
+    QCOMPARE(box.received().toHex(), blockStream(image, blocks).toHex());
+    QCOMPARE(box.acceptedImage().size(), blocks * 130);
+    QCOMPARE(record.maximums, QList<int>({count}));
+    QCOMPARE(record.positions.size(), blocks * 130);
+    QCOMPARE(record.positions.front(), 0);
+    QCOMPARE(record.positions.back(), blocks * 130 - 1);
+    QVERIFY(!record.positionBeforeMaximum);
+    QVERIFY(!record.positionAfterClose);
+    QCOMPARE(record.closeRequests, 1);
+    QCOMPARE(record.messages.size(), 0);
+}
+
+void tst_rwThread::boxAnswers_data()
+{
+    QTest::addColumn<QByteArray>("identity");
+    QTest::addColumn<QByteArray>("bootMode");
+    QTest::addColumn<QString>("message");
+
+    const QByteArray good = QByteArray("VELTRA Programmer") + '\0';
+    const QByteArray boot = QByteArray("BOOT370") + '\0';
+    const QString wrongId = QStringLiteral("Wrong Programmer ID");
+    const QString notBoot = QStringLiteral("Programmer must be in Boot mode ");
+    QTest::newRow("exact identity") << good << boot << QString();
+    QTest::newRow("text around the identity") << QByteArray("Bytewell VELTRA Programmer 2.0") + '\0' << boot << QString();
+    QTest::newRow("identity in other case") << QByteArray("VELTRA PROGRAMMER") + '\0' << boot << wrongId;
+    QTest::newRow("silent box") << QByteArray() << boot << wrongId;
+    QTest::newRow("normal firmware") << good << QByteArray("READY") + '\0' << notBoot;
+    QTest::newRow("boot answer with a blank") << good << QByteArray("BOOT370 ") + '\0' << notBoot;
+    QTest::newRow("boot answer with a line break") << good << QByteArray("BOOT370\n") + '\0' << notBoot;
+    QTest::newRow("no boot answer") << good << QByteArray() << notBoot;
+}
+
+void tst_rwThread::boxAnswers()
+{
+    QFETCH(QByteArray, identity);
+    QFETCH(QByteArray, bootMode);
+    QFETCH(QString, message);
+    BootLoaderSimulator::Behaviour behaviour;
+    behaviour.identifyAnswer = identity;
+    behaviour.bootModeAnswer = bootMode;
+    BootLoaderSimulator box(behaviour);
+    pointCom1At(box.devicePath());
+    rwThread worker(QStringLiteral("COM1"), quickOptions(writeImage(FirmwareText::make(260, FirmwareText::pattern(260)))));
+
+    const RunRecord record = runOnce(worker);
+
+    QCOMPARE(record.closeRequests, 1);
+    if (message.isEmpty()) {
+        QCOMPARE(record.messages.size(), 0);
+        QCOMPARE(box.blocks().size(), 2);
+        return;
+    }
+    QCOMPARE(record.messages.size(), 1);
+    QCOMPARE(record.messages[0].text, message);
+    QCOMPARE(record.messages[0].caption, QStringLiteral("Error"));
+    QCOMPARE(box.blocks().size(), 0);
+    QVERIFY(record.maximums.isEmpty());
+}
+
+void tst_rwThread::wrongEchoRepeatsTheBlock_data()
+{
+    QTest::addColumn<bool>("silent");
+
+    QTest::newRow("wrong byte") << false;
+    QTest::newRow("no echo") << true;
+}
+
+// The second block's first echo fails: it goes again, the bar back at its first byte.
+void tst_rwThread::wrongEchoRepeatsTheBlock()
+{
+    QFETCH(bool, silent);
+    BootLoaderSimulator::Behaviour behaviour;
+    behaviour.echo = [silent](int n, const QByteArray &data) -> std::optional<quint8> {
+        if (n != 1)
+            return static_cast<quint8>(data.back());
+        if (silent)
+            return std::nullopt;
+        return static_cast<quint8>(data.back() ^ 0x01);
+    };
+    BootLoaderSimulator box(behaviour);
+    pointCom1At(box.devicePath());
+    const QByteArray image = FirmwareText::pattern(390);
+    rwThread worker(QStringLiteral("COM1"), quickOptions(writeImage(FirmwareText::make(390, image))));
+
+    const RunRecord record = runOnce(worker);
+
+    const QList<QByteArray> blocks = box.blocks();
+    QCOMPARE(blocks.size(), 4);
+    QCOMPARE(blocks[1], blocks[2]);
+    QCOMPARE(box.acceptedImage(), image);
+    QList<int> expected;
+    for (const int first : {0, 130, 130, 260})
+        for (int j = 0; j < 130; ++j)
+            expected.append(first + j);
+    QCOMPARE(record.positions, expected);
+    QCOMPARE(record.messages.size(), 0);
+}
+
+void tst_rwThread::refusedImages_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QString>("message");
+
+    const QByteArray block = FirmwareText::pattern(130);
+    QTest::newRow("missing file") << QByteArray() << false << QStringLiteral("Could not open File");
+    QTest::newRow("no marker") << QByteArray("{0x01}") << true
+                               << QStringLiteral("veltrauf.hex is no firmware file: \"FlashDump[\" not found");
+    QTest::newRow("bad count") << QByteArray("FlashDump[0130]]={0x01}") << true
+                               << QStringLiteral("veltrauf.hex, line 1: the byte count is not a number");
+    QTest::newRow("bad byte") << QByteArray("FlashDump[000130]={\n0x01,\n0x2,\n}") << true
+                              << QStringLiteral("veltrauf.hex, line 3: a byte is not 0x and two hexadecimal digits");
+    QTest::newRow("nothing behind the count")
+        << QByteArray("FlashDump[000130") << true
+        << QStringLiteral("veltrauf.hex ends in line 1 before its firmware bytes");
+    QTest::newRow("count below one block") << FirmwareText::make(129, block) << true
+                                           << QStringLiteral("veltrauf.hex declares 129 bytes, less than one block of 130");
+    QTest::newRow("negative count") << QByteArray("FlashDump[-00130]={0x01}") << true
+                                    << QStringLiteral("veltrauf.hex declares -130 bytes, less than one block of 130");
+    QTest::newRow("fewer bytes than blocks") << FirmwareText::make(260, block + block.left(129)) << true
+                                             << QStringLiteral("veltrauf.hex declares 260 bytes but holds only 259");
+}
+
+// A file the transfer cannot send whole is refused before the box is restarted.
+void tst_rwThread::refusedImages()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, exists);
+    QFETCH(QString, message);
+    BootLoaderSimulator box;
+    pointCom1At(box.devicePath());
+    const QString path = exists ? writeImage(text) : m_imagePath;
+    rwThread worker(QStringLiteral("COM1"), quickOptions(path));
+
+    const RunRecord record = runOnce(worker);
+
+    QCOMPARE(record.messages.size(), 1);
+    QCOMPARE(record.messages[0].text, message);
+    QCOMPARE(record.messages[0].caption, QStringLiteral("Error"));
+    QCOMPARE(record.closeRequests, 1);
+    QTest::qWait(20);
+    QCOMPARE(box.received(), QByteArray());
+}
+
+void tst_rwThread::portErrorUnderDefaultTitle()
+{
+    pointCom1At(QStringLiteral("/dev/veltra-no-such-port"));
+    rwThread worker(QStringLiteral("COM1"), quickOptions(writeImage(FirmwareText::make(130, FirmwareText::pattern(130)))));
+
+    const RunRecord record = runOnce(worker);
+
+    QCOMPARE(record.messages.size(), 1);
+    QCOMPARE(record.messages[0].text, QStringLiteral("Error Open Port /dev/veltra-no-such-port"));
+    QCOMPARE(record.messages[0].caption, QString());
+    QCOMPARE(record.closeRequests, 1);
+}
+
+void tst_rwThread::cancel_data()
+{
+    QTest::addColumn<int>("stopAtBlock");
+    QTest::addColumn<int>("blocksSent");
+
+    QTest::newRow("before the first block") << -1 << 0;
+    QTest::newRow("during the fourth block") << 3 << 4;
+}
+
+// The stop flag is seen before each block: the box is still restarted and
+// asked, and a block on its way is finished.
+void tst_rwThread::cancel()
+{
+    QFETCH(int, stopAtBlock);
+    QFETCH(int, blocksSent);
+    rwThread *running = nullptr;
+    BootLoaderSimulator::Behaviour behaviour;
+    behaviour.blockArrived = [&](int n) {
+        if (n == stopAtBlock)
+            running->requestStop();
+    };
+    BootLoaderSimulator box(behaviour);
+    pointCom1At(box.devicePath());
+    const QByteArray image = FirmwareText::pattern(1300);
+    rwThread worker(QStringLiteral("COM1"), quickOptions(writeImage(FirmwareText::make(1300, image))));
+    running = &worker;
+    if (stopAtBlock < 0)
+        worker.requestStop();
+
+    const RunRecord record = runOnce(worker);
+
+    QCOMPARE(box.received().toHex(), blockStream(image, blocksSent).toHex());
+    QCOMPARE(record.messages.size(), 0);
+    QCOMPARE(record.closeRequests, 1);
+}
+
+void tst_rwThread::portRestoredAfterRun()
+{
+    BootLoaderSimulator box;
+    termios before = {};
+    ::tcgetattr(box.deviceFd(), &before);
+    ::cfsetspeed(&before, B2400);
+    ::tcsetattr(box.deviceFd(), TCSANOW, &before);
+    pointCom1At(box.devicePath());
+    rwThread worker(QStringLiteral("COM1"), quickOptions(writeImage(FirmwareText::make(130, FirmwareText::pattern(130)))));
+
+    worker.start();
+    QVERIFY(worker.wait(10000));
+
+    termios after = {};
+    ::tcgetattr(box.deviceFd(), &after);
+    QCOMPARE(::cfgetospeed(&after), speed_t(B2400));
+    QCOMPARE(after.c_cflag, before.c_cflag);
+    QCOMPARE(box.blocks().size(), 1);
+}
+
+QTEST_GUILESS_MAIN(tst_rwThread)
+#include "tst_rwthread.moc"
