@@ -1,0 +1,173 @@
+#include "global.h"
+#include "isolatedsettings.h"
+#include "recordingdialogs.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryFile>
+#include <QWidget>
+#include <QtTest>
+
+class tst_Global : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void withTrailingSeparator_data();
+    void withTrailingSeparator();
+    void nameFilters_data();
+    void nameFilters();
+    void showOpenDialog_data();
+    void showOpenDialog();
+    void startUpReadsLanguageSetting_data();
+    void startUpReadsLanguageSetting();
+    void langTextReadsFileBesideProgram();
+    void langTextWithoutFile();
+    void centerForm();
+
+private:
+    std::unique_ptr<IsolatedSettings> m_settings;
+};
+
+void tst_Global::initTestCase()
+{
+    m_settings = std::make_unique<IsolatedSettings>();
+    QVERIFY(m_settings->isValid());
+}
+
+void tst_Global::init()
+{
+    m_settings->Clear();
+}
+
+void tst_Global::withTrailingSeparator_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("without") << "/opt/veltra" << "/opt/veltra/";
+    QTest::newRow("with") << "/opt/veltra/" << "/opt/veltra/";
+    QTest::newRow("root folder") << "/" << "/";
+}
+
+void tst_Global::withTrailingSeparator()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, expected);
+    QCOMPARE(Global::WithTrailingSeparator(folder), expected);
+}
+
+void tst_Global::nameFilters_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("editor") << "All Files (*.bin)|*.bin|(*.hex)|*.hex"
+                            << QStringList{"All Files (*.bin) (*.bin)", "(*.hex) (*.hex)"};
+    QTest::newRow("operations") << "*.bin files|*.bin|*.hex files|*.hex"
+                                << QStringList{"*.bin files (*.bin)", "*.hex files (*.hex)"};
+    QTest::newRow("trailing bar gets no second") << "*.bin files|*.bin|*.hex files|*.hex|"
+                                                 << QStringList{"*.bin files (*.bin)", "*.hex files (*.hex)"};
+    QTest::newRow("empty") << "" << QStringList{};
+}
+
+void tst_Global::nameFilters()
+{
+    QFETCH(QString, filter);
+    QFETCH(QStringList, expected);
+    QCOMPARE(Global::NameFilters(filter), expected);
+}
+
+void tst_Global::showOpenDialog_data()
+{
+    QTest::addColumn<std::optional<QString>>("answer");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("cancel") << std::optional<QString>() << "";
+    QTest::newRow("chosen") << std::optional<QString>("/data/dump.bin") << "/data/dump.bin";
+    // A Linux file name may end with a blank; the path is the file's, unchanged.
+    QTest::newRow("name ending with a blank") << std::optional<QString>("/data/dump ") << "/data/dump ";
+}
+
+void tst_Global::showOpenDialog()
+{
+    QFETCH(std::optional<QString>, answer);
+    QFETCH(QString, expected);
+    RecordingDialogs dialogs;
+    dialogs.AnswerFiles({answer});
+    QWidget owner;
+
+    const QString result = Global::ShowOpenDialog(dialogs, &owner, QStringLiteral("All Files (*.bin)|*.bin|(*.hex)|*.hex"),
+                                                  QStringLiteral("Memory"), QStringLiteral("/data/"));
+
+    QCOMPARE(result, expected);
+    QCOMPARE(dialogs.FileRequests().size(), 1);
+    const Dialogs::FileRequest &request = dialogs.FileRequests().constFirst().request;
+    QCOMPARE(dialogs.FileRequests().constFirst().parent, &owner);
+    QCOMPARE(request.mode, Dialogs::FileRequest::Mode::Open);
+    QCOMPARE(request.title, QStringLiteral("Memory"));
+    QCOMPARE(request.folder, QStringLiteral("/data/"));
+    QCOMPARE(request.filters, Global::NameFilters(QStringLiteral("All Files (*.bin)|*.bin|(*.hex)|*.hex")));
+    QVERIFY(request.mustExist);
+    QVERIFY(dialogs.Messages().isEmpty());
+}
+
+void tst_Global::startUpReadsLanguageSetting_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("no setting") << QString() << "English.lpk";
+    QTest::newRow("stored") << "Deutsch.lpk" << "Deutsch.lpk";
+}
+
+void tst_Global::startUpReadsLanguageSetting()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, expected);
+    if (!stored.isNull())
+        Global::Settings()->setValue(QStringLiteral("Language"), stored);
+
+    Global::StartUp();
+
+    QCOMPARE(Global::LanguageFile(), expected);
+    QCOMPARE(Global::AppPath(), QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+    QVERIFY(Global::Settings()->fileName().startsWith(m_settings->Folder()));
+}
+
+void tst_Global::langTextReadsFileBesideProgram()
+{
+    QTemporaryFile language(Global::AppPath() + QStringLiteral("XXXXXX.lpk"));
+    QVERIFY(language.open());
+    language.write(QByteArray("0001") + QByteArray("  Memory editor").leftJustified(100, ' '));
+    language.write(QByteArray("0002") + QByteArray("Page").leftJustified(100, ' '));
+    language.close();
+    Global::Settings()->setValue(QStringLiteral("Language"), QFileInfo(language.fileName()).fileName());
+    Global::StartUp();
+
+    QCOMPARE(Global::LangText(1), std::optional<QString>(QStringLiteral("Memory editor")));
+    QCOMPARE(Global::LangText(2), std::optional<QString>(QStringLiteral("Page")));
+    QCOMPARE(Global::LangText(3), std::nullopt);
+}
+
+void tst_Global::langTextWithoutFile()
+{
+    Global::Settings()->setValue(QStringLiteral("Language"), QStringLiteral("no-such-language.lpk"));
+    Global::StartUp();
+    QCOMPARE(Global::LangText(1), std::nullopt);
+}
+
+void tst_Global::centerForm()
+{
+    QWidget window;
+    window.resize(200, 100);
+    Global::CenterForm(&window);
+    const QRect screen = window.screen()->geometry();
+    QVERIFY2(qAbs(window.geometry().center().x() - screen.center().x()) <= 1, "horizontal");
+    QVERIFY2(qAbs(window.geometry().center().y() - screen.center().y()) <= 1, "vertical");
+}
+
+QTEST_MAIN(tst_Global)
+#include "tst_global.moc"
