@@ -76,7 +76,8 @@ QString ShowOpenDialog(Dialogs &dialogs, QWidget *owner, const QString &filter, 
     request.folder = folder;
     request.filters = NameFilters(filter);
     request.mustExist = true;
-    return dialogs.chooseFile(owner, request).value_or(QString()).trimmed();
+    // The dialog hands back the exact path; a name may legally end with a blank.
+    return dialogs.chooseFile(owner, request).value_or(QString());
 }
 
 void CenterForm(QWidget *window)
@@ -84,8 +85,10 @@ void CenterForm(QWidget *window)
     const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
+    // A screen other than the first one does not start at 0, 0.
     const QRect area = screen->geometry();
-    window->move(area.width() / 2 - window->width() / 2, area.height() / 2 - window->height() / 2);
+    window->move(area.x() + area.width() / 2 - window->width() / 2,
+                 area.y() + area.height() / 2 - window->height() / 2);
 }
 
 } // namespace Global
