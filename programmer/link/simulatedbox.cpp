@@ -24,6 +24,8 @@ void SimulatedBox::Open(const LineSettings &, qint64 bufferSize)
 
 void SimulatedBox::Close()
 {
+    if (m_open)
+        m_closedAt = m_clock.Now();
     m_open = false;
     ++m_session;
     m_receiveBuffer.clear();
@@ -75,6 +77,10 @@ void SimulatedBox::OnByteFromPc(char)
 {
 }
 
+void SimulatedBox::OnByteToPc(char)
+{
+}
+
 void SimulatedBox::SendToPc(const QByteArray &bytes, Clock::Microseconds delay)
 {
     const quint64 session = m_session;
@@ -94,5 +100,6 @@ void SimulatedBox::Deliver(char byte, quint64 session)
     if (m_receiveBuffer.size() >= m_bufferSize)
         return;
     m_receiveBuffer.append(byte);
+    OnByteToPc(byte);
     emit DataArrived();
 }

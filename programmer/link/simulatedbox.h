@@ -43,10 +43,14 @@ public:
     QByteArray ReceivedBytes() const;
     void ClearReceived() { m_received.clear(); }
     int OpenCount() const { return m_openCount; }
+    // When the port was last closed (by the PC or by a failure).
+    Clock::Microseconds LastClosedAt() const { return m_closedAt; }
 
 protected:
     // Called for every byte the PC sends while the port is open.
     virtual void OnByteFromPc(char byte);
+    // Called for every byte that reaches the PC's receive buffer.
+    virtual void OnByteToPc(char byte);
     // Sends bytes to the PC, one byte time apart, starting after the delay.
     void SendToPc(const QByteArray &bytes, Clock::Microseconds delay = Clock::Microseconds(0));
     Clock &clock() { return m_clock; }
@@ -65,4 +69,5 @@ private:
     QByteArray m_receiveBuffer;
     QList<WireByte> m_received;
     Clock::Microseconds m_sendFree{0};
+    Clock::Microseconds m_closedAt{0};
 };

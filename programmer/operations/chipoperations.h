@@ -1,5 +1,12 @@
 #pragma once
 
+#include "dialogs.h"
+
+#include <QString>
+#include <functional>
+
+class OperationScope;
+class ProtocolSteps;
 class Veltra;
 
 // The exchanges of the five operation buttons with the box, run after the
@@ -15,6 +22,25 @@ public:
     void ClearWpo();
     void BulkErase();
 
+    // Whether an operation is under way (its waits let other events in).
+    bool Running() const { return m_steps != nullptr; }
+
 private:
+    using Body = std::function<void(ProtocolSteps &steps, OperationScope &scope)>;
+
+    void Run(const char *name, const Body &body);
+    void ReadBody(ProtocolSteps &steps, OperationScope &scope);
+    void ProgramBody(ProtocolSteps &steps, OperationScope &scope);
+    void VerifyBody(ProtocolSteps &steps, OperationScope &scope);
+    void CommandBody(char command, ProtocolSteps &steps, OperationScope &scope);
+    QString ChooseImageFile(Dialogs::FileRequest::Mode mode);
+    bool KeepIncompleteRead(qint64 fromBox, qint64 size, const QString &path);
+    int DropCommand(ProtocolSteps &steps);
+    void RequestStop();
+    void PleaseWait(OperationScope &scope);
+    Dialogs::Answer Tell(const QString &text, Dialogs::Icon icon, Dialogs::Buttons buttons = Dialogs::Buttons::Ok);
+    qint64 ImageSize() const;
+
     Veltra &m_main;
+    ProtocolSteps *m_steps = nullptr;
 };

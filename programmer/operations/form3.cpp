@@ -4,6 +4,11 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+namespace {
+constexpr char PleaseWaitText[] = "Working...\nThe box is writing the chip and must not be\ninterrupted; "
+                                  "this window closes by itself.";
+}
+
 Form3::Form3(QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
@@ -20,7 +25,15 @@ Form3::Form3(QWidget *parent)
     resize(260, 90);
 }
 
+void Form3::ShowPleaseWait()
+{
+    m_lblState->setText(QString::fromLatin1(PleaseWaitText));
+    adjustSize();
+}
+
 void Form3::closeEvent(QCloseEvent *event)
 {
+    // Hiding the window here would leave the user with no window at all.
     event->ignore();
+    emit CloseRequested();
 }

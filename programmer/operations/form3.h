@@ -14,10 +14,15 @@ public:
     explicit Form3(QWidget *parent = nullptr);
 
     QLabel *lblState() const { return m_lblState; }
+    // Tells the user that the box must not be interrupted now.
+    void ShowPleaseWait();
+
+signals:
+    // The user closed the window. The operation decides what that means:
+    // the window stays until the operation ends and takes it away.
+    void CloseRequested();
 
 protected:
-    // The operation ends by itself within seconds; closing the window must not
-    // strand the user halfway, so the close box is ignored meanwhile.
     void closeEvent(QCloseEvent *event) override;
 
 private:

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSaveFile>
+#include <QString>
+
+// The image file a read writes. The bytes gather beside the chosen file and
+// replace it only on Commit, so a read that fails or is turned down leaves the
+// user's earlier file as it was. Offsets never written read as 00h when a
+// later one was written; the file ends after the highest offset written.
+class ImageWriter
+{
+public:
+    explicit ImageWriter(const QString &path);
+
+    // Throws FileFailure when the file cannot be written.
+    void Open();
+    void WriteAt(qint64 offset, char byte);
+    qint64 Size() const { return m_image.size(); }
+    // Replaces the chosen file with the image; throws FileFailure.
+    void Commit();
+
+private:
+    QString m_path;
+    QSaveFile m_file;
+    QByteArray m_image;
+};

@@ -1,0 +1,38 @@
+#include "operationscope.h"
+
+#include "form3.h"
+#include "veltra.h"
+
+OperationScope::OperationScope(Veltra &mainWindow)
+    : m_main(mainWindow)
+{
+}
+
+OperationScope::~OperationScope()
+{
+    End();
+}
+
+void OperationScope::ShowBusy(std::function<void()> onClose)
+{
+    m_main.hide();
+    m_busy = std::make_unique<Form3>();
+    QObject::connect(m_busy.get(), &Form3::CloseRequested, m_busy.get(), std::move(onClose));
+    m_busy->show();
+}
+
+void OperationScope::RestoreWindows()
+{
+    if (m_busy) {
+        m_busy->hide();
+        m_busy.reset();
+    }
+    if (!m_main.isVisible())
+        m_main.show();
+}
+
+void OperationScope::End()
+{
+    m_main.MSComm1().Discard();
+    RestoreWindows();
+}

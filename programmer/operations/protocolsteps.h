@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <chrono>
+#include <functional>
+
+class Clock;
+class CommPort;
+
+// The PC's side of the box's command protocol: the preamble, the start of the
+// data phase, the receive and send loops and the fixed waits. Every wait is a
+// Delay, so window and serial events are handled while the box works.
+class ProtocolSteps
+{
+public:
+    using Milliseconds = std::chrono::milliseconds;
+
+    static constexpr Milliseconds CommandWait{10};
+    static constexpr Milliseconds ReadGoWait{10};
+    static constexpr Milliseconds ProgramGoWait{40};
+    static constexpr Milliseconds FirstPassWait{200};
+    static constexpr Milliseconds PassWait{75};
+    static constexpr Milliseconds ByteWait{2};
+    static constexpr Milliseconds ProgramStepWait{900};
+    static constexpr int ProgramSteps256 = 13;
+    static constexpr int ProgramSteps512 = 26;
+    static constexpr Milliseconds CommandRunWait{500};
+
+    // One receive pass that took a byte. A pass that found the receive flag
+    // up but the buffer empty takes 20h, which did not come from the box.
+    struct Pass
+    {
+        qint64 index = 0; // from 1
+        char byte = 0;
+        bool fromBox = false;
+    };
+    // Returns false to end the loop after this pass.
+    using PassHandler = std::function<bool(const Pass &pass)>;
+
+    ProtocolSteps(CommPort &port, Clock &clock);
+
+    // Opens the port, sends the family code and the command, 10 ms after each.
+    void Preamble(const QString &familyCode, char command);
+    // Read length 1, receive threshold 1, "c", then the given wait.
+    void StartDataPhase(Milliseconds wait);
+    // Sends "e" in place of "c": the box drops the command.
+    void Abort();
+    // Waits 200 ms, then makes up to `passes` receive passes. Returns how
+    // many bytes came from the box. Throws OperationStopped when asked to stop.
+    qint64 ReceiveLoop(qint64 passes, const PassHandler &onPass);
+    // Sends each byte, 2 ms after each.
+    void SendLoop(const QByteArray &image);
+    void WaitAfterProgram256();
+    void WaitAfterProgram512();
+    // The wait that fits the image size.
+    void WaitAfterProgram(qint64 imageSize);
+    // The box's time to carry out "w" or "b".
+    void WaitCommandRun();
+    void ClosePort();
+
+    // Whether the box holds a read or program command and waits for "c" or "e".
+    bool AwaitingGo() const { return m_awaitingGo; }
+    // Asks a running receive loop to stop before its next pass.
+    void RequestStop() { m_stopRequested = true; }
+
+private:
+    void Wait(Milliseconds span);
+    void Send(char byte);
+    Pass TakePass(qint64 index);
+
+    CommPort &m_port;
+    Clock &m_clock;
+    bool m_stopRequested = false;
+    bool m_awaitingGo = false;
+};
