@@ -4,7 +4,6 @@
 
 #include <QFocusEvent>
 #include <QFontDatabase>
-#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -73,25 +72,26 @@ void GridSurface::fillRect(const QRect &rect, const QColor &color)
 
 void GridSurface::drawText(QPoint topLeft, const QString &text)
 {
-    const QFontMetricsF metrics(font());
-    const QRectF box(topLeft, QSizeF(metrics.horizontalAdvance(text), metrics.height()));
-    QPainter painter(&m_image);
-    painter.setFont(font());
-    if (!m_fontTransparent)
-        painter.fillRect(box, backColor());
-    painter.setPen(foreColor());
-    painter.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), text);
-    update(box.toAlignedRect().adjusted(-1, -1, 1, 1));
+    const TextStampCache::Stamp &textStamp = stamp(text);
+    const QRect area(topLeft + textStamp.offset, textStamp.image.size());
+    QPainter(&m_image).drawImage(area.topLeft(), textStamp.image);
+    update(area);
 }
 
 qreal GridSurface::textWidth(const QString &text) const
 {
-    return QFontMetricsF(font()).horizontalAdvance(text);
+    return stamp(text).width;
 }
 
 qreal GridSurface::textHeight(const QString &text) const
 {
-    return QFontMetricsF(font()).boundingRect(text).height();
+    return stamp(text).height;
+}
+
+const TextStampCache::Stamp &GridSurface::stamp(const QString &text) const
+{
+    m_stamps.setStyle(font(), foreColor(), backColor(), !m_fontTransparent);
+    return m_stamps.stamp(text);
 }
 
 QImage GridSurface::composed() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "textstampcache.h"
+
 #include <QFont>
 #include <QImage>
 #include <QWidget>
@@ -33,6 +35,7 @@ public:
     void clear();
     void fillRect(const QRect &rect, const QColor &color);
     void drawText(QPoint topLeft, const QString &text);
+    // Advance width and line height of a text in the surface's font.
     qreal textWidth(const QString &text) const;
     qreal textHeight(const QString &text) const;
 
@@ -64,7 +67,10 @@ private:
     static QPoint pixelAt(QPointF position);
     void paintHighlights(QPainter &painter, const QRect &dirty) const;
 
+    const TextStampCache::Stamp &stamp(const QString &text) const;
+
     QImage m_image;
+    mutable TextStampCache m_stamps;
     bool m_fontTransparent = true;
     bool m_pressed = false;
 };
