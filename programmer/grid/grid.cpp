@@ -12,6 +12,10 @@ Grid::~Grid() = default;
 
 void Grid::InitializeGrid(GridSurface *PicCtl, GridHighlight *ChildCtl)
 {
+    if (!PicCtl || !ChildCtl)
+        return;
+    if (m_surface)
+        disconnect(m_surface, nullptr, this, nullptr);
     m_surface = PicCtl;
     m_highlight = ChildCtl;
     connectSurface();

@@ -119,7 +119,6 @@ void GridSurface::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const QRect dirty = event->rect();
-    painter.fillRect(dirty, backColor());
     painter.drawImage(dirty.topLeft(), m_image, dirty);
     paintHighlights(painter, dirty);
 }
