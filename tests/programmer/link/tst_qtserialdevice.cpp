@@ -1,0 +1,265 @@
+#include "qtserialdevice.h"
+#include "serialfailure.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr uid_t NobodyId = 65534;
+// Exit codes of a child beyond the serial error codes it reports.
+constexpr int ChildOpened = 250;
+constexpr int ChildCannotDropRights = 251;
+constexpr int ChildOtherFailure = 252;
+
+// A pseudo-terminal: the device side is opened by path like a serial port,
+// the test plays the far end through the master side.
+class Pty
+{
+public:
+    Pty()
+    {
+        int device = -1;
+        char name[256] = {};
+        if (::openpty(&m_master, &device, name, nullptr, nullptr) != 0)
+            return;
+        ::close(device);
+        ::fcntl(m_master, F_SETFL, ::fcntl(m_master, F_GETFL) | O_NONBLOCK);
+        m_path = QString::fromLocal8Bit(name);
+    }
+    ~Pty() { HangUp(); }
+
+    bool isValid() const { return m_master >= 0; }
+    QString Path() const { return m_path; }
+    void HangUp()
+    {
+        if (m_master >= 0)
+            ::close(m_master);
+        m_master = -1;
+    }
+    void Send(const QByteArray &bytes) { QCOMPARE(::write(m_master, bytes.constData(), bytes.size()), bytes.size()); }
+    // Whatever has arrived at the far end so far.
+    QByteArray Take()
+    {
+        QByteArray bytes;
+        char buffer[512];
+        for (ssize_t n; (n = ::read(m_master, buffer, sizeof buffer)) > 0;)
+            bytes.append(buffer, n);
+        return bytes;
+    }
+
+private:
+    int m_master = -1;
+    QString m_path;
+};
+
+int OpenCode(QtSerialDevice &device)
+{
+    try {
+        device.Open(LineSettings{}, 512);
+    } catch (const SerialFailure &failure) {
+        return failure.code();
+    }
+    return 0;
+}
+
+// Opens the port in a child process, as the nobody user when asked; returns
+// the serial error code the open gave, or one of the Child* codes.
+int OpenCodeInChild(const QString &path, bool asNobody)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (asNobody && (::setgid(NobodyId) != 0 || ::setuid(NobodyId) != 0))
+            ::_exit(ChildCannotDropRights);
+        int code = ChildOtherFailure;
+        {
+            QtSerialDevice device(path);
+            code = OpenCode(device);
+        }
+        ::_exit(code == 0 ? ChildOpened : (code >= 8000 && code < 8200 ? code - 8000 : ChildOtherFailure));
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return ChildOtherFailure;
+    const int exitCode = WEXITSTATUS(status);
+    return exitCode >= 200 ? exitCode : 8000 + exitCode;
+}
+
+QByteArray AllByteValues()
+{
+    QByteArray bytes;
+    for (int value = 0; value < 256; ++value)
+        bytes.append(char(value));
+    return bytes;
+}
+
+} // namespace
+
+class tst_QtSerialDevice : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void opensAndCarriesEveryByteValue();
+    void deviceWithoutModemLinesHasNoDsr();
+    void missingDevice();
+    void deviceUserMayNotOpen();
+    void portHeldElsewhere();
+    void hangUpWhileOpen();
+    void codeFor_data();
+    void codeFor();
+
+private:
+    std::unique_ptr<Pty> m_pty;
+};
+
+void tst_QtSerialDevice::init()
+{
+    m_pty = std::make_unique<Pty>();
+    if (!m_pty->isValid())
+        QSKIP("No pseudo-terminal available");
+}
+
+void tst_QtSerialDevice::cleanup()
+{
+    m_pty.reset();
+}
+
+void tst_QtSerialDevice::opensAndCarriesEveryByteValue()
+{
+    QtSerialDevice device(m_pty->Path());
+    QSignalSpy arrived(&device, &SerialDevice::DataArrived);
+    QVERIFY(arrived.isValid());
+    QCOMPARE(OpenCode(device), 0);
+    QVERIFY(device.IsOpen());
+
+    const QByteArray bytes = AllByteValues();
+    device.Write(bytes);
+    QByteArray atFarEnd;
+    QTRY_COMPARE((atFarEnd += m_pty->Take()).size(), bytes.size());
+    QCOMPARE(atFarEnd, bytes);
+
+    m_pty->Send(bytes);
+    QTRY_COMPARE(device.BytesAvailable(), bytes.size());
+    QVERIFY(arrived.count() >= 1);
+    QCOMPARE(device.Read(1), bytes.left(1));
+    QCOMPARE(device.Read(1000), bytes.mid(1));
+    QCOMPARE(device.Read(1), QByteArray());
+
+    device.Close();
+    QVERIFY(!device.IsOpen());
+    QCOMPARE(OpenCode(device), 0);
+}
+
+void tst_QtSerialDevice::deviceWithoutModemLinesHasNoDsr()
+{
+    QtSerialDevice device(m_pty->Path());
+    QSignalSpy failed(&device, &SerialDevice::Failed);
+    QCOMPARE(OpenCode(device), 0);
+    QVERIFY(!device.Dsr());
+    QVERIFY(device.IsOpen());
+    // The port keeps working after the question it could not answer.
+    device.Write("x");
+    QByteArray atFarEnd;
+    QTRY_COMPARE(atFarEnd += m_pty->Take(), QByteArray("x"));
+    QTest::qWait(20);
+    QCOMPARE(failed.count(), 0);
+    QVERIFY(device.IsOpen());
+}
+
+void tst_QtSerialDevice::missingDevice()
+{
+    QTemporaryDir folder;
+    QtSerialDevice device(folder.filePath(QStringLiteral("ttyNone0")));
+    QCOMPARE(OpenCode(device), SerialError::PortNumberInvalid);
+    QVERIFY(!device.IsOpen());
+}
+
+void tst_QtSerialDevice::deviceUserMayNotOpen()
+{
+    if (::geteuid() == 0) {
+        // Root may open any device; a user without rights is needed.
+        QVERIFY(::chmod(QFile::encodeName(m_pty->Path()).constData(), 0600) == 0);
+        const int code = OpenCodeInChild(m_pty->Path(), true);
+        if (code == ChildCannotDropRights)
+            QSKIP("Cannot switch to the nobody user here");
+        QCOMPARE(code, SerialError::AccessDenied);
+        return;
+    }
+    QVERIFY(::chmod(QFile::encodeName(m_pty->Path()).constData(), 0) == 0);
+    QtSerialDevice device(m_pty->Path());
+    QCOMPARE(OpenCode(device), SerialError::AccessDenied);
+}
+
+void tst_QtSerialDevice::portHeldElsewhere()
+{
+    // Everybody may open the device, so only the holder can be in the way.
+    QVERIFY(::chmod(QFile::encodeName(m_pty->Path()).constData(), 0666) == 0);
+    QSerialPort holder(m_pty->Path());
+    QVERIFY2(holder.open(QIODevice::ReadWrite), qPrintable(holder.errorString()));
+
+    QtSerialDevice device(m_pty->Path());
+    QCOMPARE(OpenCode(device), SerialError::PortBusy);
+    QCOMPARE(OpenCodeInChild(m_pty->Path(), false), SerialError::PortBusy);
+    if (::geteuid() == 0) {
+        // Root passes an exclusive device lock; an ordinary user must get the same answer.
+        const int code = OpenCodeInChild(m_pty->Path(), true);
+        if (code != ChildCannotDropRights)
+            QCOMPARE(code, SerialError::PortBusy);
+    }
+
+    holder.close();
+    QCOMPARE(OpenCode(device), 0);
+}
+
+void tst_QtSerialDevice::hangUpWhileOpen()
+{
+    QtSerialDevice device(m_pty->Path());
+    QSignalSpy failed(&device, &SerialDevice::Failed);
+    QVERIFY(failed.isValid());
+    QCOMPARE(OpenCode(device), 0);
+
+    m_pty->HangUp();
+    QTRY_COMPARE(failed.count(), 1);
+    QCOMPARE(failed.at(0).at(0).toInt(), SerialError::ReadFailed);
+    QVERIFY(!device.IsOpen());
+    // Reported once, not again and again.
+    QTest::qWait(50);
+    QCOMPARE(failed.count(), 1);
+}
+
+void tst_QtSerialDevice::codeFor_data()
+{
+    QTest::addColumn<QSerialPort::SerialPortError>("error");
+    QTest::addColumn<int>("code");
+    QTest::newRow("not found") << QSerialPort::DeviceNotFoundError << SerialError::PortNumberInvalid;
+    QTest::newRow("permission, device usable") << QSerialPort::PermissionError << SerialError::PortBusy;
+    QTest::newRow("open") << QSerialPort::OpenError << SerialError::PortAlreadyOpen;
+    QTest::newRow("not open") << QSerialPort::NotOpenError << SerialError::PortNotOpen;
+    QTest::newRow("read") << QSerialPort::ReadError << SerialError::ReadFailed;
+    QTest::newRow("resource") << QSerialPort::ResourceError << SerialError::ReadFailed;
+    QTest::newRow("write") << QSerialPort::WriteError << SerialError::WriteFailed;
+    QTest::newRow("unsupported") << QSerialPort::UnsupportedOperationError << SerialError::CommState;
+    QTest::newRow("unknown") << QSerialPort::UnknownError << SerialError::Internal;
+}
+
+void tst_QtSerialDevice::codeFor()
+{
+    QFETCH(QSerialPort::SerialPortError, error);
+    QFETCH(int, code);
+    QCOMPARE(QtSerialDevice::CodeFor(error, m_pty->Path()), code);
+}
+
+QTEST_GUILESS_MAIN(tst_QtSerialDevice)
+#include "tst_qtserialdevice.moc"
