@@ -1,0 +1,239 @@
+#include "bootloadersimulator.h"
+#include "firmwaretext.h"
+#include "fwrite.h"
+#include "main1.h"
+#include "messageboxes.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <atomic>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+class RecordingBoxes final : public MessageBoxes
+{
+public:
+    struct Shown
+    {
+        QString text;
+        QString caption;
+        Icon icon;
+    };
+
+    void show(QWidget *, const QString &text, const QString &caption, Icon icon) override
+    {
+        shown.append({text, caption, icon});
+    }
+
+    QList<Shown> shown;
+};
+
+} // namespace
+
+class tst_Windows : public QObject
+{
+    Q_OBJECT
+
+public:
+    static void initMain()
+    {
+        static QTemporaryDir configHome;
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
+    }
+
+private slots:
+    void init();
+    void startState();
+    void escapeEndsTheProgram();
+    void startRunsOneUpdate();
+    void failureShownThenWindowCloses();
+    void escapeCancelsTheRun();
+    void startAgainWaitsForTheCancelledRun();
+
+private:
+    rwThread::Options quickOptions() const;
+    void writeImage(qint32 count);
+    void pointCom1At(const QString &device);
+    static bool runsOut(const TForm2 &form2);
+
+    QTemporaryDir m_dir;
+    RecordingBoxes m_boxes;
+};
+
+void tst_Windows::init()
+{
+    m_boxes.shown.clear();
+    QFile::remove(m_dir.filePath(QStringLiteral("veltrauf.hex")));
+}
+
+rwThread::Options tst_Windows::quickOptions() const
+{
+    rwThread::Options options;
+    options.imagePath = m_dir.filePath(QStringLiteral("veltrauf.hex"));
+    options.timing.dtrOff = 1ms;
+    options.timing.dtrOn = 1ms;
+    options.timing.restartQuiet = 5ms;
+    options.timing.waitForLineTime = false;
+    return options;
+}
+
+void tst_Windows::writeImage(qint32 count)
+{
+    QFile file(m_dir.filePath(QStringLiteral("veltrauf.hex")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(FirmwareText::make(count, FirmwareText::pattern(count)));
+}
+
+void tst_Windows::pointCom1At(const QString &device)
+{
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Bytewell"), QStringLiteral("Bytewell"))
+        .setValue(QStringLiteral("Ports/COM1"), device);
+}
+
+// The window is closed and its last worker gone.
+bool tst_Windows::runsOut(const TForm2 &form2)
+{
+    return QTest::qWaitFor([&] { return !form2.isVisible() && form2.latestWorker() == nullptr; }, 10000);
+}
+
+void tst_Windows::startState()
+{
+    TForm1 form1(m_boxes, quickOptions());
+    form1.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form1));
+
+    QCOMPARE(form1.windowTitle(), QStringLiteral("VELTRA Programmer Update"));
+    QStringList warning;
+    for (const char *name : {"Label1", "Label2", "Label5", "Label3"})
+        warning.append(form1.findChild<QLabel *>(QLatin1String(name))->text());
+    QCOMPARE(warning, QStringList({"WARNING !!!", "To start Firmware Update", "Programmer Must be in Service mode",
+                                   "Read Manual for details."}));
+    QCOMPARE(form1.ComboBox1()->currentText(), QStringLiteral("COM1"));
+    QCOMPARE(form1.ComboBox1()->count(), 2);
+    QCOMPARE(form1.ComboBox1()->itemText(1), QStringLiteral("COM2"));
+    QVERIFY(!form1.ComboBox1()->isEditable());
+
+    QCOMPARE(QApplication::focusWidget(), form1.Button5());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form1.Button4());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form1.ComboBox1());
+
+    const TForm2 *form2 = form1.Form2();
+    QCOMPARE(form2->windowTitle(), QStringLiteral("Programming FLASH ...."));
+    QCOMPARE(form2->Button1()->text(), QStringLiteral("Cancel"));
+    QCOMPARE(form2->ProgressBar1()->maximum(), 100);
+}
+
+void tst_Windows::escapeEndsTheProgram()
+{
+    TForm1 form1(m_boxes, quickOptions());
+    form1.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form1));
+    QTest::keyClick(&form1, Qt::Key_Escape);
+    QVERIFY(!form1.isVisible());
+}
+
+void tst_Windows::startRunsOneUpdate()
+{
+    BootLoaderSimulator box;
+    pointCom1At(box.devicePath());
+    writeImage(300);
+    TForm1 form1(m_boxes, quickOptions());
+    form1.show();
+
+    QTest::mouseClick(form1.Button5(), Qt::LeftButton);
+    QVERIFY(form1.Form2()->isVisible());
+    QVERIFY(form1.Form2()->isModal());
+    QVERIFY(runsOut(*form1.Form2()));
+
+    QCOMPARE(box.blocks().size(), 2);
+    QCOMPARE(form1.Form2()->ProgressBar1()->maximum(), 300);
+    QCOMPARE(form1.Form2()->ProgressBar1()->value(), 259);
+    QCOMPARE(m_boxes.shown.size(), 0);
+}
+
+void tst_Windows::failureShownThenWindowCloses()
+{
+    BootLoaderSimulator box;
+    pointCom1At(box.devicePath());
+    TForm1 form1(m_boxes, quickOptions());
+    form1.show();
+
+    QTest::mouseClick(form1.Button5(), Qt::LeftButton);
+    QVERIFY(runsOut(*form1.Form2()));
+
+    QCOMPARE(m_boxes.shown.size(), 1);
+    QCOMPARE(m_boxes.shown[0].text, QStringLiteral("Could not open File"));
+    QCOMPARE(m_boxes.shown[0].caption, QStringLiteral("Error"));
+    QCOMPARE(m_boxes.shown[0].icon, MessageBoxes::Icon::None);
+}
+
+void tst_Windows::escapeCancelsTheRun()
+{
+    std::atomic<bool> cancelled = false;
+    BootLoaderSimulator::Behaviour behaviour;
+    behaviour.blockArrived = [&](int) {
+        while (!cancelled.load())
+            std::this_thread::sleep_for(1ms);
+    };
+    BootLoaderSimulator box(behaviour);
+    pointCom1At(box.devicePath());
+    writeImage(1300);
+    TForm1 form1(m_boxes, quickOptions());
+    form1.show();
+    QTest::mouseClick(form1.Button5(), Qt::LeftButton);
+    TForm2 *form2 = form1.Form2();
+    QVERIFY(QTest::qWaitForWindowActive(form2));
+
+    QTRY_COMPARE(box.blocks().size(), 1);
+    QTest::keyClick(form2, Qt::Key_Escape);
+    QVERIFY(!form2->isVisible());
+    cancelled.store(true);
+    QVERIFY(runsOut(*form2));
+
+    QCOMPARE(box.blocks().size(), 1);
+    QCOMPARE(m_boxes.shown.size(), 0);
+}
+
+// The cancelled run still holds the port while its block finishes; the new
+// run waits for it, and the old run's close request leaves the new window open.
+void tst_Windows::startAgainWaitsForTheCancelledRun()
+{
+    BootLoaderSimulator::Behaviour behaviour;
+    behaviour.blockArrived = [](int n) {
+        // Within the echo's time-out, so that the first run ends cleanly.
+        if (n == 0)
+            std::this_thread::sleep_for(80ms);
+    };
+    BootLoaderSimulator box(behaviour);
+    pointCom1At(box.devicePath());
+    writeImage(1300);
+    TForm1 form1(m_boxes, quickOptions());
+    form1.show();
+    TForm2 *form2 = form1.Form2();
+
+    QTest::mouseClick(form1.Button5(), Qt::LeftButton);
+    QTRY_COMPARE(box.blocks().size(), 1);
+    QTest::mouseClick(form2->Button1(), Qt::LeftButton);
+    QVERIFY(!form2->isVisible());
+    QTest::mouseClick(form1.Button5(), Qt::LeftButton);
+    QVERIFY(form2->isVisible());
+    QVERIFY(runsOut(*form2));
+
+    QCOMPARE(m_boxes.shown.size(), 0);
+    QCOMPARE(box.blocks().size(), 11);
+    QCOMPARE(form2->ProgressBar1()->value(), 1299);
+}
+
+QTEST_MAIN(tst_Windows)
+#include "tst_windows.moc"
