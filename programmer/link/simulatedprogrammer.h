@@ -32,6 +32,7 @@ public:
     void SetEeprom(const QByteArray &bytes);
     // The image of the last program, or empty when nothing was programmed.
     QByteArray LastProgrammed() const { return m_reference; }
+    void SetLastProgrammed(const QByteArray &image) { m_reference = image; }
     quint8 Wpo() const { return m_wpo; }
     // Keeps the chip in this file from now on: loads it if the file exists and
     // saves every change to it ("" keeps the chip in memory only).

@@ -95,6 +95,7 @@ void ChipOperations::Run(const char *name, const Body &body)
         scope.End();
         Tell(failure.message(), Icon::Exclamation);
     } catch (const std::exception &) {
+        serialCode = DropCommand(steps);
         scope.End();
         Tell(QString::fromLatin1(RestartMessage), Icon::Critical);
     }

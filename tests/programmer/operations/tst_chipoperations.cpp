@@ -1,0 +1,537 @@
+#include "form3.h"
+#include "operationsfixture.h"
+#include "serialerrors.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QStandardPaths>
+#include <QtTest>
+
+using Icon = Dialogs::Icon;
+using Answer = Dialogs::Answer;
+using Micro = Clock::Microseconds;
+
+namespace {
+
+constexpr int Read = 1;
+constexpr int Program = 2;
+constexpr int Verify = 3;
+constexpr int ClearWpo = 4;
+constexpr int BulkErase = 5;
+
+qint64 Ms(Micro span)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(span).count();
+}
+
+} // namespace
+
+class tst_ChipOperations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void exchanges_data();
+    void exchanges();
+    void readWritesImage_data();
+    void readWritesImage();
+    void incompleteRead_data();
+    void incompleteRead();
+    void programSendsImage_data();
+    void programSendsImage();
+    void verifyVerdict_data();
+    void verifyVerdict();
+    void serialFailure_data();
+    void serialFailure();
+    void fileFailure_data();
+    void fileFailure();
+    void internalFailure();
+    void closingBusyWindow_data();
+    void closingBusyWindow();
+
+private:
+    void Start(int device);
+    // The main window is back, the busy window gone, the port closed.
+    void VerifyIdle() const;
+    void VerifyMessages(const QStringList &texts) const;
+
+    std::unique_ptr<VirtualClock> m_clock;
+    std::unique_ptr<OperationsFixture> m_f;
+};
+
+void tst_ChipOperations::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void tst_ChipOperations::init()
+{
+    m_clock = std::make_unique<VirtualClock>();
+}
+
+void tst_ChipOperations::cleanup()
+{
+    m_f.reset();
+    m_clock.reset();
+}
+
+void tst_ChipOperations::Start(int device)
+{
+    m_f = std::make_unique<OperationsFixture>(*m_clock, device);
+}
+
+void tst_ChipOperations::VerifyIdle() const
+{
+    QVERIFY(m_f->window->isVisible());
+    QVERIFY(!OperationsFixture::BusyWindow());
+    QVERIFY(!m_f->box->IsOpen());
+    QVERIFY(!m_f->window->MSComm1().IsOpen());
+}
+
+void tst_ChipOperations::VerifyMessages(const QStringList &texts) const
+{
+    QStringList shown;
+    for (const Dialogs::Message &message : m_f->dialogs.messages) {
+        shown << message.text;
+        QCOMPARE(message.title, QStringLiteral("VELTRA"));
+    }
+    QCOMPARE(shown, texts);
+}
+
+// The table of exchanges: what the box receives, when, and when the port closes.
+void tst_ChipOperations::exchanges_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("device");
+    QTest::addColumn<bool>("chooseFile");
+    QTest::addColumn<QByteArray>("commands");
+    QTest::addColumn<QList<int>>("commandTimesMs");
+    QTest::addColumn<int>("dataBytes");
+    QTest::addColumn<int>("closedAtMs");
+    QTest::addColumn<QString>("message");
+
+    const int x = OperationsFixture::TMS370CX56A;
+    const int y = OperationsFixture::TMS370CX42A;
+    const int t = OperationsFixture::TMS374C003;
+    const QList<int> three{0, 10, 20};
+    const QList<int> two{0, 10};
+    QTest::newRow("read x") << Read << x << true << QByteArray("xrc") << three << 0 << 230 + 512 * 75 << QString();
+    QTest::newRow("read y") << Read << y << true << QByteArray("yrc") << three << 0 << 230 + 256 * 75 << QString();
+    QTest::newRow("read t") << Read << t << true << QByteArray("trc") << three << 0 << 230 + 256 * 75 << QString();
+    QTest::newRow("read cancelled") << Read << x << false << QByteArray("xre") << three << 0 << 20 << QString();
+    QTest::newRow("program x") << Program << x << true << QByteArray("xpc") << three << 512 << 60 + 1024 + 23400
+                               << QString();
+    QTest::newRow("program y") << Program << y << true << QByteArray("ypc") << three << 256 << 60 + 512 + 11700
+                               << QString();
+    QTest::newRow("program t") << Program << t << true << QByteArray("tpc") << three << 256 << 60 + 512 + 11700
+                               << QString();
+    QTest::newRow("program cancelled") << Program << y << false << QByteArray("ype") << three << 0 << 20 << QString();
+    QTest::newRow("verify x") << Verify << x << false << QByteArray("xvc") << three << 0 << 230 + 512 * 75
+                              << QStringLiteral("Verify OK");
+    QTest::newRow("verify y") << Verify << y << false << QByteArray("yvc") << three << 0 << 230 + 256 * 75
+                              << QStringLiteral("Verify OK");
+    QTest::newRow("clear wpo") << ClearWpo << x << false << QByteArray("xw") << two << 0 << 520 << QString();
+    QTest::newRow("bulk erase") << BulkErase << y << false << QByteArray("yb") << two << 0 << 520 << QString();
+}
+
+void tst_ChipOperations::exchanges()
+{
+    QFETCH(int, button);
+    QFETCH(int, device);
+    QFETCH(bool, chooseFile);
+    QFETCH(QByteArray, commands);
+    QFETCH(QList<int>, commandTimesMs);
+    QFETCH(int, dataBytes);
+    QFETCH(int, closedAtMs);
+    QFETCH(QString, message);
+
+    Start(device);
+    const QString path = m_f->FilePath(QStringLiteral("image.bin"));
+    const QByteArray image = AllByteValues(dataBytes);
+    m_f->WriteFile(path, image);
+    m_f->box->SetLastProgrammed(m_f->box->Eeprom());
+    if (chooseFile)
+        m_f->dialogs.fileAnswers << path;
+    const int bytesBefore = m_f->box->OpenCount();
+    m_f->Click(button);
+
+    const QList<SimulatedBox::WireByte> wire = m_f->box->Received();
+    QCOMPARE(m_f->Wire(), commands + image);
+    const Micro start = wire.first().at;
+    for (int i = 0; i < commandTimesMs.size(); ++i)
+        QCOMPARE(Ms(wire.at(i).at - start), qint64(commandTimesMs.at(i)));
+    for (int i = 0; i < dataBytes; ++i)
+        QCOMPARE(wire.at(3 + i).at - start, Micro(60000 + 2000 * i));
+    QCOMPARE(Ms(m_f->box->LastClosedAt() - start), qint64(closedAtMs));
+    QCOMPARE(m_f->box->OpenCount(), bytesBefore + 1);
+    VerifyMessages(message.isEmpty() ? QStringList() : QStringList{message});
+    VerifyIdle();
+    if (button == Read || button == Program) {
+        const Dialogs::FileRequest &request = m_f->dialogs.fileRequests.at(0);
+        const bool save = button == Read;
+        QCOMPARE(request.mode, save ? Dialogs::FileRequest::Mode::Save : Dialogs::FileRequest::Mode::Open);
+        QCOMPARE(request.mustExist, !save);
+        QCOMPARE(request.filters,
+                 QStringList({QStringLiteral("*.bin files (*.bin)"), QStringLiteral("*.hex files (*.hex)")}));
+        QCOMPARE(request.defaultSuffix, QStringLiteral("bin"));
+    }
+    // A cancelled read leaves the chosen file alone: nothing was chosen.
+    if (button == Read && !chooseFile)
+        QCOMPARE(m_f->FileContent(path), image);
+}
+
+void tst_ChipOperations::readWritesImage_data()
+{
+    QTest::addColumn<int>("device");
+    QTest::addColumn<QByteArray>("chip");
+    QTest::addColumn<QByteArray>("earlier");
+    QTest::addColumn<QString>("name");
+
+    const QByteArray pattern = AllByteValues(512);
+    QTest::newRow("every byte value, 256") << int(OperationsFixture::TMS370CX42A) << pattern << QByteArray()
+                                           << QStringLiteral("chip.bin");
+    QTest::newRow("512 over a longer file") << int(OperationsFixture::TMS370CX56A) << pattern.right(512)
+                                            << QByteArray(2000, 'A') << QStringLiteral("chip.bin");
+    QTest::newRow("erased chip as .hex") << int(OperationsFixture::TMS370CX56A) << QByteArray(512, char(0xFF))
+                                         << QByteArray("old") << QStringLiteral("chip.hex");
+}
+
+void tst_ChipOperations::readWritesImage()
+{
+    QFETCH(int, device);
+    QFETCH(QByteArray, chip);
+    QFETCH(QByteArray, earlier);
+    QFETCH(QString, name);
+
+    Start(device);
+    const qint64 size = device == OperationsFixture::TMS370CX56A ? 512 : 256;
+    m_f->box->SetEeprom(chip);
+    const QString path = m_f->FilePath(name);
+    if (!earlier.isEmpty())
+        m_f->WriteFile(path, earlier);
+    m_f->dialogs.fileAnswers << path;
+    m_f->Click(Read);
+
+    QCOMPARE(m_f->FileContent(path), chip.left(size));
+    VerifyMessages({});
+    VerifyIdle();
+}
+
+// A read that took fewer bytes than the chip holds is never passed off as a
+// good image, and replaces the earlier file only when the user says so.
+void tst_ChipOperations::incompleteRead_data()
+{
+    QTest::addColumn<qint64>("stopAfter");
+    QTest::addColumn<int>("answerDelayMs");
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<bool>("replaced");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<Icon>("icon");
+    QTest::addColumn<int>("waitedMs");
+
+    const QString question = QStringLiteral("Only 100 of the 256 bytes came from the box");
+    const QString silent = QStringLiteral("The box did not answer: none of the 256 bytes came.");
+    const int full = 230 + 256 * 75;
+    QTest::newRow("stops after 100, kept") << qint64(100) << 5 << Answer::Yes << true << question << Icon::Question
+                                           << full;
+    QTest::newRow("stops after 100, declined") << qint64(100) << 5 << Answer::No << false << question
+                                               << Icon::Question << full;
+    QTest::newRow("silent box") << qint64(0) << 5 << Answer::Ok << false << silent << Icon::Exclamation << 230;
+    QTest::newRow("answers after 250 ms") << qint64(-1) << 250 << Answer::Ok << false << silent << Icon::Exclamation
+                                          << 230;
+}
+
+void tst_ChipOperations::incompleteRead()
+{
+    QFETCH(qint64, stopAfter);
+    QFETCH(int, answerDelayMs);
+    QFETCH(Answer, answer);
+    QFETCH(bool, replaced);
+    QFETCH(QString, message);
+    QFETCH(Icon, icon);
+    QFETCH(int, waitedMs);
+
+    Start(OperationsFixture::TMS370CX42A);
+    const QByteArray chip = AllByteValues(256);
+    m_f->box->SetEeprom(chip);
+    m_f->box->StopAfter(stopAfter);
+    m_f->box->SetAnswerDelay(std::chrono::milliseconds(answerDelayMs));
+    const QString path = m_f->FilePath(QStringLiteral("chip.bin"));
+    m_f->WriteFile(path, "earlier image");
+    m_f->dialogs.fileAnswers << path;
+    m_f->dialogs.answers << answer;
+    m_f->Click(Read);
+
+    QCOMPARE(m_f->dialogs.messages.size(), 1);
+    QVERIFY2(m_f->dialogs.messages.at(0).text.startsWith(message), qPrintable(m_f->dialogs.messages.at(0).text));
+    QCOMPARE(m_f->dialogs.messages.at(0).icon, icon);
+    // The passes after the last byte take 20h while the receive flag stays up.
+    const QByteArray kept = chip.left(100) + QByteArray(156, ' ');
+    QCOMPARE(m_f->FileContent(path), replaced ? kept : QByteArray("earlier image"));
+    QCOMPARE(Ms(m_clock->Waited()), qint64(waitedMs));
+    VerifyIdle();
+}
+
+void tst_ChipOperations::programSendsImage_data()
+{
+    QTest::addColumn<int>("device");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<QString>("warning");
+
+    const int x = OperationsFixture::TMS370CX56A;
+    const int y = OperationsFixture::TMS370CX42A;
+    const QByteArray values = AllByteValues(512);
+    const QString warn256 = QStringLiteral("Warning: uploading buffer size <> 256 bytes!");
+    const QString warn512 = QStringLiteral("Warning: uploading buffer size <> 512 bytes!");
+    QTest::newRow("every byte value") << y << values.left(256) << QStringLiteral("a.bin") << values.left(256)
+                                      << QString();
+    QTest::newRow("512 as .hex") << x << values << QStringLiteral("a.hex") << values << QString();
+    QTest::newRow("300 bytes on 256") << y << values.left(300) << QStringLiteral("a.bin") << values.left(256)
+                                      << warn256;
+    QTest::newRow("256 bytes on 512") << x << values.left(256) << QStringLiteral("a.bin")
+                                      << values.left(256) + QByteArray(256, char(0xFF)) << warn512;
+    QTest::newRow("empty file") << y << QByteArray() << QStringLiteral("a.bin") << QByteArray(256, char(0xFF))
+                                << warn256;
+}
+
+void tst_ChipOperations::programSendsImage()
+{
+    QFETCH(int, device);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, sent);
+    QFETCH(QString, warning);
+
+    Start(device);
+    const QString path = m_f->FilePath(name);
+    m_f->WriteFile(path, file);
+    m_f->dialogs.fileAnswers << path;
+    bool busyDuringWarning = false;
+    m_f->dialogs.onMessage = [&](const Dialogs::Message &) {
+        busyDuringWarning = OperationsFixture::BusyWindow() && !m_f->window->isVisible();
+    };
+    m_f->Click(Program);
+
+    QCOMPARE(m_f->Wire().mid(3), sent);
+    QCOMPARE(m_f->box->Eeprom().left(sent.size()), sent);
+    VerifyMessages(warning.isEmpty() ? QStringList() : QStringList{warning});
+    if (!warning.isEmpty()) {
+        QCOMPARE(m_f->dialogs.messages.at(0).icon, Icon::Exclamation);
+        QVERIFY(busyDuringWarning);
+    }
+    QCOMPARE(m_f->FileContent(path), file);
+    VerifyIdle();
+}
+
+void tst_ChipOperations::verifyVerdict_data()
+{
+    QTest::addColumn<bool>("erasedAfterProgram");
+    QTest::addColumn<qint64>("mismatchAt");
+    QTest::addColumn<bool>("silent");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<Icon>("icon");
+    QTest::addColumn<int>("waitedMs");
+
+    QTest::newRow("chip matches") << false << qint64(0) << false << QStringLiteral("Verify OK") << Icon::Information
+                                  << 230 + 256 * 75;
+    QTest::newRow("65h at pass 5") << false << qint64(5) << false << QStringLiteral("Verify ERROR")
+                                   << Icon::Exclamation << 230 + 5 * 75;
+    QTest::newRow("erased since programmed") << true << qint64(0) << false << QStringLiteral("Verify ERROR")
+                                             << Icon::Exclamation << 230 + 75;
+    QTest::newRow("silent box") << false << qint64(0) << true
+                                << QStringLiteral("The box did not answer the verify, so the chip was not checked.\n"
+                                                  "Check the cable, the adapter and the power supply of the box.")
+                                << Icon::Exclamation << 230;
+}
+
+void tst_ChipOperations::verifyVerdict()
+{
+    QFETCH(bool, erasedAfterProgram);
+    QFETCH(qint64, mismatchAt);
+    QFETCH(bool, silent);
+    QFETCH(QString, message);
+    QFETCH(Icon, icon);
+    QFETCH(int, waitedMs);
+
+    Start(OperationsFixture::TMS370CX42A);
+    m_f->box->SetEeprom(AllByteValues(256));
+    m_f->box->SetLastProgrammed(AllByteValues(256));
+    if (erasedAfterProgram)
+        m_f->box->SetEeprom(QByteArray(512, char(0xFF)));
+    m_f->box->MismatchAtPass(mismatchAt);
+    m_f->box->SetSilent(silent);
+    bool busyDuringVerdict = false;
+    m_f->dialogs.onMessage = [&](const Dialogs::Message &) {
+        busyDuringVerdict = OperationsFixture::BusyWindow() && !m_f->window->isVisible();
+    };
+    m_f->Click(Verify);
+
+    VerifyMessages({message});
+    QCOMPARE(m_f->dialogs.messages.at(0).icon, icon);
+    QVERIFY(busyDuringVerdict);
+    QCOMPARE(Ms(m_clock->Waited()), qint64(waitedMs));
+    VerifyIdle();
+}
+
+// A serial failure anywhere in an operation shows its message, reopens the
+// port menu, and leaves the program ready for the next operation.
+void tst_ChipOperations::serialFailure_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("openFailure");
+    QTest::addColumn<qint64>("failAfterReceived");
+    QTest::addColumn<qint64>("failAfterSent");
+    QTest::addColumn<int>("code");
+
+    QTest::newRow("read, port held elsewhere") << Read << 8005 << qint64(0) << qint64(0) << 8005;
+    QTest::newRow("read, line fails after 100 bytes") << Read << 0 << qint64(0) << qint64(100) << 8020;
+    QTest::newRow("program, fails after 100 data bytes") << Program << 0 << qint64(103) << qint64(0) << 8023;
+    QTest::newRow("program, fails in the long wait") << Program << 0 << qint64(259) << qint64(0) << 8019;
+    QTest::newRow("verify, fails after 10 status bytes") << Verify << 0 << qint64(0) << qint64(10) << 8021;
+    QTest::newRow("clear wpo, fails after the command") << ClearWpo << 0 << qint64(2) << qint64(0) << 8020;
+    QTest::newRow("bulk erase, no such port") << BulkErase << 8002 << qint64(0) << qint64(0) << 8002;
+    QTest::newRow("bulk erase, fails after the command") << BulkErase << 0 << qint64(2) << qint64(0) << 8015;
+}
+
+void tst_ChipOperations::serialFailure()
+{
+    QFETCH(int, button);
+    QFETCH(int, openFailure);
+    QFETCH(qint64, failAfterReceived);
+    QFETCH(qint64, failAfterSent);
+    QFETCH(int, code);
+
+    Start(OperationsFixture::TMS370CX42A);
+    m_f->box->SetLastProgrammed(m_f->box->Eeprom());
+    const QString path = m_f->FilePath(QStringLiteral("chip.bin"));
+    m_f->WriteFile(path, AllByteValues(256));
+    m_f->dialogs.fileAnswers << path;
+    m_f->box->FailOpenWith(openFailure);
+    m_f->box->FailAfterReceived(failAfterReceived, code);
+    m_f->box->FailAfterSent(failAfterSent, code);
+    m_f->Click(button);
+
+    const auto expected = MessageForSerialError(code);
+    QVERIFY(expected);
+    VerifyMessages({QString::fromLatin1(expected->text)});
+    QCOMPARE(m_f->dialogs.messages.at(0).icon, expected->icon);
+    QVERIFY(m_f->window->PortEntry(1)->isEnabled());
+    QVERIFY(!m_f->window->PortEntry(1)->isChecked());
+    QCOMPARE(m_f->FileContent(path), AllByteValues(256));
+    VerifyIdle();
+
+    // The port is free again for the next operation.
+    m_f->box->FailOpenWith(0);
+    m_f->box->ClearReceived();
+    m_f->Click(ClearWpo);
+    QCOMPARE(m_f->Wire(), QByteArray("yw"));
+    QCOMPARE(m_f->dialogs.messages.size(), 1);
+    VerifyIdle();
+}
+
+// A file that cannot be written or read drops the box's command with "e" and
+// names the file; the port menu has nothing to do with it.
+void tst_ChipOperations::fileFailure_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("wire");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("read into a missing folder") << Read << QStringLiteral("missing/chip.bin") << QByteArray("yre")
+                                                << QStringLiteral("Cannot write the file");
+    QTest::newRow("program from a missing file") << Program << QStringLiteral("gone.bin") << QByteArray("ype")
+                                                 << QStringLiteral("Cannot open the file");
+}
+
+void tst_ChipOperations::fileFailure()
+{
+    QFETCH(int, button);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, wire);
+    QFETCH(QString, message);
+
+    Start(OperationsFixture::TMS370CX42A);
+    const QString path = m_f->FilePath(name);
+    m_f->dialogs.fileAnswers << path;
+    m_f->Click(button);
+
+    QCOMPARE(m_f->Wire(), wire);
+    QCOMPARE(m_f->dialogs.messages.size(), 1);
+    QVERIFY(m_f->dialogs.messages.at(0).text.startsWith(message));
+    QVERIFY(m_f->dialogs.messages.at(0).text.contains(QDir::toNativeSeparators(path)));
+    QCOMPARE(m_f->dialogs.messages.at(0).icon, Icon::Exclamation);
+    QVERIFY(!m_f->window->PortEntry(1)->isEnabled());
+    QVERIFY(!QFileInfo::exists(path));
+    VerifyIdle();
+}
+
+void tst_ChipOperations::internalFailure()
+{
+    Start(OperationsFixture::TMS370CX56A);
+    m_f->dialogs.failNextFileDialog = true;
+    m_f->Click(Read);
+
+    QCOMPARE(m_f->Wire(), QByteArray("xre"));
+    VerifyMessages({QStringLiteral("ERROR. RESTART PROGRAM")});
+    QCOMPARE(m_f->dialogs.messages.at(0).icon, Icon::Critical);
+    VerifyIdle();
+}
+
+// Closing the busy window stops a read or verify at its next pass; a program
+// must not be cut short, so the window only asks the user to wait.
+void tst_ChipOperations::closingBusyWindow_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QByteArray>("wire");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("read") << Read << QByteArray("yrc")
+                          << QStringLiteral("READ was stopped before the box had finished. No file was changed.");
+    QTest::newRow("verify") << Verify << QByteArray("yvc")
+                            << QStringLiteral("VERIFY was stopped before the box had finished. No file was changed.");
+    QTest::newRow("program") << Program << QByteArray("ypc") + AllByteValues(256) << QString();
+}
+
+void tst_ChipOperations::closingBusyWindow()
+{
+    QFETCH(int, button);
+    QFETCH(QByteArray, wire);
+    QFETCH(QString, message);
+
+    Start(OperationsFixture::TMS370CX42A);
+    m_f->box->SetLastProgrammed(m_f->box->Eeprom());
+    const QString path = m_f->FilePath(QStringLiteral("chip.bin"));
+    m_f->WriteFile(path, AllByteValues(256));
+    m_f->dialogs.fileAnswers << path;
+    bool busyShown = false;
+    QString label;
+    m_clock->CallAfter(std::chrono::seconds(2), m_f->window.get(), [&] {
+        Form3 *busy = OperationsFixture::BusyWindow();
+        busyShown = busy && busy->isVisible() && !m_f->window->isVisible();
+        if (busy) {
+            busy->close();
+            label = busy->lblState()->text();
+        }
+    });
+    m_f->Click(button);
+
+    QVERIFY(busyShown);
+    QCOMPARE(m_f->Wire(), wire);
+    VerifyMessages(message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(m_f->FileContent(path), AllByteValues(256));
+    if (button == Program)
+        QVERIFY(label.contains(QStringLiteral("must not be")));
+    else
+        QVERIFY(m_clock->Waited() < std::chrono::seconds(3));
+    VerifyIdle();
+}
+
+QTEST_MAIN(tst_ChipOperations)
+#include "tst_chipoperations.moc"
