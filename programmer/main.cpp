@@ -1,6 +1,7 @@
 #include "clock.h"
 #include "devicefactory.h"
 #include "dialogs.h"
+#include "frmeditor.h"
 #include "global.h"
 #include "veltra.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char *argv[])
     QtDialogs dialogs;
     RealClock clock;
     Veltra mainWindow(dialogs, clock, MakeDeviceFactory(clock));
+    mainWindow.SetEditorFactory([](Veltra &owner) { return new frmEditor(owner.dialogs(), &owner); });
     mainWindow.show();
     return QApplication::exec();
 }

@@ -1,0 +1,41 @@
+#include "celltext.h"
+
+namespace {
+constexpr int FirstShownCharacter = 33;
+
+bool isBeyondData(const QString &text)
+{
+    return text == QLatin1String(CellText::BeyondData);
+}
+} // namespace
+
+QString CellText::ByteToHex(const QString &decimal)
+{
+    if (isBeyondData(decimal))
+        return QStringLiteral("0");
+    const QString hex = QString::number(decimal.toInt(), 16).toUpper();
+    return hex.size() < 2 ? QLatin1Char('0') + hex : hex;
+}
+
+QString CellText::ByteToChar(const QString &decimal)
+{
+    if (isBeyondData(decimal))
+        return QString();
+    const int value = decimal.toInt();
+    if (value < FirstShownCharacter)
+        return QStringLiteral(".");
+    return QString(QChar(char16_t(value)));
+}
+
+quint8 CellText::HexToByte(const QString &hex)
+{
+    if (isBeyondData(hex))
+        return 0;
+    return quint8(hex.trimmed().toUInt(nullptr, 16));
+}
+
+bool CellText::IsHexDigit(QChar ch)
+{
+    const char16_t code = ch.unicode();
+    return (code >= u'0' && code <= u'9') || (code >= u'A' && code <= u'F') || (code >= u'a' && code <= u'f');
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// The texts one byte takes in the two panes, and the way back from a hex cell
+// to the byte. A cell beyond the data holds "-1"; the conversions accept it.
+class CellText
+{
+public:
+    static constexpr char BeyondData[] = "-1";
+
+    // "10" gives "0A": upper-case hex, at least two digits; "-1" gives "0".
+    static QString ByteToHex(const QString &decimal);
+    // "." for the bytes 0 to 32 (blank included), else the character with that
+    // code in Latin-1; "-1" gives the empty string.
+    static QString ByteToChar(const QString &decimal);
+    // The hex number in the cell text, blanks around it ignored; "-1" gives 0.
+    static quint8 HexToByte(const QString &hex);
+
+    // The same conversions for a byte in hand.
+    static QString HexOf(quint8 value) { return ByteToHex(QString::number(value)); }
+    static QString CharOf(quint8 value) { return ByteToChar(QString::number(value)); }
+
+    // A hex digit as typed, either case.
+    static bool IsHexDigit(QChar ch);
+};

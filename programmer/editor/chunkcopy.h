@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QList>
+#include <QtGlobal>
+#include <functional>
+
+class QIODevice;
+
+// Copies a document between its file and the work file in chunks of at most
+// 512000 bytes, so a copy needs the same memory whatever the file's size.
+// After each chunk it reports a percentage: i x 100 / n for the i-th of n
+// whole chunks (halves rounded to even), then 100 for a remainder; a file of
+// one chunk or less moves in one piece and reports 100.
+class ChunkCopy
+{
+public:
+    static constexpr qint64 ChunkSize = 512000;
+
+    struct Step
+    {
+        qint64 bytes = 0;
+        int percent = 0;
+        friend bool operator==(const Step &, const Step &) = default;
+    };
+
+    using Progress = std::function<void(int percent)>;
+
+    static QList<Step> Steps(qint64 length);
+    // i x 100 / n rounded to the nearest whole number, halves to even.
+    static int Percent(qint64 i, qint64 n);
+
+    // Copies length bytes from the current position of one device to the
+    // current position of the other. False at the first short read or write.
+    static bool Copy(QIODevice &from, QIODevice &to, qint64 length, const Progress &progress);
+
+private:
+    static bool ForEachStep(qint64 length, const std::function<bool(const Step &)> &action);
+};

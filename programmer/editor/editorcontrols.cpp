@@ -1,0 +1,182 @@
+#include "editorcontrols.h"
+
+#include "gridhighlight.h"
+#include "gridsurface.h"
+#include "progressbox.h"
+
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QLabel>
+
+namespace {
+
+struct Metrics
+{
+    int rowHeight = 0;
+    int hexCellWidth = 0;
+    int textCellWidth = 0;
+    int offsetWidth = 0;
+    int labelHeight = 0;
+};
+
+Metrics Measure(const QWidget *canvas)
+{
+    const QFontMetrics pane(GridSurface::fixedPitchFont(EditorControls::PaneFontPoints));
+    const int digit = pane.horizontalAdvance(QLatin1Char('0'));
+    Metrics m;
+    m.rowHeight = pane.height() + 2 * EditorControls::OffsetTextMargin.y();
+    m.hexCellWidth = 2 * digit + 12;
+    m.textCellWidth = pane.maxWidth() + 6;
+    m.offsetWidth = 10 * digit + 2 * EditorControls::OffsetTextMargin.x() + 2;
+    m.labelHeight = QFontMetrics(canvas->font()).height() + 2;
+    return m;
+}
+
+QLabel *MakeLabel(QWidget *parent, const QString &name, const QString &text)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+GridSurface *MakePane(QWidget *canvas, const QString &name, QRect geometry)
+{
+    auto *pane = new GridSurface(canvas);
+    pane->setObjectName(name);
+    pane->setFont(GridSurface::fixedPitchFont(EditorControls::PaneFontPoints));
+    // Every text is drawn on its own background, so a page drawn over the
+    // previous one leaves nothing of it behind.
+    pane->setFontTransparent(false);
+    pane->setGeometry(geometry);
+    return pane;
+}
+
+GridHighlight *MakeHighlight(GridSurface *pane, const QString &name)
+{
+    auto *highlight = new GridHighlight(pane);
+    highlight->setObjectName(name);
+    highlight->setFillColor(QColor(0x80, 0xFF, 0xFF));
+    return highlight;
+}
+
+QLabel *MakeMarker(QWidget *canvas, const QString &name)
+{
+    QLabel *sign = MakeLabel(canvas, name, QStringLiteral("\u25CF"));
+    QFont font = sign->font();
+    font.setPixelSize(EditorControls::MarkerSize - 2);
+    sign->setFont(font);
+    sign->setAlignment(Qt::AlignCenter);
+    sign->resize(EditorControls::MarkerSize, EditorControls::MarkerSize);
+    return sign;
+}
+
+void BuildHeaders(EditorControls &c, QWidget *canvas, const Metrics &m, int top)
+{
+    for (int col = 0; col < EditorControls::Columns; ++col) {
+        QLabel *header = MakeLabel(canvas, QStringLiteral("Label2_%1").arg(col), QStringLiteral("%1").arg(col, 2, 10, QLatin1Char('0')));
+        header->setAlignment(Qt::AlignCenter);
+        header->setGeometry(c.PicHex->x() + col * m.hexCellWidth, top, m.hexCellWidth, m.labelHeight);
+        c.Label2[std::size_t(col)] = header;
+    }
+    QLabel *textHeader = MakeLabel(canvas, QStringLiteral("Label2_16"), QString());
+    textHeader->setAlignment(Qt::AlignCenter);
+    textHeader->setGeometry(c.PicText->x(), top, c.PicText->width(), m.labelHeight);
+    c.Label2[EditorControls::Columns] = textHeader;
+}
+
+void AddInfoRow(QGridLayout *grid, int row, QLabel *heading, QLabel *value)
+{
+    grid->addWidget(heading, row, 0);
+    if (value)
+        grid->addWidget(value, row, 1);
+}
+
+QWidget *BuildInfoPanel(EditorControls &c, QWidget *canvas)
+{
+    static constexpr std::array<const char *, 9> Values{"00 ", "00 ", "00 ", "00 ", "0 of 0", "0 Bytes ",
+                                                        "Hex", "Text", "0 Bytes "};
+    auto *panel = new QWidget(canvas);
+    for (std::size_t i = 0; i < c.Label1.size(); ++i)
+        c.Label1[i] = MakeLabel(panel, QStringLiteral("Label1_%1").arg(i), QString());
+    for (std::size_t i = 0; i < c.lblInfo.size(); ++i)
+        c.lblInfo[i] = MakeLabel(panel, QStringLiteral("lblInfo_%1").arg(i), QString::fromLatin1(Values[i]));
+    c.lblSelect = MakeLabel(panel, QStringLiteral("lblSelect"), QStringLiteral("OFFSET DEC"));
+    c.Picture1 = new ProgressBox(panel);
+    for (QLabel *mode : {c.lblInfo[6], c.lblInfo[7]}) {
+        mode->setAlignment(Qt::AlignCenter);
+        mode->setAutoFillBackground(true);
+        QPalette colours = mode->palette();
+        colours.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
+        mode->setPalette(colours);
+    }
+    auto *grid = new QGridLayout(panel);
+    grid->setContentsMargins(0, 0, 0, 0);
+    AddInfoRow(grid, 0, c.Label1[8], nullptr);
+    AddInfoRow(grid, 1, c.lblInfo[6], c.lblInfo[7]);
+    AddInfoRow(grid, 2, c.Label1[0], nullptr);
+    AddInfoRow(grid, 3, c.Label1[4], c.lblInfo[0]);
+    AddInfoRow(grid, 4, c.Label1[5], c.lblInfo[1]);
+    AddInfoRow(grid, 5, c.Label1[1], nullptr);
+    AddInfoRow(grid, 6, c.Label1[6], c.lblInfo[2]);
+    AddInfoRow(grid, 7, c.Label1[7], c.lblInfo[3]);
+    AddInfoRow(grid, 8, c.Label1[2], c.lblInfo[4]);
+    AddInfoRow(grid, 9, c.Label1[9], c.lblInfo[8]);
+    AddInfoRow(grid, 10, c.Label1[3], c.lblInfo[5]);
+    grid->addWidget(c.lblSelect, 11, 0, 1, 2);
+    grid->setRowStretch(12, 1);
+    grid->addWidget(c.Picture1, 13, 0, 1, 2);
+    return panel;
+}
+
+} // namespace
+
+EditorControls EditorControls::Build(QWidget *canvas)
+{
+    const Metrics m = Measure(canvas);
+    EditorControls c;
+    const int headingTop = Margin;
+    const int markerTop = headingTop + m.labelHeight;
+    const int headerTop = markerTop + MarkerSize;
+    const int paneTop = headerTop + m.labelHeight + 2;
+    const int paneHeight = PageRows * m.rowHeight;
+    const int offsetLeft = Margin + MarkerSize + 2;
+    c.PicOffSet = MakePane(canvas, QStringLiteral("PicOffSet"), {offsetLeft, paneTop, m.offsetWidth, paneHeight});
+    c.PicOffSet->setFocusPolicy(Qt::NoFocus);
+    const int hexLeft = c.PicOffSet->geometry().right() + 1 + Gap;
+    c.PicHex = MakePane(canvas, QStringLiteral("PicHex"), {hexLeft, paneTop, Columns * m.hexCellWidth, paneHeight});
+    const int textLeft = c.PicHex->geometry().right() + 1 + Gap;
+    c.PicText = MakePane(canvas, QStringLiteral("PicText"), {textLeft, paneTop, Columns * m.textCellWidth, paneHeight});
+    c.Shape1 = MakeHighlight(c.PicHex, QStringLiteral("Shape1"));
+    c.Shape2 = MakeHighlight(c.PicText, QStringLiteral("Shape2"));
+
+    MakeLabel(canvas, QStringLiteral("Address"), QStringLiteral("Address"))->move(offsetLeft, headingTop);
+    MakeLabel(canvas, QStringLiteral("HEX"), QStringLiteral("HEX"))->move(hexLeft, headingTop);
+    MakeLabel(canvas, QStringLiteral("Chr"), QStringLiteral("Chr"))->move(textLeft, headingTop);
+    BuildHeaders(c, canvas, m, headerTop);
+    c.Sign[0] = MakeMarker(canvas, QStringLiteral("Sign_0"));
+    c.Sign[0]->move(c.ColumnMarkerPos(0).x(), markerTop);
+    c.Sign[1] = MakeMarker(canvas, QStringLiteral("Sign_1"));
+    c.Sign[1]->move(Margin, c.RowMarkerTop(paneTop, m.rowHeight, 0));
+
+    const int panelLeft = c.PicText->geometry().right() + 1 + 2 * Gap;
+    MakeLabel(canvas, QStringLiteral("Information"), QStringLiteral("Information"))->move(panelLeft, headingTop);
+    QWidget *panel = BuildInfoPanel(c, canvas);
+    panel->setGeometry(panelLeft, paneTop, panel->sizeHint().width() + 4 * Gap, paneHeight);
+
+    c.Label7 = MakeLabel(canvas, QStringLiteral("Label7"), QString());
+    const int width = panel->geometry().right() + 1 + Margin;
+    c.Label7->setGeometry(Margin, paneTop + paneHeight + Gap, width - 2 * Margin, m.labelHeight);
+    canvas->setFixedSize(width, c.Label7->geometry().bottom() + 1 + Margin);
+    return c;
+}
+
+QPoint EditorControls::ColumnMarkerPos(int col) const
+{
+    const QLabel *header = Label2.at(std::size_t(col));
+    return {header->x() + (header->width() - MarkerSize) / 2, Sign[0] ? Sign[0]->y() : 0};
+}
+
+int EditorControls::RowMarkerTop(int paneTop, int rowHeight, int row) const
+{
+    return paneTop + (rowHeight - MarkerSize) / 2 + rowHeight * row;
+}

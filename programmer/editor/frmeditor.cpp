@@ -1,0 +1,257 @@
+#include "frmeditor.h"
+
+#include "celltext.h"
+#include "global.h"
+#include "grid.h"
+#include "gridhighlight.h"
+#include "gridsurface.h"
+#include "progressbox.h"
+#include "workfile.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+
+frmEditor::frmEditor(Dialogs &dialogs, QWidget *mainWindow, EditorTexts::Lookup lookup)
+    : m_dialogs(dialogs)
+    , m_mainWindow(mainWindow)
+    , m_lookup(lookup ? std::move(lookup) : EditorTexts::Lookup(&Global::LangText))
+    , m_document([] { return WorkFile::Path(); })
+{
+    setObjectName(QStringLiteral("frmEditor"));
+    auto *canvas = new QWidget(this);
+    m_controls = EditorControls::Build(canvas);
+    setCentralWidget(canvas);
+    BuildMenus();
+    m_grid1 = new Grid(this);
+    m_grid1->InitializeGrid(m_controls.PicHex, m_controls.Shape1);
+    m_grid2 = new Grid(this);
+    m_grid2->InitializeGrid(m_controls.PicText, m_controls.Shape2);
+    ConnectGrid(m_grid1);
+    ConnectGrid(m_grid2);
+    ConnectPanes();
+    for (QLabel *label : m_controls.lblInfo)
+        label->installEventFilter(this);
+    m_controls.lblSelect->installEventFilter(this);
+    Form_Load();
+}
+
+// The work file belongs to the document; it goes with the window.
+frmEditor::~frmEditor()
+{
+    m_document.Remove();
+}
+
+void frmEditor::BuildMenus()
+{
+    m_mn = menuBar()->addMenu(QString());
+    m_mn->setObjectName(QStringLiteral("mn_0"));
+    m_sm1 = m_mn->addAction(QString());
+    m_sm1->setObjectName(QStringLiteral("sm1_0"));
+    m_sm1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    addAction(m_sm1);
+    connect(m_sm1, &QAction::triggered, this, &frmEditor::sm1_Click);
+    m_mnuDone = menuBar()->addAction(QStringLiteral("&Done"));
+    m_mnuDone->setObjectName(QStringLiteral("mnuDone"));
+    connect(m_mnuDone, &QAction::triggered, this, &frmEditor::mnuDone_Click);
+}
+
+void frmEditor::ConnectGrid(Grid *grid)
+{
+    connect(grid, &Grid::RequestNextRow, this, &frmEditor::RequestNextRow);
+    connect(grid, &Grid::RequestPreviousRow, this, &frmEditor::RequestPreviousRow);
+    connect(grid, &Grid::RequestNextPage, this, &frmEditor::MoveNextPage);
+    connect(grid, &Grid::RequestPreviousPage, this, &frmEditor::MovePreviousPage);
+    connect(grid, &Grid::RequestBOF, this, &frmEditor::MoveFirstPage);
+    connect(grid, &Grid::RequestEOF, this, &frmEditor::MoveLastPage);
+    if (grid == m_grid1) {
+        connect(grid, &Grid::EnterCell, this, &frmEditor::grid1_EnterCell);
+        connect(grid, &Grid::LeaveCell, this, &frmEditor::grid1_LeaveCell);
+    } else {
+        connect(grid, &Grid::EnterCell, this, &frmEditor::grid2_EnterCell);
+    }
+}
+
+void frmEditor::ConnectPanes()
+{
+    GridSurface *hex = m_controls.PicHex;
+    GridSurface *text = m_controls.PicText;
+    connect(hex, &GridSurface::KeyDown, this, &frmEditor::PicHex_KeyDown);
+    connect(text, &GridSurface::KeyDown, this, &frmEditor::PicHex_KeyDown);
+    connect(hex, &GridSurface::KeyPress, this, &frmEditor::PicHex_KeyPress);
+    connect(text, &GridSurface::KeyPress, this, &frmEditor::PicText_KeyPress);
+    connect(hex, &GridSurface::GotFocus, this, &frmEditor::PicHex_GotFocus);
+    connect(hex, &GridSurface::LostFocus, this, &frmEditor::PicHex_LostFocus);
+    connect(text, &GridSurface::GotFocus, this, &frmEditor::PicText_GotFocus);
+    connect(hex, &GridSurface::KeyUp, this, &frmEditor::Form_KeyUp);
+    connect(text, &GridSurface::KeyUp, this, &frmEditor::Form_KeyUp);
+}
+
+void frmEditor::Form_Load()
+{
+    LoadCaptions();
+    setFixedSize(sizeHint());
+    Global::CenterForm(this);
+    m_grid1->setRows(PageLayout::RowsPerPage);
+    m_grid2->setRows(PageLayout::RowsPerPage);
+    m_rowHeight = m_controls.PicOffSet->height() / PageLayout::RowsPerPage;
+    ShowNoDocument();
+}
+
+void frmEditor::LoadCaptions()
+{
+    m_texts = EditorTexts::Load(m_lookup);
+    setWindowTitle(m_texts.caption);
+    for (std::size_t i = 0; i < m_controls.Label1.size(); ++i)
+        m_controls.Label1[i]->setText(m_texts.label1[i]);
+    m_controls.lblInfo[4]->setText(m_texts.EmptyPageCaption());
+    m_controls.lblInfo[7]->setText(m_texts.textModeWord);
+    m_controls.Label2[EditorControls::Columns]->setText(m_texts.textPaneHeader);
+    m_mn->setTitle(m_texts.fileMenu);
+    m_sm1->setText(m_texts.openItem);
+}
+
+// The state of a window without a document: after loading, and after Done.
+void frmEditor::ShowNoDocument()
+{
+    m_fileLoaded = false;
+    m_editMode = 0;
+    m_document.Remove();
+    m_page = PageLayout();
+    m_modified = false;
+    m_ctrlDown = false;
+    m_currentFile.clear();
+    for (int i : {0, 1, 2, 3})
+        m_controls.lblInfo[std::size_t(i)]->setText(QStringLiteral("00 "));
+    m_controls.lblInfo[4]->setText(m_texts.EmptyPageCaption());
+    m_controls.lblInfo[5]->setText(QStringLiteral("0 Bytes "));
+    m_controls.lblInfo[8]->setText(QStringLiteral("0 Bytes "));
+    m_controls.lblSelect->setText(QStringLiteral("OFFSET DEC"));
+    m_controls.lblSelect->setEnabled(false);
+    SetHeaders();
+    m_controls.Label7->clear();
+    m_controls.Picture1->hide();
+    for (GridSurface *pane : {m_controls.PicOffSet, m_controls.PicHex, m_controls.PicText}) {
+        pane->clear();
+        pane->setEnabled(false);
+    }
+    m_controls.PicOffSet->setEnabled(true);
+    m_controls.Shape1->setVisible(false);
+    m_controls.Shape2->setVisible(false);
+    m_controls.Sign[0]->hide();
+    m_controls.Sign[1]->hide();
+    for (Grid *grid : {m_grid1, m_grid2}) {
+        grid->setMax(0);
+        grid->setPointer(1);
+        grid->setRows(PageLayout::RowsPerPage);
+        grid->Reset();
+    }
+    const QColor text = palette().color(QPalette::WindowText);
+    for (int i : {6, 7}) {
+        QPalette colours = m_controls.lblInfo[std::size_t(i)]->palette();
+        colours.setColor(QPalette::WindowText, text);
+        m_controls.lblInfo[std::size_t(i)]->setPalette(colours);
+    }
+}
+
+void frmEditor::EnableEditing()
+{
+    m_sm1->setEnabled(true);
+    m_mnuDone->setEnabled(true);
+    m_controls.PicHex->setEnabled(true);
+    m_controls.PicText->setEnabled(true);
+    m_controls.Shape1->setVisible(true);
+    m_controls.Shape2->setVisible(true);
+    m_controls.Sign[0]->show();
+    m_controls.Sign[1]->show();
+    m_controls.lblSelect->setEnabled(true);
+}
+
+void frmEditor::FillGrid()
+{
+    const qint64 pointer = m_page.PagePointer();
+    m_grid1->setPointer(pointer);
+    m_grid2->setPointer(pointer);
+    const int rows = m_page.RowCount();
+    if (m_page.ClearsPanes()) {
+        m_controls.PicHex->clear();
+        m_controls.PicOffSet->clear();
+        m_controls.PicText->clear();
+    }
+    m_grid1->setRows(rows);
+    m_grid2->setRows(rows);
+    // One read for the whole page; cells past the end get no byte.
+    const QByteArray bytes = m_document.Read(pointer, rows * PageLayout::BytesPerRow);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < PageLayout::BytesPerRow; ++c) {
+            const qsizetype index = r * PageLayout::BytesPerRow + c;
+            const QString decimal = index < bytes.size() ? QString::number(quint8(bytes.at(index)))
+                                                         : QString::fromLatin1(CellText::BeyondData);
+            m_grid1->setValue(r, c, CellText::ByteToHex(decimal));
+            m_grid2->setValue(r, c, CellText::ByteToChar(decimal));
+        }
+    }
+    DrawOffsets();
+    m_controls.lblInfo[4]->setText(PageCaption());
+    m_grid1->Refresh();
+}
+
+void frmEditor::DrawOffsets()
+{
+    const QPoint margin = EditorControls::OffsetTextMargin;
+    for (int r = 0; r < m_grid1->Rows(); ++r) {
+        if (m_page.IsPastEnd(r, 0))
+            break;
+        const QString offset = m_page.FormatOffset(r * PageLayout::BytesPerRow + m_grid1->Pointer() - 1);
+        m_controls.PicOffSet->drawText(QPoint(margin.x(), r * m_rowHeight + margin.y()), offset);
+    }
+}
+
+void frmEditor::SetHeaders()
+{
+    for (int c = 0; c < EditorControls::Columns; ++c) {
+        const QString caption = m_page.HexOffsets() ? QLatin1Char('0') + QString::number(c, 16).toUpper()
+                                                    : QStringLiteral("%1").arg(c, 2, 10, QLatin1Char('0'));
+        m_controls.Label2[std::size_t(c)]->setText(caption);
+    }
+}
+
+// Rows past the end of the data get no offset in either base.
+void frmEditor::lblSelect_Click()
+{
+    if (!m_fileLoaded)
+        return;
+    const bool hex = m_controls.lblSelect->text() == QLatin1String("OFFSET DEC");
+    m_controls.lblSelect->setText(hex ? QStringLiteral("OFFSET HEX") : QStringLiteral("OFFSET DEC"));
+    m_page.setHexOffsets(hex);
+    DrawOffsets();
+    SetHeaders();
+}
+
+bool frmEditor::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::MouseButtonRelease)
+        return QMainWindow::eventFilter(watched, event);
+    if (watched == m_controls.lblSelect) {
+        lblSelect_Click();
+        return true;
+    }
+    for (std::size_t i = 0; i < m_controls.lblInfo.size(); ++i) {
+        if (watched == m_controls.lblInfo[i]) {
+            lblInfo_Click(int(i));
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmEditor::closeEvent(QCloseEvent *event)
+{
+    // The close box is Done; a running copy cannot be left.
+    event->ignore();
+    if (!m_busy && isVisible())
+        mnuDone_Click();
+}

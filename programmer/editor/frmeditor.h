@@ -1,0 +1,146 @@
+#pragma once
+
+#include "chunkcopy.h"
+#include "editorcontrols.h"
+#include "editortexts.h"
+#include "pagelayout.h"
+#include "workdocument.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+class Dialogs;
+class Grid;
+class QAction;
+class QMenu;
+
+// The memory editor: shows a copy of any file page by page in a hex pane and a
+// text pane, lets the user overwrite bytes in either, and writes the copy back
+// over the file when the user agrees at Done. The main window hides while the
+// editor is shown; Done (or the close box) brings it back.
+class frmEditor : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    static constexpr char OpenFilter[] = "All Files (*.bin)|*.bin|(*.hex)|*.hex";
+    static constexpr char LastDirKey[] = "LastDir";
+    static constexpr int HexMode = 1;
+    static constexpr int TextMode = 2;
+    static constexpr int Carriage = 13;
+    static constexpr int Tabulator = 9;
+
+    // lookup reads the language file; by default the one beside the program.
+    frmEditor(Dialogs &dialogs, QWidget *mainWindow, EditorTexts::Lookup lookup = {});
+    ~frmEditor() override;
+
+    void FillGrid();
+    bool OpenFile(const QString &FileName);
+    void SaveData(int R, int c);
+    void MoveNextLine();
+    void MoveNextPage();
+    void MovePreviousLine();
+
+    // Commands and handlers of the window's own controls.
+    void sm1_Click();
+    void mnuDone_Click();
+    void lblSelect_Click();
+    void lblInfo_Click(int index);
+    void Form_KeyUp(int key, Qt::KeyboardModifiers shift);
+
+    // The editor's state.
+    qint64 PagePointer() const { return m_page.PagePointer(); }
+    int RowHeight() const { return m_rowHeight; }
+    int EditMode() const { return m_editMode; }
+    bool Modified() const { return m_modified; }
+    bool CtrlDown() const { return m_ctrlDown; }
+    bool HexOffsets() const { return m_page.HexOffsets(); }
+    QString CurrentFile() const { return m_currentFile; }
+    bool FileLoaded() const { return m_fileLoaded; }
+    const QStringList &Messages() const { return m_texts.messages; }
+    bool Busy() const { return m_busy; }
+    const WorkDocument &Document() const { return m_document; }
+    QString PageCaption() const { return m_page.PageCaption(m_texts.messages.at(EditorTexts::PageWord)); }
+    bool IsPastEnd(int row, int col) const { return m_page.IsPastEnd(row, col); }
+    QString FormatOffset(qint64 offset) const { return m_page.FormatOffset(offset); }
+
+    // Controls, by the names the program gives them.
+    Grid *grid1() const { return m_grid1; }
+    Grid *grid2() const { return m_grid2; }
+    const EditorControls &Controls() const { return m_controls; }
+    QMenu *mn() const { return m_mn; }
+    QAction *sm1() const { return m_sm1; }
+    QAction *mnuDone() const { return m_mnuDone; }
+
+signals:
+    // Each progress step of a copy in or a write-back, after the bar has moved.
+    void Progress(int percent);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void BuildMenus();
+    void ConnectGrid(Grid *grid);
+    void ConnectPanes();
+    void Form_Load();
+    void LoadCaptions();
+    void ShowNoDocument();
+    void EnableEditing();
+    void DrawOffsets();
+    void SetHeaders();
+
+    bool CopyToWorkFile(const QString &FileName);
+    void ShowProgress(int percent);
+    bool SaveFile();
+    bool SaveIfWanted(bool mayCancel);
+    void ShowFileProblem(const QString &FileName);
+    void ShowSaveError();
+    void StoreLastDir(const QString &FileName);
+
+    void MovePreviousPage();
+    void MoveFirstPage();
+    void MoveLastPage();
+    void GoTo(qint64 pagePointer);
+    void RequestNextRow();
+    void RequestPreviousRow();
+
+    void grid1_EnterCell(int Row, int Col);
+    void grid2_EnterCell(int Row, int Col);
+    void grid1_LeaveCell(int OldRow, int OldCol);
+    void ShowCell(int row, int col, int paneTop);
+    void CompleteHalfByte(int row, int col);
+    void WriteCell(Grid *grid, int row, int col, const QString &text);
+
+    void PicHex_KeyDown(int key, Qt::KeyboardModifiers shift);
+    void PicHex_KeyPress(const QString &text);
+    void PicHex_GotFocus();
+    void PicHex_LostFocus();
+    void PicText_KeyPress(const QString &text);
+    void PicText_GotFocus();
+    void ShowEditMode(bool hexActive);
+    static int CharacterCode(const QString &text);
+
+    Dialogs &m_dialogs;
+    QPointer<QWidget> m_mainWindow;
+    EditorTexts::Lookup m_lookup;
+    EditorTexts m_texts = EditorTexts::BuiltIn();
+    EditorControls m_controls;
+    WorkDocument m_document;
+    PageLayout m_page;
+    Grid *m_grid1 = nullptr;
+    Grid *m_grid2 = nullptr;
+    QMenu *m_mn = nullptr;
+    QAction *m_sm1 = nullptr;
+    QAction *m_mnuDone = nullptr;
+
+    int m_rowHeight = 0;
+    int m_editMode = 0;
+    bool m_modified = false;
+    bool m_ctrlDown = false;
+    QString m_currentFile;
+    bool m_fileLoaded = false;
+    // A copy in or a write-back is running; input is held off meanwhile.
+    bool m_busy = false;
+};

@@ -1,0 +1,205 @@
+// frmEditor: opening, saving and leaving a document.
+#include "frmeditor.h"
+
+#include "dialogs.h"
+#include "global.h"
+#include "grid.h"
+#include "gridsurface.h"
+#include "inputblocker.h"
+#include "progressbox.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QSettings>
+
+namespace {
+
+// While a copy runs: the busy flag set, the user's input held off and the
+// hourglass shown.
+class BusyScope
+{
+public:
+    explicit BusyScope(bool &busy)
+        : m_busy(busy)
+    {
+        m_busy = true;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~BusyScope()
+    {
+        QApplication::restoreOverrideCursor();
+        m_busy = false;
+    }
+    BusyScope(const BusyScope &) = delete;
+    BusyScope &operator=(const BusyScope &) = delete;
+
+private:
+    bool &m_busy;
+    InputBlocker m_blocker;
+};
+
+QString Quoted(const QString &path)
+{
+    return QLatin1Char('"') + QDir::toNativeSeparators(path) + QLatin1Char('"');
+}
+
+} // namespace
+
+void frmEditor::sm1_Click()
+{
+    if (m_busy)
+        return;
+    if (m_fileLoaded)
+        CompleteHalfByte(m_grid1->Row(), m_grid1->Col());
+    const QString folder = Global::Settings()->value(QLatin1String(LastDirKey), Global::AppPath()).toString();
+    QString name = Global::ShowOpenDialog(m_dialogs, this, QString::fromLatin1(OpenFilter), windowTitle(), folder);
+    if (name.trimmed().isEmpty())
+        return;
+    name = name.section(QChar(u'\0'), 0, 0);
+    StoreLastDir(name);
+    if (m_document.Probe(name) != WorkDocument::Problem::None) {
+        ShowFileProblem(name);
+        return;
+    }
+    if (!SaveIfWanted(true) || !OpenFile(name))
+        return;
+    FillGrid();
+    EnableEditing();
+    m_grid1->Reset();
+    m_grid2->Reset();
+    m_controls.PicHex->setFocus();
+    ShowCell(m_grid1->Row(), m_grid1->Col(), m_controls.PicOffSet->y());
+}
+
+// The folder of the chosen file, whatever other folders on its path are named.
+void frmEditor::StoreLastDir(const QString &FileName)
+{
+    const QString folder = Global::WithTrailingSeparator(QFileInfo(FileName).absolutePath());
+    Global::Settings()->setValue(QLatin1String(LastDirKey), folder);
+}
+
+bool frmEditor::OpenFile(const QString &FileName)
+{
+    if (m_document.Probe(FileName) != WorkDocument::Problem::None) {
+        ShowFileProblem(FileName);
+        return false;
+    }
+    m_controls.Label7->setText(QDir::toNativeSeparators(FileName));
+    m_controls.Picture1->show();
+    const bool copied = CopyToWorkFile(FileName);
+    m_controls.Picture1->hide();
+    if (!copied) {
+        // A file that could not even be opened leaves the document as it was.
+        if (m_document.IsOpen())
+            m_controls.Label7->setText(QDir::toNativeSeparators(m_currentFile));
+        else
+            ShowNoDocument();
+        ShowFileProblem(FileName);
+        return false;
+    }
+    m_currentFile = FileName;
+    m_fileLoaded = true;
+    m_modified = false;
+    m_page.setPagePointer(1);
+    m_page.setDataLength(m_document.Length());
+    m_grid1->setMax(m_document.Length());
+    m_grid2->setMax(m_document.Length());
+    m_controls.lblInfo[5]->setText(QString::number(m_document.Length()));
+    m_controls.lblInfo[8]->setText(QString::number(PageLayout::BytesPerPage));
+    return true;
+}
+
+bool frmEditor::CopyToWorkFile(const QString &FileName)
+{
+    BusyScope busy(m_busy);
+    m_controls.Picture1->Start(m_texts.messages.at(EditorTexts::Loading));
+    QCoreApplication::processEvents();
+    return m_document.Load(FileName, [this](int percent) { ShowProgress(percent); });
+}
+
+void frmEditor::ShowProgress(int percent)
+{
+    m_controls.Picture1->ShowPercent(percent);
+    emit Progress(percent);
+    QCoreApplication::processEvents();
+}
+
+void frmEditor::ShowFileProblem(const QString &FileName)
+{
+    using Problem = WorkDocument::Problem;
+    const Problem problem = m_document.LastProblem();
+    QString text = m_texts.messages.at(problem == Problem::Empty ? EditorTexts::EmptyFile : EditorTexts::CannotOpen);
+    text += QLatin1Char('\n') + Quoted(FileName);
+    if (problem != Problem::Empty && !m_document.ErrorString().isEmpty())
+        text += QLatin1Char('\n') + m_document.ErrorString();
+    m_dialogs.message(this, {QString::fromLatin1(Global::ProgramTitle), text, Dialogs::Icon::Exclamation,
+                             Dialogs::Buttons::Ok});
+}
+
+bool frmEditor::SaveFile()
+{
+    if (!m_fileLoaded || !m_modified)
+        return true;
+    bool saved = false;
+    {
+        BusyScope busy(m_busy);
+        m_controls.Picture1->Start(m_texts.messages.at(EditorTexts::Saving));
+        m_controls.Picture1->show();
+        saved = m_document.SaveTo(m_currentFile, [this](int percent) { ShowProgress(percent); });
+        m_controls.Picture1->hide();
+    }
+    if (!saved) {
+        ShowSaveError();
+        return false;
+    }
+    m_modified = false;
+    return true;
+}
+
+void frmEditor::ShowSaveError()
+{
+    const QString text = QStringLiteral("%1\n%2 %3: %4")
+                             .arg(m_document.ErrorCode())
+                             .arg(m_texts.messages.at(EditorTexts::NotSaved), Quoted(m_currentFile),
+                                  m_document.ErrorString());
+    m_dialogs.message(this, {QString::fromLatin1(Global::ProgramTitle), text, Dialogs::Icon::Exclamation,
+                             Dialogs::Buttons::Ok});
+}
+
+// Asks about a modified document. True when the caller may go on: the user
+// said No, or Yes and the save went through.
+bool frmEditor::SaveIfWanted(bool mayCancel)
+{
+    if (!m_fileLoaded || !m_modified)
+        return true;
+    const Dialogs::Message question{windowTitle(),
+                                    Quoted(m_currentFile) + QLatin1Char(' ')
+                                        + m_texts.messages.at(EditorTexts::SaveQuestion),
+                                    Dialogs::Icon::Question,
+                                    mayCancel ? Dialogs::Buttons::YesNoCancel : Dialogs::Buttons::YesNo};
+    switch (m_dialogs.message(this, question)) {
+    case Dialogs::Answer::Yes: return SaveFile();
+    case Dialogs::Answer::No: return true;
+    case Dialogs::Answer::Ok:
+    case Dialogs::Answer::Cancel: break;
+    }
+    return false;
+}
+
+void frmEditor::mnuDone_Click()
+{
+    if (m_busy)
+        return;
+    // A byte typed halfway is part of the document the question is about.
+    if (m_fileLoaded)
+        CompleteHalfByte(m_grid1->Row(), m_grid1->Col());
+    if (!SaveIfWanted(false))
+        return;
+    hide();
+    ShowNoDocument();
+    LoadCaptions();
+    if (m_mainWindow)
+        m_mainWindow->show();
+}

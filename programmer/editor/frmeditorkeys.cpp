@@ -1,0 +1,230 @@
+// frmEditor: moving through the document and typing into it.
+#include "frmeditor.h"
+
+#include "celltext.h"
+#include "dialogs.h"
+#include "global.h"
+#include "grid.h"
+#include "gridsurface.h"
+
+#include <QLabel>
+
+void frmEditor::GoTo(qint64 pagePointer)
+{
+    m_page.setPagePointer(pagePointer);
+    FillGrid();
+}
+
+void frmEditor::MoveNextLine()
+{
+    if (const auto next = m_page.NextLine(m_grid1->Rows()))
+        GoTo(*next);
+}
+
+void frmEditor::MoveNextPage()
+{
+    if (const auto next = m_page.NextPage(m_grid1->Rows()))
+        GoTo(*next);
+}
+
+void frmEditor::MovePreviousLine()
+{
+    GoTo(m_page.PreviousLine());
+}
+
+void frmEditor::MovePreviousPage()
+{
+    if (const auto previous = m_page.PreviousPage())
+        GoTo(*previous);
+}
+
+void frmEditor::MoveFirstPage()
+{
+    GoTo(PageLayout::FirstPage());
+}
+
+void frmEditor::MoveLastPage()
+{
+    GoTo(m_page.LastPage());
+}
+
+void frmEditor::RequestNextRow()
+{
+    if (m_grid1->Rows() == PageLayout::RowsPerPage && m_page.PagePointer() < m_page.DataLength())
+        MoveNextLine();
+}
+
+void frmEditor::RequestPreviousRow()
+{
+    if (m_page.PagePointer() > 1)
+        MovePreviousLine();
+}
+
+void frmEditor::grid1_EnterCell(int Row, int Col)
+{
+    if (m_editMode != HexMode)
+        return;
+    ShowCell(Row, Col, m_controls.PicOffSet->y());
+    m_grid2->SelectCell(m_grid1->Row(), m_grid1->Col());
+}
+
+void frmEditor::grid2_EnterCell(int Row, int Col)
+{
+    if (m_editMode != TextMode)
+        return;
+    ShowCell(Row, Col, m_controls.PicText->y());
+    m_grid1->SelectCell(m_grid2->Row(), m_grid2->Col());
+}
+
+// Markers and information labels for the byte under the cursor.
+void frmEditor::ShowCell(int row, int col, int paneTop)
+{
+    m_controls.Sign[0]->move(m_controls.ColumnMarkerPos(col));
+    m_controls.Sign[1]->move(m_controls.Sign[1]->x(), m_controls.RowMarkerTop(paneTop, m_rowHeight, row));
+    const QString text = m_grid1->Value(row, col);
+    m_controls.lblInfo[0]->setText(text);
+    m_controls.lblInfo[1]->setText(QString::number(CellText::HexToByte(text)));
+    const qint64 offset = m_page.Position(row, col) - 1;
+    m_controls.lblInfo[2]->setText(QString::number(offset, 16).toUpper());
+    m_controls.lblInfo[3]->setText(QString::number(offset));
+}
+
+void frmEditor::grid1_LeaveCell(int OldRow, int OldCol)
+{
+    if (m_editMode == HexMode)
+        CompleteHalfByte(OldRow, OldCol);
+}
+
+// A cell holding one hex digit gets a leading zero and is written.
+void frmEditor::CompleteHalfByte(int row, int col)
+{
+    if (!m_fileLoaded || m_grid1->Value(row, col).size() != 1)
+        return;
+    WriteCell(m_grid1, row, col, QLatin1Char('0') + m_grid1->Value(row, col));
+    SaveData(row, col);
+}
+
+// Erases the cell before drawing, so a shorter text leaves nothing behind.
+void frmEditor::WriteCell(Grid *grid, int row, int col, const QString &text)
+{
+    grid->surface()->fillRect(grid->CellRect(row, col), grid->surface()->backColor());
+    grid->setValue(row, col, text);
+}
+
+void frmEditor::SaveData(int R, int c)
+{
+    const qint64 position = R * PageLayout::BytesPerRow + m_grid1->Pointer() + c;
+    const quint8 value = CellText::HexToByte(m_grid1->Value(R, c));
+    if (!m_document.WriteByte(position, value)) {
+        const QString text = QStringLiteral("%1\n%2").arg(m_document.ErrorCode()).arg(m_document.ErrorString());
+        m_dialogs.message(this, {QString::fromLatin1(Global::ProgramTitle), text, Dialogs::Icon::Exclamation,
+                                 Dialogs::Buttons::Ok});
+        return;
+    }
+    m_modified = true;
+}
+
+void frmEditor::PicHex_KeyDown(int, Qt::KeyboardModifiers shift)
+{
+    m_ctrlDown = (shift & ~Qt::KeypadModifier) == Qt::ControlModifier;
+}
+
+// The character code of a key, or -1 for a key that cannot become one byte.
+int frmEditor::CharacterCode(const QString &text)
+{
+    if (text.size() != 1 || text.at(0).unicode() > 0xFF)
+        return -1;
+    return text.at(0).unicode();
+}
+
+void frmEditor::PicHex_KeyPress(const QString &text)
+{
+    const int code = CharacterCode(text);
+    if (m_ctrlDown || !m_fileLoaded || code < 0)
+        return;
+    const int r = m_grid1->Row();
+    const int c = m_grid1->Col();
+    const QChar ch = QChar(char16_t(code)).toUpper();
+    if (CellText::IsHexDigit(ch)) {
+        const QString old = m_grid1->Value(r, c);
+        if (old.size() < 2) {
+            WriteCell(m_grid1, r, c, old + ch);
+            SaveData(r, c);
+        } else {
+            // The first digit of a new byte shows alone; the file keeps the old byte.
+            WriteCell(m_grid1, r, c, QString(ch));
+        }
+        WriteCell(m_grid2, r, c, CellText::CharOf(CellText::HexToByte(m_grid1->Value(r, c))));
+    } else if (code == Carriage) {
+        CompleteHalfByte(r, c);
+    }
+}
+
+void frmEditor::PicText_KeyPress(const QString &text)
+{
+    const int code = CharacterCode(text);
+    // Tab switches panes when it is released; it is not a byte.
+    if (m_ctrlDown || !m_fileLoaded || code <= 0 || code == Tabulator)
+        return;
+    const int r = m_grid2->Row();
+    const int c = m_grid2->Col();
+    WriteCell(m_grid2, r, c, CellText::CharOf(quint8(code)));
+    WriteCell(m_grid1, r, c, CellText::HexOf(quint8(code)));
+    SaveData(r, c);
+}
+
+void frmEditor::PicHex_GotFocus()
+{
+    m_editMode = HexMode;
+    m_grid2->SelectCell(m_grid1->Row(), m_grid1->Col());
+    ShowEditMode(true);
+}
+
+void frmEditor::PicHex_LostFocus()
+{
+    CompleteHalfByte(m_grid1->Row(), m_grid1->Col());
+}
+
+void frmEditor::PicText_GotFocus()
+{
+    m_editMode = TextMode;
+    m_grid1->SelectCell(m_grid2->Row(), m_grid2->Col());
+    m_controls.Sign[0]->move(m_controls.ColumnMarkerPos(m_grid2->Col()));
+    m_controls.Sign[1]->move(m_controls.Sign[1]->x(),
+                             m_controls.RowMarkerTop(m_controls.PicText->y(), m_rowHeight, m_grid2->Row()));
+    ShowEditMode(false);
+}
+
+// The word of the active pane is drawn in the window's background colour.
+void frmEditor::ShowEditMode(bool hexActive)
+{
+    const QColor background = palette().color(QPalette::Window);
+    const QColor text = palette().color(QPalette::WindowText);
+    for (int i : {6, 7}) {
+        const bool active = (i == 6) == hexActive;
+        QLabel *label = m_controls.lblInfo[std::size_t(i)];
+        QPalette colours = label->palette();
+        colours.setColor(QPalette::WindowText, active ? background : text);
+        label->setPalette(colours);
+    }
+}
+
+void frmEditor::lblInfo_Click(int)
+{
+    if (!m_fileLoaded)
+        return;
+    const bool textActive =
+        m_controls.lblInfo[6]->palette().color(QPalette::WindowText) == palette().color(QPalette::WindowText);
+    ShowEditMode(textActive);
+    GridSurface *pane = textActive ? m_controls.PicHex : m_controls.PicText;
+    if (pane->isEnabled())
+        pane->setFocus();
+}
+
+void frmEditor::Form_KeyUp(int key, Qt::KeyboardModifiers)
+{
+    if ((key != Qt::Key_Tab && key != Qt::Key_Backtab) || !m_fileLoaded)
+        return;
+    GridSurface *pane = m_editMode == HexMode ? m_controls.PicText : m_controls.PicHex;
+    pane->setFocus();
+}

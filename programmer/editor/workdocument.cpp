@@ -1,0 +1,146 @@
+#include "workdocument.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <utility>
+
+WorkDocument::WorkDocument(PathSource workPath)
+    : m_workPath(std::move(workPath))
+{
+}
+
+WorkDocument::~WorkDocument()
+{
+    m_work.close();
+}
+
+bool WorkDocument::Fail(Problem problem, const QFileDevice &file)
+{
+    return Fail(problem, int(file.error()), file.errorString());
+}
+
+bool WorkDocument::Fail(Problem problem, int code, const QString &text)
+{
+    m_problem = problem;
+    m_errorCode = code;
+    m_errorString = text;
+    return false;
+}
+
+WorkDocument::Problem WorkDocument::Probe(const QString &userFile)
+{
+    QFile source(userFile);
+    OpenSource(source);
+    return m_problem;
+}
+
+// Only a regular file is taken: a device or a pipe could be endless or block.
+bool WorkDocument::OpenSource(QFile &source)
+{
+    m_problem = Problem::None;
+    const QFileInfo info(source.fileName());
+    if (info.exists() && !info.isFile())
+        return Fail(Problem::NotAFile, int(QFileDevice::OpenError), QString());
+    if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return Fail(Problem::CannotOpen, source);
+    if (source.size() == 0)
+        return Fail(Problem::Empty, 0, QString());
+    return true;
+}
+
+bool WorkDocument::Load(const QString &userFile, const ChunkCopy::Progress &progress)
+{
+    QFile source(userFile);
+    if (!OpenSource(source))
+        return false;
+    Remove();
+    if (!CreateWorkFile())
+        return false;
+    const qint64 length = source.size();
+    if (!ChunkCopy::Copy(source, m_work, length, progress)) {
+        Fail(Problem::CopyFailed, source.error() != QFileDevice::NoError ? source : m_work);
+        Remove();
+        return false;
+    }
+    m_length = length;
+    return true;
+}
+
+// Created anew, never opened over a file someone else put there, and readable
+// by this user only.
+bool WorkDocument::CreateWorkFile()
+{
+    const QString path = m_workPath();
+    QFile::remove(path);
+    m_work.setFileName(path);
+    const QIODevice::OpenMode mode = QIODevice::ReadWrite | QIODevice::NewOnly | QIODevice::Unbuffered;
+    if (!m_work.open(mode, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return Fail(Problem::CopyFailed, m_work);
+    return true;
+}
+
+QByteArray WorkDocument::Read(qint64 position, qint64 count)
+{
+    if (!IsOpen() || position < 1 || position > m_length || !m_work.seek(position - 1))
+        return {};
+    return m_work.read(qMin(count, m_length - position + 1));
+}
+
+bool WorkDocument::WriteByte(qint64 position, quint8 value)
+{
+    if (!IsOpen() || position < 1 || position > m_length)
+        return Fail(Problem::WriteFailed, int(QFileDevice::PositionError), QString());
+    const char byte = char(value);
+    if (!m_work.seek(position - 1) || m_work.write(&byte, 1) != 1)
+        return Fail(Problem::WriteFailed, m_work);
+    return true;
+}
+
+bool WorkDocument::SaveTo(const QString &userFile, const ChunkCopy::Progress &progress)
+{
+    m_problem = Problem::None;
+    if (!IsOpen() || !m_work.seek(0))
+        return Fail(Problem::SaveFailed, m_work);
+    QSaveFile target(userFile);
+    // Writing straight into the file would not be safe; a folder we may not
+    // write in makes the save fail instead.
+    target.setDirectWriteFallback(false);
+    if (!target.open(QIODevice::WriteOnly))
+        return Fail(Problem::SaveFailed, target);
+    if (!ChunkCopy::Copy(m_work, target, m_length, progress)) {
+        const QFileDevice &failed = target.error() != QFileDevice::NoError ? static_cast<QFileDevice &>(target) : m_work;
+        Fail(Problem::SaveFailed, failed);
+        target.cancelWriting();
+        return false;
+    }
+    if (!CopyTail(userFile, target)) {
+        target.cancelWriting();
+        return false;
+    }
+    if (!target.commit())
+        return Fail(Problem::SaveFailed, target);
+    return true;
+}
+
+// The user's file may have grown since it was opened; what lies beyond the
+// document is carried over unchanged.
+bool WorkDocument::CopyTail(const QString &userFile, QFileDevice &target)
+{
+    const qint64 tail = QFileInfo(userFile).size() - m_length;
+    if (tail <= 0)
+        return true;
+    QFile current(userFile);
+    if (!current.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return Fail(Problem::SaveFailed, current);
+    if (!current.seek(m_length) || !ChunkCopy::Copy(current, target, tail, nullptr))
+        return Fail(Problem::SaveFailed, current.error() != QFileDevice::NoError ? current : target);
+    return true;
+}
+
+void WorkDocument::Remove()
+{
+    m_work.close();
+    m_length = 0;
+    if (!m_work.fileName().isEmpty())
+        QFile::remove(m_work.fileName());
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "chunkcopy.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <functional>
+
+// The document of the editor: a byte-for-byte copy of the user's file in the
+// work file, read and written there by position (from 1), and written back
+// over the user's file on request. The user's file is only opened while it is
+// copied in or written back.
+class WorkDocument
+{
+public:
+    enum class Problem { None, CannotOpen, NotAFile, Empty, CopyFailed, SaveFailed, WriteFailed };
+
+    // Gives the work file's path each time a document is loaded.
+    using PathSource = std::function<QString()>;
+
+    explicit WorkDocument(PathSource workPath);
+    ~WorkDocument();
+    WorkDocument(const WorkDocument &) = delete;
+    WorkDocument &operator=(const WorkDocument &) = delete;
+
+    // Whether the file can become a document: a readable regular file that is
+    // not empty. Opens nothing for longer than the check.
+    Problem Probe(const QString &userFile);
+
+    // Replaces the document by a copy of the user's file. When the user's file
+    // cannot be opened or is empty the current document stays; when the copy
+    // itself fails there is no document afterwards.
+    bool Load(const QString &userFile, const ChunkCopy::Progress &progress);
+
+    bool IsOpen() const { return m_work.isOpen(); }
+    qint64 Length() const { return m_length; }
+    // The work file of the current document; empty before the first.
+    QString WorkPath() const { return m_work.fileName(); }
+
+    // Up to count bytes from the position on; fewer at the end of the data.
+    QByteArray Read(qint64 position, qint64 count);
+    bool WriteByte(qint64 position, quint8 value);
+
+    // Writes the document over the user's file so that the file is either as
+    // it was or completely written, whatever happens on the way: the bytes go
+    // to a new file beside it that replaces it only once complete. Bytes of
+    // the user's file beyond the document's length stay as they are.
+    bool SaveTo(const QString &userFile, const ChunkCopy::Progress &progress);
+
+    // Closes the work file and deletes it; a missing file is not an error.
+    void Remove();
+
+    Problem LastProblem() const { return m_problem; }
+    int ErrorCode() const { return m_errorCode; }
+    QString ErrorString() const { return m_errorString; }
+
+private:
+    bool Fail(Problem problem, const QFileDevice &file);
+    bool Fail(Problem problem, int code, const QString &text);
+    bool OpenSource(QFile &source);
+    bool CreateWorkFile();
+    bool CopyTail(const QString &userFile, QFileDevice &target);
+
+    PathSource m_workPath;
+    QFile m_work;
+    qint64 m_length = 0;
+    Problem m_problem = Problem::None;
+    int m_errorCode = 0;
+    QString m_errorString;
+};
