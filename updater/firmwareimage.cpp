@@ -2,19 +2,59 @@
 
 #include <QFile>
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace {
 
+constexpr std::array<qint8, 256> HexValue = [] {
+    std::array<qint8, 256> table {};
+    table.fill(-1);
+    for (int c = '0'; c <= '9'; ++c)
+        table[static_cast<size_t>(c)] = static_cast<qint8>(c - '0');
+    for (int c = 'a'; c <= 'f'; ++c) {
+        table[static_cast<size_t>(c)] = static_cast<qint8>(c - 'a' + 10);
+        table[static_cast<size_t>(c - 'a' + 'A')] = static_cast<qint8>(c - 'a' + 10);
+    }
+    return table;
+}();
+
 int hexDigit(char c)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
+    return HexValue[static_cast<quint8>(c)];
+}
+
+// Calls take(q) for every position q >= from holding an 'x', in order, until
+// take() says stop. A firmware dump has an 'x' every few characters, so the
+// text is searched eight characters at a time.
+template<typename Take>
+bool forEachX(QByteArrayView text, qint64 from, Take take)
+{
+    const char *data = text.data();
+    const qint64 length = text.size();
+    qint64 q = from;
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t Xs = 0x7878787878787878ULL;
+        constexpr std::uint64_t Low7 = 0x7F7F7F7F7F7F7F7FULL;
+        for (; q + 8 <= length; q += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, data + q, sizeof word);
+            const std::uint64_t diff = word ^ Xs;
+            // High bit of each byte that was 'x', without carries between bytes.
+            std::uint64_t found = ~(((diff & Low7) + Low7) | diff | Low7);
+            for (; found != 0; found &= found - 1) {
+                if (!take(q + std::countr_zero(found) / 8))
+                    return false;
+            }
+        }
+    }
+    for (; q < length; ++q) {
+        if (data[q] == 'x' && !take(q))
+            return false;
+    }
+    return true;
 }
 
 // Digits in the given base up to the end of the text; nothing when a character
@@ -45,15 +85,23 @@ qsizetype hexPrefixLength(QByteArrayView field)
 
 } // namespace
 
-std::optional<QByteArray> FirmwareImage::load(const QString &path)
+// The file is parsed where the system maps it, as one run of bytes; copying a
+// large file into fresh memory first would cost more than the parse.
+std::optional<FirmwareImage> FirmwareImage::read(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QByteArray text = file.readAll();
+    const qint64 length = file.size();
+    if (uchar *mapped = length > 0 ? file.map(0, length) : nullptr) {
+        FirmwareImage image = parse(QByteArrayView(reinterpret_cast<const char *>(mapped), length));
+        file.unmap(mapped);
+        return image;
+    }
+    const QByteArray text = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
-    return text;
+    return parse(text);
 }
 
 std::optional<qint32> FirmwareImage::convertCount(QByteArrayView field)
@@ -98,31 +146,34 @@ FirmwareImage FirmwareImage::parse(QByteArrayView text)
 }
 
 // Every "0x" from start on opens a token of up to four characters; the last
-// character of the text never does.
+// character of the text never does, and no token starts inside the one before.
 bool FirmwareImage::scanBytes(QByteArrayView text, qint64 start)
 {
     const char *data = text.data();
-    const qint64 last = text.size() - 1;
-    m_bytes.reserve(static_cast<qsizetype>((text.size() - start) / 4 + 1));
-    qint64 p = start;
-    while (p < last) {
-        const void *zero = std::memchr(data + p, '0', static_cast<size_t>(last - p));
-        if (!zero)
-            break;
-        p = static_cast<const char *>(zero) - data;
-        if (data[p + 1] != 'x') {
-            ++p;
-            continue;
-        }
-        const qint64 digits = std::min<qint64>(2, text.size() - (p + 2));
-        const auto value = convertDigits(text.sliced(p + 2, digits), 16);
-        if (!value) {
-            fail(Status::BadByte, text, p);
+    const qint64 length = text.size();
+    m_bytes.resize(static_cast<qsizetype>((length - start) / 4 + 2));
+    char *out = m_bytes.data();
+    qint64 next = start;
+    qint64 failedAt = 0;
+    const auto take = [&](qint64 xAt) {
+        const qint64 p = xAt - 1;
+        if (p < next || data[p] != '0')
+            return true;
+        const int high = p + 2 < length ? HexValue[static_cast<quint8>(data[p + 2])] : -1;
+        const int low = p + 3 < length ? HexValue[static_cast<quint8>(data[p + 3])] : 0;
+        if (high < 0 || low < 0) {
+            failedAt = p;
             return false;
         }
-        m_bytes.append(static_cast<char>(*value));
-        p += 4;
+        *out++ = static_cast<char>(p + 3 < length ? high * 16 + low : high);
+        next = p + 4;
+        return true;
+    };
+    if (!forEachX(text, start + 1, take)) {
+        fail(Status::BadByte, text, failedAt);
+        return false;
     }
+    m_bytes.resize(static_cast<qsizetype>(out - m_bytes.data()));
     return true;
 }
 

@@ -25,8 +25,8 @@ public:
     // Image bytes carried by one boot-loader block.
     static constexpr qint64 BlockDataLength = 130;
 
-    // Reads the whole file; nothing when it cannot be opened or read.
-    static std::optional<QByteArray> load(const QString &path);
+    // Reads and parses the whole file; nothing when it cannot be opened or read.
+    static std::optional<FirmwareImage> read(const QString &path);
     static FirmwareImage parse(QByteArrayView text);
 
     Status status() const { return m_status; }

@@ -65,9 +65,7 @@ void rwThread::Execute()
 
 void rwThread::update(IO_DLL_R_W &port)
 {
-    std::optional<FirmwareImage> image;
-    if (const auto text = FirmwareImage::load(m_options.imagePath))
-        image = FirmwareImage::parse(*text);
+    const std::optional<FirmwareImage> image = FirmwareImage::read(m_options.imagePath);
     if (!image) {
         tellUser(QStringLiteral("Could not open File"), ErrorCaption);
         return;

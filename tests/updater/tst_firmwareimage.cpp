@@ -1,5 +1,6 @@
 #include "firmwareimage.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,7 +17,8 @@ private slots:
     void parse();
     void transferCoverage_data();
     void transferCoverage();
-    void missingFileLoadsNothing();
+    void readFile_data();
+    void readFile();
 };
 
 void tst_FirmwareImage::countField_data()
@@ -148,11 +150,40 @@ void tst_FirmwareImage::transferCoverage()
     QCOMPARE(image.coversTransfer(), covered);
 }
 
-void tst_FirmwareImage::missingFileLoadsNothing()
+void tst_FirmwareImage::readFile_data()
 {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<Status>("status");
+
+    QTest::newRow("dump") << QStringLiteral("veltrauf.hex") << QByteArray("FlashDump[000001]={0x5a}") << true
+                          << Status::Ok;
+    QTest::newRow("empty file") << QStringLiteral("veltrauf.hex") << QByteArray() << true << Status::NoMarker;
+    QTest::newRow("missing file") << QString() << QByteArray() << false << Status::Ok;
+    QTest::newRow("folder") << QStringLiteral(".") << QByteArray() << false << Status::Ok;
+}
+
+void tst_FirmwareImage::readFile()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, readable);
+    QFETCH(Status, status);
     const QTemporaryDir dir;
-    QVERIFY(!FirmwareImage::load(dir.filePath(QStringLiteral("veltrauf.hex"))).has_value());
-    QVERIFY(!FirmwareImage::load(dir.path()).has_value());
+    if (!name.isEmpty() && name != QLatin1String(".")) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    const QString path = name == QLatin1String(".") ? dir.path() : dir.filePath(QStringLiteral("veltrauf.hex"));
+
+    const auto image = FirmwareImage::read(path);
+    QCOMPARE(image.has_value(), readable);
+    if (readable) {
+        QCOMPARE(image->status(), status);
+        QCOMPARE(image->bytes(), QByteArray::fromHex(content.mid(21, 2)));
+    }
 }
 
 QTEST_APPLESS_MAIN(tst_FirmwareImage)
