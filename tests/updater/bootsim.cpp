@@ -1,6 +1,7 @@
 // A boot loader on a pseudo-terminal, to run veltra_update without a box:
 // it prints the device to name as COM1 and answers like the box at 9600 baud.
 #include "bootloadersimulator.h"
+#include "firmwaretext.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -29,10 +30,18 @@ int main(int argc, char *argv[])
     const QCommandLineOption unpaced(QStringLiteral("unpaced"), QStringLiteral("Answer at once instead of at 9600 baud."));
     const QCommandLineOption save(QStringLiteral("save"), QStringLiteral("Write the accepted firmware bytes to <file> at the end."),
                                   QStringLiteral("file"));
-    parser.addOptions({unpaced, save});
+    const QCommandLineOption makeImage(QStringLiteral("make-image"),
+                                       QStringLiteral("Write a 16380-byte test firmware dump to <file> and end."),
+                                       QStringLiteral("file"));
+    parser.addOptions({unpaced, save, makeImage});
     parser.process(application);
 
     QTextStream out(stdout);
+    if (parser.isSet(makeImage)) {
+        const QByteArray text = FirmwareText::make(16380, FirmwareText::pattern(16380));
+        QFile file(parser.value(makeImage));
+        return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() ? 0 : 1;
+    }
     BootLoaderSimulator::Behaviour behaviour;
     if (!parser.isSet(unpaced))
         behaviour.characterTime = BootLoaderSimulator::LineCharacterTime;
