@@ -39,9 +39,13 @@ frmEditor::frmEditor(Dialogs &dialogs, QWidget *mainWindow, EditorTexts::Lookup 
     Form_Load();
 }
 
-// The work file belongs to the document; it goes with the window.
+// The work file belongs to the document; it goes with the window. The panes
+// may still report losing the focus while the window goes, after the editor's
+// own state is gone, so they are cut off first.
 frmEditor::~frmEditor()
 {
+    for (QObject *source : std::initializer_list<QObject *>{m_controls.PicHex, m_controls.PicText, m_grid1, m_grid2})
+        source->disconnect(this);
     m_document.Remove();
 }
 
