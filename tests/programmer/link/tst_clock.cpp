@@ -20,6 +20,7 @@ private slots:
     void virtualActionScheduledDuringWaitRuns();
     void virtualActionOfGoneContextIsSkipped();
     void virtualAdvanceIsNotWaiting();
+    void virtualTimeNeverRunsBack();
 
     void realDelayReturnsNoEarlier();
     void realDelayServicesEventLoop();
@@ -119,6 +120,21 @@ void tst_Clock::virtualAdvanceIsNotWaiting()
     QVERIFY(ran);
     QCOMPARE(clock.Now(), Microseconds(5ms));
     QCOMPARE(clock.Waited(), Microseconds(0));
+}
+
+void tst_Clock::virtualTimeNeverRunsBack()
+{
+    // A wait inside a due action (a box answer handled by a handler that waits
+    // in turn) reaches past the outer wait's end.
+    VirtualClock clock;
+    QObject context;
+    clock.CallAfter(1ms, &context, [&] { clock.Delay(5); });
+    clock.Delay(2);
+    QCOMPARE(clock.Now(), Microseconds(6ms));
+    Microseconds seen{0};
+    clock.CallAfter(1ms, &context, [&] { seen = clock.Now(); });
+    clock.Delay(1);
+    QCOMPARE(seen, Microseconds(7ms));
 }
 
 void tst_Clock::realDelayReturnsNoEarlier()
