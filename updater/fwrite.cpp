@@ -44,8 +44,14 @@ TForm2::TForm2(const QComboBox *portList, MessageBoxes &boxes, const rwThread::O
 
 TForm2::~TForm2()
 {
-    // Each worker stops, gives up waiting for message boxes and is waited for.
-    qDeleteAll(findChildren<rwThread *>(Qt::FindDirectChildrenOnly));
+    // Every worker stops and gives up waiting for message boxes before any is
+    // waited for: one still waiting for the port must not start a restart.
+    const QList<rwThread *> workers = findChildren<rwThread *>(Qt::FindDirectChildrenOnly);
+    for (rwThread *worker : workers) {
+        worker->requestStop();
+        worker->abandon();
+    }
+    qDeleteAll(workers);
 }
 
 void TForm2::showEvent(QShowEvent *event)

@@ -12,13 +12,6 @@
 
 #if defined(Q_OS_WIN)
 
-namespace {
-HANDLE winHandle(qintptr handle)
-{
-    return reinterpret_cast<HANDLE>(handle);
-}
-} // namespace
-
 NativeLine::NativeLine(Handle handle)
     : m_handle(handle)
 {
@@ -30,14 +23,14 @@ void NativeLine::enableDsrHandshake()
 {
     DCB dcb = {};
     dcb.DCBlength = sizeof(dcb);
-    if (!::GetCommState(winHandle(m_handle), &dcb))
+    if (!::GetCommState(m_handle, &dcb))
         return;
     dcb.fOutxDsrFlow = TRUE;
     dcb.fDsrSensitivity = TRUE;
     dcb.fParity = FALSE;
     dcb.fDtrControl = DTR_CONTROL_ENABLE;
     dcb.fRtsControl = RTS_CONTROL_ENABLE;
-    m_driverHandlesDsr = ::SetCommState(winHandle(m_handle), &dcb) != 0;
+    m_driverHandlesDsr = ::SetCommState(m_handle, &dcb) != 0;
 }
 
 std::optional<bool> NativeLine::dsr() const
@@ -49,7 +42,7 @@ std::optional<qint64> NativeLine::pendingOutput() const
 {
     DWORD errors = 0;
     COMSTAT status = {};
-    if (!::ClearCommError(winHandle(m_handle), &errors, &status))
+    if (!::ClearCommError(m_handle, &errors, &status))
         return std::nullopt;
     return static_cast<qint64>(status.cbOutQue);
 }
@@ -70,7 +63,7 @@ NativeLine::NativeLine(Handle handle)
     : m_handle(handle)
 {
     int lines = 0;
-    if (::ioctl(static_cast<int>(m_handle), TIOCMGET, &lines) == 0)
+    if (::ioctl(m_handle, TIOCMGET, &lines) == 0)
         m_savedModemLines = lines;
 }
 
@@ -84,7 +77,7 @@ void NativeLine::enableDsrHandshake()
 std::optional<bool> NativeLine::dsr() const
 {
     int lines = 0;
-    if (::ioctl(static_cast<int>(m_handle), TIOCMGET, &lines) != 0)
+    if (::ioctl(m_handle, TIOCMGET, &lines) != 0)
         return std::nullopt;
     return (lines & TIOCM_DSR) != 0;
 }
@@ -92,7 +85,7 @@ std::optional<bool> NativeLine::dsr() const
 std::optional<qint64> NativeLine::pendingOutput() const
 {
     int pending = 0;
-    if (::ioctl(static_cast<int>(m_handle), TIOCOUTQ, &pending) != 0)
+    if (::ioctl(m_handle, TIOCOUTQ, &pending) != 0)
         return std::nullopt;
     return pending;
 }
@@ -101,11 +94,11 @@ void NativeLine::lowerLatency()
 {
 #if defined(Q_OS_LINUX)
     serial_struct serial = {};
-    if (::ioctl(static_cast<int>(m_handle), TIOCGSERIAL, &serial) != 0)
+    if (::ioctl(m_handle, TIOCGSERIAL, &serial) != 0)
         return;
     const int flags = serial.flags;
     serial.flags |= ASYNC_LOW_LATENCY;
-    if (::ioctl(static_cast<int>(m_handle), TIOCSSERIAL, &serial) == 0)
+    if (::ioctl(m_handle, TIOCSSERIAL, &serial) == 0)
         m_savedSerialFlags = flags;
 #endif
 }
@@ -114,17 +107,17 @@ void NativeLine::restore()
 {
 #if defined(Q_OS_LINUX)
     serial_struct serial = {};
-    if (m_savedSerialFlags && ::ioctl(static_cast<int>(m_handle), TIOCGSERIAL, &serial) == 0) {
+    if (m_savedSerialFlags && ::ioctl(m_handle, TIOCGSERIAL, &serial) == 0) {
         serial.flags = *m_savedSerialFlags;
-        ::ioctl(static_cast<int>(m_handle), TIOCSSERIAL, &serial);
+        ::ioctl(m_handle, TIOCSSERIAL, &serial);
     }
 #endif
     if (!m_savedModemLines)
         return;
     int lines = TIOCM_DTR;
-    ::ioctl(static_cast<int>(m_handle), (*m_savedModemLines & TIOCM_DTR) ? TIOCMBIS : TIOCMBIC, &lines);
+    ::ioctl(m_handle, (*m_savedModemLines & TIOCM_DTR) ? TIOCMBIS : TIOCMBIC, &lines);
     lines = TIOCM_RTS;
-    ::ioctl(static_cast<int>(m_handle), (*m_savedModemLines & TIOCM_RTS) ? TIOCMBIS : TIOCMBIC, &lines);
+    ::ioctl(m_handle, (*m_savedModemLines & TIOCM_RTS) ? TIOCMBIS : TIOCMBIC, &lines);
 }
 
 #endif

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QSerialPort>
 #include <QtGlobal>
 #include <optional>
+#include <utility>
 
 // What the updater needs from the serial device beyond QSerialPort: the modem
 // lines as found at opening, the box's DSR handshake, the bytes still waiting to
@@ -10,7 +12,7 @@
 class NativeLine
 {
 public:
-    using Handle = qintptr;
+    using Handle = decltype(std::declval<QSerialPort &>().handle());
 
     explicit NativeLine(Handle handle);
     ~NativeLine();
@@ -32,7 +34,7 @@ public:
     void restore();
 
 private:
-    Handle m_handle = -1;
+    Handle m_handle {};
     bool m_driverHandlesDsr = false;
     std::optional<int> m_savedModemLines;
     std::optional<int> m_savedSerialFlags;

@@ -122,11 +122,6 @@ QString IO_DLL_R_W::Query(quint8 command)
     return QString::fromLatin1(answer);
 }
 
-bool IO_DLL_R_W::PortLost() const
-{
-    return m_port && !m_port->isOpen();
-}
-
 // Blocks until the bytes are on the line, as a write on the box's line always
 // did; gives up when the box holds its handshake off past the limit.
 bool IO_DLL_R_W::write(const char *data, qint64 length)
@@ -138,9 +133,10 @@ bool IO_DLL_R_W::write(const char *data, qint64 length)
     const auto start = Clock::now();
     const auto deadline = start + m_timing.handshakeLimit;
     if (!waitForDsr(deadline) || m_port->write(data, length) != length || !waitUntilSent(deadline)) {
+        portFailed();
         if (m_port->isOpen())
             m_port->clear(QSerialPort::Output);
-        portFailed();
+        m_port->clearError();
         return false;
     }
     if (m_timing.waitForLineTime)
@@ -164,7 +160,7 @@ bool IO_DLL_R_W::waitUntilSent(Clock::time_point deadline)
 {
     while (m_port->bytesToWrite() > 0) {
         if (!m_port->waitForBytesWritten(std::max(millisecondsUntil(deadline), 1)) && m_port->bytesToWrite() > 0) {
-            m_handshakeTimedOut = m_port->error() == QSerialPort::TimeoutError;
+            m_handshakeTimedOut = m_port->error() == QSerialPort::TimeoutError && m_port->isOpen();
             return false;
         }
     }
@@ -188,7 +184,7 @@ bool IO_DLL_R_W::waitForInput(Clock::time_point deadline)
         portFailed();
     m_port->clearError();
     // A lost device answers at once; keep the time-out so that callers do not spin.
-    if (!m_port->isOpen())
+    if (m_lost)
         std::this_thread::sleep_until(deadline);
     return false;
 }
@@ -203,4 +199,6 @@ void IO_DLL_R_W::setDtr(bool on)
 void IO_DLL_R_W::portFailed()
 {
     m_errorText = QString::fromLatin1(PortErrorText);
+    if (m_port && (m_port->error() == QSerialPort::ResourceError || !m_port->isOpen()))
+        m_lost = true;
 }

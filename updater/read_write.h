@@ -60,7 +60,7 @@ public:
     // A write gave up because the box held its handshake lines off too long.
     bool HandshakeTimedOut() const { return m_handshakeTimedOut; }
     // The device went away (unplugged adapter); nothing more can pass.
-    bool PortLost() const;
+    bool PortLost() const { return m_lost; }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -78,4 +78,5 @@ private:
     std::unique_ptr<NativeLine> m_line;
     Timing m_timing;
     bool m_handshakeTimedOut = false;
+    bool m_lost = false;
 };

@@ -41,8 +41,16 @@ BootLoaderSimulator::~BootLoaderSimulator()
         ::close(m_master);
 }
 
+void BootLoaderSimulator::hangUp()
+{
+    ::close(m_master);
+    m_master = -1;
+}
+
 void BootLoaderSimulator::sendRaw(const QByteArray &bytes)
 {
+    if (m_master < 0)
+        return;
     [[maybe_unused]] const auto written = ::write(m_master, bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 

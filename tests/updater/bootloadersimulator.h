@@ -47,6 +47,9 @@ public:
     // The far end of the device as the updater sees it, for its line settings.
     int deviceFd() const { return m_slave; }
 
+    // Takes the line away as an unplugged adapter would; from the simulator's
+    // own thread (blockArrived) only.
+    void hangUp();
     // Sent to the updater at once, outside any exchange.
     void sendRaw(const QByteArray &bytes);
     QByteArray received() const;

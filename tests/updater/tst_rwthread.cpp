@@ -107,6 +107,7 @@ private slots:
     void cancel_data();
     void cancel();
     void portRestoredAfterRun();
+    void lostPortEndsTheRun();
 
 private:
     QString writeImage(const QByteArray &text);
@@ -371,6 +372,34 @@ void tst_rwThread::portRestoredAfterRun()
     QCOMPARE(::cfgetospeed(&after), speed_t(B2400));
     QCOMPARE(after.c_cflag, before.c_cflag);
     QCOMPARE(box.blocks().size(), 1);
+}
+
+// An adapter pulled out during the transfer: no endless repeats, a message instead.
+void tst_rwThread::lostPortEndsTheRun()
+{
+    BootLoaderSimulator *line = nullptr;
+    BootLoaderSimulator::Behaviour behaviour;
+    behaviour.blockArrived = [&](int n) {
+        if (n == 2)
+            line->hangUp();
+    };
+    BootLoaderSimulator box(behaviour);
+    line = &box;
+    pointCom1At(box.devicePath());
+    rwThread worker(QStringLiteral("COM1"), quickOptions(writeImage(FirmwareText::make(1300, FirmwareText::pattern(1300)))));
+    RunRecord record;
+    connect(&worker, &rwThread::messageRequested, &worker, [&](const QString &text, const QString &caption) {
+        record.messages.append({text, caption});
+        worker.messageConfirmed();
+    }, Qt::DirectConnection);
+
+    worker.start();
+    QVERIFY(worker.wait(5000));
+
+    QCOMPARE(box.blocks().size(), 3);
+    QCOMPARE(record.messages.size(), 1);
+    QCOMPARE(record.messages[0].text, QStringLiteral("Port Error"));
+    QCOMPARE(record.messages[0].caption, QStringLiteral("Error"));
 }
 
 QTEST_GUILESS_MAIN(tst_rwThread)
