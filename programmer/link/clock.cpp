@@ -73,5 +73,6 @@ void VirtualClock::RunUntil(Microseconds target)
         if (due.context)
             due.action();
     }
-    m_now = target;
+    // An action that waited in turn may have carried the time past the target.
+    m_now = std::max(m_now, target);
 }
