@@ -76,7 +76,17 @@ void Report(const char *name, double wallMs, double waitsMs)
     std::printf("%-22s %10.1f %10.1f %9.1f %8.3f%%\n", name, wallMs, waitsMs, over, 100.0 * over / waitsMs);
 }
 
-double MedianDelayOvershootMs(Clock &clock, float ms, int samples)
+QString WriteImage(const QString &path, int size)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    for (int i = 0; i < size; ++i)
+        file.putChar(char(i * 13));
+    return path;
+}
+
+void ReportDelayOvershoot(Clock &clock, float ms, int samples)
 {
     std::vector<double> overshoot;
     for (int i = 0; i < samples; ++i) {
@@ -86,7 +96,17 @@ double MedianDelayOvershootMs(Clock &clock, float ms, int samples)
         overshoot.push_back(double(timer.nsecsElapsed()) / 1e6 - double(ms));
     }
     std::sort(overshoot.begin(), overshoot.end());
-    return overshoot.at(overshoot.size() / 2);
+    double sum = 0.0;
+    for (const double value : overshoot)
+        sum += value;
+    std::printf("Delay(%g): median overshoot %.3f ms, mean %.3f ms, worst %.3f ms (%d waits)\n", double(ms),
+                overshoot.at(overshoot.size() / 2), sum / double(samples), overshoot.back(), samples);
+}
+
+QByteArray LoadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? file.readLine().trimmed() : QByteArray("unknown");
 }
 
 } // namespace
@@ -97,17 +117,13 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir folder;
-    const QString image = folder.filePath(QStringLiteral("image.bin"));
-    QFile file(image);
-    if (!file.open(QIODevice::WriteOnly))
+    const QString image256 = WriteImage(folder.filePath(QStringLiteral("image256.bin")), 256);
+    const QString image512 = WriteImage(folder.filePath(QStringLiteral("image512.bin")), 512);
+    if (image256.isEmpty() || image512.isEmpty())
         return 1;
-    for (int i = 0; i < 512; ++i)
-        file.putChar(char(i * 13));
-    file.close();
 
     CountingClock clock;
     BenchDialogs dialogs;
-    dialogs.file = image;
     auto box = std::make_shared<SimulatedProgrammer>(clock);
     Veltra window(dialogs, clock, [box](int) -> std::shared_ptr<SerialDevice> { return box; });
     window.show();
@@ -121,13 +137,14 @@ int main(int argc, char *argv[])
         {"READ 512", x, &Veltra::Command1_Click},    {"VERIFY 512", x, &Veltra::Command3_Click},
         {"CLEAR WPO", x, &Veltra::Command4_Click},   {"BULK ERASE", x, &Veltra::Command5_Click},
     };
+    std::printf("load average at start: %s\n", LoadAverage().constData());
     std::printf("%-22s %10s %10s %9s %9s\n", "operation", "wall ms", "waits ms", "over ms", "over");
     double readCpuPercent = 0.0;
     for (const Run &run : runs) {
         window.mnuDevice_Click(run.device);
         // A read writes a file of its own; the program image stays as it is.
         const bool read = run.button == &Veltra::Command1_Click;
-        dialogs.file = read ? folder.filePath(QStringLiteral("read.bin")) : image;
+        dialogs.file = read ? folder.filePath(QStringLiteral("read.bin")) : run.device == x ? image512 : image256;
         clock.TakeAskedMs();
         const double cpuBefore = CpuSeconds();
         QElapsedTimer timer;
@@ -138,9 +155,10 @@ int main(int argc, char *argv[])
             readCpuPercent = 100.0 * (CpuSeconds() - cpuBefore) * 1000.0 / wallMs;
         Report(run.name, wallMs, clock.TakeAskedMs());
     }
-    std::printf("\nmedian overshoot of one Delay: 2 ms %.3f ms, 10 ms %.3f ms, 75 ms %.3f ms\n",
-                MedianDelayOvershootMs(clock, 2.0f, 300), MedianDelayOvershootMs(clock, 10.0f, 200),
-                MedianDelayOvershootMs(clock, 75.0f, 40));
+    std::printf("\n");
+    ReportDelayOvershoot(clock, 2.0f, 500);
+    ReportDelayOvershoot(clock, 10.0f, 200);
+    ReportDelayOvershoot(clock, 75.0f, 60);
     std::printf("CPU over the whole READ 512: %.2f%% of one core\n", readCpuPercent);
     std::printf("messages: %s\n", qPrintable(dialogs.texts.join(QStringLiteral(" | "))));
     return 0;

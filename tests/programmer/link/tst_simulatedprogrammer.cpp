@@ -1,6 +1,9 @@
 #include "clock.h"
+#include "devicefactory.h"
+#include "global.h"
 #include "simulatedprogrammer.h"
 
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -36,6 +39,7 @@ private slots:
     void failures_data();
     void failures();
     void storagePersistsChip();
+    void simulatorProfileKeepsChipBetweenRuns();
 
 private:
     // Sends the bytes and lets the given time pass.
@@ -237,6 +241,32 @@ void tst_SimulatedProgrammer::storagePersistsChip()
     QCOMPARE(later.Eeprom(), Pattern(512));
     QCOMPARE(later.LastProgrammed(), Pattern(512));
     QCOMPARE(later.Wpo(), quint8(0x00));
+}
+
+// Two runs of the program with a profile whose ports lead to the simulator:
+// what the first programmed, the second reads back.
+void tst_SimulatedProgrammer::simulatorProfileKeepsChipBetweenRuns()
+{
+    QTemporaryDir profile;
+    QVERIFY(profile.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(profile.path()));
+    Global::Settings()->setValue(QStringLiteral("Ports/Comm2"), QStringLiteral("simulator"));
+
+    const auto firstRun = MakeDeviceFactory(*m_clock)(2);
+    QVERIFY(firstRun);
+    firstRun->Open(LineSettings{}, 512);
+    firstRun->Write("ypc");
+    m_clock->Delay(40);
+    firstRun->Write(Pattern(256));
+    firstRun->Close();
+
+    const auto secondRun = MakeDeviceFactory(*m_clock)(2);
+    QVERIFY(secondRun && secondRun != firstRun);
+    secondRun->Open(LineSettings{}, 512);
+    secondRun->Write("yrc");
+    m_clock->Delay(1000);
+    QCOMPARE(secondRun->Read(512), Pattern(256));
+    QVERIFY(QFileInfo(Global::Settings()->fileName()).absolutePath().startsWith(profile.path()));
 }
 
 QTEST_GUILESS_MAIN(tst_SimulatedProgrammer)
