@@ -83,6 +83,9 @@ rwThread::Options tst_Windows::quickOptions() const
     options.timing.dtrOn = 1ms;
     options.timing.restartQuiet = 5ms;
     options.timing.waitForLineTime = false;
+    // The simulator holds some echoes until the test has acted; a long read
+    // time-out keeps those blocks from being repeated meanwhile.
+    options.timing.readTimeout = 5s;
     return options;
 }
 
@@ -209,11 +212,11 @@ void tst_Windows::escapeCancelsTheRun()
 // run waits for it, and the old run's close request leaves the new window open.
 void tst_Windows::startAgainWaitsForTheCancelledRun()
 {
+    std::atomic<bool> restarted = false;
     BootLoaderSimulator::Behaviour behaviour;
-    behaviour.blockArrived = [](int n) {
-        // Within the echo's time-out, so that the first run ends cleanly.
-        if (n == 0)
-            std::this_thread::sleep_for(80ms);
+    behaviour.blockArrived = [&](int n) {
+        while (n == 0 && !restarted.load())
+            std::this_thread::sleep_for(1ms);
     };
     BootLoaderSimulator box(behaviour);
     pointCom1At(box.devicePath());
@@ -228,6 +231,7 @@ void tst_Windows::startAgainWaitsForTheCancelledRun()
     QVERIFY(!form2->isVisible());
     QTest::mouseClick(form1.Button5(), Qt::LeftButton);
     QVERIFY(form2->isVisible());
+    restarted.store(true);
     QVERIFY(runsOut(*form2));
 
     QCOMPARE(m_boxes.shown.size(), 0);
