@@ -52,6 +52,7 @@ private slots:
     void internalFailure();
     void closingBusyWindow_data();
     void closingBusyWindow();
+    void secondClickDuringOperationIsIgnored();
 
 private:
     void Start(int device);
@@ -272,6 +273,8 @@ void tst_ChipOperations::incompleteRead()
     // The passes after the last byte take 20h while the receive flag stays up.
     const QByteArray kept = chip.left(100) + QByteArray(156, ' ');
     QCOMPARE(m_f->FileContent(path), replaced ? kept : QByteArray("earlier image"));
+    // No half-written file is left beside it.
+    QCOMPARE(QFileInfo(path).dir().entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("chip.bin")});
     QCOMPARE(Ms(m_clock->Waited()), qint64(waitedMs));
     VerifyIdle();
 }
@@ -530,6 +533,19 @@ void tst_ChipOperations::closingBusyWindow()
         QVERIFY(label.contains(QStringLiteral("must not be")));
     else
         QVERIFY(m_clock->Waited() < std::chrono::seconds(3));
+    VerifyIdle();
+}
+
+// The main window stays up during the preamble, whose waits let clicks in.
+void tst_ChipOperations::secondClickDuringOperationIsIgnored()
+{
+    Start(OperationsFixture::TMS370CX56A);
+    m_clock->CallAfter(std::chrono::milliseconds(5), m_f->window.get(), [this] { m_f->Click(BulkErase); });
+    m_f->Click(ClearWpo);
+
+    QCOMPARE(m_f->Wire(), QByteArray("xw"));
+    QCOMPARE(m_f->box->OpenCount(), 2); // the port test and the one operation
+    VerifyMessages({});
     VerifyIdle();
 }
 
