@@ -1,3 +1,6 @@
+#include "devicefactory.h"
+#include "global.h"
+#include "isolatedsettings.h"
 #include "mainwindowfixture.h"
 #include "serialfailure.h"
 
@@ -6,6 +9,9 @@
 #include <QMenu>
 #include <QtTest>
 
+#include <pty.h>
+#include <unistd.h>
+
 using Icon = Dialogs::Icon;
 
 class tst_PortMenu : public QObject
@@ -13,6 +19,7 @@ class tst_PortMenu : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void atStart();
     void passedTest_data();
     void passedTest();
@@ -21,9 +28,13 @@ private slots:
     void serialErrorAtOpen();
     void portChosenAgainAfterFailure();
     void lineFailureDuringDsrMessageIsReported();
+    void deviceNamedBySettings_data();
+    void deviceNamedBySettings();
 
 private:
     static void VerifyMenuOpen(const Veltra &window);
+
+    std::unique_ptr<IsolatedSettings> m_settings;
 };
 
 void tst_PortMenu::VerifyMenuOpen(const Veltra &window)
@@ -32,6 +43,12 @@ void tst_PortMenu::VerifyMenuOpen(const Veltra &window)
         QVERIFY2(window.PortEntry(n)->isEnabled(), qPrintable(QStringLiteral("Comm%1 enabled").arg(n)));
         QVERIFY2(!window.PortEntry(n)->isChecked(), qPrintable(QStringLiteral("Comm%1 unchecked").arg(n)));
     }
+}
+
+void tst_PortMenu::initTestCase()
+{
+    m_settings = std::make_unique<IsolatedSettings>();
+    QVERIFY(m_settings->isValid());
 }
 
 void tst_PortMenu::atStart()
@@ -196,6 +213,48 @@ void tst_PortMenu::lineFailureDuringDsrMessageIsReported()
                                              "Error reading comm port"}));
     VerifyMenuOpen(*f.window);
     QVERIFY(!f.window->MSComm1().IsOpen());
+}
+
+void tst_PortMenu::deviceNamedBySettings_data()
+{
+    QTest::addColumn<QString>("device"); // "pty": a pseudo-terminal, which has no modem lines
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("simulator") << "simulator" << QStringList{};
+    QTest::newRow("missing device") << "/dev/veltra-no-such-port"
+                                    << QStringList{"Error Comm: Port Number Invalid"};
+    QTest::newRow("empty value") << "" << QStringList{"Error Comm: Port Number Invalid"};
+    QTest::newRow("no box behind the port")
+        << "pty" << QStringList{"Error Comm: Check Port Number/Cable/Turn ON Power Supply"};
+}
+
+void tst_PortMenu::deviceNamedBySettings()
+{
+    QFETCH(QString, device);
+    QFETCH(QStringList, texts);
+    int master = -1;
+    if (device == QLatin1String("pty")) {
+        int slave = -1;
+        char name[256] = {};
+        if (::openpty(&master, &slave, name, nullptr, nullptr) != 0)
+            QSKIP("No pseudo-terminal available");
+        ::close(slave);
+        device = QString::fromLocal8Bit(name);
+    }
+    m_settings->Clear();
+    Global::Settings()->setValue(QStringLiteral("Ports/Comm6"), device);
+    VirtualClock clock;
+    RecordingDialogs dialogs;
+    Veltra window(dialogs, clock, MakeDeviceFactory(clock));
+
+    window.PortEntry(6)->trigger();
+
+    QCOMPARE(dialogs.Texts(), texts);
+    QCOMPARE(window.PortEntry(6)->isChecked(), texts.isEmpty());
+    QCOMPARE(window.PortEntry(6)->isEnabled(), !texts.isEmpty());
+    QVERIFY(window.mnuDevice()->isEnabled());
+    QVERIFY(!window.MSComm1().IsOpen());
+    if (master >= 0)
+        ::close(master);
 }
 
 QTEST_MAIN(tst_PortMenu)
