@@ -86,23 +86,26 @@ void ChipOperations::Run(const char *name, const Body &body)
     } catch (const OperationCancelled &) {
         serialCode = DropCommand(steps);
     } catch (const OperationStopped &) {
-        scope.End();
-        Tell(QString::fromLatin1(StoppedMessage).arg(QLatin1String(name)), Icon::Exclamation);
+        EndWith(scope, QString::fromLatin1(StoppedMessage).arg(QLatin1String(name)), Icon::Exclamation);
     } catch (const SerialFailure &failure) {
         serialCode = failure.code();
     } catch (const FileFailure &failure) {
         serialCode = DropCommand(steps);
-        scope.End();
-        Tell(failure.message(), Icon::Exclamation);
+        EndWith(scope, failure.message(), Icon::Exclamation);
     } catch (const std::exception &) {
         serialCode = DropCommand(steps);
-        scope.End();
-        Tell(QString::fromLatin1(RestartMessage), Icon::Critical);
+        EndWith(scope, QString::fromLatin1(RestartMessage), Icon::Critical);
     }
     m_steps = nullptr;
     scope.End();
     if (serialCode != 0)
         m_main.SerialErrors(serialCode);
+}
+
+void ChipOperations::EndWith(OperationScope &scope, const QString &text, Dialogs::Icon icon)
+{
+    scope.End();
+    Tell(text, icon);
 }
 
 // Tells a box that waits for "c" to drop its command, then closes the port.

@@ -36,6 +36,8 @@ private:
     QString ChooseImageFile(Dialogs::FileRequest::Mode mode);
     bool KeepIncompleteRead(qint64 fromBox, qint64 size, const QString &path);
     int DropCommand(ProtocolSteps &steps);
+    // Closes the port and restores the windows, then shows the text.
+    void EndWith(OperationScope &scope, const QString &text, Dialogs::Icon icon);
     void RequestStop();
     void PleaseWait(OperationScope &scope);
     Dialogs::Answer Tell(const QString &text, Dialogs::Icon icon, Dialogs::Buttons buttons = Dialogs::Buttons::Ok);

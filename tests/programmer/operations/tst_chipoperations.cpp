@@ -157,7 +157,7 @@ void tst_ChipOperations::exchanges()
     m_f->box->SetLastProgrammed(m_f->box->Eeprom());
     if (chooseFile)
         m_f->dialogs.fileAnswers << path;
-    const int bytesBefore = m_f->box->OpenCount();
+    const int opensBefore = m_f->box->OpenCount();
     m_f->Click(button);
 
     const QList<SimulatedBox::WireByte> wire = m_f->box->Received();
@@ -168,7 +168,7 @@ void tst_ChipOperations::exchanges()
     for (int i = 0; i < dataBytes; ++i)
         QCOMPARE(wire.at(3 + i).at - start, Micro(60000 + 2000 * i));
     QCOMPARE(Ms(m_f->box->LastClosedAt() - start), qint64(closedAtMs));
-    QCOMPARE(m_f->box->OpenCount(), bytesBefore + 1);
+    QCOMPARE(m_f->box->OpenCount(), opensBefore + 1);
     VerifyMessages(message.isEmpty() ? QStringList() : QStringList{message});
     VerifyIdle();
     if (button == Read || button == Program) {
