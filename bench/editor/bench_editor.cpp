@@ -1,0 +1,223 @@
+// Prints how the memory editor copes with a large file, next to cp on the
+// same disk: opening it, peak memory, a page move near its end, and saving it
+// after a one-byte change.
+//
+//   bench_editor [--size BYTES[K|M|G]] [--dir FOLDER]
+//
+// The default is a 1 GiB file in a new folder under the current one; the
+// folder and everything in it is deleted at the end. The editor's settings go
+// to a folder of their own, so the user's stored settings stay untouched.
+#include "dialogs.h"
+#include "frmeditor.h"
+#include "gridsurface.h"
+#include "workfile.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <sys/resource.h>
+
+namespace {
+
+constexpr qint64 DefaultSize = qint64(1) << 30;
+constexpr qint64 FillBlock = qint64(1) << 20;
+constexpr int PageMoves = 200;
+
+// Answers Yes to every question and names the file to every open dialog.
+class BenchDialogs final : public Dialogs
+{
+public:
+    Answer message(QWidget *, const Message &message) override
+    {
+        if (message.buttons == Buttons::Ok)
+            std::printf("  (message: %s)\n", qPrintable(message.text));
+        return Answer::Yes;
+    }
+    std::optional<QString> chooseFile(QWidget *, const FileRequest &) override { return file; }
+
+    QString file;
+};
+
+std::optional<qint64> ParseSize(QString text)
+{
+    qint64 factor = 1;
+    const QChar unit = text.isEmpty() ? QChar() : text.back().toUpper();
+    if (unit == u'K' || unit == u'M' || unit == u'G') {
+        factor = unit == u'K' ? 1 << 10 : unit == u'M' ? 1 << 20 : 1 << 30;
+        text.chop(1);
+    }
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok);
+    if (!ok || value < 1)
+        return std::nullopt;
+    return value * factor;
+}
+
+double PeakMiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+bool WriteTestFile(const QString &path, qint64 size)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray block(qsizetype(FillBlock), Qt::Uninitialized);
+    quint32 state = 12345;
+    for (qint64 written = 0; written < size; written += block.size()) {
+        for (char &byte : block) {
+            state = state * 1103515245u + 12345u;
+            byte = char(state >> 24);
+        }
+        const qint64 part = std::min<qint64>(block.size(), size - written);
+        if (file.write(block.constData(), part) != part)
+            return false;
+    }
+    return file.flush();
+}
+
+double CopySeconds(const QString &from, const QString &to)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const int code = QProcess::execute(QStringLiteral("cp"), {from, to});
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    QFile::remove(to);
+    return code == 0 ? seconds : -1.0;
+}
+
+void SendKey(QWidget *pane, Qt::Key key, const QString &text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(pane, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(pane, &release);
+}
+
+struct MoveTimes
+{
+    double meanMs = 0;
+    double maxMs = 0;
+    double fillMeanMs = 0;
+};
+
+// One row up at a time from the last page, each move painted before the next.
+MoveTimes TimePageMoves(frmEditor &editor)
+{
+    MoveTimes times;
+    for (int i = 0; i < PageMoves; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        editor.MovePreviousLine();
+        times.fillMeanMs += double(timer.nsecsElapsed()) / 1e6 / PageMoves;
+        QCoreApplication::processEvents();
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        times.meanMs += ms / PageMoves;
+        times.maxMs = std::max(times.maxMs, ms);
+    }
+    return times;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    QApplication app(argc, argv);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Memory editor benchmark"));
+    parser.addHelpOption();
+    parser.addOption({QStringLiteral("size"), QStringLiteral("File size, e.g. 1G, 64M, 4096."), QStringLiteral("bytes"),
+                      QStringLiteral("1G")});
+    parser.addOption({QStringLiteral("dir"), QStringLiteral("Folder on the disk to measure."), QStringLiteral("folder"),
+                      QStringLiteral(".")});
+    parser.process(app);
+    const std::optional<qint64> size = ParseSize(parser.value(QStringLiteral("size")));
+    if (!size) {
+        std::fprintf(stderr, "bench_editor: not a size: %s\n", qPrintable(parser.value(QStringLiteral("size"))));
+        return 2;
+    }
+    QTemporaryDir folder(parser.value(QStringLiteral("dir")) + QStringLiteral("/bench-editor-XXXXXX"));
+    if (!folder.isValid()) {
+        std::fprintf(stderr, "bench_editor: cannot make a folder in %s\n", qPrintable(parser.value("dir")));
+        return 2;
+    }
+    WorkFile::SetParentFolder(folder.path());
+    const QString image = folder.filePath(QStringLiteral("image.bin"));
+    const QString copy = folder.filePath(QStringLiteral("copy.bin"));
+    std::printf("bench_editor: %lld bytes in %s\n", *size, qPrintable(folder.path()));
+    if (!WriteTestFile(image, *size)) {
+        std::fprintf(stderr, "bench_editor: cannot write the test file\n");
+        return 1;
+    }
+
+    BenchDialogs dialogs;
+    dialogs.file = image;
+    QWidget mainWindow;
+    frmEditor editor(dialogs, &mainWindow, [](qint16) { return std::optional<QString>(); });
+    editor.show();
+    editor.activateWindow();
+    QCoreApplication::processEvents();
+    const double baseMiB = PeakMiB();
+
+    const double cpBefore = CopySeconds(image, copy);
+    QElapsedTimer timer;
+    timer.start();
+    editor.sm1_Click();
+    const double openSeconds = double(timer.nsecsElapsed()) / 1e9;
+    if (!editor.FileLoaded()) {
+        std::fprintf(stderr, "bench_editor: the editor did not open the file\n");
+        return 1;
+    }
+    const double cpAfter = CopySeconds(image, copy);
+    const double cpOpen = std::min(cpBefore, cpAfter);
+    std::printf("open (copy into the work file): %8.3f s\n", openSeconds);
+    std::printf("cp of the same file:            %8.3f s   open / cp = %.2f\n", cpOpen, openSeconds / cpOpen);
+
+    // Ctrl+End in the hex pane, which has the focus after opening.
+    QKeyEvent ctrlEnd(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+    QApplication::sendEvent(editor.Controls().PicHex, &ctrlEnd);
+    const qint64 lastPage = editor.PagePointer();
+    if (*size > 2 * PageLayout::BytesPerPage && lastPage == 1) {
+        std::fprintf(stderr, "bench_editor: Ctrl+End did not reach the last page\n");
+        return 1;
+    }
+    const MoveTimes moves = TimePageMoves(editor);
+    std::printf("page move near the end (from position %lld), painted: mean %.3f ms, max %.3f ms over %d moves\n",
+                lastPage, moves.meanMs, moves.maxMs, PageMoves);
+    std::printf("  of which refilling the page: mean %.3f ms\n", moves.fillMeanMs);
+
+    SendKey(editor.Controls().PicHex, Qt::Key_5, QStringLiteral("5"));
+    SendKey(editor.Controls().PicHex, Qt::Key_A, QStringLiteral("a"));
+    if (!editor.Modified()) {
+        std::fprintf(stderr, "bench_editor: the one-byte change did not reach the document\n");
+        return 1;
+    }
+    timer.restart();
+    editor.mnuDone_Click();
+    const double saveSeconds = double(timer.nsecsElapsed()) / 1e9;
+    if (editor.Modified() || editor.FileLoaded()) {
+        std::fprintf(stderr, "bench_editor: the save did not complete\n");
+        return 1;
+    }
+    const double cpSave = CopySeconds(image, copy);
+    std::printf("save at Done after a one-byte change: %8.3f s\n", saveSeconds);
+    std::printf("cp of the same file:                  %8.3f s   save / cp = %.2f\n", cpSave, saveSeconds / cpSave);
+    std::printf("peak memory (ru_maxrss): %.1f MiB (window shown, before opening: %.1f MiB)\n", PeakMiB(), baseMiB);
+    return 0;
+}
