@@ -1,6 +1,10 @@
 #include "firmwareimage.h"
 
 #include <QFile>
+
+#if defined(Q_OS_LINUX)
+#include <sys/mman.h>
+#endif
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -24,6 +28,20 @@ constexpr std::array<qint8, 256> HexValue = [] {
 int hexDigit(char c)
 {
     return HexValue[static_cast<quint8>(c)];
+}
+
+// The value of "0x" and two digits, negative when either is no hexadecimal digit.
+int tokenValue(char high, char low)
+{
+    const int h = hexDigit(high);
+    const int l = hexDigit(low);
+    return (h | l) < 0 ? -1 : h * 16 + l;
+}
+
+// A token at p that the end of the text cuts short: "0x" and one digit still converts.
+int cutTokenValue(QByteArrayView text, qint64 p)
+{
+    return p + 2 < text.size() ? hexDigit(text[p + 2]) : -1;
 }
 
 // Calls take(q) for every position q >= from holding an 'x', in order, until
@@ -85,19 +103,31 @@ qsizetype hexPrefixLength(QByteArrayView field)
 
 } // namespace
 
-// The file is parsed where the system maps it, as one run of bytes; copying a
-// large file into fresh memory first would cost more than the parse.
+// The file is parsed where the system maps it, as one run of bytes: copying a
+// large file into fresh memory first would cost more than the parse. Linux
+// maps all pages at once instead of taking a fault for each.
 std::optional<FirmwareImage> FirmwareImage::read(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     const qint64 length = file.size();
+#if defined(Q_OS_LINUX)
+    void *mapped = length > 0 ? ::mmap(nullptr, static_cast<size_t>(length), PROT_READ, MAP_PRIVATE | MAP_POPULATE,
+                                       file.handle(), 0)
+                              : MAP_FAILED;
+    if (mapped != MAP_FAILED) {
+        FirmwareImage image = parse(QByteArrayView(static_cast<const char *>(mapped), length));
+        ::munmap(mapped, static_cast<size_t>(length));
+        return image;
+    }
+#else
     if (uchar *mapped = length > 0 ? file.map(0, length) : nullptr) {
         FirmwareImage image = parse(QByteArrayView(reinterpret_cast<const char *>(mapped), length));
         file.unmap(mapped);
         return image;
     }
+#endif
     const QByteArray text = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
@@ -151,21 +181,25 @@ bool FirmwareImage::scanBytes(QByteArrayView text, qint64 start)
 {
     const char *data = text.data();
     const qint64 length = text.size();
-    m_bytes.resize(static_cast<qsizetype>((length - start) / 4 + 2));
+    const qint64 kept = std::min<qint64>(std::max<qint32>(m_declaredCount, 0), (length - start) / 4 + 2);
+    m_bytes.resize(static_cast<qsizetype>(kept));
     char *out = m_bytes.data();
     qint64 next = start;
     qint64 failedAt = 0;
+    // Counted in a local: a store through out could otherwise change a member.
+    qint64 tokens = 0;
     const auto take = [&](qint64 xAt) {
         const qint64 p = xAt - 1;
         if (p < next || data[p] != '0')
             return true;
-        const int high = p + 2 < length ? HexValue[static_cast<quint8>(data[p + 2])] : -1;
-        const int low = p + 3 < length ? HexValue[static_cast<quint8>(data[p + 3])] : 0;
-        if (high < 0 || low < 0) {
+        const int value = p + 3 < length ? tokenValue(data[p + 2], data[p + 3]) : cutTokenValue(text, p);
+        if (value < 0) {
             failedAt = p;
             return false;
         }
-        *out++ = static_cast<char>(p + 3 < length ? high * 16 + low : high);
+        if (tokens < kept)
+            out[tokens] = static_cast<char>(value);
+        ++tokens;
         next = p + 4;
         return true;
     };
@@ -173,7 +207,8 @@ bool FirmwareImage::scanBytes(QByteArrayView text, qint64 start)
         fail(Status::BadByte, text, failedAt);
         return false;
     }
-    m_bytes.resize(static_cast<qsizetype>(out - m_bytes.data()));
+    m_tokenCount = tokens;
+    m_bytes.resize(static_cast<qsizetype>(std::min(tokens, kept)));
     return true;
 }
 
@@ -182,6 +217,7 @@ void FirmwareImage::fail(Status status, QByteArrayView text, qint64 position)
     m_status = status;
     m_declaredCount = 0;
     m_bytes.clear();
+    m_tokenCount = 0;
     m_errorLine = 1 + std::count(text.begin(), text.begin() + position, '\n');
 }
 

@@ -31,7 +31,10 @@ public:
 
     Status status() const { return m_status; }
     qint32 declaredCount() const { return m_declaredCount; }
+    // The byte tokens in file order, as far as the declared count reaches:
+    // tokens past it are checked and counted but never sent, so not kept.
     const QByteArray &bytes() const { return m_bytes; }
+    qint64 tokenCount() const { return m_tokenCount; }
     // Where parsing stopped on a fault: 1-based line of the file, 0 when Ok.
     qint64 errorLine() const { return m_errorLine; }
 
@@ -39,7 +42,7 @@ public:
     qint64 blockCount() const;
     qint64 transferLength() const { return blockCount() * BlockDataLength; }
     // True when every byte the transfer sends was found in the file.
-    bool coversTransfer() const { return m_bytes.size() >= transferLength(); }
+    bool coversTransfer() const { return m_tokenCount >= transferLength(); }
 
     static std::optional<qint32> convertCount(QByteArrayView field);
 
@@ -51,5 +54,6 @@ private:
     Status m_status = Status::Ok;
     qint32 m_declaredCount = 0;
     QByteArray m_bytes;
+    qint64 m_tokenCount = 0;
     qint64 m_errorLine = 0;
 };

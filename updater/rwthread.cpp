@@ -110,7 +110,7 @@ bool rwThread::checkImage(const FirmwareImage &image)
         problem = QStringLiteral("%1 declares %2 bytes but holds only %3")
                       .arg(file)
                       .arg(image.declaredCount())
-                      .arg(image.bytes().size());
+                      .arg(image.tokenCount());
     if (problem.isEmpty())
         return true;
     tellUser(problem, ErrorCaption);

@@ -12,22 +12,53 @@
 #include <algorithm>
 #include <functional>
 
+#include <sys/resource.h>
+
 namespace {
 
 constexpr qint64 FileSize = 64LL * 1024 * 1024;
 constexpr int Rounds = 9;
 
-// Best of several rounds, in milliseconds: the file is in the page cache for all but the first.
-double bestOf(const std::function<void()> &work)
+struct Timing
 {
-    double best = 1e12;
+    double wallMs = 1e12;
+    double cpuMs = 1e12;
+};
+
+// User and system time of this process and its finished children, in milliseconds.
+double cpuMs()
+{
+    double total = 0;
+    for (const int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
+        rusage usage {};
+        ::getrusage(who, &usage);
+        for (const timeval &t : {usage.ru_utime, usage.ru_stime})
+            total += static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+    }
+    return total;
+}
+
+// Best of several rounds: the file is in the page cache for all but the first.
+// On a busy machine the processor time is the steadier figure.
+Timing bestOf(const std::function<void()> &work)
+{
+    Timing best;
     for (int round = 0; round < Rounds; ++round) {
         QElapsedTimer clock;
+        const double cpuBefore = cpuMs();
         clock.start();
         work();
-        best = std::min(best, static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        best.wallMs = std::min(best.wallMs, static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        best.cpuMs = std::min(best.cpuMs, cpuMs() - cpuBefore);
     }
     return best;
+}
+
+QString figures(const Timing &timing)
+{
+    return QStringLiteral("%1 ms wall, %2 ms processor")
+        .arg(timing.wallMs, 0, 'f', 1)
+        .arg(timing.cpuMs, 0, 'f', 1);
 }
 
 QByteArray largeDump()
@@ -52,18 +83,22 @@ int main(int argc, char *argv[])
             return 1;
     }
 
-    const double cat = bestOf([&] {
-        QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("cat \"$0\" > /dev/null"), path});
+    const Timing cat = bestOf([&] {
+        QProcess process;
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.start(QStringLiteral("cat"), {path});
+        process.waitForFinished(-1);
     });
     qint64 parsed = 0;
-    const double parse = bestOf([&] {
+    const Timing parse = bestOf([&] {
         const auto image = FirmwareImage::read(path);
-        parsed = image ? image->bytes().size() : -1;
+        parsed = image ? image->tokenCount() : -1;
     });
 
     out << "image file:        " << FileSize / (1024 * 1024) << " MiB, " << parsed << " byte tokens" << Qt::endl
-        << "cat to /dev/null:  " << QString::number(cat, 'f', 1) << " ms" << Qt::endl
-        << "read and parse:    " << QString::number(parse, 'f', 1) << " ms" << Qt::endl
-        << "ratio:             " << QString::number(parse / cat, 'f', 2) << " (goal: at most 3.00)" << Qt::endl;
+        << "cat to /dev/null:  " << figures(cat) << Qt::endl
+        << "read and parse:    " << figures(parse) << Qt::endl
+        << "ratio:             " << QString::number(parse.wallMs / cat.wallMs, 'f', 2) << " wall, "
+        << QString::number(parse.cpuMs / cat.cpuMs, 'f', 2) << " processor (goal: at most 3.00)" << Qt::endl;
     return 0;
 }

@@ -68,39 +68,40 @@ void tst_FirmwareImage::parse_data()
     QTest::addColumn<Status>("status");
     QTest::addColumn<int>("count");
     QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("tokens");
     QTest::addColumn<int>("line");
 
     QTest::newRow("plain array") << QByteArray("FlashDump[000004]={0x01,0x02,0xA0,0xff};") << Status::Ok << 4
-                                 << QByteArray::fromHex("0102a0ff") << 0;
+                                 << QByteArray::fromHex("0102a0ff") << 4 << 0;
     QTest::newRow("0x in the count is no byte")
-        << QByteArray("FlashDump[0x0104]") << Status::Ok << 260 << QByteArray() << 0;
+        << QByteArray("FlashDump[0x0104]") << Status::Ok << 260 << QByteArray() << 0 << 0;
     QTest::newRow("capital 0X is skipped")
-        << QByteArray("FlashDump[000002]={0X1F,0x20,0X0x30}") << Status::Ok << 2 << QByteArray::fromHex("2030") << 0;
+        << QByteArray("FlashDump[000002]={0X1F,0x20,0X0x30}") << Status::Ok << 2 << QByteArray::fromHex("2030") << 2 << 0;
     QTest::newRow("0x before the marker")
-        << QByteArray("0x11 FlashDump[000001]={0x22}") << Status::Ok << 1 << QByteArray::fromHex("22") << 0;
+        << QByteArray("0x11 FlashDump[000001]={0x22}") << Status::Ok << 1 << QByteArray::fromHex("22") << 1 << 0;
     QTest::newRow("second marker is text")
-        << QByteArray("FlashDump[000001]={0x01};FlashDump[0x0002]") << Status::Ok << 1
-        << QByteArray::fromHex("0100") << 0;
+        << QByteArray("FlashDump[000002]={0x01};FlashDump[0x0002]") << Status::Ok << 2
+        << QByteArray::fromHex("0100") << 2 << 0;
     QTest::newRow("more tokens than declared")
-        << QByteArray("FlashDump[000001]={0x01,0x02,0x03}") << Status::Ok << 1 << QByteArray::fromHex("010203") << 0;
+        << QByteArray("FlashDump[000001]={0x01,0x02,0x03}") << Status::Ok << 1 << QByteArray::fromHex("01") << 3 << 0;
     QTest::newRow("zero byte is a character")
-        << QByteArray("FlashDump[000001]\0{0x7e}", 24) << Status::Ok << 1 << QByteArray::fromHex("7e") << 0;
+        << QByteArray("FlashDump[000001]\0{0x7e}", 24) << Status::Ok << 1 << QByteArray::fromHex("7e") << 1 << 0;
     QTest::newRow("token cut short by the end")
-        << QByteArray("FlashDump[000002]0x10,0x5") << Status::Ok << 2 << QByteArray::fromHex("1005") << 0;
+        << QByteArray("FlashDump[000002]0x10,0x5") << Status::Ok << 2 << QByteArray::fromHex("1005") << 2 << 0;
     QTest::newRow("zero as last character")
-        << QByteArray("FlashDump[000001]0x10 0") << Status::Ok << 1 << QByteArray::fromHex("10") << 0;
+        << QByteArray("FlashDump[000001]0x10 0") << Status::Ok << 1 << QByteArray::fromHex("10") << 1 << 0;
     QTest::newRow("lone 0x at the end")
-        << QByteArray("FlashDump[000001]0x10,0x") << Status::BadByte << 0 << QByteArray() << 1;
+        << QByteArray("FlashDump[000001]0x10,0x") << Status::BadByte << 0 << QByteArray() << 0 << 1;
     QTest::newRow("one digit inside the file")
-        << QByteArray("FlashDump[000002]={\n0x10,\n0x5,\n0x20}") << Status::BadByte << 0 << QByteArray() << 3;
-    QTest::newRow("no hex digit") << QByteArray("FlashDump[000001]={0x3G}") << Status::BadByte << 0 << QByteArray() << 1;
+        << QByteArray("FlashDump[000002]={\n0x10,\n0x5,\n0x20}") << Status::BadByte << 0 << QByteArray() << 0 << 3;
+    QTest::newRow("no hex digit") << QByteArray("FlashDump[000001]={0x3G}") << Status::BadByte << 0 << QByteArray() << 0 << 1;
     QTest::newRow("count with bracket")
-        << QByteArray("\nFlashDump[00130]={0x01}") << Status::BadCount << 0 << QByteArray() << 2;
+        << QByteArray("\nFlashDump[00130]={0x01}") << Status::BadCount << 0 << QByteArray() << 0 << 2;
     QTest::newRow("nothing behind the count")
-        << QByteArray("FlashDump[000130") << Status::NoByteArea << 0 << QByteArray() << 1;
-    QTest::newRow("count cut short") << QByteArray("FlashDump[0001") << Status::NoByteArea << 0 << QByteArray() << 1;
-    QTest::newRow("no marker") << QByteArray("flashdump[000001]={0x01}") << Status::NoMarker << 0 << QByteArray() << 1;
-    QTest::newRow("empty file") << QByteArray() << Status::NoMarker << 0 << QByteArray() << 1;
+        << QByteArray("FlashDump[000130") << Status::NoByteArea << 0 << QByteArray() << 0 << 1;
+    QTest::newRow("count cut short") << QByteArray("FlashDump[0001") << Status::NoByteArea << 0 << QByteArray() << 0 << 1;
+    QTest::newRow("no marker") << QByteArray("flashdump[000001]={0x01}") << Status::NoMarker << 0 << QByteArray() << 0 << 1;
+    QTest::newRow("empty file") << QByteArray() << Status::NoMarker << 0 << QByteArray() << 0 << 1;
 }
 
 void tst_FirmwareImage::parse()
@@ -109,12 +110,14 @@ void tst_FirmwareImage::parse()
     QFETCH(Status, status);
     QFETCH(int, count);
     QFETCH(QByteArray, bytes);
+    QFETCH(int, tokens);
     QFETCH(int, line);
 
     const FirmwareImage image = FirmwareImage::parse(text);
     QCOMPARE(image.status(), status);
     QCOMPARE(image.declaredCount(), count);
     QCOMPARE(image.bytes().toHex(), bytes.toHex());
+    QCOMPARE(image.tokenCount(), tokens);
     QCOMPARE(image.errorLine(), line);
 }
 
@@ -145,7 +148,7 @@ void tst_FirmwareImage::transferCoverage()
         text += "0xA5,";
     const FirmwareImage image = FirmwareImage::parse(text + "}");
     QCOMPARE(image.status(), Status::Ok);
-    QCOMPARE(image.bytes().size(), tokens);
+    QCOMPARE(image.tokenCount(), tokens);
     QCOMPARE(image.blockCount(), blocks);
     QCOMPARE(image.coversTransfer(), covered);
 }

@@ -2,6 +2,7 @@
 // checks it compares the parse with a plain character-by-character scan.
 #include "firmwareimage.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -60,10 +61,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         QByteArray expected;
         const bool converts = plainScan(text, byteAreaAt, expected);
         check(image.status() == (converts ? FirmwareImage::Status::Ok : FirmwareImage::Status::BadByte));
-        check(!converts || image.bytes() == expected);
+        const qsizetype kept = std::min<qsizetype>(std::max(image.declaredCount(), 0), expected.size());
+        check(!converts || (image.tokenCount() == expected.size() && image.bytes() == expected.left(kept)));
     }
     check(image.status() == FirmwareImage::Status::Ok ? image.errorLine() == 0 : image.errorLine() >= 1);
-    check(image.bytes().size() <= static_cast<qsizetype>(size / 3 + 1));
+    check(image.tokenCount() <= static_cast<qint64>(size / 3 + 1));
+    check(image.bytes().size() <= std::max(image.declaredCount(), 0));
     if (image.coversTransfer()) {
         // Every byte the transfer would send is a parsed one.
         check(image.transferLength() <= image.bytes().size());
