@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <vector>
 #include <sys/resource.h>
 
 namespace {
@@ -87,11 +88,16 @@ bool WriteTestFile(const QString &path, qint64 size)
     return file.flush();
 }
 
-double CopySeconds(const QString &from, const QString &to)
+// cp alone, or cp followed by a sync of the copy: the write-back flushes the
+// new file to the disk before it replaces the old one, so that a power loss
+// cannot leave a half-written file behind; plain cp leaves it in the cache.
+double CopySeconds(const QString &from, const QString &to, bool sync = false)
 {
     QElapsedTimer timer;
     timer.start();
-    const int code = QProcess::execute(QStringLiteral("cp"), {from, to});
+    int code = QProcess::execute(QStringLiteral("cp"), {from, to});
+    if (code == 0 && sync)
+        code = QProcess::execute(QStringLiteral("sync"), {to});
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
     QFile::remove(to);
     return code == 0 ? seconds : -1.0;
@@ -107,26 +113,31 @@ void SendKey(QWidget *pane, Qt::Key key, const QString &text)
 
 struct MoveTimes
 {
-    double meanMs = 0;
+    double medianMs = 0;
     double maxMs = 0;
-    double fillMeanMs = 0;
+    double fillMedianMs = 0;
 };
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
 
 // One row up at a time from the last page, each move painted before the next.
 MoveTimes TimePageMoves(frmEditor &editor)
 {
-    MoveTimes times;
+    std::vector<double> painted;
+    std::vector<double> filled;
     for (int i = 0; i < PageMoves; ++i) {
         QElapsedTimer timer;
         timer.start();
         editor.MovePreviousLine();
-        times.fillMeanMs += double(timer.nsecsElapsed()) / 1e6 / PageMoves;
+        filled.push_back(double(timer.nsecsElapsed()) / 1e6);
         QCoreApplication::processEvents();
-        const double ms = double(timer.nsecsElapsed()) / 1e6;
-        times.meanMs += ms / PageMoves;
-        times.maxMs = std::max(times.maxMs, ms);
+        painted.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
-    return times;
+    return {Median(painted), *std::max_element(painted.begin(), painted.end()), Median(filled)};
 }
 
 } // namespace
@@ -198,9 +209,9 @@ int main(int argc, char *argv[])
         return 1;
     }
     const MoveTimes moves = TimePageMoves(editor);
-    std::printf("page move near the end (from position %lld), painted: mean %.3f ms, max %.3f ms over %d moves\n",
-                lastPage, moves.meanMs, moves.maxMs, PageMoves);
-    std::printf("  of which refilling the page: mean %.3f ms\n", moves.fillMeanMs);
+    std::printf("page move near the end (from position %lld), painted: median %.3f ms, worst %.3f ms of %d moves\n",
+                lastPage, moves.medianMs, moves.maxMs, PageMoves);
+    std::printf("  of which refilling the page: median %.3f ms\n", moves.fillMedianMs);
 
     SendKey(editor.Controls().PicHex, Qt::Key_5, QStringLiteral("5"));
     SendKey(editor.Controls().PicHex, Qt::Key_A, QStringLiteral("a"));
@@ -216,8 +227,11 @@ int main(int argc, char *argv[])
         return 1;
     }
     const double cpSave = CopySeconds(image, copy);
+    const double cpSyncSave = CopySeconds(image, copy, true);
     std::printf("save at Done after a one-byte change: %8.3f s\n", saveSeconds);
     std::printf("cp of the same file:                  %8.3f s   save / cp = %.2f\n", cpSave, saveSeconds / cpSave);
+    std::printf("cp and sync of the copy:              %8.3f s   save / (cp + sync) = %.2f\n", cpSyncSave,
+                saveSeconds / cpSyncSave);
     std::printf("peak memory (ru_maxrss): %.1f MiB (window shown, before opening: %.1f MiB)\n", PeakMiB(), baseMiB);
     return 0;
 }

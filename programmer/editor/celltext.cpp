@@ -1,5 +1,7 @@
 #include "celltext.h"
 
+#include <array>
+
 namespace {
 constexpr int FirstShownCharacter = 33;
 
@@ -32,6 +34,28 @@ quint8 CellText::HexToByte(const QString &hex)
     if (isBeyondData(hex))
         return 0;
     return quint8(hex.trimmed().toUInt(nullptr, 16));
+}
+
+const QString &CellText::HexOf(quint8 value)
+{
+    static const std::array<QString, 256> texts = [] {
+        std::array<QString, 256> table;
+        for (int i = 0; i < 256; ++i)
+            table[std::size_t(i)] = ByteToHex(QString::number(i));
+        return table;
+    }();
+    return texts[value];
+}
+
+const QString &CellText::CharOf(quint8 value)
+{
+    static const std::array<QString, 256> texts = [] {
+        std::array<QString, 256> table;
+        for (int i = 0; i < 256; ++i)
+            table[std::size_t(i)] = ByteToChar(QString::number(i));
+        return table;
+    }();
+    return texts[value];
 }
 
 bool CellText::IsHexDigit(QChar ch)

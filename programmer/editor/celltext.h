@@ -18,9 +18,9 @@ public:
     // The hex number in the cell text, blanks around it ignored; "-1" gives 0.
     static quint8 HexToByte(const QString &hex);
 
-    // The same conversions for a byte in hand.
-    static QString HexOf(quint8 value) { return ByteToHex(QString::number(value)); }
-    static QString CharOf(quint8 value) { return ByteToChar(QString::number(value)); }
+    // The same conversions for a byte in hand, from tables made once.
+    static const QString &HexOf(quint8 value);
+    static const QString &CharOf(quint8 value);
 
     // A hex digit as typed, either case.
     static bool IsHexDigit(QChar ch);

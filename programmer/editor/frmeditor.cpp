@@ -189,13 +189,14 @@ void frmEditor::FillGrid()
     m_grid2->setRows(rows);
     // One read for the whole page; cells past the end get no byte.
     const QByteArray bytes = m_document.Read(pointer, rows * PageLayout::BytesPerRow);
+    const QString beyond = QString::fromLatin1(CellText::BeyondData);
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < PageLayout::BytesPerRow; ++c) {
             const qsizetype index = r * PageLayout::BytesPerRow + c;
-            const QString decimal = index < bytes.size() ? QString::number(quint8(bytes.at(index)))
-                                                         : QString::fromLatin1(CellText::BeyondData);
-            m_grid1->setValue(r, c, CellText::ByteToHex(decimal));
-            m_grid2->setValue(r, c, CellText::ByteToChar(decimal));
+            const bool inData = index < bytes.size();
+            const quint8 byte = inData ? quint8(bytes.at(index)) : 0;
+            m_grid1->setValue(r, c, inData ? CellText::HexOf(byte) : beyond);
+            m_grid2->setValue(r, c, inData ? CellText::CharOf(byte) : beyond);
         }
     }
     DrawOffsets();
