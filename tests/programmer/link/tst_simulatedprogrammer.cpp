@@ -1,6 +1,7 @@
 #include "clock.h"
 #include "devicefactory.h"
 #include "global.h"
+#include "isolatedsettings.h"
 #include "simulatedprogrammer.h"
 
 #include <QSettings>
@@ -247,9 +248,8 @@ void tst_SimulatedProgrammer::storagePersistsChip()
 // what the first programmed, the second reads back.
 void tst_SimulatedProgrammer::simulatorProfileKeepsChipBetweenRuns()
 {
-    QTemporaryDir profile;
+    IsolatedSettings profile;
     QVERIFY(profile.isValid());
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(profile.path()));
     Global::Settings()->setValue(QStringLiteral("Ports/Comm2"), QStringLiteral("simulator"));
 
     const auto firstRun = MakeDeviceFactory(*m_clock)(2);
@@ -266,7 +266,7 @@ void tst_SimulatedProgrammer::simulatorProfileKeepsChipBetweenRuns()
     secondRun->Write("yrc");
     m_clock->Delay(1000);
     QCOMPARE(secondRun->Read(512), Pattern(256));
-    QVERIFY(QFileInfo(Global::Settings()->fileName()).absolutePath().startsWith(profile.path()));
+    QVERIFY(QFileInfo(Global::Settings()->fileName()).absolutePath().startsWith(profile.Folder()));
 }
 
 QTEST_GUILESS_MAIN(tst_SimulatedProgrammer)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clock.h"
+#include "isolatedsettings.h"
 #include "recordingdialogs.h"
 #include "simulatedprogrammer.h"
 #include "veltra.h"
@@ -32,6 +33,7 @@ public:
     // Wire bytes the box received since the device was chosen.
     QByteArray Wire() const { return box->ReceivedBytes(); }
 
+    IsolatedSettings settings;
     RecordingDialogs dialogs;
     std::shared_ptr<SimulatedProgrammer> box;
     std::unique_ptr<Veltra> window;

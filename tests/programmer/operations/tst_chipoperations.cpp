@@ -4,8 +4,9 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QStandardPaths>
 #include <QtTest>
+#include <stdexcept>
+#include <utility>
 
 using Icon = Dialogs::Icon;
 using Answer = Dialogs::Answer;
@@ -31,7 +32,6 @@ class tst_ChipOperations : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -64,11 +64,6 @@ private:
     std::unique_ptr<OperationsFixture> m_f;
 };
 
-void tst_ChipOperations::initTestCase()
-{
-    QStandardPaths::setTestModeEnabled(true);
-}
-
 void tst_ChipOperations::init()
 {
     m_clock = std::make_unique<VirtualClock>();
@@ -95,12 +90,9 @@ void tst_ChipOperations::VerifyIdle() const
 
 void tst_ChipOperations::VerifyMessages(const QStringList &texts) const
 {
-    QStringList shown;
-    for (const Dialogs::Message &message : m_f->dialogs.messages) {
-        shown << message.text;
-        QCOMPARE(message.title, QStringLiteral("VELTRA"));
-    }
-    QCOMPARE(shown, texts);
+    for (const RecordingDialogs::ShownMessage &shown : m_f->dialogs.Messages())
+        QCOMPARE(shown.message.title, QStringLiteral("VELTRA"));
+    QCOMPARE(m_f->dialogs.Texts(), texts);
 }
 
 // The table of exchanges: what the box receives, when, and when the port closes.
@@ -156,7 +148,7 @@ void tst_ChipOperations::exchanges()
     m_f->WriteFile(path, image);
     m_f->box->SetLastProgrammed(m_f->box->Eeprom());
     if (chooseFile)
-        m_f->dialogs.fileAnswers << path;
+        m_f->dialogs.AnswerFiles({path});
     const int opensBefore = m_f->box->OpenCount();
     m_f->Click(button);
 
@@ -172,7 +164,7 @@ void tst_ChipOperations::exchanges()
     VerifyMessages(message.isEmpty() ? QStringList() : QStringList{message});
     VerifyIdle();
     if (button == Read || button == Program) {
-        const Dialogs::FileRequest &request = m_f->dialogs.fileRequests.at(0);
+        const Dialogs::FileRequest &request = m_f->dialogs.FileRequests().at(0).request;
         const bool save = button == Read;
         QCOMPARE(request.mode, save ? Dialogs::FileRequest::Mode::Save : Dialogs::FileRequest::Mode::Open);
         QCOMPARE(request.mustExist, !save);
@@ -214,7 +206,7 @@ void tst_ChipOperations::readWritesImage()
     const QString path = m_f->FilePath(name);
     if (!earlier.isEmpty())
         m_f->WriteFile(path, earlier);
-    m_f->dialogs.fileAnswers << path;
+    m_f->dialogs.AnswerFiles({path});
     m_f->Click(Read);
 
     QCOMPARE(m_f->FileContent(path), chip.left(size));
@@ -263,13 +255,13 @@ void tst_ChipOperations::incompleteRead()
     m_f->box->SetAnswerDelay(std::chrono::milliseconds(answerDelayMs));
     const QString path = m_f->FilePath(QStringLiteral("chip.bin"));
     m_f->WriteFile(path, "earlier image");
-    m_f->dialogs.fileAnswers << path;
-    m_f->dialogs.answers << answer;
+    m_f->dialogs.AnswerFiles({path});
+    m_f->dialogs.AnswerMessages({answer});
     m_f->Click(Read);
 
-    QCOMPARE(m_f->dialogs.messages.size(), 1);
-    QVERIFY2(m_f->dialogs.messages.at(0).text.startsWith(message), qPrintable(m_f->dialogs.messages.at(0).text));
-    QCOMPARE(m_f->dialogs.messages.at(0).icon, icon);
+    QCOMPARE(m_f->dialogs.Messages().size(), 1);
+    QVERIFY2(m_f->dialogs.Messages().at(0).message.text.startsWith(message), qPrintable(m_f->dialogs.Messages().at(0).message.text));
+    QCOMPARE(m_f->dialogs.Messages().at(0).message.icon, icon);
     // The passes after the last byte take 20h while the receive flag stays up.
     const QByteArray kept = chip.left(100) + QByteArray(156, ' ');
     QCOMPARE(m_f->FileContent(path), replaced ? kept : QByteArray("earlier image"));
@@ -314,18 +306,18 @@ void tst_ChipOperations::programSendsImage()
     Start(device);
     const QString path = m_f->FilePath(name);
     m_f->WriteFile(path, file);
-    m_f->dialogs.fileAnswers << path;
+    m_f->dialogs.AnswerFiles({path});
     bool busyDuringWarning = false;
-    m_f->dialogs.onMessage = [&](const Dialogs::Message &) {
+    m_f->dialogs.OnMessage([&](const Dialogs::Message &) {
         busyDuringWarning = OperationsFixture::BusyWindow() && !m_f->window->isVisible();
-    };
+    });
     m_f->Click(Program);
 
     QCOMPARE(m_f->Wire().mid(3), sent);
     QCOMPARE(m_f->box->Eeprom().left(sent.size()), sent);
     VerifyMessages(warning.isEmpty() ? QStringList() : QStringList{warning});
     if (!warning.isEmpty()) {
-        QCOMPARE(m_f->dialogs.messages.at(0).icon, Icon::Exclamation);
+        QCOMPARE(m_f->dialogs.Messages().at(0).message.icon, Icon::Exclamation);
         QVERIFY(busyDuringWarning);
     }
     QCOMPARE(m_f->FileContent(path), file);
@@ -370,13 +362,13 @@ void tst_ChipOperations::verifyVerdict()
     m_f->box->MismatchAtPass(mismatchAt);
     m_f->box->SetSilent(silent);
     bool busyDuringVerdict = false;
-    m_f->dialogs.onMessage = [&](const Dialogs::Message &) {
+    m_f->dialogs.OnMessage([&](const Dialogs::Message &) {
         busyDuringVerdict = OperationsFixture::BusyWindow() && !m_f->window->isVisible();
-    };
+    });
     m_f->Click(Verify);
 
     VerifyMessages({message});
-    QCOMPARE(m_f->dialogs.messages.at(0).icon, icon);
+    QCOMPARE(m_f->dialogs.Messages().at(0).message.icon, icon);
     QVERIFY(busyDuringVerdict);
     QCOMPARE(Ms(m_clock->Waited()), qint64(waitedMs));
     VerifyIdle();
@@ -414,7 +406,7 @@ void tst_ChipOperations::serialFailure()
     m_f->box->SetLastProgrammed(m_f->box->Eeprom());
     const QString path = m_f->FilePath(QStringLiteral("chip.bin"));
     m_f->WriteFile(path, AllByteValues(256));
-    m_f->dialogs.fileAnswers << path;
+    m_f->dialogs.AnswerFiles({path});
     m_f->box->FailOpenWith(openFailure);
     m_f->box->FailAfterReceived(failAfterReceived, code);
     m_f->box->FailAfterSent(failAfterSent, code);
@@ -423,7 +415,7 @@ void tst_ChipOperations::serialFailure()
     const auto expected = MessageForSerialError(code);
     QVERIFY(expected);
     VerifyMessages({QString::fromLatin1(expected->text)});
-    QCOMPARE(m_f->dialogs.messages.at(0).icon, expected->icon);
+    QCOMPARE(m_f->dialogs.Messages().at(0).message.icon, expected->icon);
     QVERIFY(m_f->window->PortEntry(1)->isEnabled());
     QVERIFY(!m_f->window->PortEntry(1)->isChecked());
     QCOMPARE(m_f->FileContent(path), AllByteValues(256));
@@ -434,7 +426,7 @@ void tst_ChipOperations::serialFailure()
     m_f->box->ClearReceived();
     m_f->Click(ClearWpo);
     QCOMPARE(m_f->Wire(), QByteArray("yw"));
-    QCOMPARE(m_f->dialogs.messages.size(), 1);
+    QCOMPARE(m_f->dialogs.Messages().size(), 1);
     VerifyIdle();
 }
 
@@ -462,28 +454,38 @@ void tst_ChipOperations::fileFailure()
 
     Start(OperationsFixture::TMS370CX42A);
     const QString path = m_f->FilePath(name);
-    m_f->dialogs.fileAnswers << path;
+    m_f->dialogs.AnswerFiles({path});
     m_f->Click(button);
 
     QCOMPARE(m_f->Wire(), wire);
-    QCOMPARE(m_f->dialogs.messages.size(), 1);
-    QVERIFY(m_f->dialogs.messages.at(0).text.startsWith(message));
-    QVERIFY(m_f->dialogs.messages.at(0).text.contains(QDir::toNativeSeparators(path)));
-    QCOMPARE(m_f->dialogs.messages.at(0).icon, Icon::Exclamation);
+    QCOMPARE(m_f->dialogs.Messages().size(), 1);
+    QVERIFY(m_f->dialogs.Messages().at(0).message.text.startsWith(message));
+    QVERIFY(m_f->dialogs.Messages().at(0).message.text.contains(QDir::toNativeSeparators(path)));
+    QCOMPARE(m_f->dialogs.Messages().at(0).message.icon, Icon::Exclamation);
     QVERIFY(!m_f->window->PortEntry(1)->isEnabled());
     QVERIFY(!QFileInfo::exists(path));
     VerifyIdle();
 }
 
+// An internal failure in the middle of the data phase (here: while the size
+// warning is up) asks for a restart and still leaves the program usable.
 void tst_ChipOperations::internalFailure()
 {
     Start(OperationsFixture::TMS370CX56A);
-    m_f->dialogs.failNextFileDialog = true;
-    m_f->Click(Read);
+    const QString path = m_f->FilePath(QStringLiteral("short.bin"));
+    m_f->WriteFile(path, "short");
+    m_f->dialogs.AnswerFiles({path});
+    bool thrown = false;
+    m_f->dialogs.OnMessage([&thrown](const Dialogs::Message &) {
+        if (!std::exchange(thrown, true))
+            throw std::invalid_argument("broken argument");
+    });
+    m_f->Click(Program);
 
-    QCOMPARE(m_f->Wire(), QByteArray("xre"));
-    VerifyMessages({QStringLiteral("ERROR. RESTART PROGRAM")});
-    QCOMPARE(m_f->dialogs.messages.at(0).icon, Icon::Critical);
+    QCOMPARE(m_f->Wire(), QByteArray("xpc"));
+    VerifyMessages({QStringLiteral("Warning: uploading buffer size <> 512 bytes!"),
+                    QStringLiteral("ERROR. RESTART PROGRAM")});
+    QCOMPARE(m_f->dialogs.Messages().at(1).message.icon, Icon::Critical);
     VerifyIdle();
 }
 
@@ -512,7 +514,7 @@ void tst_ChipOperations::closingBusyWindow()
     m_f->box->SetLastProgrammed(m_f->box->Eeprom());
     const QString path = m_f->FilePath(QStringLiteral("chip.bin"));
     m_f->WriteFile(path, AllByteValues(256));
-    m_f->dialogs.fileAnswers << path;
+    m_f->dialogs.AnswerFiles({path});
     bool busyShown = false;
     QString label;
     m_clock->CallAfter(std::chrono::seconds(2), m_f->window.get(), [&] {

@@ -1,7 +1,6 @@
 #include "operationsfixture.h"
 
 #include <QElapsedTimer>
-#include <QStandardPaths>
 #include <QtTest>
 
 // End to end on the wall clock: the waits really pass and the simulated
@@ -11,7 +10,6 @@ class tst_ChipOperationsRealClock : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void programThenRead();
 };
 
@@ -23,7 +21,7 @@ void tst_ChipOperationsRealClock::programThenRead()
     const QString target = f.FilePath(QStringLiteral("target.hex"));
     const QByteArray image = AllByteValues(256);
     f.WriteFile(source, image);
-    f.dialogs.fileAnswers << source << target;
+    f.dialogs.AnswerFiles({source, target});
 
     QElapsedTimer elapsed;
     elapsed.start();
@@ -36,7 +34,7 @@ void tst_ChipOperationsRealClock::programThenRead()
     f.window->Command1_Click();
     QVERIFY(elapsed.elapsed() >= 230 + 256 * 75);
     QCOMPARE(f.FileContent(target), image);
-    QVERIFY(f.dialogs.messages.isEmpty());
+    QVERIFY(f.dialogs.Messages().isEmpty());
     QVERIFY(f.window->isVisible());
     QVERIFY(!OperationsFixture::BusyWindow());
 }
