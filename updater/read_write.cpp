@@ -38,7 +38,7 @@ IO_DLL_R_W::IO_DLL_R_W(const QString &portName, const Timing &timing)
 
 IO_DLL_R_W::~IO_DLL_R_W()
 {
-    if (!m_port)
+    if (!m_port || !m_port->isOpen())
         return;
     // Output the box never took would hold up the close.
     m_port->clear(QSerialPort::Output);
@@ -178,9 +178,11 @@ bool IO_DLL_R_W::waitUntilSent(Clock::time_point deadline)
 bool IO_DLL_R_W::waitForInput(Clock::time_point deadline)
 {
     const int left = millisecondsUntil(deadline);
-    if (left > 0 && m_port->isOpen() && m_port->waitForReadyRead(left))
+    if (!m_port->isOpen())
+        portFailed();
+    else if (left > 0 && m_port->waitForReadyRead(left))
         return true;
-    if (m_port->error() != QSerialPort::NoError && m_port->error() != QSerialPort::TimeoutError)
+    else if (m_port->error() != QSerialPort::NoError && m_port->error() != QSerialPort::TimeoutError)
         portFailed();
     m_port->clearError();
     // A lost device answers at once; keep the time-out so that callers do not spin.
