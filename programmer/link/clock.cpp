@@ -35,6 +35,12 @@ void RealClock::Delay(float ms)
         QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
         timer.start(waitMs);
         loop.exec();
+        if (timer.isActive()) {
+            // The loop ended before the timer: the program is quitting and
+            // event loops return at once. Sleep off the rest instead of spinning.
+            std::this_thread::sleep_for(end - std::chrono::steady_clock::now());
+            break;
+        }
     }
 }
 
