@@ -176,6 +176,11 @@ void frmEditor::EnableEditing()
 
 void frmEditor::FillGrid()
 {
+    // Every cell drawn asks for its own small repaint; with updates held the
+    // panes are repainted once, as a whole, when the page is complete.
+    QWidget *canvas = centralWidget();
+    const bool updatesWereEnabled = canvas->updatesEnabled();
+    canvas->setUpdatesEnabled(false);
     const qint64 pointer = m_page.PagePointer();
     m_grid1->setPointer(pointer);
     m_grid2->setPointer(pointer);
@@ -202,6 +207,7 @@ void frmEditor::FillGrid()
     DrawOffsets();
     m_controls.lblInfo[4]->setText(PageCaption());
     m_grid1->Refresh();
+    canvas->setUpdatesEnabled(updatesWereEnabled);
 }
 
 void frmEditor::DrawOffsets()
