@@ -2,6 +2,10 @@
 
 #include <QFile>
 
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
+
 #if defined(Q_OS_LINUX)
 #include <sys/mman.h>
 #endif
@@ -46,13 +50,24 @@ int cutTokenValue(QByteArrayView text, qint64 p)
 
 // Calls take(q) for every position q >= from holding an 'x', in order, until
 // take() says stop. A firmware dump has an 'x' every few characters, so the
-// text is searched eight characters at a time.
+// text is searched sixteen (SSE2) or eight characters at a time.
 template<typename Take>
 bool forEachX(QByteArrayView text, qint64 from, Take take)
 {
     const char *data = text.data();
     const qint64 length = text.size();
     qint64 q = from;
+#if defined(__SSE2__) || defined(_M_X64)
+    const __m128i xs = _mm_set1_epi8('x');
+    for (; q + 16 <= length; q += 16) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + q));
+        auto found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, xs)));
+        for (; found != 0; found &= found - 1) {
+            if (!take(q + std::countr_zero(found)))
+                return false;
+        }
+    }
+#endif
     if constexpr (std::endian::native == std::endian::little) {
         constexpr std::uint64_t Xs = 0x7878787878787878ULL;
         constexpr std::uint64_t Low7 = 0x7F7F7F7F7F7F7F7FULL;
