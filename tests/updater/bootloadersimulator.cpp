@@ -76,6 +76,10 @@ void BootLoaderSimulator::serve()
 {
     char buffer[512];
     while (!m_stop.load()) {
+        if (m_paused.load()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            continue;
+        }
         pollfd wanted {m_master, POLLIN, 0};
         if (::poll(&wanted, 1, 10) <= 0 || !(wanted.revents & POLLIN))
             continue;

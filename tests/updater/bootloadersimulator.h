@@ -50,6 +50,8 @@ public:
     // Takes the line away as an unplugged adapter would; from the simulator's
     // own thread (blockArrived) only.
     void hangUp();
+    // A box that takes nothing more: what the updater writes piles up in the line.
+    void stopReading() { m_paused.store(true); }
     // Sent to the updater at once, outside any exchange.
     void sendRaw(const QByteArray &bytes);
     QByteArray received() const;
@@ -70,6 +72,7 @@ private:
     int m_slave = -1;
     QString m_devicePath;
     std::atomic<bool> m_stop = false;
+    std::atomic<bool> m_paused = false;
     mutable std::mutex m_mutex;
     QByteArray m_received;
     QList<QByteArray> m_blocks;

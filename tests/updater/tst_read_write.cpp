@@ -21,6 +21,7 @@ private slots:
     void unknownQuerySendsNothing();
     void writeLastsItsLineTime();
     void settingsRestoredOnDestruction();
+    void blockedWriteGivesUp();
 };
 
 void tst_Read_write::openFailureNamesThePort_data()
@@ -153,6 +154,27 @@ void tst_Read_write::settingsRestoredOnDestruction()
     QCOMPARE(after.c_lflag, before.c_lflag);
     QCOMPARE(after.c_cc[VMIN], before.c_cc[VMIN]);
     QCOMPARE(after.c_cc[VTIME], before.c_cc[VTIME]);
+}
+
+// A box that stops taking bytes: once the line's buffers are full a write
+// waits no longer than the handshake limit, and the port says so.
+void tst_Read_write::blockedWriteGivesUp()
+{
+    BootLoaderSimulator box;
+    box.stopReading();
+    IO_DLL_R_W::Timing timing;
+    timing.waitForLineTime = false;
+    timing.handshakeLimit = 200ms;
+    IO_DLL_R_W port(box.devicePath(), timing);
+    IO_DLL_R_W::Block block {};
+    int written = 0;
+    while (!port.HandshakeTimedOut() && written < 10000) {
+        port.WriteBlock(block);
+        ++written;
+    }
+    QVERIFY(port.HandshakeTimedOut());
+    QVERIFY(!port.PortLost());
+    QCOMPARE(port.GetErrorText(), QStringLiteral("Port Error"));
 }
 
 QTEST_GUILESS_MAIN(tst_Read_write)

@@ -108,6 +108,7 @@ private slots:
     void cancel();
     void portRestoredAfterRun();
     void lostPortEndsTheRun();
+    void blockedLineEndsTheRun();
 
 private:
     QString writeImage(const QByteArray &text);
@@ -400,6 +401,30 @@ void tst_rwThread::lostPortEndsTheRun()
     QCOMPARE(record.messages.size(), 1);
     QCOMPARE(record.messages[0].text, QStringLiteral("Port Error"));
     QCOMPARE(record.messages[0].caption, QStringLiteral("Error"));
+}
+
+// A box that stops taking bytes: blocks pile up until a write waits past the
+// limit, and the run ends with a message instead of waiting for ever.
+void tst_rwThread::blockedLineEndsTheRun()
+{
+    BootLoaderSimulator *line = nullptr;
+    BootLoaderSimulator::Behaviour behaviour;
+    behaviour.blockArrived = [&](int) { line->stopReading(); };
+    behaviour.echo = [](int, const QByteArray &) { return std::nullopt; };
+    BootLoaderSimulator box(behaviour);
+    line = &box;
+    pointCom1At(box.devicePath());
+    rwThread::Options options = quickOptions(writeImage(FirmwareText::make(1300, FirmwareText::pattern(1300))));
+    options.timing.readTimeout = 1ms;
+    options.timing.handshakeLimit = 200ms;
+    rwThread worker(QStringLiteral("COM1"), options);
+
+    const RunRecord record = runOnce(worker);
+
+    QCOMPARE(record.messages.size(), 1);
+    QCOMPARE(record.messages[0].text, QStringLiteral("The programmer does not take data: CTS or DSR stays off"));
+    QCOMPARE(record.messages[0].caption, QStringLiteral("Error"));
+    QCOMPARE(record.closeRequests, 1);
 }
 
 QTEST_GUILESS_MAIN(tst_rwThread)
