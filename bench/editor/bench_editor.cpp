@@ -25,12 +25,15 @@
 #include <optional>
 #include <vector>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr qint64 DefaultSize = qint64(1) << 30;
 constexpr qint64 FillBlock = qint64(1) << 20;
 constexpr int PageMoves = 200;
+// Runs of cp and of opening; the best of them counts.
+constexpr int Runs = 3;
 
 // Answers Yes to every question and names the file to every open dialog.
 class BenchDialogs final : public Dialogs
@@ -88,11 +91,19 @@ bool WriteTestFile(const QString &path, qint64 size)
     return file.flush();
 }
 
+// Every timed step starts with nothing waiting to be written, so none pays
+// for the writes of the one before.
+void FlushDisk()
+{
+    ::sync();
+}
+
 // cp alone, or cp followed by a sync of the copy: the write-back flushes the
 // new file to the disk before it replaces the old one, so that a power loss
 // cannot leave a half-written file behind; plain cp leaves it in the cache.
 double CopySeconds(const QString &from, const QString &to, bool sync = false)
 {
+    FlushDisk();
     QElapsedTimer timer;
     timer.start();
     int code = QProcess::execute(QStringLiteral("cp"), {from, to});
@@ -109,6 +120,14 @@ void SendKey(QWidget *pane, Qt::Key key, const QString &text)
     QApplication::sendEvent(pane, &press);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
     QApplication::sendEvent(pane, &release);
+}
+
+double BestCopySeconds(const QString &from, const QString &to, bool sync)
+{
+    double best = 1e9;
+    for (int run = 0; run < Runs; ++run)
+        best = std::min(best, CopySeconds(from, to, sync));
+    return best;
 }
 
 struct MoveTimes
@@ -186,19 +205,21 @@ int main(int argc, char *argv[])
     QCoreApplication::processEvents();
     const double baseMiB = PeakMiB();
 
-    const double cpBefore = CopySeconds(image, copy);
+    const double cpOpen = BestCopySeconds(image, copy, false);
+    double openSeconds = 1e9;
     QElapsedTimer timer;
-    timer.start();
-    editor.sm1_Click();
-    const double openSeconds = double(timer.nsecsElapsed()) / 1e9;
-    if (!editor.FileLoaded()) {
-        std::fprintf(stderr, "bench_editor: the editor did not open the file\n");
-        return 1;
+    for (int run = 0; run < Runs; ++run) {
+        FlushDisk();
+        timer.start();
+        editor.sm1_Click();
+        openSeconds = std::min(openSeconds, double(timer.nsecsElapsed()) / 1e9);
+        if (!editor.FileLoaded()) {
+            std::fprintf(stderr, "bench_editor: the editor did not open the file\n");
+            return 1;
+        }
     }
-    const double cpAfter = CopySeconds(image, copy);
-    const double cpOpen = std::min(cpBefore, cpAfter);
-    std::printf("open (copy into the work file): %8.3f s\n", openSeconds);
-    std::printf("cp of the same file:            %8.3f s   open / cp = %.2f\n", cpOpen, openSeconds / cpOpen);
+    std::printf("open (copy into the work file), best of 3: %8.3f s\n", openSeconds);
+    std::printf("cp of the same file, best of 3:             %8.3f s   open / cp = %.2f\n", cpOpen, openSeconds / cpOpen);
 
     // Ctrl+End in the hex pane, which has the focus after opening.
     QKeyEvent ctrlEnd(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
@@ -213,24 +234,30 @@ int main(int argc, char *argv[])
                 lastPage, moves.medianMs, moves.maxMs, PageMoves);
     std::printf("  of which refilling the page: median %.3f ms\n", moves.fillMedianMs);
 
-    SendKey(editor.Controls().PicHex, Qt::Key_5, QStringLiteral("5"));
-    SendKey(editor.Controls().PicHex, Qt::Key_A, QStringLiteral("a"));
-    if (!editor.Modified()) {
-        std::fprintf(stderr, "bench_editor: the one-byte change did not reach the document\n");
-        return 1;
+    double saveSeconds = 1e9;
+    for (int run = 0; run < Runs; ++run) {
+        if (!editor.FileLoaded())
+            editor.sm1_Click();
+        SendKey(editor.Controls().PicHex, Qt::Key_5, QStringLiteral("5"));
+        SendKey(editor.Controls().PicHex, Qt::Key_A, QStringLiteral("a"));
+        if (!editor.Modified()) {
+            std::fprintf(stderr, "bench_editor: the one-byte change did not reach the document\n");
+            return 1;
+        }
+        FlushDisk();
+        timer.restart();
+        editor.mnuDone_Click();
+        saveSeconds = std::min(saveSeconds, double(timer.nsecsElapsed()) / 1e9);
+        if (editor.Modified() || editor.FileLoaded()) {
+            std::fprintf(stderr, "bench_editor: the save did not complete\n");
+            return 1;
+        }
     }
-    timer.restart();
-    editor.mnuDone_Click();
-    const double saveSeconds = double(timer.nsecsElapsed()) / 1e9;
-    if (editor.Modified() || editor.FileLoaded()) {
-        std::fprintf(stderr, "bench_editor: the save did not complete\n");
-        return 1;
-    }
-    const double cpSave = CopySeconds(image, copy);
-    const double cpSyncSave = CopySeconds(image, copy, true);
-    std::printf("save at Done after a one-byte change: %8.3f s\n", saveSeconds);
-    std::printf("cp of the same file:                  %8.3f s   save / cp = %.2f\n", cpSave, saveSeconds / cpSave);
-    std::printf("cp and sync of the copy:              %8.3f s   save / (cp + sync) = %.2f\n", cpSyncSave,
+    const double cpSave = BestCopySeconds(image, copy, false);
+    const double cpSyncSave = BestCopySeconds(image, copy, true);
+    std::printf("save at Done after a one-byte change, best of 3: %8.3f s\n", saveSeconds);
+    std::printf("cp of the same file, best of 3:                  %8.3f s   save / cp = %.2f\n", cpSave, saveSeconds / cpSave);
+    std::printf("cp and sync of the copy, best of 3:              %8.3f s   save / (cp + sync) = %.2f\n", cpSyncSave,
                 saveSeconds / cpSyncSave);
     std::printf("peak memory (ru_maxrss): %.1f MiB (window shown, before opening: %.1f MiB)\n", PeakMiB(), baseMiB);
     return 0;

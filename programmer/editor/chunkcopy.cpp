@@ -1,7 +1,57 @@
 #include "chunkcopy.h"
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QIODevice>
+
+#ifdef Q_OS_LINUX
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+#endif
+
+namespace {
+
+enum class KernelCopy { Done, Unsupported, Failed };
+
+// Moves one chunk from file to file inside the kernel, without a trip through
+// this program's memory. Unsupported when the kernel cannot do it for these
+// two files (another file system, an old kernel) before anything has moved.
+KernelCopy CopyInKernel([[maybe_unused]] int from, [[maybe_unused]] int to, [[maybe_unused]] qint64 bytes,
+                        [[maybe_unused]] bool first, [[maybe_unused]] QString &error)
+{
+#ifdef Q_OS_LINUX
+    bool moved = false;
+    while (bytes > 0) {
+        const ssize_t count = ::copy_file_range(from, nullptr, to, nullptr, std::size_t(bytes), 0);
+        if (count > 0) {
+            bytes -= count;
+            moved = true;
+            continue;
+        }
+        if (count < 0 && errno == EINTR)
+            continue;
+        const bool unsupported = count < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL
+                                                || errno == EOPNOTSUPP || errno == EBADF);
+        if (first && !moved && unsupported)
+            return KernelCopy::Unsupported;
+        error = count == 0 ? QStringLiteral("The file ended before the copy was complete")
+                           : QString::fromLocal8Bit(std::strerror(errno));
+        return KernelCopy::Failed;
+    }
+    return KernelCopy::Done;
+#else
+    return KernelCopy::Unsupported;
+#endif
+}
+
+int HandleOf(QIODevice &device)
+{
+    auto *file = qobject_cast<QFileDevice *>(&device);
+    return file && file->flush() ? file->handle() : -1;
+}
+
+} // namespace
 
 int ChunkCopy::Percent(qint64 i, qint64 n)
 {
@@ -36,16 +86,43 @@ QList<ChunkCopy::Step> ChunkCopy::Steps(qint64 length)
     return steps;
 }
 
-bool ChunkCopy::Copy(QIODevice &from, QIODevice &to, qint64 length, const Progress &progress)
+bool ChunkCopy::Copy(QIODevice &from, QIODevice &to, qint64 length, const Progress &progress, QString *error)
 {
-    QByteArray buffer(qsizetype(qMin(length, ChunkSize)), Qt::Uninitialized);
-    return ForEachStep(length, [&](const Step &step) {
-        if (from.read(buffer.data(), step.bytes) != step.bytes)
-            return false;
-        if (to.write(buffer.constData(), step.bytes) != step.bytes)
+    const int fromHandle = HandleOf(from);
+    const int toHandle = HandleOf(to);
+    const qint64 fromStart = from.pos();
+    const qint64 toStart = to.pos();
+    bool inKernel = fromHandle >= 0 && toHandle >= 0;
+    bool first = true;
+    bool movedInKernel = false;
+    QByteArray buffer;
+    QString failure;
+    const bool copied = ForEachStep(length, [&](const Step &step) {
+        if (inKernel) {
+            const KernelCopy result = CopyInKernel(fromHandle, toHandle, step.bytes, first, failure);
+            inKernel = result != KernelCopy::Unsupported;
+            movedInKernel = movedInKernel || result == KernelCopy::Done;
+            if (result == KernelCopy::Failed)
+                return false;
+        }
+        first = false;
+        if (!inKernel && !CopyThroughBuffer(from, to, step.bytes, buffer))
             return false;
         if (progress)
             progress(step.percent);
         return true;
     });
+    if (error)
+        *error = failure;
+    // The kernel moved the files' own positions; the devices learn them here.
+    if (copied && movedInKernel)
+        return from.seek(fromStart + length) && to.seek(toStart + length);
+    return copied;
+}
+
+bool ChunkCopy::CopyThroughBuffer(QIODevice &from, QIODevice &to, qint64 bytes, QByteArray &buffer)
+{
+    if (buffer.isEmpty())
+        buffer.resize(qsizetype(ChunkSize));
+    return from.read(buffer.data(), bytes) == bytes && to.write(buffer.constData(), bytes) == bytes;
 }

@@ -4,7 +4,9 @@
 #include <QtGlobal>
 #include <functional>
 
+class QByteArray;
 class QIODevice;
+class QString;
 
 // Copies a document between its file and the work file in chunks of at most
 // 512000 bytes, so a copy needs the same memory whatever the file's size.
@@ -30,9 +32,13 @@ public:
     static int Percent(qint64 i, qint64 n);
 
     // Copies length bytes from the current position of one device to the
-    // current position of the other. False at the first short read or write.
-    static bool Copy(QIODevice &from, QIODevice &to, qint64 length, const Progress &progress);
+    // current position of the other. False at the first short read or write;
+    // error then holds the system's reason when the devices do not know it.
+    // Between two files on Linux the chunks move inside the kernel.
+    static bool Copy(QIODevice &from, QIODevice &to, qint64 length, const Progress &progress,
+                     QString *error = nullptr);
 
 private:
+    static bool CopyThroughBuffer(QIODevice &from, QIODevice &to, qint64 bytes, QByteArray &buffer);
     static bool ForEachStep(qint64 length, const std::function<bool(const Step &)> &action);
 };

@@ -27,6 +27,16 @@ bool WorkDocument::Fail(Problem problem, int code, const QString &text)
     return false;
 }
 
+// The device that knows what went wrong tells it; else the system's reason.
+bool WorkDocument::FailCopy(Problem problem, const QFileDevice &from, const QFileDevice &to, const QString &reason)
+{
+    if (from.error() != QFileDevice::NoError)
+        return Fail(problem, from);
+    if (to.error() != QFileDevice::NoError || reason.isEmpty())
+        return Fail(problem, to);
+    return Fail(problem, int(QFileDevice::WriteError), reason);
+}
+
 WorkDocument::Problem WorkDocument::Probe(const QString &userFile)
 {
     QFile source(userFile);
@@ -57,8 +67,9 @@ bool WorkDocument::Load(const QString &userFile, const ChunkCopy::Progress &prog
     if (!CreateWorkFile())
         return false;
     const qint64 length = source.size();
-    if (!ChunkCopy::Copy(source, m_work, length, progress)) {
-        Fail(Problem::CopyFailed, source.error() != QFileDevice::NoError ? source : m_work);
+    QString reason;
+    if (!ChunkCopy::Copy(source, m_work, length, progress, &reason)) {
+        FailCopy(Problem::CopyFailed, source, m_work, reason);
         Remove();
         return false;
     }
@@ -107,9 +118,9 @@ bool WorkDocument::SaveTo(const QString &userFile, const ChunkCopy::Progress &pr
     target.setDirectWriteFallback(false);
     if (!target.open(QIODevice::WriteOnly))
         return Fail(Problem::SaveFailed, target);
-    if (!ChunkCopy::Copy(m_work, target, m_length, progress)) {
-        const QFileDevice &failed = target.error() != QFileDevice::NoError ? static_cast<QFileDevice &>(target) : m_work;
-        Fail(Problem::SaveFailed, failed);
+    QString reason;
+    if (!ChunkCopy::Copy(m_work, target, m_length, progress, &reason)) {
+        FailCopy(Problem::SaveFailed, target, m_work, reason);
         target.cancelWriting();
         return false;
     }
@@ -132,8 +143,9 @@ bool WorkDocument::CopyTail(const QString &userFile, QFileDevice &target)
     QFile current(userFile);
     if (!current.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return Fail(Problem::SaveFailed, current);
-    if (!current.seek(m_length) || !ChunkCopy::Copy(current, target, tail, nullptr))
-        return Fail(Problem::SaveFailed, current.error() != QFileDevice::NoError ? current : target);
+    QString reason;
+    if (!current.seek(m_length) || !ChunkCopy::Copy(current, target, tail, nullptr, &reason))
+        return FailCopy(Problem::SaveFailed, current, target, reason);
     return true;
 }
 

@@ -58,6 +58,7 @@ public:
 private:
     bool Fail(Problem problem, const QFileDevice &file);
     bool Fail(Problem problem, int code, const QString &text);
+    bool FailCopy(Problem problem, const QFileDevice &from, const QFileDevice &to, const QString &reason);
     bool OpenSource(QFile &source);
     bool CreateWorkFile();
     bool CopyTail(const QString &userFile, QFileDevice &target);

@@ -70,6 +70,7 @@ private slots:
     void init();
     void chunkSteps_data();
     void chunkSteps();
+    void copyThroughMemory();
     void loadCopiesInChunks_data();
     void loadCopiesInChunks();
     void unusableFilesKeepTheDocument_data();
@@ -122,6 +123,22 @@ void tst_WorkDocument::chunkSteps()
     QFETCH(qint64, length);
     QFETCH(QList<ChunkCopy::Step>, steps);
     QCOMPARE(ChunkCopy::Steps(length), steps);
+}
+
+// Devices that are not files are copied through a buffer of one chunk.
+void tst_WorkDocument::copyThroughMemory()
+{
+    QByteArray source = Pattern(3 * 512000 + 1);
+    QBuffer from(&source);
+    QByteArray target;
+    QBuffer to(&target);
+    QVERIFY(from.open(QIODevice::ReadOnly));
+    QVERIFY(to.open(QIODevice::WriteOnly));
+    QList<int> seen;
+    QVERIFY(ChunkCopy::Copy(from, to, source.size(), [&seen](int percent) { seen.append(percent); }));
+    QCOMPARE(seen, (QList<int>{33, 67, 100, 100}));
+    QCOMPARE(target, source);
+    QVERIFY(!ChunkCopy::Copy(from, to, 1, nullptr));
 }
 
 void tst_WorkDocument::loadCopiesInChunks_data()
