@@ -235,6 +235,9 @@ int main(int argc, char *argv[])
     std::printf("  of which refilling the page: median %.3f ms\n", moves.fillMedianMs);
 
     double saveSeconds = 1e9;
+    double copySeconds = 0;
+    qint64 lastStep = 0;
+    QObject::connect(&editor, &frmEditor::Progress, &editor, [&] { lastStep = timer.nsecsElapsed(); });
     for (int run = 0; run < Runs; ++run) {
         if (!editor.FileLoaded())
             editor.sm1_Click();
@@ -247,7 +250,11 @@ int main(int argc, char *argv[])
         FlushDisk();
         timer.restart();
         editor.mnuDone_Click();
-        saveSeconds = std::min(saveSeconds, double(timer.nsecsElapsed()) / 1e9);
+        const double seconds = double(timer.nsecsElapsed()) / 1e9;
+        if (seconds < saveSeconds) {
+            saveSeconds = seconds;
+            copySeconds = double(lastStep) / 1e9;
+        }
         if (editor.Modified() || editor.FileLoaded()) {
             std::fprintf(stderr, "bench_editor: the save did not complete\n");
             return 1;
@@ -259,6 +266,9 @@ int main(int argc, char *argv[])
     std::printf("cp of the same file, best of 3:                  %8.3f s   save / cp = %.2f\n", cpSave, saveSeconds / cpSave);
     std::printf("cp and sync of the copy, best of 3:              %8.3f s   save / (cp + sync) = %.2f\n", cpSyncSave,
                 saveSeconds / cpSyncSave);
+    std::printf("  the save: %.3f s copying (copy / cp = %.2f), %.3f s flushing to the disk, replacing the file\n"
+                "  and deleting the work file\n",
+                copySeconds, copySeconds / cpSave, saveSeconds - copySeconds);
     std::printf("peak memory (ru_maxrss): %.1f MiB (window shown, before opening: %.1f MiB)\n", PeakMiB(), baseMiB);
     return 0;
 }
