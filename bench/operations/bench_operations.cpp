@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <utility>
@@ -103,6 +104,19 @@ void ReportDelayOvershoot(Clock &clock, float ms, int samples)
                 overshoot.at(overshoot.size() / 2), sum / double(samples), overshoot.back(), samples);
 }
 
+// What replacing a 512-byte file safely costs here (the read ends with it).
+double SaveFileMs(const QString &path)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(QByteArray(512, 'A'));
+        file.commit();
+    }
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
 QByteArray LoadAverage()
 {
     QFile file(QStringLiteral("/proc/loadavg"));
@@ -159,6 +173,8 @@ int main(int argc, char *argv[])
     ReportDelayOvershoot(clock, 2.0f, 500);
     ReportDelayOvershoot(clock, 10.0f, 200);
     ReportDelayOvershoot(clock, 75.0f, 60);
+    std::printf("replacing a 512-byte file in the bench folder (QSaveFile, synced): %.1f ms\n",
+                SaveFileMs(folder.filePath(QStringLiteral("save.bin"))));
     std::printf("CPU over the whole READ 512: %.2f%% of one core\n", readCpuPercent);
     std::printf("messages: %s\n", qPrintable(dialogs.texts.join(QStringLiteral(" | "))));
     return 0;

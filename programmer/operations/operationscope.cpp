@@ -1,6 +1,7 @@
 #include "operationscope.h"
 
 #include "form3.h"
+#include "global.h"
 #include "veltra.h"
 
 OperationScope::OperationScope(Veltra &mainWindow)
@@ -18,6 +19,7 @@ void OperationScope::ShowBusy(std::function<void()> onClose)
     m_main.hide();
     m_busy = std::make_unique<Form3>();
     QObject::connect(m_busy.get(), &Form3::CloseRequested, m_busy.get(), std::move(onClose));
+    Global::CenterForm(m_busy.get());
     m_busy->show();
 }
 
