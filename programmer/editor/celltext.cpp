@@ -4,6 +4,10 @@
 
 namespace {
 constexpr int FirstShownCharacter = 33;
+// Latin-1 gives the codes 127 to 159 to control characters, which have no
+// glyph; they show as "." like the control codes below 33.
+constexpr int FirstControlAbove = 127;
+constexpr int LastControlAbove = 159;
 
 bool isBeyondData(const QString &text)
 {
@@ -24,7 +28,7 @@ QString CellText::ByteToChar(const QString &decimal)
     if (isBeyondData(decimal))
         return QString();
     const int value = decimal.toInt();
-    if (value < FirstShownCharacter)
+    if (value < FirstShownCharacter || (value >= FirstControlAbove && value <= LastControlAbove))
         return QStringLiteral(".");
     return QString(QChar(char16_t(value)));
 }

@@ -12,8 +12,9 @@ public:
 
     // "10" gives "0A": upper-case hex, at least two digits; "-1" gives "0".
     static QString ByteToHex(const QString &decimal);
-    // "." for the bytes 0 to 32 (blank included), else the character with that
-    // code in Latin-1; "-1" gives the empty string.
+    // "." for the bytes 0 to 32 (blank included) and for Latin-1's control
+    // codes 127 to 159, else the character with that code in Latin-1; "-1"
+    // gives the empty string.
     static QString ByteToChar(const QString &decimal);
     // The hex number in the cell text, blanks around it ignored; "-1" gives 0.
     static quint8 HexToByte(const QString &hex);

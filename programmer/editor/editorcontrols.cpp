@@ -47,6 +47,12 @@ GridSurface *MakePane(QWidget *canvas, const QString &name, QRect geometry)
     // Every text is drawn on its own background, so a page drawn over the
     // previous one leaves nothing of it behind.
     pane->setFontTransparent(false);
+    // A pane draws in the same colours whether it takes input or not; what is
+    // drawn while it is disabled stays on it after it is enabled.
+    QPalette colours = pane->palette();
+    for (QPalette::ColorRole role : {QPalette::Base, QPalette::Text, QPalette::Window, QPalette::WindowText})
+        colours.setColor(QPalette::Disabled, role, colours.color(QPalette::Active, role));
+    pane->setPalette(colours);
     pane->setGeometry(geometry);
     return pane;
 }
@@ -161,7 +167,9 @@ EditorControls EditorControls::Build(QWidget *canvas)
     const int panelLeft = c.PicText->geometry().right() + 1 + 2 * Gap;
     MakeLabel(canvas, QStringLiteral("Information"), QStringLiteral("Information"))->move(panelLeft, headingTop);
     QWidget *panel = BuildInfoPanel(c, canvas);
-    panel->setGeometry(panelLeft, paneTop, panel->sizeHint().width() + 4 * Gap, paneHeight);
+    // Room for headings like "Bytes per Page" and their values side by side.
+    const int panelWidth = QFontMetrics(canvas->font()).horizontalAdvance(QLatin1Char('M')) * PanelWidthInEms;
+    panel->setGeometry(panelLeft, paneTop, panelWidth, paneHeight);
 
     c.Label7 = MakeLabel(canvas, QStringLiteral("Label7"), QString());
     const int width = panel->geometry().right() + 1 + Margin;

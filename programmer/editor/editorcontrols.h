@@ -22,6 +22,7 @@ struct EditorControls
     static constexpr int Gap = 8;
     static constexpr int MarkerSize = 10;
     static constexpr int PaneFontPoints = 10;
+    static constexpr int PanelWidthInEms = 16;
     // Where offset texts start inside their row of the offset column.
     static constexpr QPoint OffsetTextMargin{3, 3};
 

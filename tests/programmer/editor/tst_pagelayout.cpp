@@ -49,6 +49,9 @@ void tst_PageLayout::byteToChar_data()
     QTest::newRow("blank") << "32" << ".";
     QTest::newRow("first shown") << "33" << "!";
     QTest::newRow("letter") << "65" << "A";
+    QTest::newRow("delete") << "127" << ".";
+    QTest::newRow("latin-1 control") << "133" << ".";
+    QTest::newRow("first latin-1 sign") << "160" << QString(QChar(0xA0));
     QTest::newRow("255") << "255" << QString(QChar(0xFF));
     QTest::newRow("beyond the data") << "-1" << "";
 }
