@@ -147,7 +147,8 @@ void QtSerialDevice::OnErrorOccurred(QSerialPort::SerialPortError error)
     // open() reports NoError; failures of open() itself are thrown there.
     if (error == QSerialPort::NoError || !m_port.isOpen())
         return;
-    if (error != QSerialPort::ReadError && error != QSerialPort::ResourceError)
+    // A write that fails after it was queued is reported here too.
+    if (error != QSerialPort::ReadError && error != QSerialPort::ResourceError && error != QSerialPort::WriteError)
         return;
     const int code = CodeFor(error, m_portName);
     m_port.clearError();

@@ -4,9 +4,14 @@
 #include "global.h"
 #include "veltra.h"
 
+#include <QMenuBar>
+
 OperationScope::OperationScope(Veltra &mainWindow)
     : m_main(mainWindow)
 {
+    // The main window stays up while the box takes its first commands; its
+    // menus and buttons must not start anything else meanwhile.
+    SetMainControlsEnabled(false);
 }
 
 OperationScope::~OperationScope()
@@ -37,4 +42,11 @@ void OperationScope::End()
 {
     m_main.MSComm1().Discard();
     RestoreWindows();
+    SetMainControlsEnabled(true);
+}
+
+void OperationScope::SetMainControlsEnabled(bool enabled)
+{
+    m_main.menuBar()->setEnabled(enabled);
+    m_main.centralWidget()->setEnabled(enabled);
 }

@@ -28,6 +28,8 @@ public:
     void End();
 
 private:
+    void SetMainControlsEnabled(bool enabled);
+
     Veltra &m_main;
     std::unique_ptr<Form3> m_busy;
 };
