@@ -1,4 +1,5 @@
 #include "editorfixture.h"
+#include "filesizelimit.h"
 #include "global.h"
 #include "grid.h"
 #include "gridsurface.h"
@@ -15,10 +16,6 @@
 #include <QRegularExpression>
 #include <QSettings>
 
-#ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/resource.h>
-#endif
 
 Q_DECLARE_METATYPE(Dialogs::Answer)
 
@@ -51,27 +48,6 @@ EditorTexts::Lookup ReaderOf(const QString &path)
     return [path](qint16 record) { return LanguageFile(path).text(record); };
 }
 
-#ifdef Q_OS_UNIX
-// Every write beyond the given file size fails while it lives, as on a full disk.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit m_old{};
-};
-#endif
 
 } // namespace
 
