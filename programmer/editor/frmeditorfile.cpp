@@ -198,8 +198,10 @@ void frmEditor::mnuDone_Click()
     if (!SaveIfWanted(false))
         return;
     hide();
+    // What is left is the fresh editor the next Memory command shows.
     ShowNoDocument();
     LoadCaptions();
+    Global::CenterForm(this);
     if (m_mainWindow)
         m_mainWindow->show();
 }
