@@ -177,10 +177,11 @@ void frmEditor::EnableEditing()
 void frmEditor::FillGrid()
 {
     // Every cell drawn asks for its own small repaint; with updates held the
-    // panes are repainted once, as a whole, when the page is complete.
-    QWidget *canvas = centralWidget();
-    const bool updatesWereEnabled = canvas->updatesEnabled();
-    canvas->setUpdatesEnabled(false);
+    // panes are repainted once, each as a whole, when the page is complete.
+    const std::array<GridSurface *, 3> panes{m_controls.PicOffSet, m_controls.PicHex, m_controls.PicText};
+    const bool updatesWereEnabled = m_controls.PicHex->updatesEnabled();
+    for (GridSurface *pane : panes)
+        pane->setUpdatesEnabled(false);
     const qint64 pointer = m_page.PagePointer();
     m_grid1->setPointer(pointer);
     m_grid2->setPointer(pointer);
@@ -207,7 +208,8 @@ void frmEditor::FillGrid()
     DrawOffsets();
     m_controls.lblInfo[4]->setText(PageCaption());
     m_grid1->Refresh();
-    canvas->setUpdatesEnabled(updatesWereEnabled);
+    for (GridSurface *pane : panes)
+        pane->setUpdatesEnabled(updatesWereEnabled);
 }
 
 void frmEditor::DrawOffsets()
