@@ -62,8 +62,13 @@ QStringList NameFilters(const QString &filter)
     if (!parts.isEmpty() && parts.constLast().isEmpty())
         parts.removeLast();
     QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-        filters << QStringLiteral("%1 (%2)").arg(parts.at(i), parts.at(i + 1));
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString &name = parts.at(i);
+        const QString shown = QStringLiteral("(%1)").arg(parts.at(i + 1));
+        // "All Files (*.bin)" already says what it shows; the dialog reads the
+        // pattern from the closing parentheses either way.
+        filters << (name.endsWith(shown) ? name : name + QLatin1Char(' ') + shown);
+    }
     return filters;
 }
 

@@ -386,7 +386,7 @@ void tst_EditorDocument::lastDir()
     const Dialogs::FileRequest &first = f->dialogs.fileRequests.constFirst();
     QCOMPARE(first.folder, Global::AppPath());
     QCOMPARE(first.title, QString::fromLatin1(Caption));
-    QCOMPARE(first.filters, (QStringList{"All Files (*.bin) (*.bin)", "(*.hex) (*.hex)"}));
+    QCOMPARE(first.filters, (QStringList{"All Files (*.bin)", "(*.hex)"}));
     QVERIFY(first.mustExist);
     QVERIFY(!Global::Settings()->contains(QLatin1String(frmEditor::LastDirKey)));
 

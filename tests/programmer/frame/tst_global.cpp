@@ -67,7 +67,7 @@ void tst_Global::nameFilters_data()
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("editor") << "All Files (*.bin)|*.bin|(*.hex)|*.hex"
-                            << QStringList{"All Files (*.bin) (*.bin)", "(*.hex) (*.hex)"};
+                            << QStringList{"All Files (*.bin)", "(*.hex)"};
     QTest::newRow("operations") << "*.bin files|*.bin|*.hex files|*.hex"
                                 << QStringList{"*.bin files (*.bin)", "*.hex files (*.hex)"};
     QTest::newRow("trailing bar gets no second") << "*.bin files|*.bin|*.hex files|*.hex|"
