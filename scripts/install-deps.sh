@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libgl-dev
-          clang libclang-rt-14-dev "$@")
+          clang libclang-rt-14-dev pkg-config "$@")
 
 missing=()
 for package in "${packages[@]}"; do
