@@ -4,7 +4,8 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libgl-dev
-          clang libclang-rt-14-dev pkg-config "$@")
+          clang libclang-rt-14-dev pkg-config
+          fonts-dejavu-core "$@")
 
 missing=()
 for package in "${packages[@]}"; do
