@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMenuBar>
 #include <QtTest>
 #include <stdexcept>
 #include <utility>
@@ -538,13 +539,22 @@ void tst_ChipOperations::closingBusyWindow()
     VerifyIdle();
 }
 
-// The main window stays up during the preamble, whose waits let clicks in.
+// The main window stays up during the preamble, whose waits let clicks in:
+// its menus and buttons are off meanwhile, and a click that gets through
+// anyway starts nothing.
 void tst_ChipOperations::secondClickDuringOperationIsIgnored()
 {
     Start(OperationsFixture::TMS370CX56A);
-    m_clock->CallAfter(std::chrono::milliseconds(5), m_f->window.get(), [this] { m_f->Click(BulkErase); });
+    bool controlsOffDuringPreamble = false;
+    m_clock->CallAfter(std::chrono::milliseconds(5), m_f->window.get(), [this, &controlsOffDuringPreamble] {
+        controlsOffDuringPreamble = !m_f->window->menuBar()->isEnabled() && !m_f->window->centralWidget()->isEnabled();
+        m_f->Click(BulkErase);
+    });
     m_f->Click(ClearWpo);
 
+    QVERIFY(controlsOffDuringPreamble);
+    QVERIFY(m_f->window->menuBar()->isEnabled());
+    QVERIFY(m_f->window->centralWidget()->isEnabled());
     QCOMPARE(m_f->Wire(), QByteArray("xw"));
     QCOMPARE(m_f->box->OpenCount(), 2); // the port test and the one operation
     VerifyMessages({});
