@@ -48,7 +48,7 @@ QString EditorFixture::WriteImage(const QString &name, const QByteArray &bytes)
 
 void EditorFixture::Open(const QString &path)
 {
-    dialogs.files.append(path);
+    dialogs.AnswerFiles({path});
     editor->sm1_Click();
 }
 

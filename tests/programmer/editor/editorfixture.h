@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frmeditor.h"
+#include "isolatedsettings.h"
 #include "recordingdialogs.h"
 
 #include <QApplication>
@@ -48,8 +49,7 @@ struct EditorFixture
 #define EDITOR_TEST_MAIN(TestObject)                                                                       \
     int main(int argc, char *argv[])                                                                       \
     {                                                                                                      \
-        QTemporaryDir config;                                                                              \
-        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());                                           \
+        const IsolatedSettings settings;                                                                   \
         QApplication app(argc, argv);                                                                      \
         TestObject test;                                                                                   \
         return QTest::qExec(&test, argc, argv);                                                            \

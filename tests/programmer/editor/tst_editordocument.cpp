@@ -204,15 +204,15 @@ void tst_EditorDocument::doneAsksAboutChanges()
         f->Key(f->PicHex(), Qt::Key_End, Qt::ControlModifier);
         f->Type(f->PicHex(), QStringLiteral("5"));
     }
-    f->dialogs.answers = {answer};
+    f->dialogs.AnswerMessages({answer});
     QStringList activities;
     connect(&editor, &frmEditor::Progress, &editor,
             [&] { activities.append(editor.Controls().Picture1->Label8()->text()); });
     editor.mnuDone_Click();
 
-    QCOMPARE(f->dialogs.messages.size(), change ? 1 : 0);
+    QCOMPARE(f->dialogs.Messages().size(), change ? 1 : 0);
     if (change) {
-        const Dialogs::Message &question = f->dialogs.messages.constFirst();
+        const Dialogs::Message &question = f->dialogs.Messages().constFirst().message;
         QCOMPARE(question.title, QString::fromLatin1(Caption));
         QCOMPARE(question.text, Question(path));
         QCOMPARE(question.icon, Dialogs::Icon::Question);
@@ -246,10 +246,10 @@ void tst_EditorDocument::closeBoxActsAsDone()
     const QString path = f->WriteImage(QStringLiteral("image.bin"), EditorFixture::Counting(64));
     f->Open(path);
     f->Type(f->PicHex(), QStringLiteral("ff"));
-    f->dialogs.answers = {Dialogs::Answer::No};
+    f->dialogs.AnswerMessages({Dialogs::Answer::No});
     editor.close();
-    QCOMPARE(f->dialogs.messages.size(), 1);
-    QCOMPARE(f->dialogs.messages.constFirst().text, Question(path));
+    QCOMPARE(f->dialogs.Messages().size(), 1);
+    QCOMPARE(f->dialogs.Messages().constFirst().message.text, Question(path));
     QVERIFY(!editor.isVisible());
     QVERIFY(f->mainWindow.isVisible());
     QVERIFY(!editor.FileLoaded());
@@ -266,13 +266,13 @@ void tst_EditorDocument::failedSaveKeepsTheDocument()
     const QString path = f->WriteImage(QStringLiteral("image.bin"), original);
     f->Open(path);
     f->Type(f->PicHex(), QStringLiteral("ee"));
-    f->dialogs.answers = {Dialogs::Answer::Yes};
+    f->dialogs.AnswerMessages({Dialogs::Answer::Yes});
     {
         const FileSizeLimit limit(700000);
         editor.mnuDone_Click();
     }
-    QCOMPARE(f->dialogs.messages.size(), 2);
-    const Dialogs::Message &error = f->dialogs.messages.at(1);
+    QCOMPARE(f->dialogs.Messages().size(), 2);
+    const Dialogs::Message &error = f->dialogs.Messages().at(1).message;
     QCOMPARE(error.title, QStringLiteral("VELTRA"));
     QCOMPARE(error.buttons, Dialogs::Buttons::Ok);
     QCOMPARE(error.icon, Dialogs::Icon::Exclamation);
@@ -285,7 +285,7 @@ void tst_EditorDocument::failedSaveKeepsTheDocument()
     QVERIFY(editor.FileLoaded());
     QCOMPARE(QDir(f->files.path()).entryList(QDir::Files), QStringList{QStringLiteral("image.bin")});
 
-    f->dialogs.answers = {Dialogs::Answer::Yes};
+    f->dialogs.AnswerMessages({Dialogs::Answer::Yes});
     editor.mnuDone_Click();
     QCOMPARE(EditorFixture::ReadFile(path).at(0), '\xEE');
     QVERIFY(!editor.isVisible());
@@ -314,12 +314,12 @@ void tst_EditorDocument::openOverModifiedDocument()
     const QString second = f->WriteImage(QStringLiteral("second.bin"), QByteArray(100, 'x'));
     f->Open(first);
     f->Type(f->PicHex(), QStringLiteral("f"));
-    f->dialogs.answers = {answer};
+    f->dialogs.AnswerMessages({answer});
     f->Open(second);
 
-    QCOMPARE(f->dialogs.messages.size(), 1);
-    QCOMPARE(f->dialogs.messages.constFirst().text, Question(first));
-    QCOMPARE(f->dialogs.messages.constFirst().buttons, Dialogs::Buttons::YesNoCancel);
+    QCOMPARE(f->dialogs.Messages().size(), 1);
+    QCOMPARE(f->dialogs.Messages().constFirst().message.text, Question(first));
+    QCOMPARE(f->dialogs.Messages().constFirst().message.buttons, Dialogs::Buttons::YesNoCancel);
     // The half-typed "F" is completed before the question.
     QByteArray changed = EditorFixture::Counting(64);
     changed[0] = 0x0F;
@@ -352,8 +352,8 @@ void tst_EditorDocument::unusableFileKeepsTheDocument()
     f->Type(f->PicHex(), QStringLiteral("ee"));
     f->Open(f->files.filePath(name));
 
-    QCOMPARE(f->dialogs.messages.size(), 1);
-    const Dialogs::Message &shown = f->dialogs.messages.constFirst();
+    QCOMPARE(f->dialogs.Messages().size(), 1);
+    const Dialogs::Message &shown = f->dialogs.Messages().constFirst().message;
     QCOMPARE(shown.icon, Dialogs::Icon::Exclamation);
     QCOMPARE(shown.buttons, Dialogs::Buttons::Ok);
     QVERIFY2(shown.text.startsWith(message + QStringLiteral("\n\"") + QDir::toNativeSeparators(f->files.filePath(name))),
@@ -382,8 +382,8 @@ void tst_EditorDocument::lastDir()
     QFETCH(QString, folder);
     frmEditor &editor = *f->editor;
     editor.sm1_Click();
-    QCOMPARE(f->dialogs.fileRequests.size(), 1);
-    const Dialogs::FileRequest &first = f->dialogs.fileRequests.constFirst();
+    QCOMPARE(f->dialogs.FileRequests().size(), 1);
+    const Dialogs::FileRequest &first = f->dialogs.FileRequests().constFirst().request;
     QCOMPARE(first.folder, Global::AppPath());
     QCOMPARE(first.title, QString::fromLatin1(Caption));
     QCOMPARE(first.filters, (QStringList{"All Files (*.bin)", "(*.hex)"}));
@@ -397,7 +397,7 @@ void tst_EditorDocument::lastDir()
     const QString expected = f->files.path() + QLatin1Char('/') + folder + QLatin1Char('/');
     QCOMPARE(Global::Settings()->value(QLatin1String(frmEditor::LastDirKey)).toString(), expected);
     editor.sm1_Click();
-    QCOMPARE(f->dialogs.fileRequests.constLast().folder, expected);
+    QCOMPARE(f->dialogs.FileRequests().constLast().request.folder, expected);
 }
 
 // While a file is copied in, keys, clicks, menu commands and the close box
@@ -429,8 +429,8 @@ void tst_EditorDocument::inputHeldOffWhileCopying()
     QCOMPARE(activities, QStringList(3, QStringLiteral("Loading...")));
     QVERIFY(!editor.Busy());
     QVERIFY(!controls.Picture1->isVisible());
-    QVERIFY(f->dialogs.messages.isEmpty());
-    QCOMPARE(f->dialogs.fileRequests.size(), 2);
+    QVERIFY(f->dialogs.Messages().isEmpty());
+    QCOMPARE(f->dialogs.FileRequests().size(), 2);
     QVERIFY(editor.isVisible());
     QCOMPARE(editor.CurrentFile(), secondPath);
     QVERIFY(!editor.Modified());
@@ -461,7 +461,7 @@ void tst_EditorDocument::workFileGoesWithTheMainWindow()
     QVERIFY(image.open(QIODevice::WriteOnly));
     image.write(EditorFixture::Counting(512));
     image.close();
-    dialogs.files = {path};
+    dialogs.AnswerFiles({path});
     editor->sm1_Click();
     const QString workPath = editor->Document().WorkPath();
     QVERIFY(QFile::exists(workPath));
@@ -471,7 +471,7 @@ void tst_EditorDocument::workFileGoesWithTheMainWindow()
 
     mainWindow.mnuMemory_Click();
     QCOMPARE(mainWindow.Editor(), editor);
-    dialogs.files = {path};
+    dialogs.AnswerFiles({path});
     editor->sm1_Click();
     QVERIFY(QFile::exists(workPath));
     mainWindow.close();
