@@ -1,4 +1,5 @@
 #include "dialogs.h"
+#include "isolatedsettings.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -32,6 +33,9 @@ void WhenUp(QObject *context, std::function<void(T *)> action)
 class tst_Dialogs : public QObject
 {
     Q_OBJECT
+
+    // The file dialog keeps a history in Qt's own settings: not the user's.
+    IsolatedSettings m_settings;
 
 private slots:
     void message_data();
