@@ -71,6 +71,11 @@ bool IO_DLL_R_W::open(const QString &portName)
 
 quint8 IO_DLL_R_W::ReadByte()
 {
+    return ReceiveByte().value_or(0);
+}
+
+std::optional<quint8> IO_DLL_R_W::ReceiveByte()
+{
     const auto deadline = Clock::now() + m_timing.readTimeout;
     while (m_port && (m_port->bytesAvailable() > 0 || waitForInput(deadline))) {
         char value = 0;
@@ -83,7 +88,15 @@ quint8 IO_DLL_R_W::ReadByte()
             continue;
         return static_cast<quint8>(value);
     }
-    return 0;
+    return std::nullopt;
+}
+
+void IO_DLL_R_W::DiscardInput()
+{
+    if (!m_port || !m_port->isOpen() || !m_port->clear(QSerialPort::Input))
+        portFailed();
+    if (m_port)
+        m_port->clearError();
 }
 
 void IO_DLL_R_W::WriteByte(quint8 value)

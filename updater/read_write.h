@@ -5,6 +5,7 @@
 #include <array>
 #include <chrono>
 #include <memory>
+#include <optional>
 
 class QSerialPort;
 class NativeLine;
@@ -51,6 +52,11 @@ public:
     QString GetErrorText() const { return m_errorText; }
     // The byte, or 0 when none came within the read time-out.
     quint8 ReadByte();
+    // The byte, or nothing when none came within the read time-out or the
+    // read failed: unlike ReadByte(), a received 00h is told apart from silence.
+    std::optional<quint8> ReceiveByte();
+    // Drops whatever has arrived and not been read yet.
+    void DiscardInput();
     void WriteByte(quint8 value);
     void WriteBlock(const Block &block);
     void ResetBox();

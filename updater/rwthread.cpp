@@ -51,16 +51,29 @@ void rwThread::run()
 void rwThread::Execute()
 {
     {
-        const std::scoped_lock turn(portTurn());
+        std::unique_lock turn(portTurn(), std::try_to_lock);
+        const bool waited = !turn.owns_lock();
+        if (waited) {
+            emit waitingForPort();
+            turn.lock();
+        }
         if (m_abandoned.load())
             return;
-        IO_DLL_R_W port(PortNames::deviceFor(m_portName), m_options.timing);
-        if (port.GetErrorText().isEmpty())
-            update(port);
-        else
-            tellUser(port.GetErrorText());
+        // Opening the port restarts the box: a run that was stopped while it
+        // waited for an earlier one leaves the port closed.
+        if (!waited || !stopRequested())
+            runOnPort();
     }
     emit closeRequested();
+}
+
+void rwThread::runOnPort()
+{
+    IO_DLL_R_W port(PortNames::deviceFor(m_portName), m_options.timing);
+    if (port.GetErrorText().isEmpty())
+        update(port);
+    else
+        tellUser(port.GetErrorText());
 }
 
 void rwThread::update(IO_DLL_R_W &port)
@@ -146,14 +159,29 @@ void rwThread::transfer(IO_DLL_R_W &port, const FirmwareImage &image)
             emit progressPosition(static_cast<int>(start + j));
             block[static_cast<size_t>(1 + j)] = static_cast<quint8>(bytes[start + j]);
         }
-        port.WriteBlock(block);
-        if (reportedLineFault(port))
+        const Echo echo = sendBlock(port, block);
+        if (echo == Echo::LineFault)
             return;
-        if (port.ReadByte() == block.back()) {
+        if (echo == Echo::Right) {
             ++blocks;
             start += FirmwareImage::BlockDataLength;
         }
     }
+}
+
+// Only an echo of this sending may confirm it: an echo that came after its
+// time-out is still waiting in the input and goes first. No byte at all is a
+// wrong echo, also for a block that ends in 00h.
+rwThread::Echo rwThread::sendBlock(IO_DLL_R_W &port, const IO_DLL_R_W::Block &block)
+{
+    port.DiscardInput();
+    port.WriteBlock(block);
+    if (reportedLineFault(port))
+        return Echo::LineFault;
+    const std::optional<quint8> echo = port.ReceiveByte();
+    if (reportedLineFault(port))
+        return Echo::LineFault;
+    return echo == block.back() ? Echo::Right : Echo::Wrong;
 }
 
 // Faults no repeat can mend: the box holds its handshake off, or the device is gone.

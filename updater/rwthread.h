@@ -48,15 +48,22 @@ signals:
     // An OK-only box; an empty caption means the application's own title.
     void messageRequested(const QString &text, const QString &caption);
     void closeRequested();
+    // An earlier run still holds the port; this one waits for its end, and
+    // gives up without opening the port when it is stopped meanwhile.
+    void waitingForPort();
 
 protected:
     void run() override;
 
 private:
+    enum class Echo { Right, Wrong, LineFault };
+
+    void runOnPort();
     void update(IO_DLL_R_W &port);
     bool checkImage(const FirmwareImage &image);
     bool checkBox(IO_DLL_R_W &port);
     void transfer(IO_DLL_R_W &port, const FirmwareImage &image);
+    Echo sendBlock(IO_DLL_R_W &port, const IO_DLL_R_W::Block &block);
     bool reportedLineFault(const IO_DLL_R_W &port);
     void tellUser(const QString &text, const QString &caption = QString());
 

@@ -47,6 +47,16 @@ void BootLoaderSimulator::hangUp()
     m_master = -1;
 }
 
+void BootLoaderSimulator::fillLine()
+{
+    const int flags = ::fcntl(m_slave, F_GETFL);
+    ::fcntl(m_slave, F_SETFL, flags | O_NONBLOCK);
+    const QByteArray chunk(4096, '\0');
+    while (::write(m_slave, chunk.constData(), static_cast<size_t>(chunk.size())) > 0) {
+    }
+    ::fcntl(m_slave, F_SETFL, flags);
+}
+
 void BootLoaderSimulator::sendRaw(const QByteArray &bytes)
 {
     if (m_master < 0)
@@ -134,7 +144,12 @@ void BootLoaderSimulator::blockComplete(Clock::time_point arrival)
         const std::scoped_lock lock(m_mutex);
         m_accepted.append(data);
     }
-    reply(QByteArray(1, static_cast<char>(*echo)), arrival);
+    const QByteArray answer = m_heldEcho + static_cast<char>(*echo);
+    m_heldEcho.clear();
+    if (m_behaviour.holdEcho && m_behaviour.holdEcho(n))
+        m_heldEcho = answer;
+    else
+        reply(answer, arrival);
 }
 
 void BootLoaderSimulator::reply(const QByteArray &bytes, Clock::time_point after)

@@ -33,6 +33,9 @@ public:
         std::function<std::optional<quint8>(int n, const QByteArray &data)> echo;
         // Called with the block's number once it has arrived, before its echo.
         std::function<void(int n)> blockArrived;
+        // The echo of the n-th block is held back and goes out just ahead of the
+        // next block's own echo, as from a box that answers too late.
+        std::function<bool(int n)> holdEcho;
     };
 
     BootLoaderSimulator();
@@ -52,6 +55,9 @@ public:
     void hangUp();
     // A box that takes nothing more: what the updater writes piles up in the line.
     void stopReading() { m_paused.store(true); }
+    // Fills the line towards a box that stopped reading, as far as it takes
+    // bytes, so that the updater's next write has to wait.
+    void fillLine();
     // Sent to the updater at once, outside any exchange.
     void sendRaw(const QByteArray &bytes);
     QByteArray received() const;
@@ -78,6 +84,7 @@ private:
     QList<QByteArray> m_blocks;
     QByteArray m_accepted;
     QByteArray m_collecting;
+    QByteArray m_heldEcho;
     bool m_inBlock = false;
     Clock::time_point m_lastArrival {};
     std::thread m_thread;

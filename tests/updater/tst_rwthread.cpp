@@ -5,8 +5,12 @@
 
 #include <QFile>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <atomic>
+#include <thread>
 
 #include <termios.h>
 
@@ -107,7 +111,9 @@ private slots:
     void cancel_data();
     void cancel();
     void portRestoredAfterRun();
+    void lostPortEndsTheRun_data();
     void lostPortEndsTheRun();
+    void stoppedWhileWaitingForThePort();
     void blockedLineEndsTheRun();
 
 private:
@@ -223,41 +229,58 @@ void tst_rwThread::boxAnswers()
 
 void tst_rwThread::wrongEchoRepeatsTheBlock_data()
 {
-    QTest::addColumn<bool>("silent");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("endsInZero");
 
-    QTest::newRow("wrong byte") << false;
-    QTest::newRow("no echo") << true;
+    QTest::newRow("wrong byte") << "wrong" << false;
+    QTest::newRow("no echo") << "none" << false;
+    QTest::newRow("echo past the time-out") << "late" << false;
+    QTest::newRow("wrong byte to a block ending in 00h") << "wrong" << true;
+    QTest::newRow("no echo to a block ending in 00h") << "none" << true;
+    QTest::newRow("echo of a block ending in 00h past the time-out") << "late" << true;
 }
 
-// The second block's first echo fails: it goes again, the bar back at its first byte.
+// The second block's first echo fails: it goes again, the bar back at its
+// first byte. Silence is no echo of 00h, and an echo that comes after the
+// time-out confirms no later block.
 void tst_rwThread::wrongEchoRepeatsTheBlock()
 {
-    QFETCH(bool, silent);
+    QFETCH(QString, fault);
+    QFETCH(bool, endsInZero);
     BootLoaderSimulator::Behaviour behaviour;
-    behaviour.echo = [silent](int n, const QByteArray &data) -> std::optional<quint8> {
-        if (n != 1)
-            return static_cast<quint8>(data.back());
-        if (silent)
+    behaviour.echo = [fault](int n, const QByteArray &data) -> std::optional<quint8> {
+        if (n == 1 && fault == QLatin1String("none"))
             return std::nullopt;
-        return static_cast<quint8>(data.back() ^ 0x01);
+        if (n == 1 && fault == QLatin1String("wrong"))
+            return static_cast<quint8>(data.back() ^ 0x01);
+        return static_cast<quint8>(data.back());
     };
+    behaviour.holdEcho = [fault](int n) { return n == 1 && fault == QLatin1String("late"); };
     BootLoaderSimulator box(behaviour);
     pointCom1At(box.devicePath());
-    const QByteArray image = FirmwareText::pattern(390);
+    QByteArray image = FirmwareText::pattern(390);
+    if (endsInZero)
+        image[259] = '\0';
     rwThread worker(QStringLiteral("COM1"), quickOptions(writeImage(FirmwareText::make(390, image))));
 
     const RunRecord record = runOnce(worker);
 
     const QList<QByteArray> blocks = box.blocks();
     QCOMPARE(blocks.size(), 4);
-    QCOMPARE(blocks[1], blocks[2]);
-    QCOMPARE(box.acceptedImage(), image);
+    QCOMPARE(blocks[0], image.mid(0, 130));
+    QCOMPARE(blocks[1], image.mid(130, 130));
+    QCOMPARE(blocks[2], blocks[1]);
+    QCOMPARE(blocks[3], image.mid(260, 130));
+    // A box that answers late has taken the block twice.
+    if (fault != QLatin1String("late"))
+        QCOMPARE(box.acceptedImage(), image);
     QList<int> expected;
     for (const int first : {0, 130, 130, 260})
         for (int j = 0; j < 130; ++j)
             expected.append(first + j);
     QCOMPARE(record.positions, expected);
     QCOMPARE(record.messages.size(), 0);
+    QCOMPARE(record.closeRequests, 1);
 }
 
 void tst_rwThread::refusedImages_data()
@@ -375,19 +398,36 @@ void tst_rwThread::portRestoredAfterRun()
     QCOMPARE(box.blocks().size(), 1);
 }
 
-// An adapter pulled out during the transfer: no endless repeats, a message instead.
+void tst_rwThread::lostPortEndsTheRun_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("lostAtBlock");
+    QTest::addColumn<bool>("endsInZero");
+
+    QTest::newRow("before the third block's echo") << 1300 << 2 << false;
+    QTest::newRow("before the echo of a last block ending in 00h") << 260 << 1 << true;
+}
+
+// An adapter pulled out during the transfer: no endless repeats, and no
+// success either, but a message.
 void tst_rwThread::lostPortEndsTheRun()
 {
+    QFETCH(int, count);
+    QFETCH(int, lostAtBlock);
+    QFETCH(bool, endsInZero);
     BootLoaderSimulator *line = nullptr;
     BootLoaderSimulator::Behaviour behaviour;
     behaviour.blockArrived = [&](int n) {
-        if (n == 2)
+        if (n == lostAtBlock)
             line->hangUp();
     };
     BootLoaderSimulator box(behaviour);
     line = &box;
     pointCom1At(box.devicePath());
-    rwThread worker(QStringLiteral("COM1"), quickOptions(writeImage(FirmwareText::make(1300, FirmwareText::pattern(1300)))));
+    QByteArray image = FirmwareText::pattern(count);
+    if (endsInZero)
+        image[(lostAtBlock + 1) * 130 - 1] = '\0';
+    rwThread worker(QStringLiteral("COM1"), quickOptions(writeImage(FirmwareText::make(count, image))));
     RunRecord record;
     connect(&worker, &rwThread::messageRequested, &worker, [&](const QString &text, const QString &caption) {
         record.messages.append({text, caption});
@@ -397,25 +437,59 @@ void tst_rwThread::lostPortEndsTheRun()
     worker.start();
     QVERIFY(worker.wait(5000));
 
-    QCOMPARE(box.blocks().size(), 3);
+    QCOMPARE(box.blocks().size(), lostAtBlock + 1);
     QCOMPARE(record.messages.size(), 1);
     QCOMPARE(record.messages[0].text, QStringLiteral("Port Error"));
     QCOMPARE(record.messages[0].caption, QStringLiteral("Error"));
 }
 
-// A box that stops taking bytes: blocks pile up until a write waits past the
-// limit, and the run ends with a message instead of waiting for ever.
+// Cancelled while an earlier, cancelled run still finishes its block: the
+// box is neither restarted nor asked again.
+void tst_rwThread::stoppedWhileWaitingForThePort()
+{
+    std::atomic<bool> release = false;
+    BootLoaderSimulator::Behaviour behaviour;
+    behaviour.blockArrived = [&](int) {
+        while (!release.load())
+            std::this_thread::sleep_for(1ms);
+    };
+    BootLoaderSimulator box(behaviour);
+    pointCom1At(box.devicePath());
+    const QByteArray image = FirmwareText::pattern(1300);
+    const rwThread::Options options = quickOptions(writeImage(FirmwareText::make(1300, image)));
+    rwThread earlier(QStringLiteral("COM1"), options);
+    rwThread later(QStringLiteral("COM1"), options);
+    QSignalSpy laterClosed(&later, &rwThread::closeRequested);
+    QVERIFY(laterClosed.isValid());
+    earlier.start();
+    QTRY_COMPARE(box.blocks().size(), 1);
+    earlier.requestStop();
+    connect(&later, &rwThread::waitingForPort, &later, [&] { later.requestStop(); }, Qt::DirectConnection);
+    later.start();
+
+    release.store(true);
+    QVERIFY(earlier.wait(5000));
+    QVERIFY(later.wait(5000));
+
+    QCOMPARE(box.received().toHex(), blockStream(image, 1).toHex());
+    QCOMPARE(laterClosed.count(), 1);
+}
+
+// A box that stops taking bytes: once the line's buffers are full a write
+// waits past the limit, and the run ends with a message instead of waiting for ever.
 void tst_rwThread::blockedLineEndsTheRun()
 {
     BootLoaderSimulator *line = nullptr;
     BootLoaderSimulator::Behaviour behaviour;
-    behaviour.blockArrived = [&](int) { line->stopReading(); };
+    behaviour.blockArrived = [&](int) {
+        line->stopReading();
+        line->fillLine();
+    };
     behaviour.echo = [](int, const QByteArray &) { return std::nullopt; };
     BootLoaderSimulator box(behaviour);
     line = &box;
     pointCom1At(box.devicePath());
     rwThread::Options options = quickOptions(writeImage(FirmwareText::make(1300, FirmwareText::pattern(1300))));
-    options.timing.readTimeout = 1ms;
     options.timing.handshakeLimit = 200ms;
     rwThread worker(QStringLiteral("COM1"), options);
 
