@@ -1,5 +1,6 @@
 #include "main1.h"
 
+#include "desktopplacement.h"
 #include "fwrite.h"
 
 #include <QComboBox>
@@ -90,7 +91,10 @@ void TForm1::Button4Click()
     close();
 }
 
+// Form2 opens at the centre of the desktop each time, and no other window
+// takes input until it closes.
 void TForm1::Button5Click()
 {
-    m_form2->open();
+    DesktopPlacement::centre(*m_form2);
+    m_form2->show();
 }

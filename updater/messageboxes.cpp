@@ -1,6 +1,5 @@
 #include "messageboxes.h"
 
-#include <QGuiApplication>
 #include <QMessageBox>
 
 namespace {
@@ -22,9 +21,14 @@ QMessageBox::Icon boxIcon(MessageBoxes::Icon icon)
 
 } // namespace
 
+QtMessageBoxes::QtMessageBoxes(const QString &applicationTitle)
+    : m_applicationTitle(applicationTitle)
+{
+}
+
 void QtMessageBoxes::show(QWidget *parent, const QString &text, const QString &caption, Icon icon)
 {
-    const QString title = caption.isEmpty() ? QGuiApplication::applicationDisplayName() : caption;
+    const QString title = caption.isEmpty() ? m_applicationTitle : caption;
     QMessageBox box(boxIcon(icon), title, text, QMessageBox::Ok, parent);
     box.exec();
 }

@@ -19,5 +19,10 @@ public:
 class QtMessageBoxes final : public MessageBoxes
 {
 public:
+    explicit QtMessageBoxes(const QString &applicationTitle);
+
     void show(QWidget *parent, const QString &text, const QString &caption, Icon icon = Icon::None) override;
+
+private:
+    QString m_applicationTitle;
 };

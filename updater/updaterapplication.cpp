@@ -2,12 +2,13 @@
 
 #include "desktopplacement.h"
 
-#include <QApplication>
 
+// No application display name: desktop platforms would append it to every
+// window's caption, and each window shows exactly its own.
 UpdaterApplication::UpdaterApplication(const rwThread::Options &options)
-    : m_form1(m_boxes, options)
+    : m_boxes(QString::fromLatin1(Title))
+    , m_form1(m_boxes, options)
 {
-    QApplication::setApplicationDisplayName(QString::fromLatin1(Title));
 }
 
 void UpdaterApplication::show()

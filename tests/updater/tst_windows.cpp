@@ -3,15 +3,20 @@
 #include "fwrite.h"
 #include "main1.h"
 #include "messageboxes.h"
+#include "updaterapplication.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include <atomic>
 
@@ -37,6 +42,54 @@ public:
     QList<Shown> shown;
 };
 
+// The caption a desktop shows for a window. Qt's desktop platforms (xcb,
+// Wayland, Windows) show a window's title followed by the application display
+// name, when the program set one and the title does not already end with it;
+// the offscreen platform draws no caption, so the same rule is applied here to
+// the title the platform window was given.
+QString captionOnDesktop(const QWidget &window)
+{
+    const QString title = window.windowHandle() ? window.windowHandle()->title() : QString();
+    const QString displayName = QGuiApplication::applicationDisplayName();
+    const bool displayNameSet = displayName != QCoreApplication::applicationName();
+    if (!displayNameSet || title.endsWith(displayName))
+        return title;
+    return title.isEmpty() ? displayName : title + QString::fromUtf8(" \u2014 ") + displayName;
+}
+
+// Answers the next message box as the user would, noting what its window showed.
+class MessageBoxWatch : public QObject
+{
+public:
+    MessageBoxWatch()
+    {
+        connect(&m_poll, &QTimer::timeout, this, &MessageBoxWatch::poll);
+        m_poll.start(10);
+    }
+
+    QString text;
+    QString widgetTitle;
+    QString platformTitle;
+    QString desktopCaption;
+    bool answered = false;
+
+private:
+    void poll()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || answered || !box->isVisible())
+            return;
+        text = box->text();
+        widgetTitle = box->windowTitle();
+        platformTitle = box->windowHandle() ? box->windowHandle()->title() : QString();
+        desktopCaption = captionOnDesktop(*box);
+        answered = true;
+        box->button(QMessageBox::Ok)->click();
+    }
+
+    QTimer m_poll;
+};
+
 } // namespace
 
 class tst_Windows : public QObject
@@ -58,6 +111,10 @@ private slots:
     void failureShownThenWindowCloses();
     void escapeCancelsTheRun();
     void startAgainWaitsForTheCancelledRun();
+    void windowCaptionsOnScreen();
+    void messageCaptionsOnScreen_data();
+    void messageCaptionsOnScreen();
+    void progressWindowCentredAndApplicationModal();
 
 private:
     rwThread::Options quickOptions() const;
@@ -237,6 +294,112 @@ void tst_Windows::startAgainWaitsForTheCancelledRun()
     QCOMPARE(m_boxes.shown.size(), 0);
     QCOMPARE(box.blocks().size(), 11);
     QCOMPARE(form2->ProgressBar1()->value(), 1299);
+}
+
+// The program's own start-up, and what the desktop shows as each window's caption.
+void tst_Windows::windowCaptionsOnScreen()
+{
+    std::atomic<bool> released = false;
+    BootLoaderSimulator::Behaviour behaviour;
+    behaviour.blockArrived = [&](int) {
+        while (!released.load())
+            std::this_thread::sleep_for(1ms);
+    };
+    BootLoaderSimulator box(behaviour);
+    pointCom1At(box.devicePath());
+    writeImage(300);
+    UpdaterApplication updater(quickOptions());
+    TForm1 &form1 = updater.form1();
+    updater.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form1));
+
+    QCOMPARE(form1.windowTitle(), QStringLiteral("VELTRA Programmer Update"));
+    QCOMPARE(form1.windowHandle()->title(), QStringLiteral("VELTRA Programmer Update"));
+    QCOMPARE(captionOnDesktop(form1), QStringLiteral("VELTRA Programmer Update"));
+
+    QTest::mouseClick(form1.Button5(), Qt::LeftButton);
+    TForm2 *form2 = form1.Form2();
+    QVERIFY(QTest::qWaitForWindowExposed(form2));
+    QCOMPARE(form2->windowTitle(), QStringLiteral("Programming FLASH ...."));
+    QCOMPARE(form2->windowHandle()->title(), QStringLiteral("Programming FLASH ...."));
+    QCOMPARE(captionOnDesktop(*form2), QStringLiteral("Programming FLASH ...."));
+
+    QTest::keyClick(form2, Qt::Key_Escape);
+    released.store(true);
+    QVERIFY(runsOut(*form2));
+}
+
+void tst_Windows::messageCaptionsOnScreen_data()
+{
+    QTest::addColumn<bool>("portExists");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("missing file, caption Error") << true << QStringLiteral("Could not open File")
+                                                 << QStringLiteral("Error");
+    QTest::newRow("missing port, no caption of its own")
+        << false << QStringLiteral("Error Open Port /dev/veltra-no-such-port")
+        << QStringLiteral("VELTRA Programmer Update");
+}
+
+// The updater's real message boxes, as the desktop shows them.
+void tst_Windows::messageCaptionsOnScreen()
+{
+    QFETCH(bool, portExists);
+    QFETCH(QString, text);
+    QFETCH(QString, caption);
+    BootLoaderSimulator box;
+    pointCom1At(portExists ? box.devicePath() : QStringLiteral("/dev/veltra-no-such-port"));
+    UpdaterApplication updater(quickOptions());
+    updater.show();
+    MessageBoxWatch watch;
+
+    QTest::mouseClick(updater.form1().Button5(), Qt::LeftButton);
+    QVERIFY(runsOut(*updater.form1().Form2()));
+
+    QVERIFY(watch.answered);
+    QCOMPARE(watch.text, text);
+    QCOMPARE(watch.widgetTitle, caption);
+    QCOMPARE(watch.platformTitle, caption);
+    QCOMPARE(watch.desktopCaption, caption);
+}
+
+// Wherever Form1 stands, the progress window opens at the centre of the
+// desktop, and no other window takes input while it is up.
+void tst_Windows::progressWindowCentredAndApplicationModal()
+{
+    std::atomic<bool> released = false;
+    BootLoaderSimulator::Behaviour behaviour;
+    behaviour.blockArrived = [&](int) {
+        while (!released.load())
+            std::this_thread::sleep_for(1ms);
+    };
+    BootLoaderSimulator box(behaviour);
+    pointCom1At(box.devicePath());
+    writeImage(300);
+    TForm1 form1(m_boxes, quickOptions());
+    form1.move(0, 0);
+    form1.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form1));
+
+    for (int run = 0; run < 2; ++run) {
+        QTest::mouseClick(form1.Button5(), Qt::LeftButton);
+        TForm2 *form2 = form1.Form2();
+        QVERIFY(QTest::qWaitForWindowExposed(form2));
+        QCOMPARE(form2->windowModality(), Qt::ApplicationModal);
+        QCOMPARE(QApplication::activeModalWidget(), form2);
+        // Before its first showing the window's frame is not known yet.
+        const QRect frame = form2->frameGeometry();
+        const QPoint offset = frame.center() - form2->screen()->availableGeometry().center();
+        const int frameWidth = frame.width() - form2->width() + frame.height() - form2->height();
+        QVERIFY2(offset.manhattanLength() <= (run == 0 ? frameWidth : 1),
+                 qPrintable(QStringLiteral("%1 px off the centre").arg(offset.manhattanLength())));
+        // A window the user moved away opens at the centre again.
+        form2->move(0, 0);
+        QTest::keyClick(form2, Qt::Key_Escape);
+        released.store(true);
+        QVERIFY(runsOut(*form2));
+    }
 }
 
 QTEST_MAIN(tst_Windows)
