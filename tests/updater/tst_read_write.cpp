@@ -4,6 +4,9 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+#include <algorithm>
+#include <optional>
+
 #include <termios.h>
 
 using namespace std::chrono_literals;
@@ -16,6 +19,11 @@ private slots:
     void openFailureNamesThePort_data();
     void openFailureNamesThePort();
     void earlierInputIsDiscarded();
+    void receivedZeroToldFromSilence_data();
+    void receivedZeroToldFromSilence();
+    void discardInputDropsWhatWaits();
+    void lineSettingsOnTheDevice_data();
+    void lineSettingsOnTheDevice();
     void query_data();
     void query();
     void unknownQuerySendsNothing();
@@ -62,6 +70,93 @@ void tst_Read_write::earlierInputIsDiscarded()
     IO_DLL_R_W port(box.devicePath());
     QCOMPARE(port.GetErrorText(), QString());
     QCOMPARE(port.ReadByte(), quint8(0));
+}
+
+void tst_Read_write::receivedZeroToldFromSilence_data()
+{
+    QTest::addColumn<QByteArray>("sent");
+    // -1: nothing came.
+    QTest::addColumn<int>("received");
+
+    QTest::newRow("00h") << QByteArray(1, '\0') << 0;
+    QTest::newRow("D5h") << QByteArray(1, '\xD5') << 0xD5;
+    QTest::newRow("silence") << QByteArray() << -1;
+}
+
+// ReadByte() gives 0 for both, as the query needs; ReceiveByte() tells them apart.
+void tst_Read_write::receivedZeroToldFromSilence()
+{
+    QFETCH(QByteArray, sent);
+    QFETCH(int, received);
+    BootLoaderSimulator box;
+    IO_DLL_R_W port(box.devicePath());
+
+    box.sendRaw(sent);
+    const std::optional<quint8> first = port.ReceiveByte();
+    box.sendRaw(sent);
+    const quint8 second = port.ReadByte();
+
+    QCOMPARE(first.has_value(), received >= 0);
+    if (first)
+        QCOMPARE(int(*first), received);
+    QCOMPARE(int(second), std::max(received, 0));
+    QCOMPARE(port.GetErrorText(), QString());
+}
+
+void tst_Read_write::discardInputDropsWhatWaits()
+{
+    BootLoaderSimulator box;
+    IO_DLL_R_W port(box.devicePath());
+    box.sendRaw("\x22\x33");
+    QCOMPARE(port.ReceiveByte(), std::optional<quint8>(0x22));
+    QTest::qWait(20);
+
+    port.DiscardInput();
+    QCOMPARE(port.ReceiveByte(), std::nullopt);
+    box.sendRaw("\x44");
+    QCOMPARE(port.ReceiveByte(), std::optional<quint8>(0x44));
+    QCOMPARE(port.GetErrorText(), QString());
+}
+
+void tst_Read_write::lineSettingsOnTheDevice_data()
+{
+    QTest::addColumn<bool>("cooked");
+
+    QTest::newRow("found raw") << false;
+    QTest::newRow("found at 19200 7E2, line editing, translations, XON/XOFF") << true;
+}
+
+// What the device really runs with while the port is open: 9600 baud both
+// ways, 8 data bits, no parity, 1 stop bit, CTS handshake, and every byte
+// passed through unchanged in both directions.
+void tst_Read_write::lineSettingsOnTheDevice()
+{
+    QFETCH(bool, cooked);
+    BootLoaderSimulator box;
+    termios found = {};
+    QCOMPARE(::tcgetattr(box.deviceFd(), &found), 0);
+    if (cooked) {
+        ::cfsetspeed(&found, B19200);
+        found.c_cflag = (found.c_cflag & ~CSIZE) | CS7 | PARENB | CSTOPB;
+        found.c_iflag |= INPCK | ISTRIP | ICRNL | IXON | IXOFF;
+        found.c_oflag |= OPOST | ONLCR;
+        found.c_lflag |= ICANON | ECHO | ISIG | IEXTEN;
+        QCOMPARE(::tcsetattr(box.deviceFd(), TCSANOW, &found), 0);
+    }
+
+    IO_DLL_R_W port(box.devicePath());
+    QCOMPARE(port.GetErrorText(), QString());
+    termios line = {};
+    QCOMPARE(::tcgetattr(box.deviceFd(), &line), 0);
+
+    QCOMPARE(::cfgetospeed(&line), speed_t(B9600));
+    QCOMPARE(::cfgetispeed(&line), speed_t(B9600));
+    QCOMPARE(line.c_cflag & CSIZE, tcflag_t(CS8));
+    QCOMPARE(line.c_cflag & (PARENB | CSTOPB), tcflag_t(0));
+    QCOMPARE(line.c_cflag & (CRTSCTS | CREAD), tcflag_t(CRTSCTS | CREAD));
+    QCOMPARE(line.c_iflag & (INPCK | ISTRIP | ICRNL | INLCR | IGNCR | IXON | IXOFF), tcflag_t(0));
+    QCOMPARE(line.c_oflag & OPOST, tcflag_t(0));
+    QCOMPARE(line.c_lflag & (ICANON | ECHO | ISIG | IEXTEN), tcflag_t(0));
 }
 
 void tst_Read_write::query_data()
