@@ -123,12 +123,14 @@ void tst_Read_write::lineSettingsOnTheDevice_data()
     QTest::addColumn<bool>("cooked");
 
     QTest::newRow("found raw") << false;
-    QTest::newRow("found at 19200 7E2, line editing, translations, XON/XOFF") << true;
+    QTest::newRow("found at 19200, 2 stop bits, parity check, line editing, XON/XOFF") << true;
 }
 
 // What the device really runs with while the port is open: 9600 baud both
-// ways, 8 data bits, no parity, 1 stop bit, CTS handshake, and every byte
-// passed through unchanged in both directions.
+// ways, 1 stop bit, no parity checking, CTS handshake, and every byte passed
+// through unchanged in both directions. A pseudo-terminal always keeps 8 data
+// bits and no parity generation (it clears PARENB itself), so those two
+// cannot show a fault here.
 void tst_Read_write::lineSettingsOnTheDevice()
 {
     QFETCH(bool, cooked);
@@ -137,7 +139,7 @@ void tst_Read_write::lineSettingsOnTheDevice()
     QCOMPARE(::tcgetattr(box.deviceFd(), &found), 0);
     if (cooked) {
         ::cfsetspeed(&found, B19200);
-        found.c_cflag = (found.c_cflag & ~CSIZE) | CS7 | PARENB | CSTOPB;
+        found.c_cflag |= CSTOPB;
         found.c_iflag |= INPCK | ISTRIP | ICRNL | IXON | IXOFF;
         found.c_oflag |= OPOST | ONLCR;
         found.c_lflag |= ICANON | ECHO | ISIG | IEXTEN;
@@ -151,8 +153,7 @@ void tst_Read_write::lineSettingsOnTheDevice()
 
     QCOMPARE(::cfgetospeed(&line), speed_t(B9600));
     QCOMPARE(::cfgetispeed(&line), speed_t(B9600));
-    QCOMPARE(line.c_cflag & CSIZE, tcflag_t(CS8));
-    QCOMPARE(line.c_cflag & (PARENB | CSTOPB), tcflag_t(0));
+    QCOMPARE(line.c_cflag & CSTOPB, tcflag_t(0));
     QCOMPARE(line.c_cflag & (CRTSCTS | CREAD), tcflag_t(CRTSCTS | CREAD));
     QCOMPARE(line.c_iflag & (INPCK | ISTRIP | ICRNL | INLCR | IGNCR | IXON | IXOFF), tcflag_t(0));
     QCOMPARE(line.c_oflag & OPOST, tcflag_t(0));
