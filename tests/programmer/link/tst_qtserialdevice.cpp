@@ -1,3 +1,4 @@
+#include "commport.h"
 #include "qtserialdevice.h"
 #include "serialfailure.h"
 
@@ -5,11 +6,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace {
@@ -27,18 +31,22 @@ class Pty
 public:
     Pty()
     {
-        int device = -1;
         char name[256] = {};
-        if (::openpty(&m_master, &device, name, nullptr, nullptr) != 0)
+        if (::openpty(&m_master, &m_device, name, nullptr, nullptr) != 0)
             return;
-        ::close(device);
         ::fcntl(m_master, F_SETFL, ::fcntl(m_master, F_GETFL) | O_NONBLOCK);
         m_path = QString::fromLocal8Bit(name);
     }
-    ~Pty() { HangUp(); }
+    ~Pty()
+    {
+        HangUp();
+        if (m_device >= 0)
+            ::close(m_device);
+    }
 
     bool isValid() const { return m_master >= 0; }
     QString Path() const { return m_path; }
+    int DeviceFd() const { return m_device; }
     void HangUp()
     {
         if (m_master >= 0)
@@ -46,6 +54,15 @@ public:
         m_master = -1;
     }
     void Send(const QByteArray &bytes) { QCOMPARE(::write(m_master, bytes.constData(), bytes.size()), bytes.size()); }
+    // The line settings of the device side, as the port left them. The test
+    // keeps the device side open from the start: the port opens it exclusively.
+    termios DeviceSettings() const
+    {
+        termios settings = {};
+        if (::tcgetattr(m_device, &settings) != 0)
+            qWarning("tcgetattr: %s", ::strerror(errno));
+        return settings;
+    }
     // Whatever has arrived at the far end so far.
     QByteArray Take()
     {
@@ -58,8 +75,29 @@ public:
 
 private:
     int m_master = -1;
+    int m_device = -1;
     QString m_path;
 };
+
+// The port configured and opened as the main window does it.
+constexpr qint64 MainWindowBufferSize = 512;
+
+// Gives the serial error code of a failure, 0 when the port is open.
+int OpenAsTheMainWindow(CommPort &port, const QString &settings)
+{
+    try {
+        port.SetPortNumber(1);
+        port.SetSettings(settings);
+        port.SetReceiveThreshold(0);
+        port.SetReadLength(1);
+        port.SetOutBufferSize(MainWindowBufferSize);
+        port.SetInBufferSize(MainWindowBufferSize);
+        port.Open();
+    } catch (const SerialFailure &failure) {
+        return failure.code();
+    }
+    return 0;
+}
 
 int OpenCode(QtSerialDevice &device)
 {
@@ -112,6 +150,9 @@ private slots:
     void cleanup();
 
     void opensAndCarriesEveryByteValue();
+    void lineSettingsOnTheDevice_data();
+    void lineSettingsOnTheDevice();
+    void receiveBufferHoldsWhatThePortIsGiven();
     void deviceWithoutModemLinesHasNoDsr();
     void missingDevice();
     void deviceUserMayNotOpen();
@@ -160,6 +201,75 @@ void tst_QtSerialDevice::opensAndCarriesEveryByteValue()
     device.Close();
     QVERIFY(!device.IsOpen());
     QCOMPARE(OpenCode(device), 0);
+}
+
+void tst_QtSerialDevice::lineSettingsOnTheDevice_data()
+{
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<speed_t>("speed");
+    QTest::addColumn<tcflag_t>("stopBits");
+
+    QTest::newRow("main window: 9600,N,8,1") << QStringLiteral("9600,N,8,1") << speed_t(B9600) << tcflag_t(0);
+    QTest::newRow("19200,N,8,2") << QStringLiteral("19200,N,8,2") << speed_t(B19200) << tcflag_t(CSTOPB);
+    QTest::newRow("4800,N,8,1") << QStringLiteral("4800,N,8,1") << speed_t(B4800) << tcflag_t(0);
+}
+
+// What the device really runs with once the port is open, whatever it was
+// set to before: the speed both ways, the stop bits, no parity checking, no
+// handshake, and every byte passed through unchanged. A pseudo-terminal
+// always keeps 8 data bits and no parity generation (it clears PARENB
+// itself), so those two cannot show a fault here.
+void tst_QtSerialDevice::lineSettingsOnTheDevice()
+{
+    QFETCH(QString, settings);
+    QFETCH(speed_t, speed);
+    QFETCH(tcflag_t, stopBits);
+    termios found = m_pty->DeviceSettings();
+    ::cfsetspeed(&found, B2400);
+    found.c_cflag |= CRTSCTS | CSTOPB;
+    found.c_iflag |= INPCK | IXON | IXOFF | ICRNL | ISTRIP;
+    found.c_oflag |= OPOST;
+    found.c_lflag |= ICANON | ECHO;
+    QCOMPARE(::tcsetattr(m_pty->DeviceFd(), TCSANOW, &found), 0);
+    auto device = std::make_shared<QtSerialDevice>(m_pty->Path());
+    CommPort port([device](int) { return device; });
+
+    QCOMPARE(OpenAsTheMainWindow(port, settings), 0);
+
+    const termios line = m_pty->DeviceSettings();
+    QCOMPARE(::cfgetospeed(&line), speed);
+    QCOMPARE(::cfgetispeed(&line), speed);
+    QCOMPARE(line.c_cflag & CSTOPB, stopBits);
+    QCOMPARE(line.c_cflag & (CRTSCTS | CREAD), tcflag_t(CREAD));
+    QCOMPARE(line.c_iflag & (INPCK | IXON | IXOFF | ICRNL | INLCR | IGNCR | ISTRIP), tcflag_t(0));
+    QCOMPARE(line.c_oflag & OPOST, tcflag_t(0));
+    QCOMPARE(line.c_lflag & (ICANON | ECHO | ISIG | IEXTEN), tcflag_t(0));
+}
+
+// The receive buffer the main window gives the port (512 bytes) is what the
+// port object holds: more stays in the line until the program reads.
+void tst_QtSerialDevice::receiveBufferHoldsWhatThePortIsGiven()
+{
+    auto device = std::make_shared<QtSerialDevice>(m_pty->Path());
+    CommPort port([device](int) { return device; });
+    QCOMPARE(OpenAsTheMainWindow(port, QStringLiteral("9600,N,8,1")), 0);
+    const QByteArray sent = AllByteValues().repeated(4);
+
+    m_pty->Send(sent);
+    QTRY_COMPARE(device->BytesAvailable(), MainWindowBufferSize);
+    QTest::qWait(50);
+    QCOMPARE(device->BytesAvailable(), MainWindowBufferSize);
+
+    QByteArray received;
+    for (int wait = 0; wait < 200 && received.size() < sent.size(); ++wait) {
+        // Read length 1: one byte a read.
+        for (QByteArray byte = port.Read(); !byte.isEmpty(); byte = port.Read()) {
+            QCOMPARE(byte.size(), 1);
+            received += byte;
+        }
+        QTest::qWait(5);
+    }
+    QCOMPARE(received, sent);
 }
 
 void tst_QtSerialDevice::deviceWithoutModemLinesHasNoDsr()
