@@ -169,9 +169,10 @@ void rwThread::transfer(IO_DLL_R_W &port, const FirmwareImage &image)
     }
 }
 
-// Only an echo of this sending may confirm it: an echo that came after its
-// time-out is still waiting in the input and goes first. No byte at all is a
-// wrong echo, also for a block that ends in 00h.
+// Only an echo of this sending may confirm the block: whatever still waits in
+// the input (an echo that came after its time-out) is dropped before the block
+// goes out. No byte at all is a wrong echo, also for a block that ends in 00h;
+// a port lost during the echo ends the run as it does during a write.
 rwThread::Echo rwThread::sendBlock(IO_DLL_R_W &port, const IO_DLL_R_W::Block &block)
 {
     port.DiscardInput();

@@ -383,6 +383,7 @@ void tst_Windows::progressWindowCentredAndApplicationModal()
     QVERIFY(QTest::qWaitForWindowExposed(&form1));
 
     for (int run = 0; run < 2; ++run) {
+        released.store(false);
         QTest::mouseClick(form1.Button5(), Qt::LeftButton);
         TForm2 *form2 = form1.Form2();
         QVERIFY(QTest::qWaitForWindowExposed(form2));
