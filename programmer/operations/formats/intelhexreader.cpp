@@ -116,7 +116,7 @@ std::optional<FormatError> IntelHexReader::dispatch(const Record &record)
     const unsigned type = m_bytes.bytes[3];
     if (type >= std::size(Rules)) {
         return FormatError::at(record.line, record.column + TypeColumn,
-                               QStringLiteral("unknown record type %1").arg(type, 2, 16, QLatin1Char('0')).toUpper());
+                               QStringLiteral("unknown record type %1").arg(HexRecordText::byteValue(type).chopped(1)));
     }
     const RecordRule &rule = Rules[type];
     if (rule.byteCount >= 0 && record.count != rule.byteCount) {

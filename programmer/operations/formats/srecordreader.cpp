@@ -154,7 +154,7 @@ std::optional<FormatError> SRecordReader::takeCount(const Record &record)
     if (record.address == m_dataRecords)
         return std::nullopt;
     return FormatError::at(record.line, record.column + AddressColumn,
-                           QStringLiteral("the count record says %1 data records, %2 come before it")
+                           QStringLiteral("the count record says %1 data records, the file has %2 before it")
                                .arg(record.address).arg(m_dataRecords));
 }
 
