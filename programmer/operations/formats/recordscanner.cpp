@@ -1,7 +1,5 @@
 #include "recordscanner.h"
 
-#include <cstring>
-
 namespace {
 
 constexpr char DosEndOfFile = '\x1a';
@@ -9,6 +7,15 @@ constexpr char DosEndOfFile = '\x1a';
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\r';
+}
+
+// A plain scan: records are a few dozen characters, too short for memchr to gain.
+qint64 lineLength(const char *text, qint64 size)
+{
+    qint64 length = 0;
+    while (length < size && text[length] != '\n')
+        ++length;
+    return length;
 }
 
 } // namespace
@@ -22,9 +29,7 @@ bool RecordScanner::nextRecord()
 {
     while (m_position < m_text.size()) {
         const char *begin = m_text.data() + m_position;
-        const qint64 rest = m_text.size() - m_position;
-        const void *lineFeed = std::memchr(begin, '\n', static_cast<size_t>(rest));
-        const qint64 length = lineFeed ? static_cast<const char *>(lineFeed) - begin : rest;
+        const qint64 length = lineLength(begin, m_text.size() - m_position);
         m_position += length + 1;
         ++m_lineNumber;
         if (takeRecord(QByteArrayView(begin, length)))
