@@ -4,6 +4,7 @@
 #include "srecordwriter.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -43,6 +44,10 @@ private slots:
     void picksTheShortestSRecordAddress();
     void writesAndReadsFiles_data();
     void writesAndReadsFiles();
+    void readsLargeFilesInPieces_data();
+    void readsLargeFilesInPieces();
+    void namesFaultsFarIntoLargeFiles_data();
+    void namesFaultsFarIntoLargeFiles();
     void failedWriteLeavesNothing();
     void missingFileIsAnError();
     void rawFileIsTakenAsItIs();
@@ -187,6 +192,67 @@ void tst_ImageFile::writesAndReadsFiles()
     QFile written(path);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(), ImageFile::encode(image, format, {QStringLiteral("TMS370C756A")}));
+}
+
+void tst_ImageFile::readsLargeFilesInPieces_data()
+{
+    QTest::addColumn<ImageFormat>("format");
+    QTest::addColumn<LineEnd>("lineEnd");
+
+    QTest::newRow("ihex LF") << ImageFormat::IntelHex << LineEnd::Lf;
+    QTest::newRow("ihex CR LF") << ImageFormat::IntelHex << LineEnd::CrLf;
+    QTest::newRow("srec LF") << ImageFormat::SRecord << LineEnd::Lf;
+    QTest::newRow("srec CR LF") << ImageFormat::SRecord << LineEnd::CrLf;
+}
+
+// Files of several MiB are read a piece at a time; lines cross the pieces' ends.
+void tst_ImageFile::readsLargeFilesInPieces()
+{
+    QFETCH(ImageFormat, format);
+    QFETCH(LineEnd, lineEnd);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("image"));
+    const QByteArray image = sample(OneMiB + 5);
+
+    QVERIFY(ImageFile::write(path, image, format, {QStringLiteral("TMS370C756A"), lineEnd}));
+    const ImageReadResult result = ImageFile::read(path, format);
+
+    QVERIFY2(result.ok(), qPrintable(result.error ? result.error->message() : QString()));
+    QCOMPARE(result.bytes, image);
+    QVERIFY(result.warnings.isEmpty());
+    QCOMPARE(QFileInfo(path).size(), ImageFile::encode(image, format, {QStringLiteral("TMS370C756A"), lineEnd}).size());
+}
+
+void tst_ImageFile::namesFaultsFarIntoLargeFiles_data()
+{
+    QTest::addColumn<ImageFormat>("format");
+    QTest::addColumn<LineEnd>("lineEnd");
+
+    QTest::newRow("ihex LF") << ImageFormat::IntelHex << LineEnd::Lf;
+    QTest::newRow("srec CR LF") << ImageFormat::SRecord << LineEnd::CrLf;
+}
+
+void tst_ImageFile::namesFaultsFarIntoLargeFiles()
+{
+    QFETCH(ImageFormat, format);
+    QFETCH(LineEnd, lineEnd);
+    QByteArray text = ImageFile::encode(sample(OneMiB), format, {QString(), lineEnd});
+    const QList<QByteArray> lines = text.split('\n');
+    const qint64 faultyLine = lines.size() - 4;
+    qint64 at = 0;
+    for (qint64 i = 0; i < faultyLine - 1; ++i)
+        at += lines.at(i).size() + 1;
+    text[at + 10] = 'x';
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("image"));
+    QVERIFY(ImageFile::write(path, text, ImageFormat::Raw));
+
+    const ImageReadResult result = ImageFile::read(path, format, OneMiB);
+
+    QVERIFY(!result.ok());
+    QCOMPARE(result.error->line, faultyLine);
+    QCOMPARE(result.error->column, 11);
+    QCOMPARE(result.error->description, QStringLiteral("'x' is not a hex digit"));
 }
 
 void tst_ImageFile::failedWriteLeavesNothing()
