@@ -21,7 +21,7 @@ QString gapText(qint64 first, qint64 last)
 } // namespace
 
 ImageBuilder::ImageBuilder(qint64 sizeLimit)
-    : m_sizeLimit(sizeLimit)
+    : m_sizeLimit(sizeLimit < 0 ? -1 : std::min(sizeLimit, MaxImageBytes))
 {
 }
 

@@ -1,5 +1,6 @@
 #include "imagefile.h"
 
+#include "imagebuilder.h"
 #include "intelhexreader.h"
 #include "intelhexwriter.h"
 #include "srecordreader.h"
@@ -13,6 +14,9 @@
 namespace {
 
 constexpr qint64 ReadPieceBytes = qint64(1) << 20;
+// No record line is anywhere near this long; a longer one goes to the reader
+// unfinished, which refuses it, instead of filling the memory.
+constexpr qint64 LongestLineBytes = qint64(1) << 20;
 
 bool fail(QString *errorText, const QString &text)
 {
@@ -46,7 +50,9 @@ ImageReadResult readPieces(QFile &file, Reader &reader)
         if (got < 0)
             return readFailure(file);
         const qint64 filled = kept + got;
-        const qint64 complete = got == 0 ? filled : QByteArrayView(buffer.constData(), filled).lastIndexOf('\n') + 1;
+        qint64 complete = got == 0 ? filled : QByteArrayView(buffer.constData(), filled).lastIndexOf('\n') + 1;
+        if (complete == 0 && filled >= LongestLineBytes)
+            complete = filled;
         if (!reader.feed(QByteArrayView(buffer.constData(), complete)) || got == 0)
             return reader.finish();
         kept = filled - complete;
@@ -117,6 +123,10 @@ ImageReadResult ImageFile::read(const QString &path, ImageFormat format, qint64 
     }
     case ImageFormat::Raw:
         break;
+    }
+    if (file.size() > ImageBuilder::MaxImageBytes) {
+        return failure(QStringLiteral("the file is larger than the largest image this program holds (%1 bytes)")
+                           .arg(ImageBuilder::MaxImageBytes));
     }
     ImageReadResult result;
     result.bytes = file.readAll();
