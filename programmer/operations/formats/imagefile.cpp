@@ -61,6 +61,17 @@ ImageReadResult readPieces(QFile &file, Reader &reader)
     }
 }
 
+ImageReadResult readRaw(QFile &file)
+{
+    if (file.size() > ImageBuilder::MaxImageBytes) {
+        return failure(QStringLiteral("the file is larger than the largest image this program holds (%1 bytes)")
+                           .arg(ImageBuilder::MaxImageBytes));
+    }
+    ImageReadResult result;
+    result.bytes = file.readAll();
+    return file.error() == QFileDevice::NoError ? result : readFailure(file);
+}
+
 // The text goes to the file a piece at a time, so that a large image never
 // needs its whole text in memory.
 bool writeContent(QSaveFile &file, QByteArrayView image, ImageFormat format, const ImageWriteOptions &options)
@@ -124,13 +135,7 @@ ImageReadResult ImageFile::read(const QString &path, ImageFormat format, qint64 
     case ImageFormat::Raw:
         break;
     }
-    if (file.size() > ImageBuilder::MaxImageBytes) {
-        return failure(QStringLiteral("the file is larger than the largest image this program holds (%1 bytes)")
-                           .arg(ImageBuilder::MaxImageBytes));
-    }
-    ImageReadResult result;
-    result.bytes = file.readAll();
-    return file.error() == QFileDevice::NoError ? result : readFailure(file);
+    return readRaw(file);
 }
 
 bool ImageFile::write(const QString &path, QByteArrayView image, ImageFormat format,
