@@ -2,7 +2,7 @@
 // MB/s of text (1 MB = 10^6 bytes): in memory, and through a file on the disk
 // with the file helpers every front end uses.
 //
-//   bench_formats [--size MIB] [--dir FOLDER]
+//   bench_formats [--size MIB] [--dir FOLDER] [--format ihex|srec]
 //
 // The default is a 64 MiB image; the files go to a new folder under the
 // current one (or FOLDER), deleted at the end. The best of three runs counts.
@@ -107,6 +107,8 @@ int main(int argc, char *argv[])
                       QString::number(DefaultMiB)});
     parser.addOption({QStringLiteral("dir"), QStringLiteral("Folder for the files."), QStringLiteral("folder"),
                       QStringLiteral(".")});
+    parser.addOption({QStringLiteral("format"), QStringLiteral("Only this format (ihex or srec)."),
+                      QStringLiteral("format")});
     parser.process(app);
 
     bool valid = false;
@@ -120,8 +122,16 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "bench_formats: cannot make a folder in %s\n", qPrintable(parser.value("dir")));
         return 1;
     }
+    const std::optional<ImageFormat> only = ImageFormats::fromName(parser.value(QStringLiteral("format")));
+    if (parser.isSet(QStringLiteral("format")) && (!only || *only == ImageFormat::Raw)) {
+        std::fprintf(stderr, "bench_formats: --format wants ihex or srec\n");
+        return 2;
+    }
     const QByteArray image = sample(mib * OneMiB);
-    bool same = benchFormat(ImageFormat::IntelHex, image, folder.path());
-    same = benchFormat(ImageFormat::SRecord, image, folder.path()) && same;
+    bool same = true;
+    for (const ImageFormat format : {ImageFormat::IntelHex, ImageFormat::SRecord}) {
+        if (!only || *only == format)
+            same = benchFormat(format, image, folder.path()) && same;
+    }
     return same ? 0 : 1;
 }
