@@ -329,6 +329,9 @@ void tst_ImageFile::namesFormats()
     if (known) {
         QCOMPARE(*found, format);
         QCOMPARE(ImageFormats::name(format), name);
+        // A text format's filter leads back to it; raw has the dialogs' own filters.
+        QCOMPARE(ImageFormats::filter(format).isEmpty(), format == ImageFormat::Raw);
+        QCOMPARE(ImageFormats::fromFilter(ImageFormats::filter(format)), format);
     }
 }
 
