@@ -100,12 +100,12 @@ check_manual_pages() {
 # Every option that veltra-cli --help names must be in its manual page.
 check_cli_manual_options() {
     [[ " ${programs[*]} " == *" veltra-cli "* ]] || return 0
-    local text option
+    local text option missing=0
     text=$(MANWIDTH=200 man -l "$root/share/man/man1/veltra-cli.1" 2>/dev/null)
     for option in $("$root/bin/veltra-cli" --help | grep -oE -- '--[a-z][a-z-]+' | sort -u); do
-        grep -qF -- "$option" <<<"$text" || fail "veltra-cli.1 does not describe $option"
+        grep -qF -- "$option" <<<"$text" || { fail "veltra-cli.1 does not describe $option"; missing=1; }
     done
-    pass "veltra-cli.1 describes every option of --help"
+    if [ "$missing" -eq 0 ]; then pass "veltra-cli.1 describes every option of --help"; fi
 }
 
 check_package() {
