@@ -87,12 +87,12 @@ check_icons() {
 check_manual_pages() {
     local program page warnings
     for program in "${programs[@]}"; do
-        page="$root/share/man/man1/$program.1"
+        page="$root/share/man/man1/$program.1.gz"
         warnings=$(MANWIDTH=80 man -l "$page" 2>&1 >/dev/null) || warnings="man -l failed"
         if [ -f "$page" ] && [ -z "$warnings" ] && MANWIDTH=80 man -l "$page" 2>/dev/null | grep -q "^NAME"; then
-            pass "man -l $program.1"
+            pass "man -l $program.1.gz"
         else
-            fail "manual page $program.1: ${warnings:-missing}"
+            fail "manual page $program.1.gz: ${warnings:-missing}"
         fi
     done
 }
@@ -101,7 +101,7 @@ check_manual_pages() {
 check_cli_manual_options() {
     [[ " ${programs[*]} " == *" veltra-cli "* ]] || return 0
     local text option missing=0
-    text=$(MANWIDTH=200 man -l "$root/share/man/man1/veltra-cli.1" 2>/dev/null)
+    text=$(MANWIDTH=200 man -l "$root/share/man/man1/veltra-cli.1.gz" 2>/dev/null)
     for option in $("$root/bin/veltra-cli" --help | grep -oE -- '--[a-z][a-z-]+' | sort -u); do
         grep -qF -- "$option" <<<"$text" || { fail "veltra-cli.1 does not describe $option"; missing=1; }
     done
@@ -124,7 +124,7 @@ check_package() {
                     ./usr/share/icons/hicolor/scalable/apps/veltra.svg)
     local program path
     for program in "${programs[@]}"; do
-        expected+=("./usr/bin/$program" "./usr/share/man/man1/$program.1")
+        expected+=("./usr/bin/$program" "./usr/share/man/man1/$program.1.gz")
     done
     for path in "${expected[@]}"; do
         grep -qE " $path\$" <<<"$content" || fail "the package lacks $path"
