@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: a debug build, then the same suite
-# under AddressSanitizer and UndefinedBehaviorSanitizer, then the parser fuzzers.
+# Builds everything and runs every test: a debug build and a check of what it
+# installs and packages, then the same suite under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then the parser fuzzers.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -16,6 +17,9 @@ run_suite() {
 
 echo "== Debug build and tests"
 run_suite build-test -DCMAKE_BUILD_TYPE=Debug
+
+echo "== Installed tree and Debian package"
+scripts/check-install.sh build-test
 
 echo "== Sanitizer build (address, undefined) and tests"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

@@ -3,12 +3,35 @@
 #include "dialogs.h"
 #include "frmeditor.h"
 #include "global.h"
+#include "startoptions.h"
 #include "veltra.h"
 
 #include <QApplication>
+#include <cstdio>
+
+namespace {
+
+QStringList RawArguments(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+int Report(const StartOptions::Outcome &outcome)
+{
+    std::fputs(outcome.text.toLocal8Bit().constData(), outcome.status == 0 ? stdout : stderr);
+    return outcome.status;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    // --help, --version and mistakes are answered without a display.
+    if (const StartOptions::Outcome outcome = StartOptions::Parse(RawArguments(argc, argv)); outcome.exit)
+        return Report(outcome);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VELTRA"));
     Global::StartUp();

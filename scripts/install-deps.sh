@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the demo need, when missing.
+# Installs the Debian packages the build, the tests, the demo and the package
+# checks (validators, cpack's dpkg-shlibdeps) need, when missing.
 # Usage: scripts/install-deps.sh [extra packages...]
 set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libgl-dev
           clang libclang-rt-14-dev pkg-config
-          fonts-dejavu-core "$@")
+          fonts-dejavu-core
+          desktop-file-utils appstream man-db dpkg-dev file "$@")
 
 missing=()
 for package in "${packages[@]}"; do

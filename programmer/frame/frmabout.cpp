@@ -1,6 +1,7 @@
 #include "frmabout.h"
 
 #include "global.h"
+#include "veltraversion.h"
 
 #include <QFrame>
 #include <array>
@@ -128,7 +129,7 @@ QString frmAbout::InfoText(int index)
 {
     switch (index) {
     case 1: return QStringLiteral("VELTRA EEPROM programmer");
-    case 2: return QStringLiteral("VELTRA software v 1.9");
+    case 2: return QStringLiteral("VELTRA software v " VELTRA_VERSION);
     case 3: return QString::fromLatin1(FeaturesText);
     case 4: return QString::fromLatin1(CompanyText);
     default: return QString();

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
@@ -22,11 +23,20 @@ QString WithTrailingSeparator(const QString &folder)
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
 
+QString ProgramFolder(const QString &executableFolder, const QString &dataFolder, const QString &languageFile)
+{
+    const QString beside = WithTrailingSeparator(executableFolder);
+    if (dataFolder.isEmpty() || QFileInfo::exists(beside + languageFile))
+        return beside;
+    const QString data = WithTrailingSeparator(QDir::cleanPath(beside + dataFolder));
+    return QFileInfo::exists(data + languageFile) ? data : beside;
+}
+
 void StartUp()
 {
-    g_appPath = QCoreApplication::applicationDirPath();
     g_languageFile = Settings()->value(QStringLiteral("Language"), QString::fromLatin1(DefaultLanguageFile)).toString();
-    g_appPath = WithTrailingSeparator(g_appPath);
+    g_appPath = ProgramFolder(QCoreApplication::applicationDirPath(), QString::fromUtf8(VELTRA_DATA_FOLDER),
+                              g_languageFile);
 }
 
 QString AppPath()

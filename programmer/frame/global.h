@@ -18,7 +18,12 @@ inline constexpr char ProgramTitle[] = "VELTRA";
 // Sets AppPath and LanguageFile; runs once before any window exists.
 void StartUp();
 
-// Folder of the executable, always ending with exactly one "/".
+// The program folder: the executable's folder, or, for an installed copy whose
+// language file is not beside the executable, its data folder (dataFolder,
+// relative to the executable's folder). Ends with exactly one "/".
+QString ProgramFolder(const QString &executableFolder, const QString &dataFolder, const QString &languageFile);
+
+// The program folder found by StartUp, always ending with exactly one "/".
 QString AppPath();
 // Name of the language file inside AppPath, from the "Language" setting.
 QString LanguageFile();

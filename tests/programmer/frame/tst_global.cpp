@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QWidget>
 #include <QtTest>
@@ -25,6 +26,8 @@ private slots:
     void nameFilters();
     void showOpenDialog_data();
     void showOpenDialog();
+    void programFolder_data();
+    void programFolder();
     void startUpReadsLanguageSetting_data();
     void startUpReadsLanguageSetting();
     void langTextReadsFileBesideProgram();
@@ -113,6 +116,46 @@ void tst_Global::showOpenDialog()
     QCOMPARE(request.filters, Global::NameFilters(QStringLiteral("All Files (*.bin)|*.bin|(*.hex)|*.hex")));
     QVERIFY(request.mustExist);
     QVERIFY(dialogs.Messages().isEmpty());
+}
+
+// An installed copy: the program in prefix/bin, its data in prefix/share/veltra.
+void tst_Global::programFolder_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("dataFolder");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("expected");
+    const QString data = QStringLiteral("../share/veltra");
+    QTest::newRow("build tree: beside the program") << QStringList{"bin/English.lpk"} << data << "English.lpk" << "bin/";
+    QTest::newRow("installed: in the data folder") << QStringList{"share/veltra/English.lpk"} << data << "English.lpk"
+                                                   << "share/veltra/";
+    QTest::newRow("beside the program wins")
+        << QStringList{"bin/English.lpk", "share/veltra/English.lpk"} << data << "English.lpk" << "bin/";
+    QTest::newRow("stored language only in the data folder")
+        << QStringList{"bin/English.lpk", "share/veltra/Deutsch.lpk"} << data << "Deutsch.lpk" << "share/veltra/";
+    QTest::newRow("nowhere: the program's folder") << QStringList{} << data << "English.lpk" << "bin/";
+    QTest::newRow("no data folder (Windows)") << QStringList{"share/veltra/English.lpk"} << QString() << "English.lpk"
+                                              << "bin/";
+}
+
+void tst_Global::programFolder()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QString, dataFolder);
+    QFETCH(QString, language);
+    QFETCH(QString, expected);
+    QTemporaryDir prefix;
+    QVERIFY(prefix.isValid());
+    QVERIFY(QDir(prefix.path()).mkpath(QStringLiteral("bin")));
+    for (const QString &file : files) {
+        QVERIFY(QDir(prefix.path()).mkpath(QFileInfo(file).path()));
+        QFile empty(prefix.filePath(file));
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+    }
+
+    const QString folder = Global::ProgramFolder(prefix.filePath(QStringLiteral("bin")), dataFolder, language);
+
+    QCOMPARE(folder, prefix.path() + QLatin1Char('/') + expected);
 }
 
 void tst_Global::startUpReadsLanguageSetting_data()

@@ -1,0 +1,84 @@
+#include "startoptions.h"
+
+#include "veltraversion.h"
+
+#include <QCommandLineParser>
+#include <array>
+
+namespace {
+
+constexpr char Help[] =
+    "Usage: veltra [OPTION]...\n"
+    "Reads, programs, verifies and erases the data EEPROM of TMS370-family chips\n"
+    "through a VELTRA programmer box, and edits image files in its memory editor.\n"
+    "\n"
+    "  -h, --help     show this help and exit\n"
+    "      --version  show the version and exit\n"
+    "\n"
+    "Qt's standard options, such as -platform offscreen, are accepted too.\n"
+    "Settings: ~/.config/Bytewell/Bytewell.conf. Manual: man veltra.\n";
+
+// Options QGuiApplication and QApplication take off the command line
+// themselves; they are let through so that mistakes can be told before any
+// connection to a display is tried.
+struct QtOption
+{
+    const char *name;
+    bool takesValue;
+};
+constexpr std::array<QtOption, 14> QtOptions{{
+    {"platform", true}, {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true}, {"qwindowtitle", true}, {"style", true},
+    {"stylesheet", true}, {"display", true}, {"geometry", true}, {"session", true},
+    {"reverse", false}, {"widgetcount", false},
+}};
+
+void AddQtOptions(QCommandLineParser &parser)
+{
+    for (const QtOption &qt : QtOptions) {
+        QCommandLineOption option(QString::fromLatin1(qt.name));
+        if (qt.takesValue)
+            option.setValueName(QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+StartOptions::Outcome Refused(const QString &problem)
+{
+    return {true, StartOptions::UsageError,
+            QStringLiteral("veltra: %1\nTry 'veltra --help' for more information.\n").arg(problem)};
+}
+
+} // namespace
+
+QString StartOptions::HelpText()
+{
+    return QString::fromLatin1(Help);
+}
+
+QString StartOptions::VersionText()
+{
+    return QStringLiteral("veltra " VELTRA_VERSION "\n");
+}
+
+StartOptions::Outcome StartOptions::Parse(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    // Qt's options are words behind a single dash, "-platform offscreen".
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    AddQtOptions(parser);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
+    const QCommandLineOption version(QStringLiteral("version"), QString());
+    parser.addOptions({help, version});
+    const bool parsed = parser.parse(arguments);
+    if (parser.isSet(help))
+        return {true, 0, HelpText()};
+    if (parser.isSet(version))
+        return {true, 0, VersionText()};
+    if (!parsed)
+        return Refused(parser.errorText());
+    if (!parser.positionalArguments().isEmpty())
+        return Refused(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().constFirst()));
+    return {};
+}
