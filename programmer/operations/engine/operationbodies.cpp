@@ -190,6 +190,8 @@ std::function<void(qint64)> OperationEngine::passReport(qint64 passes)
 
 QString OperationEngine::imagePath()
 {
+    // A stop asked during the preamble comes before any file dialog.
+    stopIfAsked();
     if (m_request.imagePath.isEmpty()) {
         const std::optional<QString> chosen = m_observer->chooseImageFile(m_request.operation);
         if (!chosen || chosen->isEmpty())
