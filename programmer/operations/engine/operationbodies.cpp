@@ -28,7 +28,7 @@ constexpr char SaveAnywayQuestion[] = "\n\nSave this incomplete image to \"%1\" 
 constexpr char KeepAnywayQuestion[] = "\n\nKeep this incomplete image all the same?";
 constexpr char StoppedReadMessage[] = "READ was stopped before the box had finished.";
 constexpr char NoFileChanged[] = " No file was changed.";
-constexpr char StoppedVerifyMessage[] = "VERIFY was stopped before the box had finished. No file was changed.";
+constexpr char StoppedVerifyMessage[] = "VERIFY was stopped before the box had finished, so the chip was not checked.";
 constexpr char StoppedBeforeGoMessage[] = "%1 was stopped before the box began; it dropped the command.";
 
 Micro Span(std::chrono::milliseconds span)

@@ -500,8 +500,10 @@ void tst_ChipOperations::closingBusyWindow_data()
 
     QTest::newRow("read") << Read << QByteArray("yrc")
                           << QStringLiteral("READ was stopped before the box had finished. No file was changed.");
+    // VERIFY writes no file: the message says what the stop means for the chip.
     QTest::newRow("verify") << Verify << QByteArray("yvc")
-                            << QStringLiteral("VERIFY was stopped before the box had finished. No file was changed.");
+                            << QStringLiteral("VERIFY was stopped before the box had finished, so the chip was "
+                                              "not checked.");
     QTest::newRow("program") << Program << QByteArray("ypc") + AllByteValues(256) << QString();
 }
 

@@ -418,6 +418,8 @@ void tst_OperationEngine::stop_data()
     const QByteArray image = AllByteValues(256);
     QTest::newRow("read, passes") << Operation::Read << 2000 << true << QByteArray("yrc") << Kind::Stopped
                                   << "READ was stopped before the box had finished. No file was changed.";
+    QTest::newRow("verify, passes") << Operation::Verify << 2000 << true << QByteArray("yvc") << Kind::Stopped
+                                    << "VERIFY was stopped before the box had finished, so the chip was not checked.";
     QTest::newRow("read, preamble") << Operation::Read << 5 << true << QByteArray("yre") << Kind::Stopped
                                     << "READ was stopped before the box began; it dropped the command.";
     QTest::newRow("verify, preamble") << Operation::Verify << 15 << true << QByteArray("yve") << Kind::Stopped
