@@ -221,6 +221,7 @@ void tst_ChipOperations::incompleteRead_data()
 {
     QTest::addColumn<qint64>("stopAfter");
     QTest::addColumn<int>("answerDelayMs");
+    // Answer::Cancel: the user presses Enter, which gives the box's default.
     QTest::addColumn<Answer>("answer");
     QTest::addColumn<bool>("replaced");
     QTest::addColumn<QString>("message");
@@ -234,6 +235,8 @@ void tst_ChipOperations::incompleteRead_data()
                                            << full;
     QTest::newRow("stops after 100, declined") << qint64(100) << 5 << Answer::No << false << question
                                                << Icon::Question << full;
+    QTest::newRow("stops after 100, Enter") << qint64(100) << 5 << Answer::Cancel << false << question
+                                            << Icon::Question << full;
     QTest::newRow("silent box") << qint64(0) << 5 << Answer::Ok << false << silent << Icon::Exclamation << 230;
     QTest::newRow("answers after 250 ms") << qint64(-1) << 250 << Answer::Ok << false << silent << Icon::Exclamation
                                           << 230;
@@ -257,10 +260,14 @@ void tst_ChipOperations::incompleteRead()
     const QString path = m_f->FilePath(QStringLiteral("chip.bin"));
     m_f->WriteFile(path, "earlier image");
     m_f->dialogs.AnswerFiles({path});
-    m_f->dialogs.AnswerMessages({answer});
+    if (answer != Answer::Cancel)
+        m_f->dialogs.AnswerMessages({answer});
     m_f->Click(Read);
 
     QCOMPARE(m_f->dialogs.Messages().size(), 1);
+    // Keeping an incomplete image replaces the user's file: No is the default.
+    if (icon == Icon::Question)
+        QVERIFY(m_f->dialogs.Messages().at(0).message.defaultAnswer == Answer::No);
     QVERIFY2(m_f->dialogs.Messages().at(0).message.text.startsWith(message), qPrintable(m_f->dialogs.Messages().at(0).message.text));
     QCOMPARE(m_f->dialogs.Messages().at(0).message.icon, icon);
     // The passes after the last byte take 20h while the receive flag stays up.
