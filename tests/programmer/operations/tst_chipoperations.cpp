@@ -1,6 +1,7 @@
 #include "form3.h"
 #include "operationsfixture.h"
 #include "serialerrors.h"
+#include "workfile.h"
 
 #include <QAction>
 #include <QLabel>
@@ -25,6 +26,28 @@ qint64 Ms(Micro span)
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(span).count();
 }
+
+// Counts the windows shown from the moment it is started.
+class WindowShows final : public QObject
+{
+public:
+    WindowShows() { qApp->installEventFilter(this); }
+    void Start() { m_counting = true; }
+    int Count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const auto *widget = qobject_cast<QWidget *>(watched);
+        if (m_counting && event->type() == QEvent::Show && widget && widget->isWindow())
+            ++m_count;
+        return false;
+    }
+
+private:
+    bool m_counting = false;
+    int m_count = 0;
+};
 
 } // namespace
 
@@ -54,6 +77,8 @@ private slots:
     void closingBusyWindow_data();
     void closingBusyWindow();
     void secondClickDuringOperationIsIgnored();
+    void closingMainWindowDuringOperation_data();
+    void closingMainWindowDuringOperation();
 
 private:
     void Start(int device);
@@ -568,6 +593,64 @@ void tst_ChipOperations::secondClickDuringOperationIsIgnored()
     QCOMPARE(m_f->box->OpenCount(), 2); // the port test and the one operation
     VerifyMessages({});
     VerifyIdle();
+}
+
+// Closing the main window while an operation runs: a command that still
+// waits for "c" is dropped with "e", a READ ends at its next pass, a PROGRAM
+// whose data goes and a CLEAR WPO run to their end; no message and no window
+// shows on the way out, and the program closes afterwards.
+void tst_ChipOperations::closingMainWindowDuringOperation_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("closeAtMs");
+    QTest::addColumn<QByteArray>("wire");
+    QTest::addColumn<int>("fileDialogs");
+
+    QTest::newRow("read, preamble") << Read << 5 << QByteArray("xre") << 0;
+    QTest::newRow("program, preamble") << Program << 15 << QByteArray("xpe") << 0;
+    QTest::newRow("verify, preamble") << Verify << 5 << QByteArray("xve") << 0;
+    QTest::newRow("clear wpo, preamble") << ClearWpo << 5 << QByteArray("xw") << 0;
+    QTest::newRow("read, data phase") << Read << 2000 << QByteArray("xrc") << 1;
+    QTest::newRow("program, data phase") << Program << 2000 << QByteArray("xpc") + AllByteValues(512) << 1;
+}
+
+void tst_ChipOperations::closingMainWindowDuringOperation()
+{
+    QFETCH(int, button);
+    QFETCH(int, closeAtMs);
+    QFETCH(QByteArray, wire);
+    QFETCH(int, fileDialogs);
+
+    QTemporaryDir temp;
+    WorkFile::SetParentFolder(temp.path());
+    Start(OperationsFixture::TMS370CX56A);
+    m_f->WriteFile(WorkFile::Path(), "work");
+    m_f->box->SetLastProgrammed(m_f->box->Eeprom());
+    const QString path = m_f->FilePath(QStringLiteral("chip.bin"));
+    m_f->WriteFile(path, AllByteValues(512));
+    m_f->dialogs.AnswerFiles({path});
+    WindowShows shows;
+    bool closeHeldBack = false;
+    m_clock->CallAfter(std::chrono::milliseconds(closeAtMs), m_f->window.get(), [&] {
+        shows.Start();
+        closeHeldBack = !m_f->window->close();
+    });
+    m_f->Click(button);
+
+    QCOMPARE(m_f->Wire(), wire);
+    QCOMPARE(m_f->dialogs.FileRequests().size(), fileDialogs);
+    QVERIFY(m_f->dialogs.Messages().isEmpty());
+    QCOMPARE(shows.Count(), 0);
+    QVERIFY(closeHeldBack);
+    QVERIFY(!m_f->window->isVisible());
+    QVERIFY(!OperationsFixture::BusyWindow());
+    QVERIFY(!m_f->box->IsOpen());
+    QCOMPARE(m_f->FileContent(path), AllByteValues(512));
+    if (button == Program && wire.size() > 3)
+        QCOMPARE(m_f->box->Eeprom(), AllByteValues(512));
+    // The close went through once the operation had ended.
+    QVERIFY(!QFile::exists(WorkFile::Path()));
+    WorkFile::Release();
 }
 
 QTEST_MAIN(tst_ChipOperations)
