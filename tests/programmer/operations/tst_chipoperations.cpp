@@ -176,6 +176,8 @@ void tst_ChipOperations::exchanges()
     if (chooseFile)
         m_f->dialogs.AnswerFiles({path});
     const int opensBefore = m_f->box->OpenCount();
+    WindowShows shows;
+    shows.Start();
     m_f->Click(button);
 
     const QList<SimulatedBox::WireByte> wire = m_f->box->Received();
@@ -198,9 +200,14 @@ void tst_ChipOperations::exchanges()
                  QStringList({QStringLiteral("*.bin files (*.bin)"), QStringLiteral("*.hex files (*.hex)")}));
         QCOMPARE(request.defaultSuffix, QStringLiteral("bin"));
     }
-    // A cancelled read leaves the chosen file alone: nothing was chosen.
-    if (button == Read && !chooseFile)
-        QCOMPARE(m_f->FileContent(path), image);
+    // A cancelled dialog leaves the main window up all the time, with no busy
+    // window, and writes no file anywhere.
+    const bool cancelled = (button == Read || button == Program) && !chooseFile;
+    QCOMPARE(shows.Count() == 0, cancelled);
+    if (cancelled) {
+        QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("image.bin")});
+    }
 }
 
 void tst_ChipOperations::readWritesImage_data()
@@ -486,6 +493,7 @@ void tst_ChipOperations::fileFailure()
     QFETCH(QString, message);
 
     Start(OperationsFixture::TMS370CX42A);
+    m_f->box->SetEeprom(AllByteValues(256));
     const QString path = m_f->FilePath(name);
     m_f->dialogs.AnswerFiles({path});
     m_f->Click(button);
@@ -496,7 +504,10 @@ void tst_ChipOperations::fileFailure()
     QVERIFY(m_f->dialogs.Messages().at(0).message.text.contains(QDir::toNativeSeparators(path)));
     QCOMPARE(m_f->dialogs.Messages().at(0).message.icon, Icon::Exclamation);
     QVERIFY(!m_f->window->PortEntry(1)->isEnabled());
+    // Neither leaves a file behind nor touches the chip (a program that went
+    // on would send the erased state for the missing bytes).
     QVERIFY(!QFileInfo::exists(path));
+    QCOMPARE(m_f->box->Eeprom().left(256), AllByteValues(256));
     VerifyIdle();
 }
 
