@@ -113,6 +113,7 @@ void OperationEngine::execute()
     m_meter = std::make_unique<ProgressMeter>(m_request.operation, m_clock, *m_observer);
     m_stoppable = m_request.operation != Operation::ClearWpo && m_request.operation != Operation::BulkErase;
     m_outcome.imageSize = imageSize();
+    m_format = m_request.imageFormat;
     const QString name = QString::fromLatin1(OperationName(m_request.operation));
     try {
         switch (m_request.operation) {
