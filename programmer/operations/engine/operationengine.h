@@ -49,6 +49,8 @@ public:
 
 private:
     void execute();
+    void runSortingFailures();
+    void runBody();
     void readBody();
     void programBody();
     void verifyBody();

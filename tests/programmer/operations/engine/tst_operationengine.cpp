@@ -356,7 +356,8 @@ void tst_OperationEngine::failures_data()
                                                 << Kind::FileFailure << "Cannot write the file" << 0;
     QTest::newRow("program from a missing file") << Operation::Program << "y" << "missing file" << QByteArray("ype")
                                                  << Kind::FileFailure << "Cannot open the file" << 0;
-    QTest::newRow("front end throws") << Operation::Program << "x" << "throw" << QByteArray("xpc") << Kind::InternalFailure
+    QTest::newRow("front end throws") << Operation::Program << "x" << "throw" << QByteArray("xpc")
+                                      << Kind::InternalFailure
                                       << "Internal error: broken" << 0;
 }
 
@@ -462,7 +463,8 @@ void tst_OperationEngine::stop()
     QCOMPARE(outcome.kind, kind);
     QCOMPARE(outcome.message, message);
     // No file dialog after a stop in the preamble.
-    QCOMPARE(m_f->observer.events.contains(QStringLiteral("choose READ")), operation == Operation::Read && stopAtMs > 20);
+    const bool chosen = operation == Operation::Read && stopAtMs > 20;
+    QCOMPARE(m_f->observer.events.contains(QStringLiteral("choose READ")), chosen);
     if (kind == Kind::Stopped)
         QVERIFY(m_f->clock.Waited() < std::chrono::milliseconds(stopAtMs + 100));
     QCOMPARE(m_f->FileContent(path), AllByteValues(256));
