@@ -99,10 +99,15 @@ QByteArray WorkDocument::Read(qint64 position, qint64 count)
 
 bool WorkDocument::WriteByte(qint64 position, quint8 value)
 {
-    if (!IsOpen() || position < 1 || position > m_length)
-        return Fail(Problem::WriteFailed, int(QFileDevice::PositionError), QString());
     const char byte = char(value);
-    if (!m_work.seek(position - 1) || m_work.write(&byte, 1) != 1)
+    return Write(position, QByteArrayView(&byte, 1));
+}
+
+bool WorkDocument::Write(qint64 position, QByteArrayView bytes)
+{
+    if (!IsOpen() || position < 1 || bytes.size() > m_length - position + 1)
+        return Fail(Problem::WriteFailed, int(QFileDevice::PositionError), QString());
+    if (!m_work.seek(position - 1) || m_work.write(bytes.data(), bytes.size()) != bytes.size())
         return Fail(Problem::WriteFailed, m_work);
     return true;
 }
