@@ -1,5 +1,7 @@
 #include "workdocument.h"
 
+#include "filerelease.h"
+
 #include <QFileInfo>
 #include <QSaveFile>
 #include <utility>
@@ -82,7 +84,7 @@ bool WorkDocument::Load(const QString &userFile, const ChunkCopy::Progress &prog
 bool WorkDocument::CreateWorkFile()
 {
     const QString path = m_workPath();
-    QFile::remove(path);
+    FileRelease::Remove(path);
     m_work.setFileName(path);
     const QIODevice::OpenMode mode = QIODevice::ReadWrite | QIODevice::NewOnly | QIODevice::Unbuffered;
     if (!m_work.open(mode, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
@@ -133,6 +135,8 @@ bool WorkDocument::SaveTo(const QString &userFile, const ChunkCopy::Progress &pr
         target.cancelWriting();
         return false;
     }
+    // The old file's blocks are freed after the save, not during the rename.
+    const FileRelease::Hold oldFile(userFile);
     if (!target.commit())
         return Fail(Problem::SaveFailed, target);
     return true;
@@ -159,5 +163,5 @@ void WorkDocument::Remove()
     m_work.close();
     m_length = 0;
     if (!m_work.fileName().isEmpty())
-        QFile::remove(m_work.fileName());
+        FileRelease::Remove(m_work.fileName());
 }
