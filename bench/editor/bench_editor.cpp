@@ -234,7 +234,7 @@ void TimeChecksums(const QString &image, qint64 size)
     Checksums checksums;
     QElapsedTimer timer;
     timer.start();
-    checksums.Compute(image);
+    checksums.ComputeFile(image);
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
     timer.restart();
     QRandomGenerator random(1);

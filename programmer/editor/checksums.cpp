@@ -32,7 +32,7 @@ void Checksums::Reset()
     m_valid = false;
 }
 
-bool Checksums::Compute(const QString &path, const ScanProgress &progress)
+bool Checksums::ComputeFile(const QString &path, const ScanProgress &progress)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
@@ -71,7 +71,7 @@ bool Checksums::Compute(QIODevice &device, const ScanProgress &progress)
     return true;
 }
 
-void Checksums::Compute(QByteArrayView bytes)
+void Checksums::ComputeBytes(QByteArrayView bytes)
 {
     m_length = bytes.size();
     m_sum = SumOf(bytes);

@@ -32,8 +32,8 @@ public:
     // Reads the device from its start. False when reading fails or the
     // progress said stop; the values are then those of no document.
     bool Compute(QIODevice &device, const ScanProgress &progress = nullptr);
-    bool Compute(const QString &path, const ScanProgress &progress = nullptr);
-    void Compute(QByteArrayView bytes);
+    bool ComputeFile(const QString &path, const ScanProgress &progress = nullptr);
+    void ComputeBytes(QByteArrayView bytes);
 
     // The bytes from the position on (counting from 1) changed from before to
     // after; both of the same length.
