@@ -85,3 +85,19 @@ bool EditSession::Redo()
         return Apply(position, before, after);
     });
 }
+
+bool EditSession::Revert()
+{
+    const std::optional<qint64> steps = m_history.StepsToClean();
+    if (!steps)
+        return false;
+    for (qint64 i = 0; i < -*steps; ++i) {
+        if (!Undo())
+            return false;
+    }
+    for (qint64 i = 0; i < *steps; ++i) {
+        if (!Redo())
+            return false;
+    }
+    return true;
+}

@@ -3,6 +3,7 @@
 #include "scanprogress.h"
 #include "undohistory.h"
 
+#include <QBitArray>
 #include <QByteArrayView>
 #include <QString>
 #include <functional>
@@ -44,6 +45,17 @@ public:
     bool IsModified() const { return !m_history.IsClean(); }
     // The document has just been written to its file.
     void MarkSaved() { m_history.MarkClean(); }
+    // Undoes or redoes up to the last save, so that Revert can itself be
+    // undone. False when the saved state can no longer be reached (the steps
+    // after it were dropped by new edits) or a step fails: the caller then
+    // loads the file again.
+    bool Revert();
+    // Which of count bytes from the position on were written since the last
+    // save, for the page's colours (see UndoHistory::TouchedSinceClean).
+    QBitArray ChangedSinceSave(qint64 position, qint64 count) const
+    {
+        return m_history.TouchedSinceClean(position, count);
+    }
 
     const UndoHistory &History() const { return m_history; }
 

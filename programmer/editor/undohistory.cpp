@@ -247,6 +247,29 @@ void UndoHistory::MarkClean()
     m_clean = m_current;
 }
 
+std::optional<qint64> UndoHistory::StepsToClean() const
+{
+    if (m_clean < 0)
+        return std::nullopt;
+    return m_clean - m_current;
+}
+
+QBitArray UndoHistory::TouchedSinceClean(qint64 position, qint64 count) const
+{
+    QBitArray touched(qsizetype(std::max<qint64>(count, 0)));
+    const qint64 from = m_clean < 0 ? 0 : std::min(m_clean, m_current);
+    const qint64 to = m_clean < 0 ? m_current : std::max(m_clean, m_current);
+    const qint64 end = position + count;
+    for (qint64 at = from < to ? m_steps[size_t(from)] : 0, stop = from < to ? StepEnd(to - 1) : 0; at < stop;) {
+        const Entry entry = Decode(at);
+        const qint64 first = std::max(entry.position, position);
+        const qint64 last = std::min(entry.position + entry.length, end);
+        for (qint64 p = first; p < last; ++p)
+            touched.setBit(qsizetype(p - position));
+    }
+    return touched;
+}
+
 void UndoHistory::Clear()
 {
     m_log = QByteArray();

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QBitArray>
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <QtGlobal>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QFile;
@@ -64,6 +66,16 @@ public:
     // Whether the document holds what its file held at the last save (or
     // opening). Saved steps that were dropped by new edits cannot come back.
     bool IsClean() const { return m_clean == m_current; }
+
+    // Steps to take, back (negative) or forward, to reach the saved state;
+    // none when it can no longer be reached.
+    std::optional<qint64> StepsToClean() const;
+
+    // Which of count bytes from the position on were written by the steps
+    // between the saved state and now; when the saved state cannot be
+    // reached, by every step still kept. The cost grows with the
+    // number of those steps, not with the document.
+    QBitArray TouchedSinceClean(qint64 position, qint64 count) const;
 
     // Forgets every step; the document as it is counts as saved.
     void Clear();

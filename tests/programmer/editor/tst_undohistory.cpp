@@ -51,6 +51,10 @@ private slots:
     void largeChangesAreSpilledAndUndone();
     void droppedRedoFreesTheSpillFile();
     void handlerHearsEveryChange();
+    void revertReturnsToTheSave_data();
+    void revertReturnsToTheSave();
+    void changedSinceSave_data();
+    void changedSinceSave();
     void randomEditsUndoToTheOpening();
 
 private:
@@ -198,6 +202,61 @@ void tst_UndoHistory::handlerHearsEveryChange()
     });
     Run(session, QStringLiteral("w1=41 f3+4=00 w2=4243 u u r u u r r r"));
     QCOMPARE(mirror, document->Read(1, 100));
+}
+
+void tst_UndoHistory::revertReturnsToTheSave_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<bool>("reverted");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("nothing to revert") << "" << true << QByteArray(Original);
+    QTest::newRow("edits since opening") << "w1=41 f3+2=2D" << true << QByteArray(Original);
+    QTest::newRow("edits since a save") << "w1=41 s w2=42" << true << QByteArray("A123456789");
+    QTest::newRow("undone past the save") << "w1=41 w2=42 s u u" << true << QByteArray("AB23456789");
+    QTest::newRow("save no longer reachable") << "w1=41 s u w2=42" << false << QByteArray("0B23456789");
+}
+
+void tst_UndoHistory::revertReturnsToTheSave()
+{
+    QFETCH(QString, script);
+    QFETCH(bool, reverted);
+    QFETCH(QByteArray, expected);
+    auto document = Open(Original);
+    QVERIFY(document);
+    EditSession session(*document, m_dir->path());
+    Run(session, script);
+    QCOMPARE(session.Revert(), reverted);
+    QCOMPARE(document->Read(1, 100), expected);
+    QCOMPARE(session.IsModified(), !reverted);
+}
+
+void tst_UndoHistory::changedSinceSave_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("marks");
+    QTest::newRow("nothing") << "" << "..........";
+    QTest::newRow("written") << "w2=41 f5+3=00" << ".x..xxx...";
+    QTest::newRow("saved") << "w2=41 s" << "..........";
+    QTest::newRow("after a save") << "w2=41 s w10=42" << ".........x";
+    QTest::newRow("undone to the save") << "w2=41 s w10=42 u" << "..........";
+    QTest::newRow("undone past the save") << "w2=41 s u" << ".x........";
+    QTest::newRow("save unreachable") << "w2=41 s u w3=42" << "..x.......";
+}
+
+void tst_UndoHistory::changedSinceSave()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, marks);
+    auto document = Open(Original);
+    QVERIFY(document);
+    EditSession session(*document, m_dir->path());
+    Run(session, script);
+    const QBitArray changed = session.ChangedSinceSave(1, 10);
+    QString seen;
+    for (qsizetype i = 0; i < changed.size(); ++i)
+        seen += changed.testBit(i) ? u'x' : u'.';
+    QCOMPARE(seen, marks);
+    QCOMPARE(session.ChangedSinceSave(3, 2).size(), 2);
 }
 
 // Many edits of every kind, on a document in memory: undoing all of them
