@@ -188,6 +188,23 @@ bool PutBytes(const QString &path, qint64 offset, const QByteArray &bytes)
     return file.open(QIODevice::ReadWrite) && file.seek(offset) && file.write(bytes) == bytes.size();
 }
 
+// What reading the file alone costs, in the finder's blocks: the ceiling of
+// every scan on this machine at this moment.
+void TimeRead(const QString &image, qint64 size)
+{
+    QFile file(image);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return;
+    QByteArray block(qsizetype(Finder::BlockBytes), Qt::Uninitialized);
+    QElapsedTimer timer;
+    timer.start();
+    while (file.read(block.data(), block.size()) > 0) {
+    }
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    std::printf("reading the file alone in %lld-byte blocks: %.3f s = %.2f GB/s\n", Finder::BlockBytes, seconds,
+                Rate(size, seconds));
+}
+
 // The pattern is put into the file's last four bytes; in random data it may
 // also turn up earlier, and the rate counts the bytes actually searched.
 void TimeFind(const QString &image, qint64 size)
@@ -239,8 +256,11 @@ void TimeChecksums(const QString &image, qint64 size)
     timer.restart();
     QRandomGenerator random(1);
     constexpr int Changes = 10000;
+    const char before = 0x00;
+    const char after = char(0xFF);
     for (int i = 0; i < Changes; ++i)
-        checksums.Change(1 + qint64(random.bounded(quint64(size))), "\x00", "\xFF");
+        checksums.Change(1 + qint64(random.bounded(quint64(size))), QByteArrayView(&before, 1),
+                         QByteArrayView(&after, 1));
     const double changeSeconds = double(timer.nsecsElapsed()) / 1e9;
     std::printf("checksums of the whole file: %.3f s = %.2f GB/s; after a byte change: %.2f us each\n", seconds,
                 Rate(size, seconds), changeSeconds / Changes * 1e6);
@@ -376,6 +396,7 @@ int main(int argc, char *argv[])
     std::printf("  the save: %.3f s copying (copy / cp = %.2f), %.3f s flushing to the disk, replacing the file\n"
                 "  and deleting the work file\n",
                 copySeconds, copySeconds / cpSave, saveSeconds - copySeconds);
+    TimeRead(image, *size);
     TimeFind(image, *size);
     TimeCompare(image, copy, *size);
     TimeChecksums(image, *size);

@@ -7,6 +7,7 @@
 #ifdef Q_OS_LINUX
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -42,6 +43,19 @@ KernelCopy CopyInKernel([[maybe_unused]] int from, [[maybe_unused]] int to, [[ma
     return KernelCopy::Done;
 #else
     return KernelCopy::Unsupported;
+#endif
+}
+
+// Asks the kernel to start writing a copied chunk to the disk now, without
+// waiting for it: the disk then works while the next chunks are copied, and
+// the sync at the end of a save has little left to do.
+void StartWriteBack([[maybe_unused]] QIODevice &to, [[maybe_unused]] int handle, [[maybe_unused]] qint64 offset,
+                    [[maybe_unused]] qint64 bytes)
+{
+#ifdef Q_OS_LINUX
+    auto *file = qobject_cast<QFileDevice *>(&to);
+    if (handle >= 0 && file && file->flush())
+        ::sync_file_range(handle, offset, bytes, SYNC_FILE_RANGE_WRITE);
 #endif
 }
 
@@ -104,7 +118,8 @@ QList<int> ChunkCopy::Reports(qint64 length)
     return reports;
 }
 
-bool ChunkCopy::Copy(QIODevice &from, QIODevice &to, qint64 length, const Progress &progress, QString *error)
+bool ChunkCopy::Copy(QIODevice &from, QIODevice &to, qint64 length, const Progress &progress, QString *error,
+                     WriteBack writeBack)
 {
     const int fromHandle = HandleOf(from);
     const int toHandle = HandleOf(to);
@@ -128,6 +143,8 @@ bool ChunkCopy::Copy(QIODevice &from, QIODevice &to, qint64 length, const Progre
         first = false;
         if (!inKernel && !CopyThroughBuffer(from, to, step.bytes, buffer))
             return false;
+        if (writeBack == WriteBack::Start)
+            StartWriteBack(to, toHandle, toStart + copiedBytes, step.bytes);
         copiedBytes += step.bytes;
         if (progress && IsReported(step.percent, shown, copiedBytes == length)) {
             progress(step.percent);
