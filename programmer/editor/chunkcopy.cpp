@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QFileDevice>
 #include <QIODevice>
+#include <algorithm>
 
 #ifdef Q_OS_LINUX
 #include <cerrno>
@@ -118,6 +119,9 @@ QList<int> ChunkCopy::Reports(qint64 length)
     return reports;
 }
 
+// Between two files the kernel moves the chunks up to the next report in one
+// call, which saves a call per chunk; other devices go through a buffer one
+// chunk at a time.
 bool ChunkCopy::Copy(QIODevice &from, QIODevice &to, qint64 length, const Progress &progress, QString *error,
                      WriteBack writeBack)
 {
@@ -126,30 +130,33 @@ bool ChunkCopy::Copy(QIODevice &from, QIODevice &to, qint64 length, const Progre
     const qint64 fromStart = from.pos();
     const qint64 toStart = to.pos();
     bool inKernel = fromHandle >= 0 && toHandle >= 0;
-    bool first = true;
     bool movedInKernel = false;
     QByteArray buffer;
     QString failure;
     qint64 copiedBytes = 0;
+    qint64 pendingBytes = 0;
     int shown = -1;
     const bool copied = ForEachStep(length, [&](const Step &step) {
+        pendingBytes += step.bytes;
+        const bool reported = IsReported(step.percent, shown, copiedBytes + pendingBytes == length);
+        if (inKernel && !reported)
+            return true;
         if (inKernel) {
-            const KernelCopy result = CopyInKernel(fromHandle, toHandle, step.bytes, first, failure);
-            inKernel = result != KernelCopy::Unsupported;
-            movedInKernel = movedInKernel || result == KernelCopy::Done;
+            const KernelCopy result = CopyInKernel(fromHandle, toHandle, pendingBytes, !movedInKernel, failure);
+            inKernel = result == KernelCopy::Done;
+            movedInKernel = movedInKernel || inKernel;
             if (result == KernelCopy::Failed)
                 return false;
         }
-        first = false;
-        if (!inKernel && !CopyThroughBuffer(from, to, step.bytes, buffer))
+        if (!inKernel && !CopyThroughBuffer(from, to, pendingBytes, buffer))
             return false;
         if (writeBack == WriteBack::Start)
-            StartWriteBack(to, toHandle, toStart + copiedBytes, step.bytes);
-        copiedBytes += step.bytes;
-        if (progress && IsReported(step.percent, shown, copiedBytes == length)) {
+            StartWriteBack(to, toHandle, toStart + copiedBytes, pendingBytes);
+        copiedBytes += pendingBytes;
+        pendingBytes = 0;
+        if (reported && progress)
             progress(step.percent);
-            shown = step.percent;
-        }
+        shown = reported ? step.percent : shown;
         return true;
     });
     if (error)
@@ -160,9 +167,15 @@ bool ChunkCopy::Copy(QIODevice &from, QIODevice &to, qint64 length, const Progre
     return copied;
 }
 
+// At most one chunk in memory, however many bytes are asked for.
 bool ChunkCopy::CopyThroughBuffer(QIODevice &from, QIODevice &to, qint64 bytes, QByteArray &buffer)
 {
     if (buffer.isEmpty())
         buffer.resize(qsizetype(ChunkSize));
-    return from.read(buffer.data(), bytes) == bytes && to.write(buffer.constData(), bytes) == bytes;
+    for (qint64 part = 0; bytes > 0; bytes -= part) {
+        part = std::min(bytes, ChunkSize);
+        if (from.read(buffer.data(), part) != part || to.write(buffer.constData(), part) != part)
+            return false;
+    }
+    return true;
 }
