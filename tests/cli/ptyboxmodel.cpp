@@ -134,7 +134,7 @@ void PtyBoxModel::OnByte(quint8 byte)
     const auto at = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - m_started);
     m_received.append({at, byte});
     ++m_receivedCount;
-    if (m_faults.silent)
+    if (m_faults.silent || (m_faults.deafAfterReceived >= 0 && m_receivedCount > m_faults.deafAfterReceived))
         return;
     if (m_receivedCount == m_faults.hangUpAfterReceived)
         return HangUp();

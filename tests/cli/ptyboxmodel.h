@@ -35,6 +35,9 @@ public:
         qint64 hangUpAfterReceived = -1;
         // The line hangs up once this many answer bytes went out (negative: never).
         qint64 hangUpAfterSent = -1;
+        // After this many bytes received the box neither answers nor takes
+        // notice of anything, as a box whose power or DSR line went (negative: never).
+        qint64 deafAfterReceived = -1;
         // The k-th verify status byte (from 1) is 65h whatever the chip holds (0: none).
         qint64 mismatchAtPass = 0;
     };
