@@ -1,6 +1,7 @@
 #include "argumentparser.h"
 
 #include "clihelp.h"
+#include "imageformat.h"
 
 #include <array>
 #include <optional>
@@ -237,6 +238,8 @@ std::optional<QString> CheckSimulatorOptions(const CliOptions &options)
         return QStringLiteral("option '--sim-chip' needs '-p simulator'");
     if (!simulator && options.simInstant)
         return QStringLiteral("option '--sim-instant' needs '-p simulator'");
+    if (!options.format.isEmpty() && !ImageFormats::fromName(options.format))
+        return QStringLiteral("option '--format' takes ihex, srec or raw, not '%1'").arg(options.format);
     return std::nullopt;
 }
 

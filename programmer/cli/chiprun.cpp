@@ -3,8 +3,7 @@
 #include "argumentparser.h"
 #include "chiplookup.h"
 #include "commport.h"
-#include "imagereader.h"
-#include "operationfailures.h"
+#include "imagefile.h"
 #include "progressrenderer.h"
 #include "qtserialdevice.h"
 #include "scaledclock.h"
@@ -111,6 +110,7 @@ ChipRun::ChipRun(const CliOptions &options, const DeviceEntry &chip, const PortT
     , m_target(target)
     , m_progress(progress)
     , m_clock(MakeClock(options))
+    , m_format(ImageFormats::fromName(options.format).value_or(ImageFormat::Raw))
 {
     m_outcome.chip = ChipLookup::ChipName(chip);
     m_outcome.port = options.port;
@@ -192,6 +192,9 @@ std::optional<QString> ChipRun::CheckBeforeBox()
 // user says so: with --yes, or on the terminal.
 std::optional<QString> ChipRun::CheckProgramFile()
 {
+    m_programPath = m_options.file;
+    if (m_format != ImageFormat::Raw)
+        return DecodeProgramFile();
     QFile file(m_options.file);
     if (!file.open(QIODevice::ReadOnly) || QFileInfo(m_options.file).isDir())
         return QStringLiteral("%1: %2").arg(m_options.file, QFileInfo(m_options.file).isDir() ? QStringLiteral("is a folder") : file.errorString());
@@ -203,6 +206,33 @@ std::optional<QString> ChipRun::CheckProgramFile()
     if (Terminal::CanAsk() && Terminal::AskYesNo(what + QStringLiteral("; program it all the same?")))
         return std::nullopt;
     return what + QStringLiteral(" (--yes programs it all the same)");
+}
+
+// A text image is checked whole before the box is touched; its bytes go out
+// of a raw copy that lives as long as this run.
+std::optional<QString> ChipRun::DecodeProgramFile()
+{
+    QByteArray image;
+    if (const auto problem = ExpectedImage(image))
+        return problem;
+    m_programCopy = std::make_unique<QTemporaryFile>();
+    if (!m_programCopy->open() || m_programCopy->write(image) != image.size() || !m_programCopy->flush())
+        return QStringLiteral("%1: %2").arg(m_programCopy->fileName(), m_programCopy->errorString());
+    m_programPath = m_programCopy->fileName();
+    return std::nullopt;
+}
+
+// The image a file names in the chosen format; warnings go to standard error.
+std::optional<QString> ChipRun::ExpectedImage(QByteArray &image)
+{
+    const QString path = m_options.command == CliCommand::Program ? m_options.file : m_options.against;
+    const ImageReadResult result = ImageFile::read(path, m_format, m_format == ImageFormat::Raw ? -1 : m_chip.imageSize);
+    if (!result.ok())
+        return QStringLiteral("%1: %2").arg(path, result.error->message());
+    for (const QString &warning : result.warnings)
+        Terminal::WriteError(QStringLiteral("veltra-cli: %1: %2\n").arg(path, warning));
+    image = result.bytes;
+    return std::nullopt;
 }
 
 std::optional<QString> ChipRun::OpenWireLog()
@@ -286,9 +316,10 @@ bool ChipRun::Backup()
     if (m_options.backupDir.isEmpty())
         return true;
     m_outcome.backup = BackupPath(m_options.backupDir, m_outcome.chip);
+    m_mayKeepIncomplete = true;
     m_keepIncomplete = m_options.yes;
     const OperationOutcome result = RunEngine(Request(Operation::Read, m_outcome.backup), QStringLiteral("backup"));
-    m_keepIncomplete = false;
+    m_mayKeepIncomplete = m_keepIncomplete = false;
     if (!result.succeeded())
         m_outcome.backup.clear();
     return !Failed(result, QStringLiteral("backup"));
@@ -297,11 +328,29 @@ bool ChipRun::Backup()
 void ChipRun::Read()
 {
     m_outcome.file = m_options.file;
+    m_mayKeepIncomplete = true;
     m_keepIncomplete = m_options.yes;
-    const OperationOutcome result = RunEngine(Request(Operation::Read, m_options.file), QStringLiteral("read"));
+    const QString path = m_format == ImageFormat::Raw ? m_options.file : QString();
+    const OperationOutcome result = RunEngine(Request(Operation::Read, path), QStringLiteral("read"));
     m_outcome.bytes = result.bytesTransferred;
-    if (!Failed(result, QStringLiteral("read")))
-        m_outcome.message = QStringLiteral("read %1 bytes of the %2 into %3").arg(result.bytesTransferred).arg(m_outcome.chip, m_options.file);
+    if (Failed(result, QStringLiteral("read")) || !WriteReadImage(result.image))
+        return;
+    m_outcome.message = QStringLiteral("read %1 bytes of the %2 into %3").arg(result.bytesTransferred).arg(m_outcome.chip, m_options.file);
+}
+
+// A read in a text format comes into memory and is written here, replacing
+// the file in one step like a raw read.
+bool ChipRun::WriteReadImage(const QByteArray &image)
+{
+    if (m_format == ImageFormat::Raw)
+        return true;
+    QString error;
+    ImageWriteOptions options;
+    options.chipName = m_outcome.chip;
+    if (ImageFile::write(m_options.file, image, m_format, options, &error))
+        return true;
+    Fail(ExitStatus::Usage, QStringLiteral("%1: %2").arg(m_options.file, error));
+    return false;
 }
 
 void ChipRun::Program()
@@ -309,7 +358,7 @@ void ChipRun::Program()
     m_outcome.file = m_options.file;
     if (!Backup())
         return;
-    const OperationOutcome result = RunEngine(Request(Operation::Program, m_options.file), QStringLiteral("program"));
+    const OperationOutcome result = RunEngine(Request(Operation::Program, m_programPath), QStringLiteral("program"));
     m_outcome.bytes = result.bytesTransferred;
     if (Failed(result, QStringLiteral("program")))
         return;
@@ -327,19 +376,22 @@ void ChipRun::Verify()
                                       .arg(m_outcome.chip).arg(result.mismatchPass - 1).arg(Hex(result.mismatchPass - 1, 3)));
         return;
     }
-    if (!Failed(result, QStringLiteral("verify")) && m_options.command == CliCommand::Verify)
+    if (Failed(result, QStringLiteral("verify")))
+        return;
+    if (m_options.command == CliCommand::Verify)
         m_outcome.message = QStringLiteral("Verify OK: the %1 matches the image last programmed").arg(m_outcome.chip);
+    else
+        m_outcome.message += QStringLiteral("; Verify OK");
 }
 
 void ChipRun::VerifyAgainst()
 {
     m_outcome.file = m_options.against;
     QByteArray expected;
-    try {
-        expected = ImageReader(m_options.against, m_chip.imageSize).Image();
-    } catch (const FileFailure &failure) {
-        return Fail(ExitStatus::Usage, OneLine(failure.message()));
-    }
+    if (const auto problem = ExpectedImage(expected))
+        return Fail(ExitStatus::Usage, *problem);
+    if (m_format == ImageFormat::Raw)
+        expected = expected.left(m_chip.imageSize).leftJustified(m_chip.imageSize, char(0xFF));
     const OperationOutcome result = RunEngine(Request(Operation::Read), QStringLiteral("verify"));
     m_outcome.bytes = result.bytesTransferred;
     if (Failed(result, QStringLiteral("verify")))
@@ -381,7 +433,7 @@ bool ChipRun::answer(const OperationQuestion &question)
 {
     if (question.kind == OperationQuestion::Kind::SizeMismatch)
         return true; // asked, or given by --yes, before the box was touched
-    if (question.imagePath.isEmpty())
+    if (!m_mayKeepIncomplete)
         return false; // verify --against: a partial chip is no chip to compare
     if (m_keepIncomplete)
         return true;

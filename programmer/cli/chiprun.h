@@ -3,10 +3,12 @@
 #include "clioutcome.h"
 #include "clock.h"
 #include "devicecatalogue.h"
+#include "imageformat.h"
 #include "operationengine.h"
 #include "portresolver.h"
 
 #include <QByteArray>
+#include <QTemporaryFile>
 #include <memory>
 #include <optional>
 
@@ -40,6 +42,9 @@ public:
 private:
     std::optional<QString> CheckBeforeBox();
     std::optional<QString> CheckProgramFile();
+    std::optional<QString> DecodeProgramFile();
+    std::optional<QString> ExpectedImage(QByteArray &image);
+    bool WriteReadImage(const QByteArray &image);
     std::optional<QString> OpenWireLog();
     void Connect();
     OperationOutcome RunEngine(const OperationRequest &request, const QString &label);
@@ -65,6 +70,12 @@ private:
     std::unique_ptr<WireLogWriter> m_wireLog;
     Clock::Microseconds m_start{0};
     Clock::Microseconds m_runOffset{0};
+    ImageFormat m_format = ImageFormat::Raw;
+    // Whether an incomplete read may be kept (read, backup; never verify --against).
+    bool m_mayKeepIncomplete = false;
     bool m_keepIncomplete = false;
+    // A program from a text format goes out of this raw copy.
+    QString m_programPath;
+    std::unique_ptr<QTemporaryFile> m_programCopy;
     CliOutcome m_outcome;
 };

@@ -43,7 +43,9 @@ Options:
                              DIR/<chip>-<yyyymmdd-hhmmss>.bin
       --no-verify            program without the box's verify afterwards
       --against=FILE         verify: compare the chip with FILE
-      --format=FORMAT        image file format: raw (the default)
+      --format=FORMAT        image file format: raw (the default, whatever the
+                             file's extension), ihex (Intel HEX) or srec
+                             (Motorola S-record)
       --sim-chip=FILE        with -p simulator: keep the simulated chip in FILE
       --sim-instant          with -p simulator: skip the protocol's waits, for
                              demonstrations and tests
@@ -94,7 +96,7 @@ earlier FILE as it was. A 512-byte read takes about 39 seconds.
   -q, --quiet          show no progress
       --json           print the outcome as JSON
       --wire-log=FILE  log every byte on the line to FILE
-      --format=FORMAT  the file's format: raw (the default)
+      --format=FORMAT  the file's format: raw (the default), ihex or srec
 
 Exit status: 0 read, 1 the box sent nothing or too little, 2 FILE cannot be
 written, 3 serial failure.
@@ -113,7 +115,7 @@ bytes past the end of a shorter file are sent as FFh.
   -q, --quiet          show no progress
       --json           print the outcome as JSON
       --wire-log=FILE  log every byte on the line to FILE
-      --format=FORMAT  the file's format: raw (the default)
+      --format=FORMAT  the file's format: raw (the default), ihex or srec
 
 Exit status: 0 programmed (and verified), 1 the verify found a difference or
 the backup read was incomplete, 2 FILE cannot be read or the size was turned
@@ -134,7 +136,7 @@ programming that stopped early).
   -q, --quiet          show no progress
       --json           print the outcome, with the differences, as JSON
       --wire-log=FILE  log every byte on the line to FILE
-      --format=FORMAT  FILE's format: raw (the default)
+      --format=FORMAT  FILE's format: raw (the default), ihex or srec
 
 Exit status: 0 the chip matches, 1 it differs or the box did not answer, 2
 FILE cannot be read, 3 serial failure. The TMS374 chips cannot be verified.

@@ -1,6 +1,7 @@
 #include "scaledclock.h"
 
 #include <QtGlobal>
+#include <algorithm>
 #include <cmath>
 
 ScaledClock::ScaledClock(double scale)
@@ -22,7 +23,10 @@ Clock::Microseconds ScaledClock::Now() const
 
 void ScaledClock::Delay(float ms)
 {
-    m_real.Delay(float(double(ms) * m_scale));
+    double scaled = double(ms) * m_scale;
+    if (ms >= float(LongWait.count()))
+        scaled = std::max(scaled, double(LongWaitFloor.count()));
+    m_real.Delay(float(scaled));
 }
 
 void ScaledClock::CallAfter(Microseconds after, QObject *context, std::function<void()> action)

@@ -42,8 +42,11 @@ bool PtyBoxModel::Start()
     ::cfmakeraw(&raw);
     if (::openpty(&m_master, &m_slave, name, &raw, nullptr) != 0)
         return false;
-    // Holding the device side open keeps the master quiet between the
-    // program's own openings.
+    // The program under test must not inherit either side: a copy of the
+    // master in its hands would keep the line up after a hang-up. Holding the
+    // device side open keeps the master quiet between the program's openings.
+    ::fcntl(m_master, F_SETFD, FD_CLOEXEC);
+    ::fcntl(m_slave, F_SETFD, FD_CLOEXEC);
     m_path = QString::fromLocal8Bit(name);
     m_started = std::chrono::steady_clock::now();
     m_thread = std::thread([this] { Loop(); });

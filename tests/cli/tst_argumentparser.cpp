@@ -43,6 +43,7 @@ void tst_ArgumentParser::runs_data()
     row("clear-wpo", "-p Comm2 -c TMS370C758A clear-wpo", CliCommand::ClearWpo, "Comm2", "TMS370C758A", "");
     row("erase with backup", "-p Comm2 -c TMS370C758A erase --backup dir", CliCommand::Erase, "Comm2", "TMS370C758A", "");
     row("update", "-p /dev/ttyS0 update veltrauf.hex", CliCommand::Update, "/dev/ttyS0", "", "veltrauf.hex");
+    row("read in Intel HEX", "-p simulator -c x read a.hex --format ihex", CliCommand::Read, "simulator", "x", "a.hex");
     row("simulator with its chip file", "-p simulator --sim-chip c.eeprom --sim-instant -c x erase", CliCommand::Erase, "simulator", "x", "");
 }
 
@@ -90,6 +91,8 @@ void tst_ArgumentParser::usageErrors_data()
     QTest::newRow("port for chips") << "-p simulator chips" << "chips: option '--port' does not apply to this command";
     QTest::newRow("sim-chip on a real port") << "-p /dev/ttyS0 -c x --sim-chip c erase" << "option '--sim-chip' needs '-p simulator'";
     QTest::newRow("sim-instant on a real port") << "-p Comm1 -c x --sim-instant erase" << "option '--sim-instant' needs '-p simulator'";
+    QTest::newRow("unknown format") << "-p simulator -c x read a --format=hex" << "option '--format' takes ihex, srec or raw, not 'hex'";
+    QTest::newRow("format for erase") << "-p simulator -c x erase --format raw" << "erase: option '--format' does not apply to this command";
     QTest::newRow("version with a value") << "--version=2" << "option '--version' takes no value";
     QTest::newRow("help for an unknown command") << "help burn" << "unknown command 'burn'";
 }

@@ -53,13 +53,20 @@ qint64 BytesSent(const Plan &plan)
     return plan.op == Op::Program ? 3 + plan.size + 3 : 3;
 }
 
-// The protocol's own time for the run, before scaling.
-double ProtocolSeconds(const Plan &plan)
+// A wait at the time scale; the box's long answer windows keep 50 ms.
+double Scaled(double ms)
 {
-    const double receive = 0.23 + double(plan.size) * 0.075;
+    return ms >= 200.0 ? std::max(ms * TimeScale, 50.0) : ms * TimeScale;
+}
+
+// The protocol's time for the run at the time scale, in milliseconds.
+double ProtocolMs(const Plan &plan)
+{
+    const double receive = Scaled(10) * 3 + Scaled(200) + double(plan.size) * Scaled(75);
     if (plan.op != Op::Program)
         return receive;
-    return 0.06 + double(plan.size) * 0.002 + double(plan.size) / 256.0 * 11.7 + receive;
+    const double steps = double(plan.size) / 256.0 * 13;
+    return Scaled(10) * 2 + Scaled(40) + double(plan.size) * Scaled(2) + steps * Scaled(900) + receive;
 }
 
 Plan MakePlan(int index, QRandomGenerator &random)
@@ -180,10 +187,10 @@ void Batch::RunOne(const Plan &plan)
     PtyBoxModel box;
     if (!box.Start())
         return Check(false, plan, QStringLiteral("no pseudo-terminal"));
-    box.SetChip(Pattern(plan.size, plan.index + 1));
-    box.SetLastProgrammed(Pattern(plan.size, plan.index + 1));
+    box.SetChip(image);
+    box.SetLastProgrammed(image);
     box.SetFaults(plan.faults);
-    const qint64 limitMs = qint64(ProtocolSeconds(plan) * TimeScale * 1000.0) + GraceMs;
+    const qint64 limitMs = qint64(ProtocolMs(plan)) + GraceMs;
     const CliProcess::Result result = m_cli.Run(Arguments(plan, box.DevicePath(), folder), int(limitMs));
     box.Stop();
     Check(result.finished, plan, QStringLiteral("still running after %1 ms").arg(limitMs));

@@ -194,8 +194,8 @@ void tst_VeltraCliPty::hangUpMidRead()
     m_box->SetFaults(faults);
     const QString out = WriteFile(m_cli->FilePath(QStringLiteral("out.bin")), "earlier");
     const CliProcess::Result result = Run({QStringLiteral("-c"), QStringLiteral("TMS370C756A"), QStringLiteral("read"), out});
-    QCOMPARE(result.exitCode, 3);
     QCOMPARE(result.errLines(), QStringList{QStringLiteral("veltra-cli: %1: the port failed while reading (unplugged or hung up?) (Error reading comm port)").arg(m_box->DevicePath())});
+    QCOMPARE(result.exitCode, 3);
     QCOMPARE(ReadFile(out), QByteArray("earlier"));
 }
 
@@ -206,9 +206,9 @@ void tst_VeltraCliPty::hangUpMidProgram()
     m_box->SetFaults(faults);
     const QString file = WriteFile(m_cli->FilePath(QStringLiteral("image.bin")), Pattern(512));
     const CliProcess::Result result = Run({QStringLiteral("-c"), QStringLiteral("TMS370C756A"), QStringLiteral("program"), file});
-    QCOMPARE(result.exitCode, 3);
     QCOMPARE(result.errLines().size(), 1);
     QVERIFY2(result.errLines().first().startsWith(QStringLiteral("veltra-cli: %1: the port failed while").arg(m_box->DevicePath())), result.err.constData());
+    QCOMPARE(result.exitCode, 3);
     QCOMPARE(ReadFile(file), Pattern(512));
 }
 
