@@ -21,7 +21,7 @@ QString gapText(qint64 first, qint64 last)
 } // namespace
 
 ImageBuilder::ImageBuilder(qint64 sizeLimit)
-    : m_sizeLimit(sizeLimit)
+    : m_sizeLimit(sizeLimit < 0 ? -1 : std::min(sizeLimit, MaxImageBytes))
 {
 }
 
@@ -104,9 +104,9 @@ void ImageBuilder::grow(qint64 end)
 {
     if (end <= m_image.size())
         return;
-    const qint64 largest = m_sizeLimit >= 0 ? m_sizeLimit : MaxImageBytes;
+    // With a chip size the image takes its final place at once.
     if (end > m_image.capacity())
-        m_image.reserve(std::max(end, std::min(2 * m_image.capacity(), largest)));
+        m_image.reserve(m_sizeLimit >= 0 ? m_sizeLimit : std::max(end, std::min(2 * m_image.capacity(), MaxImageBytes)));
     m_image.resize(end, Erased);
 }
 

@@ -20,8 +20,9 @@ public:
     static constexpr qint64 MaxImageBytes = qint64(1) << 30;
     static constexpr int MaxGapWarnings = 8;
 
-    // sizeLimit: the chip's size, or -1 for none. With a size the image is
-    // exactly that long; without, it ends at the last position given.
+    // sizeLimit: the chip's size (at most MaxImageBytes), or -1 for none. With
+    // a size the image is exactly that long; without, it ends at the last
+    // position given.
     explicit ImageBuilder(qint64 sizeLimit);
 
     // Puts `count` bytes at `position`. The record's first data byte stands at

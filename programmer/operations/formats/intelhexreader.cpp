@@ -40,21 +40,19 @@ IntelHexReader::IntelHexReader(qint64 sizeLimit)
 ImageReadResult IntelHexReader::read(QByteArrayView text, qint64 sizeLimit)
 {
     IntelHexReader reader(sizeLimit);
-    ImageReadResult result;
-    RecordScanner scanner(text);
-    bool anyRecord = false;
-    while (scanner.nextRecord()) {
-        anyRecord = true;
-        if (auto error = reader.readRecord(scanner)) {
-            result.error = error;
-            return result;
-        }
+    reader.feed(text);
+    return reader.finish();
+}
+
+bool IntelHexReader::feed(QByteArrayView lines)
+{
+    RecordScanner scanner(lines, m_lineCount);
+    while (!m_error && scanner.nextRecord()) {
+        m_anyRecord = true;
+        m_error = readRecord(scanner);
     }
-    if (!anyRecord) {
-        result.error = FormatError::general(QStringLiteral("the file holds no Intel HEX records"));
-        return result;
-    }
-    return reader.finish(std::move(result));
+    m_lineCount = scanner.lineNumber();
+    return !m_error;
 }
 
 std::optional<FormatError> IntelHexReader::readRecord(const RecordScanner &scanner)
@@ -165,8 +163,15 @@ std::optional<FormatError> IntelHexReader::takeLinear(const Record &record)
     return std::nullopt;
 }
 
-ImageReadResult IntelHexReader::finish(ImageReadResult result)
+ImageReadResult IntelHexReader::finish()
 {
+    ImageReadResult result;
+    if (!m_error && !m_anyRecord)
+        m_error = FormatError::general(QStringLiteral("the file holds no Intel HEX records"));
+    if (m_error) {
+        result.error = m_error;
+        return result;
+    }
     if (m_endLine == 0)
         result.warnings.append(QStringLiteral("the file has no end record (:00000001FF); it may be cut short"));
     result.bytes = m_builder.finish(result.warnings);

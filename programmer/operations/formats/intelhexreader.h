@@ -17,6 +17,12 @@ public:
     // sizeLimit: the chip's size, or -1 for none (see ImageBuilder).
     static ImageReadResult read(QByteArrayView text, qint64 sizeLimit = -1);
 
+    // The same a piece of text at a time, for files read in pieces: each
+    // piece but the last ends with a line end. False once the file is refused.
+    explicit IntelHexReader(qint64 sizeLimit);
+    bool feed(QByteArrayView lines);
+    ImageReadResult finish();
+
 private:
     struct Record
     {
@@ -34,13 +40,10 @@ private:
         const char *name;
     };
 
-    explicit IntelHexReader(qint64 sizeLimit);
-
     std::optional<FormatError> readRecord(const RecordScanner &scanner);
     std::optional<FormatError> checkLength(qint64 line, qint64 column, qint64 characters) const;
     std::optional<FormatError> checkSum(qint64 line, qint64 column) const;
     std::optional<FormatError> dispatch(const Record &record);
-    ImageReadResult finish(ImageReadResult result);
 
     std::optional<FormatError> takeData(const Record &record);
     std::optional<FormatError> takeEnd(const Record &record);
@@ -56,4 +59,7 @@ private:
     // Segment addresses wrap within their 64 KiB; linear ones run on.
     bool m_segmented = false;
     qint64 m_endLine = 0;
+    qint64 m_lineCount = 0;
+    bool m_anyRecord = false;
+    std::optional<FormatError> m_error;
 };

@@ -13,6 +13,7 @@ constexpr unsigned LinearType = 0x04;
 constexpr qint64 SegmentBytes = 0x10000;
 // Start code, count, address, type and checksum around the data digits.
 constexpr qint64 FrameCharacters = 11;
+constexpr qint64 LinearCharacters = FrameCharacters + 4;
 
 char *putByte(char *out, unsigned byte)
 {
@@ -25,25 +26,55 @@ char *putByte(char *out, unsigned byte)
 QByteArray IntelHexWriter::write(QByteArrayView image, LineEnd lineEnd)
 {
     const QByteArrayView eol = lineEndText(lineEnd);
-    const qint64 lines = (image.size() + BytesPerLine - 1) / BytesPerLine;
-    const qint64 otherLines = image.size() / SegmentBytes + 1;
-    QByteArray text(lines * (FrameCharacters + 2 * BytesPerLine + eol.size())
-                        + otherLines * (FrameCharacters + 4 + eol.size()),
-                    Qt::Uninitialized);
-    const auto *bytes = reinterpret_cast<const unsigned char *>(image.data());
+    QByteArray text(textSize(image.size(), lineEnd), Qt::Uninitialized);
     char *out = text.data();
-    for (qint64 position = 0; position < image.size(); position += BytesPerLine) {
-        if (position > 0 && position % SegmentBytes == 0) {
-            const unsigned segment = unsigned(position / SegmentBytes);
-            const unsigned char base[] = {static_cast<unsigned char>(segment >> 8), static_cast<unsigned char>(segment)};
-            out = putRecord(out, LinearType, 0, base, 2, eol);
-        }
-        const qint64 count = std::min(BytesPerLine, image.size() - position);
-        out = putRecord(out, DataType, unsigned(position % SegmentBytes), bytes + position, count, eol);
-    }
+    for (qint64 start = 0; start < image.size(); start += SegmentBytes)
+        out = putSegment(out, image, start, eol);
     out = putRecord(out, EndType, 0, nullptr, 0, eol);
-    text.truncate(out - text.constData());
+    Q_ASSERT(out == text.constData() + text.size());
     return text;
+}
+
+bool IntelHexWriter::write(QByteArrayView image, LineEnd lineEnd, const Sink &sink)
+{
+    const QByteArrayView eol = lineEndText(lineEnd);
+    const qint64 lines = SegmentBytes / BytesPerLine;
+    QByteArray buffer(lines * (FrameCharacters + 2 * BytesPerLine + eol.size()) + 2 * (LinearCharacters + eol.size()),
+                      Qt::Uninitialized);
+    for (qint64 start = 0; start < image.size(); start += SegmentBytes) {
+        const char *end = putSegment(buffer.data(), image, start, eol);
+        if (!sink(QByteArrayView(buffer.constData(), end - buffer.constData())))
+            return false;
+    }
+    const char *end = putRecord(buffer.data(), EndType, 0, nullptr, 0, eol);
+    return sink(QByteArrayView(buffer.constData(), end - buffer.constData()));
+}
+
+qint64 IntelHexWriter::textSize(qint64 imageSize, LineEnd lineEnd)
+{
+    const qint64 eol = lineEndText(lineEnd).size();
+    const qint64 lines = (imageSize + BytesPerLine - 1) / BytesPerLine;
+    const qint64 linearRecords = imageSize > 0 ? (imageSize - 1) / SegmentBytes : 0;
+    return lines * (FrameCharacters + eol) + 2 * imageSize + linearRecords * (LinearCharacters + eol)
+           + FrameCharacters + eol;
+}
+
+// The records of the 64 KiB of image from start, led by their linear address
+// record unless they are the first.
+char *IntelHexWriter::putSegment(char *out, QByteArrayView image, qint64 start, QByteArrayView lineEnd)
+{
+    if (start > 0) {
+        const unsigned segment = unsigned(start / SegmentBytes);
+        const unsigned char base[] = {static_cast<unsigned char>(segment >> 8), static_cast<unsigned char>(segment)};
+        out = putRecord(out, LinearType, 0, base, 2, lineEnd);
+    }
+    const auto *bytes = reinterpret_cast<const unsigned char *>(image.data());
+    const qint64 end = std::min(start + SegmentBytes, qint64(image.size()));
+    for (qint64 position = start; position < end; position += BytesPerLine) {
+        const qint64 count = std::min(BytesPerLine, end - position);
+        out = putRecord(out, DataType, unsigned(position - start), bytes + position, count, lineEnd);
+    }
+    return out;
 }
 
 char *IntelHexWriter::putRecord(char *out, unsigned type, unsigned offset, const unsigned char *data, qint64 count,

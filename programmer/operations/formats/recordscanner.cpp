@@ -20,8 +20,9 @@ qint64 lineLength(const char *text, qint64 size)
 
 } // namespace
 
-RecordScanner::RecordScanner(QByteArrayView text)
+RecordScanner::RecordScanner(QByteArrayView text, qint64 linesBefore)
     : m_text(text.endsWith(DosEndOfFile) ? text.chopped(1) : text)
+    , m_lineNumber(linesBefore)
 {
 }
 

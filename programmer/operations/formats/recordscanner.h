@@ -8,7 +8,8 @@
 class RecordScanner
 {
 public:
-    explicit RecordScanner(QByteArrayView text);
+    // linesBefore: the number of lines before the text, when it is a piece of a file.
+    explicit RecordScanner(QByteArrayView text, qint64 linesBefore = 0);
 
     // Moves to the next line holding a record; false after the last one.
     bool nextRecord();

@@ -35,21 +35,19 @@ SRecordReader::SRecordReader(qint64 sizeLimit)
 ImageReadResult SRecordReader::read(QByteArrayView text, qint64 sizeLimit)
 {
     SRecordReader reader(sizeLimit);
-    ImageReadResult result;
-    RecordScanner scanner(text);
-    bool anyRecord = false;
-    while (scanner.nextRecord()) {
-        anyRecord = true;
-        if (auto error = reader.readRecord(scanner)) {
-            result.error = error;
-            return result;
-        }
+    reader.feed(text);
+    return reader.finish();
+}
+
+bool SRecordReader::feed(QByteArrayView lines)
+{
+    RecordScanner scanner(lines, m_lineCount);
+    while (!m_error && scanner.nextRecord()) {
+        m_anyRecord = true;
+        m_error = readRecord(scanner);
     }
-    if (!anyRecord) {
-        result.error = FormatError::general(QStringLiteral("the file holds no S-records"));
-        return result;
-    }
-    return reader.finish(std::move(result));
+    m_lineCount = scanner.lineNumber();
+    return !m_error;
 }
 
 std::optional<FormatError> SRecordReader::readRecord(const RecordScanner &scanner)
@@ -172,8 +170,15 @@ std::optional<FormatError> SRecordReader::refuseData(const Record &record) const
                            QStringLiteral("an S%1 record carries no data").arg(m_type));
 }
 
-ImageReadResult SRecordReader::finish(ImageReadResult result)
+ImageReadResult SRecordReader::finish()
 {
+    ImageReadResult result;
+    if (!m_error && !m_anyRecord)
+        m_error = FormatError::general(QStringLiteral("the file holds no S-records"));
+    if (m_error) {
+        result.error = m_error;
+        return result;
+    }
     if (m_endLine == 0)
         result.warnings.append(QStringLiteral("the file has no end record (S7, S8 or S9); it may be cut short"));
     result.header = m_header;

@@ -18,6 +18,12 @@ public:
     // sizeLimit: the chip's size, or -1 for none (see ImageBuilder).
     static ImageReadResult read(QByteArrayView text, qint64 sizeLimit = -1);
 
+    // The same a piece of text at a time, for files read in pieces: each
+    // piece but the last ends with a line end. False once the file is refused.
+    explicit SRecordReader(qint64 sizeLimit);
+    bool feed(QByteArrayView lines);
+    ImageReadResult finish();
+
 private:
     struct Record
     {
@@ -35,14 +41,11 @@ private:
         qint64 addressBytes;
     };
 
-    explicit SRecordReader(qint64 sizeLimit);
-
     std::optional<FormatError> readRecord(const RecordScanner &scanner);
     std::optional<FormatError> checkType(QByteArrayView text, qint64 line, qint64 column);
     std::optional<FormatError> checkLength(qint64 line, qint64 column, qint64 characters) const;
     std::optional<FormatError> checkSum(qint64 line, qint64 column) const;
     Record makeRecord(qint64 line, qint64 column) const;
-    ImageReadResult finish(ImageReadResult result);
 
     std::optional<FormatError> takeHeader(const Record &record);
     std::optional<FormatError> takeData(const Record &record);
@@ -58,5 +61,8 @@ private:
     unsigned m_type = 0;
     qint64 m_dataRecords = 0;
     qint64 m_endLine = 0;
+    qint64 m_lineCount = 0;
+    bool m_anyRecord = false;
+    std::optional<FormatError> m_error;
     QByteArray m_header;
 };

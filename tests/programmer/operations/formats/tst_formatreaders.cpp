@@ -42,6 +42,8 @@ private slots:
     void takesFilesWithWarnings();
     void readsOtherToolsFiles_data();
     void readsOtherToolsFiles();
+    void fillsTheChipsTail_data();
+    void fillsTheChipsTail();
     void summarisesManyGaps();
     void keepsTheS0Header();
 };
@@ -268,6 +270,27 @@ void tst_FormatReaders::readsOtherToolsFiles()
     QVERIFY2(result.ok(), qPrintable(result.error ? result.error->message() : QString()));
     QCOMPARE(result.bytes, bytes);
     QCOMPARE(result.warnings, warnings);
+}
+
+void tst_FormatReaders::fillsTheChipsTail_data()
+{
+    QTest::addColumn<ImageFormat>("format");
+
+    QTest::newRow("ihex") << ImageFormat::IntelHex;
+    QTest::newRow("srec") << ImageFormat::SRecord;
+}
+
+// A 256-byte dump programmed into a 512-byte chip.
+void tst_FormatReaders::fillsTheChipsTail()
+{
+    QFETCH(ImageFormat, format);
+    const QByteArray dump = counting(0, 256);
+
+    const ImageReadResult result = ImageFile::decode(ImageFile::encode(dump, format), format, 512);
+
+    QVERIFY(result.ok());
+    QCOMPARE(result.bytes, dump + erased(256));
+    QCOMPARE(result.warnings, QStringList{QStringLiteral("positions 0x100..0x1FF not in the file, programmed as FFh")});
 }
 
 void tst_FormatReaders::summarisesManyGaps()

@@ -43,6 +43,11 @@ private slots:
     void picksTheShortestSRecordAddress();
     void writesAndReadsFiles_data();
     void writesAndReadsFiles();
+    void readsLargeFilesInPieces_data();
+    void readsLargeFilesInPieces();
+    void namesFaultsFarIntoLargeFiles_data();
+    void namesFaultsFarIntoLargeFiles();
+    void refusesEndlessLine();
     void failedWriteLeavesNothing();
     void missingFileIsAnError();
     void rawFileIsTakenAsItIs();
@@ -187,6 +192,77 @@ void tst_ImageFile::writesAndReadsFiles()
     QFile written(path);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(), ImageFile::encode(image, format, {QStringLiteral("TMS370C756A")}));
+}
+
+void tst_ImageFile::readsLargeFilesInPieces_data()
+{
+    QTest::addColumn<ImageFormat>("format");
+    QTest::addColumn<LineEnd>("lineEnd");
+
+    QTest::newRow("ihex CR LF") << ImageFormat::IntelHex << LineEnd::CrLf;
+    QTest::newRow("srec LF") << ImageFormat::SRecord << LineEnd::Lf;
+}
+
+// Files of several MiB are read a piece at a time; lines cross the pieces' ends.
+void tst_ImageFile::readsLargeFilesInPieces()
+{
+    QFETCH(ImageFormat, format);
+    QFETCH(LineEnd, lineEnd);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("image"));
+    const QByteArray image = sample(OneMiB + 5);
+
+    QVERIFY(ImageFile::write(path, image, format, {QStringLiteral("TMS370C756A"), lineEnd}));
+    const ImageReadResult result = ImageFile::read(path, format);
+
+    QVERIFY2(result.ok(), qPrintable(result.error ? result.error->message() : QString()));
+    QCOMPARE(result.bytes, image);
+    QVERIFY(result.warnings.isEmpty());
+}
+
+void tst_ImageFile::namesFaultsFarIntoLargeFiles_data()
+{
+    QTest::addColumn<ImageFormat>("format");
+    QTest::addColumn<LineEnd>("lineEnd");
+
+    QTest::newRow("ihex LF") << ImageFormat::IntelHex << LineEnd::Lf;
+    QTest::newRow("srec CR LF") << ImageFormat::SRecord << LineEnd::CrLf;
+}
+
+void tst_ImageFile::namesFaultsFarIntoLargeFiles()
+{
+    QFETCH(ImageFormat, format);
+    QFETCH(LineEnd, lineEnd);
+    QByteArray text = ImageFile::encode(sample(OneMiB), format, {QString(), lineEnd});
+    const QList<QByteArray> lines = text.split('\n');
+    const qint64 faultyLine = lines.size() - 4;
+    qint64 at = 0;
+    for (qint64 i = 0; i < faultyLine - 1; ++i)
+        at += lines.at(i).size() + 1;
+    text[at + 10] = 'x';
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("image"));
+    QVERIFY(ImageFile::write(path, text, ImageFormat::Raw));
+
+    const ImageReadResult result = ImageFile::read(path, format, OneMiB);
+
+    QVERIFY(!result.ok());
+    QCOMPARE(result.error->line, faultyLine);
+    QCOMPARE(result.error->column, 11);
+    QCOMPARE(result.error->description, QStringLiteral("'x' is not a hex digit"));
+}
+
+// A file of one line longer than any record is refused without holding it whole.
+void tst_ImageFile::refusesEndlessLine()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("line.hex"));
+    QVERIFY(ImageFile::write(path, ':' + QByteArray(3 * OneMiB, 'A'), ImageFormat::Raw));
+
+    const ImageReadResult result = ImageFile::read(path, ImageFormat::IntelHex);
+
+    QVERIFY(!result.ok());
+    QCOMPARE(result.error->line, 1);
 }
 
 void tst_ImageFile::failedWriteLeavesNothing()
