@@ -85,6 +85,18 @@ void PtyBoxModel::SetLastProgrammed(const QByteArray &image)
     m_reference = image;
 }
 
+void PtyBoxModel::SetBootLoader(bool on)
+{
+    const std::scoped_lock lock(m_mutex);
+    m_bootLoader = on;
+}
+
+QByteArray PtyBoxModel::Firmware() const
+{
+    const std::scoped_lock lock(m_mutex);
+    return m_firmware;
+}
+
 QByteArray PtyBoxModel::Chip() const
 {
     const std::scoped_lock lock(m_mutex);
@@ -143,6 +155,8 @@ void PtyBoxModel::OnByte(quint8 byte)
         return HangUp();
     if (m_receivedCount == m_faults.noiseAfterReceived)
         Send(QByteArray(1, char(m_faults.noise)));
+    if (m_bootLoader)
+        return OnBootByte(byte);
     switch (m_state) {
     case State::Idle:
         if (IsFamily(byte)) {
@@ -152,12 +166,35 @@ void PtyBoxModel::OnByte(quint8 byte)
         break;
     case State::Command: OnCommand(byte); break;
     case State::AwaitGo: OnGo(byte); break;
+    case State::Block: break;
     case State::Programming:
         m_eeprom[m_programmed] = char(byte);
         m_reference[m_programmed] = char(byte);
         if (++m_programmed == m_size)
             m_state = State::Idle;
         break;
+    }
+}
+
+void PtyBoxModel::OnBootByte(quint8 byte)
+{
+    static constexpr qint64 BlockLength = 131;
+    if (m_state == State::Block) {
+        m_block.append(char(byte));
+        if (m_block.size() < BlockLength)
+            return;
+        m_state = State::Idle;
+        const char last = m_block.back();
+        if (!m_faults.wrongEcho)
+            m_firmware.append(m_block.mid(1));
+        Send(QByteArray(1, m_faults.wrongEcho ? char(~last) : last));
+    } else if (byte == 0x06) {
+        Send(QByteArray("VELTRA Programmer V2", 21));
+    } else if (byte == 0x05) {
+        Send(QByteArray("BOOT370", 8));
+    } else if (byte == 0xD5) {
+        m_block = QByteArray(1, char(byte));
+        m_state = State::Block;
     }
 }
 

@@ -40,6 +40,8 @@ public:
         qint64 deafAfterReceived = -1;
         // The k-th verify status byte (from 1) is 65h whatever the chip holds (0: none).
         qint64 mismatchAtPass = 0;
+        // Boot loader: every block is echoed with a wrong byte.
+        bool wrongEcho = false;
     };
 
     // One byte from the PC and when it arrived, since the box started.
@@ -61,6 +63,12 @@ public:
     void SetFaults(const Faults &faults);
     void SetChip(const QByteArray &eeprom);
     void SetLastProgrammed(const QByteArray &image);
+    // The box in its service mode: its boot loader answers 06h with its
+    // identity, 05h with "BOOT370", and echoes the last byte of each block of
+    // D5h and 130 bytes.
+    void SetBootLoader(bool on);
+    // The firmware bytes the boot loader took, block by block.
+    QByteArray Firmware() const;
     // Stops the thread and closes both sides.
     void Stop();
 
@@ -72,11 +80,12 @@ public:
     bool HungUp() const { return m_hungUp; }
 
 private:
-    enum class State { Idle, Command, AwaitGo, Programming };
+    enum class State { Idle, Command, AwaitGo, Programming, Block };
 
     void Loop();
     void OnByte(quint8 byte);
     void OnCommand(quint8 byte);
+    void OnBootByte(quint8 byte);
     void OnGo(quint8 byte);
     void Answer(QByteArray bytes);
     QByteArray VerifyStatus() const;
@@ -102,5 +111,8 @@ private:
     QByteArray m_eeprom;
     QByteArray m_reference;
     quint8 m_wpo = 0xFF;
+    bool m_bootLoader = false;
+    QByteArray m_block;
+    QByteArray m_firmware;
     QList<Arrival> m_received;
 };

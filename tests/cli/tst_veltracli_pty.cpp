@@ -28,6 +28,9 @@ private slots:
     void hangUpMidRead();
     void hangUpMidProgram();
     void busyPort();
+    void updateSendsTheFirmware();
+    void updateGivesUpAWrongEcho();
+    void updateNeedsTheBootLoader();
 
 private:
     CliProcess::Result Run(const QStringList &arguments, bool wallClock = false);
@@ -39,6 +42,23 @@ private:
 namespace {
 
 constexpr char TimeScale[] = "0.05";
+
+// A firmware dump of `count` bytes, i & FFh each.
+QString WriteFirmware(const QString &path, int count)
+{
+    QByteArray text = "// test firmware\nconst unsigned char FlashDump[" + QByteArray::number(count).rightJustified(6, '0') + "]={";
+    for (int i = 0; i < count; ++i)
+        text += QByteArray("0x") + QByteArray::number(i & 0xFF, 16).rightJustified(2, '0') + (i + 1 < count ? "," : "};\n");
+    return WriteFile(path, text);
+}
+
+QByteArray FirmwareBytes(int count)
+{
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i)
+        bytes.append(char(i & 0xFF));
+    return bytes;
+}
 
 QStringList Words(const char *line)
 {
@@ -221,6 +241,41 @@ void tst_VeltraCliPty::busyPort()
     QCOMPARE(result.errLines().size(), 1);
     QVERIFY2(result.errLines().first().startsWith(QStringLiteral("veltra-cli: %1: the port is held by another program").arg(m_box->DevicePath())), result.err.constData());
     QVERIFY(m_box->ReceivedBytes().isEmpty());
+}
+
+void tst_VeltraCliPty::updateSendsTheFirmware()
+{
+    m_box->SetBootLoader(true);
+    const QString firmware = WriteFirmware(m_cli->FilePath(QStringLiteral("veltrauf.hex")), 300);
+    const CliProcess::Result result = Run({QStringLiteral("--json"), QStringLiteral("update"), firmware}, true);
+    QCOMPARE(result.err, QByteArray());
+    QCOMPARE(result.exitCode, 0);
+    // Two whole blocks; the 40 bytes beyond them are not sent.
+    QCOMPARE(m_box->Firmware(), FirmwareBytes(260));
+    const QJsonObject json = QJsonDocument::fromJson(result.out).object();
+    QCOMPARE(json.value(QStringLiteral("operation")).toString(), QStringLiteral("update"));
+    QCOMPARE(json.value(QStringLiteral("bytes")).toInt(), 260);
+}
+
+void tst_VeltraCliPty::updateGivesUpAWrongEcho()
+{
+    m_box->SetBootLoader(true);
+    PtyBoxModel::Faults faults;
+    faults.wrongEcho = true;
+    m_box->SetFaults(faults);
+    const QString firmware = WriteFirmware(m_cli->FilePath(QStringLiteral("veltrauf.hex")), 260);
+    const CliProcess::Result result = Run({QStringLiteral("update"), firmware}, true);
+    QCOMPARE(result.errLines(), QStringList{QStringLiteral("veltra-cli: %1: the box answered the block at byte 0 with a wrong echo 10 times; update given up").arg(m_box->DevicePath())});
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY(m_box->Firmware().isEmpty());
+}
+
+void tst_VeltraCliPty::updateNeedsTheBootLoader()
+{
+    const QString firmware = WriteFirmware(m_cli->FilePath(QStringLiteral("veltrauf.hex")), 260);
+    const CliProcess::Result result = Run({QStringLiteral("update"), firmware}, true);
+    QCOMPARE(result.errLines(), QStringList{QStringLiteral("veltra-cli: %1: Wrong Programmer ID").arg(m_box->DevicePath())});
+    QCOMPARE(result.exitCode, 1);
 }
 
 QTEST_GUILESS_MAIN(tst_VeltraCliPty)
