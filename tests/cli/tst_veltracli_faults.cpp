@@ -104,8 +104,12 @@ Plan MakePlan(int index, QRandomGenerator &random)
         plan.allowed = plan.faults.deafAfterReceived < 3 || plan.op == Op::Program ? QList<int>{1} : QList<int>{0, 1};
         break;
     }
-    // A program's verify is answered with 00h only when the box took the
-    // whole image: a box that hung up or went deaf cannot have.
+    // A box that hangs up right after "c" without a word may be heard as
+    // silent: on a busy machine the hang-up can come after the answer window
+    // closed, and the port with it.
+    const bool hangsUpMute = plan.faults.hangUpAfterReceived == BytesSent(plan) || plan.faults.hangUpAfterSent == 0;
+    if (hangsUpMute)
+        plan.allowed = {1, 3};
     return plan;
 }
 

@@ -34,6 +34,8 @@ private slots:
     void backupBeforeErase();
     void readKeepsAnEarlierFileWhenItCannotWrite();
     void missingPortIsASerialFailure();
+    void intelHexRoundTrip();
+    void badTextImageIsAFileProblem();
     void realClockClearWpo();
 
 private:
@@ -368,6 +370,35 @@ void tst_VeltraCliSimulator::missingPortIsASerialFailure()
     const CliProcess::Result result = m_cli->Run({QStringLiteral("-p"), QStringLiteral("/dev/veltra-no-such-port"), QStringLiteral("-c"), QStringLiteral("TMS370C756A"), QStringLiteral("clear-wpo")});
     QCOMPARE(result.exitCode, 3);
     QCOMPARE(result.errLines(), QStringList{QStringLiteral("veltra-cli: /dev/veltra-no-such-port: no such serial port (Error Comm: Port Number Invalid)")});
+}
+
+void tst_VeltraCliSimulator::intelHexRoundTrip()
+{
+    const QString image = WriteFile(m_cli->FilePath(QStringLiteral("image.bin")), Pattern(256, 11));
+    QCOMPARE(Sim({QStringLiteral("-c"), QStringLiteral("TMS370C742A"), QStringLiteral("program"), image}).exitCode, 0);
+    const QString hex = m_cli->FilePath(QStringLiteral("chip.hex"));
+    const CliProcess::Result read = Sim({QStringLiteral("-c"), QStringLiteral("TMS370C742A"), QStringLiteral("read"), hex, QStringLiteral("--format=ihex")});
+    QCOMPARE(read.exitCode, 0);
+    const QByteArray text = ReadFile(hex);
+    QVERIFY(text.startsWith(":10000000"));
+    QVERIFY(text.trimmed().endsWith(":00000001FF"));
+    // The same text back as the image of a program and of a verify --against.
+    QCOMPARE(Sim({QStringLiteral("-c"), QStringLiteral("TMS370C742A"), QStringLiteral("erase")}).exitCode, 0);
+    QCOMPARE(Sim({QStringLiteral("-c"), QStringLiteral("TMS370C742A"), QStringLiteral("program"), hex, QStringLiteral("--format"), QStringLiteral("ihex")}).exitCode, 0);
+    const CliProcess::Result against = Sim({QStringLiteral("-c"), QStringLiteral("TMS370C742A"), QStringLiteral("verify"), QStringLiteral("--against"), hex, QStringLiteral("--format=ihex")});
+    QCOMPARE(against.exitCode, 0);
+    // Raw is the default whatever the extension: the text itself differs from the chip.
+    QCOMPARE(Sim({QStringLiteral("-c"), QStringLiteral("TMS370C742A"), QStringLiteral("verify"), QStringLiteral("--against"), hex}).exitCode, 1);
+}
+
+void tst_VeltraCliSimulator::badTextImageIsAFileProblem()
+{
+    const QString hex = WriteFile(m_cli->FilePath(QStringLiteral("bad.hex")), ":10000000ZZ\n");
+    const CliProcess::Result result = Sim({QStringLiteral("-c"), QStringLiteral("TMS370C742A"), QStringLiteral("program"), hex, QStringLiteral("--format=ihex")});
+    QCOMPARE(result.exitCode, 2);
+    QCOMPARE(result.errLines().size(), 1);
+    QVERIFY2(result.errLines().first().startsWith(QStringLiteral("veltra-cli: %1: line 1, column ").arg(hex)), result.err.constData());
+    QVERIFY(!QFile::exists(SimChip()));
 }
 
 // On the wall clock: the box's 500 ms, with the progress lines of a non-terminal.
