@@ -4,6 +4,7 @@
 #include "chiplookup.h"
 #include "commport.h"
 #include "imagefile.h"
+#include "interruption.h"
 #include "progressrenderer.h"
 #include "qtserialdevice.h"
 #include "scaledclock.h"
@@ -140,6 +141,7 @@ CliOutcome ChipRun::Run()
         return m_outcome;
     }
     Connect();
+    Interruption::Install();
     m_start = m_clock->Now();
     switch (m_options.command) {
     case CliCommand::Read: Read(); break;
@@ -276,6 +278,12 @@ OperationRequest ChipRun::Request(Operation operation, const QString &path) cons
 
 OperationOutcome ChipRun::RunEngine(const OperationRequest &request, const QString &label)
 {
+    if (Interruption::Requested()) {
+        OperationOutcome stopped;
+        stopped.kind = Kind::Stopped;
+        stopped.message = QStringLiteral("stopped before the box was asked");
+        return stopped;
+    }
     m_progress.Begin(label);
     m_runOffset = m_clock->Now() - m_start;
     const OperationOutcome result = m_engine->run(request, *this);
@@ -425,6 +433,8 @@ void ChipRun::Command(Operation operation)
 
 void ChipRun::progressed(const OperationProgress &progress)
 {
+    if (Interruption::Requested() && m_engine->canStop())
+        m_engine->requestStop();
     const double elapsed = double(progress.elapsed.count()) / 1e6;
     m_progress.Update(progress.done, progress.total, elapsed, double(progress.remaining.count()) / 1e6);
 }

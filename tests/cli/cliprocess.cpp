@@ -3,6 +3,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <csignal>
+#include <sys/types.h>
 
 QStringList CliProcess::Result::errLines() const
 {
@@ -25,6 +27,11 @@ QString CliProcess::Executable()
 
 CliProcess::Result CliProcess::Run(const QStringList &arguments, int timeoutMs) const
 {
+    return RunInterrupted(arguments, -1, timeoutMs);
+}
+
+CliProcess::Result CliProcess::RunInterrupted(const QStringList &arguments, int interruptAfterMs, int timeoutMs) const
+{
     QProcess process;
     process.setProcessEnvironment(m_environment);
     process.setWorkingDirectory(m_home.path());
@@ -33,6 +40,8 @@ CliProcess::Result CliProcess::Run(const QStringList &arguments, int timeoutMs) 
     process.start(Executable(), arguments);
     process.closeWriteChannel();
     Result result;
+    if (interruptAfterMs >= 0 && !process.waitForFinished(interruptAfterMs))
+        ::kill(pid_t(process.processId()), SIGINT);
     result.finished = process.waitForFinished(timeoutMs);
     if (!result.finished) {
         process.kill();

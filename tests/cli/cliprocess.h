@@ -31,6 +31,8 @@ public:
     void SetVariable(const QString &name, const QString &value) { m_environment.insert(name, value); }
 
     Result Run(const QStringList &arguments, int timeoutMs = 60000) const;
+    // Runs the program and sends it SIGINT (Ctrl-C) after the given time.
+    Result RunInterrupted(const QStringList &arguments, int interruptAfterMs, int timeoutMs = 60000) const;
 
     static QString Executable();
 

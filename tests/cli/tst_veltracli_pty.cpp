@@ -28,6 +28,7 @@ private slots:
     void hangUpMidRead();
     void hangUpMidProgram();
     void busyPort();
+    void interruptStopsARead();
     void updateSendsTheFirmware();
     void updateGivesUpAWrongEcho();
     void updateNeedsTheBootLoader();
@@ -241,6 +242,21 @@ void tst_VeltraCliPty::busyPort()
     QCOMPARE(result.errLines().size(), 1);
     QVERIFY2(result.errLines().first().startsWith(QStringLiteral("veltra-cli: %1: the port is held by another program").arg(m_box->DevicePath())), result.err.constData());
     QVERIFY(m_box->ReceivedBytes().isEmpty());
+}
+
+// Ctrl-C during the passes: the read stops at the next one and leaves the
+// earlier file, and nothing beside it.
+void tst_VeltraCliPty::interruptStopsARead()
+{
+    m_cli->SetVariable(QStringLiteral("VELTRA_TEST_TIME_SCALE"), QString::fromLatin1(TimeScale));
+    const QString out = WriteFile(m_cli->FilePath(QStringLiteral("out.bin")), "earlier");
+    const QStringList arguments{QStringLiteral("-q"), QStringLiteral("-p"), m_box->DevicePath(), QStringLiteral("-c"),
+                                QStringLiteral("TMS370C756A"), QStringLiteral("read"), out};
+    const CliProcess::Result result = m_cli->RunInterrupted(arguments, 700);
+    QCOMPARE(result.errLines(), QStringList{QStringLiteral("veltra-cli: read: READ was stopped before the box had finished. No file was changed.")});
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(ReadFile(out), QByteArray("earlier"));
+    QCOMPARE(QDir(m_cli->Folder()).entryList({QStringLiteral("out.bin*")}, QDir::Files | QDir::Hidden), QStringList{QStringLiteral("out.bin")});
 }
 
 void tst_VeltraCliPty::updateSendsTheFirmware()
