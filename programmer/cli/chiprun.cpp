@@ -160,19 +160,23 @@ CliOutcome ChipRun::Run()
 // Everything the command line names is checked before the first byte goes out.
 std::optional<QString> ChipRun::CheckBeforeBox()
 {
-    const QString family = QString::fromLatin1(m_chip.familyCode);
     const bool boxCommand = m_options.command != CliCommand::Read && m_options.command != CliCommand::Program;
-    const bool usesBoxCommand = boxCommand && m_options.against.isEmpty();
-    if (DeviceCatalogue::IsRestrictedFamily(family) && usesBoxCommand)
+    if (DeviceCatalogue::IsRestrictedFamily(QString::fromLatin1(m_chip.familyCode)) && boxCommand && m_options.against.isEmpty())
         return QStringLiteral("%1: Command not support TMS374C003; TMS374C013").arg(m_outcome.chip);
     if (m_target.kind == PortTarget::Kind::Invalid)
         return m_target.problem;
+    if (const auto problem = CheckFiles())
+        return problem;
+    return OpenWireLog();
+}
+
+std::optional<QString> ChipRun::CheckFiles()
+{
     if (m_options.command == CliCommand::Read) {
         const QFileInfo file(m_options.file);
         if (file.isDir())
             return QStringLiteral("%1: is a folder").arg(m_options.file);
-        if (const auto problem = CheckWritableFolder(file.absolutePath(), m_options.file))
-            return problem;
+        return CheckWritableFolder(file.absolutePath(), m_options.file);
     }
     if (m_options.command == CliCommand::Program)
         if (const auto problem = CheckProgramFile())
@@ -182,12 +186,10 @@ std::optional<QString> ChipRun::CheckBeforeBox()
         if (!file.open(QIODevice::ReadOnly))
             return QStringLiteral("%1: %2").arg(m_options.against, file.errorString());
     }
-    if (!m_options.backupDir.isEmpty()) {
-        QDir().mkpath(m_options.backupDir);
-        if (const auto problem = CheckWritableFolder(m_options.backupDir, m_options.backupDir))
-            return problem;
-    }
-    return OpenWireLog();
+    if (m_options.backupDir.isEmpty())
+        return std::nullopt;
+    QDir().mkpath(m_options.backupDir);
+    return CheckWritableFolder(m_options.backupDir, m_options.backupDir);
 }
 
 // A file of another size than the chip's image is programmed only when the
@@ -378,6 +380,8 @@ void ChipRun::Program()
 void ChipRun::Verify()
 {
     const OperationOutcome result = RunEngine(Request(Operation::Verify), QStringLiteral("verify"));
+    if (m_options.command == CliCommand::Verify)
+        m_outcome.bytes = result.bytesTransferred;
     if (result.kind == Kind::Mismatch) {
         m_outcome.firstDifference = result.mismatchPass - 1;
         Fail(ExitStatus::Refused, QStringLiteral("verify: Verify ERROR: the %1 differs from the image last programmed, first at offset %2 (0x%3)")

@@ -41,6 +41,7 @@ public:
 
 private:
     std::optional<QString> CheckBeforeBox();
+    std::optional<QString> CheckFiles();
     std::optional<QString> CheckProgramFile();
     std::optional<QString> DecodeProgramFile();
     std::optional<QString> ExpectedImage(QByteArray &image);
