@@ -196,7 +196,6 @@ std::optional<QString> ChipRun::CheckFiles()
 // user says so: with --yes, or on the terminal.
 std::optional<QString> ChipRun::CheckProgramFile()
 {
-    m_programPath = m_options.file;
     if (m_format != ImageFormat::Raw)
         return DecodeProgramFile();
     QFile file(m_options.file);
@@ -212,18 +211,12 @@ std::optional<QString> ChipRun::CheckProgramFile()
     return what + QStringLiteral(" (--yes programs it all the same)");
 }
 
-// A text image is checked whole before the box is touched; its bytes go out
-// of a raw copy that lives as long as this run.
+// A text image is checked whole before the box is touched, so that a bad
+// line never leaves the box waiting for data.
 std::optional<QString> ChipRun::DecodeProgramFile()
 {
     QByteArray image;
-    if (const auto problem = ExpectedImage(image))
-        return problem;
-    m_programCopy = std::make_unique<QTemporaryFile>();
-    if (!m_programCopy->open() || m_programCopy->write(image) != image.size() || !m_programCopy->flush())
-        return QStringLiteral("%1: %2").arg(m_programCopy->fileName(), m_programCopy->errorString());
-    m_programPath = m_programCopy->fileName();
-    return std::nullopt;
+    return ExpectedImage(image);
 }
 
 // The image a file names in the chosen format; warnings go to standard error.
@@ -267,12 +260,14 @@ void ChipRun::Connect()
     m_engine = std::make_unique<OperationEngine>(*m_port, *m_clock);
 }
 
-OperationRequest ChipRun::Request(Operation operation, const QString &path) const
+OperationRequest ChipRun::Request(Operation operation, const QString &path, ImageFormat format) const
 {
     OperationRequest request;
     request.operation = operation;
     request.familyCode = QString::fromLatin1(m_chip.familyCode);
     request.imagePath = path;
+    request.imageFormat = format;
+    request.chipName = m_outcome.chip;
     request.readIntoMemory = operation == Operation::Read && path.isEmpty();
     request.confirmSizeBeforeStart = true;
     return request;
@@ -340,27 +335,11 @@ void ChipRun::Read()
     m_outcome.file = m_options.file;
     m_mayKeepIncomplete = true;
     m_keepIncomplete = m_options.yes;
-    const QString path = m_format == ImageFormat::Raw ? m_options.file : QString();
-    const OperationOutcome result = RunEngine(Request(Operation::Read, path), QStringLiteral("read"));
+    const OperationOutcome result = RunEngine(Request(Operation::Read, m_options.file, m_format), QStringLiteral("read"));
     m_outcome.bytes = result.bytesTransferred;
-    if (Failed(result, QStringLiteral("read")) || !WriteReadImage(result.image))
+    if (Failed(result, QStringLiteral("read")))
         return;
     m_outcome.message = QStringLiteral("read %1 bytes of the %2 into %3").arg(result.bytesTransferred).arg(m_outcome.chip, m_options.file);
-}
-
-// A read in a text format comes into memory and is written here, replacing
-// the file in one step like a raw read.
-bool ChipRun::WriteReadImage(const QByteArray &image)
-{
-    if (m_format == ImageFormat::Raw)
-        return true;
-    QString error;
-    ImageWriteOptions options;
-    options.chipName = m_outcome.chip;
-    if (ImageFile::write(m_options.file, image, m_format, options, &error))
-        return true;
-    Fail(ExitStatus::Usage, QStringLiteral("%1: %2").arg(m_options.file, error));
-    return false;
 }
 
 void ChipRun::Program()
@@ -368,7 +347,7 @@ void ChipRun::Program()
     m_outcome.file = m_options.file;
     if (!Backup())
         return;
-    const OperationOutcome result = RunEngine(Request(Operation::Program, m_programPath), QStringLiteral("program"));
+    const OperationOutcome result = RunEngine(Request(Operation::Program, m_options.file, m_format), QStringLiteral("program"));
     m_outcome.bytes = result.bytesTransferred;
     if (Failed(result, QStringLiteral("program")))
         return;

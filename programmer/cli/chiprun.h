@@ -8,7 +8,6 @@
 #include "portresolver.h"
 
 #include <QByteArray>
-#include <QTemporaryFile>
 #include <memory>
 #include <optional>
 
@@ -45,11 +44,10 @@ private:
     std::optional<QString> CheckProgramFile();
     std::optional<QString> DecodeProgramFile();
     std::optional<QString> ExpectedImage(QByteArray &image);
-    bool WriteReadImage(const QByteArray &image);
     std::optional<QString> OpenWireLog();
     void Connect();
     OperationOutcome RunEngine(const OperationRequest &request, const QString &label);
-    OperationRequest Request(Operation operation, const QString &path = QString()) const;
+    OperationRequest Request(Operation operation, const QString &path = QString(), ImageFormat format = ImageFormat::Raw) const;
     bool Failed(const OperationOutcome &result, const QString &label);
     bool Backup();
     void Read();
@@ -75,8 +73,5 @@ private:
     // Whether an incomplete read may be kept (read, backup; never verify --against).
     bool m_mayKeepIncomplete = false;
     bool m_keepIncomplete = false;
-    // A program from a text format goes out of this raw copy.
-    QString m_programPath;
-    std::unique_ptr<QTemporaryFile> m_programCopy;
     CliOutcome m_outcome;
 };
