@@ -1,0 +1,296 @@
+#include "argumentparser.h"
+
+#include "clihelp.h"
+#include "imageformat.h"
+
+#include <array>
+#include <optional>
+
+namespace {
+
+using Kind = ParseResult::Kind;
+
+constexpr unsigned Bit(CliCommand command)
+{
+    return 1U << static_cast<unsigned>(command);
+}
+
+constexpr unsigned ChipCommands =
+    Bit(CliCommand::Read) | Bit(CliCommand::Program) | Bit(CliCommand::Verify) | Bit(CliCommand::ClearWpo)
+    | Bit(CliCommand::Erase);
+constexpr unsigned PortCommands = ChipCommands | Bit(CliCommand::Update);
+constexpr unsigned ImageCommands = Bit(CliCommand::Read) | Bit(CliCommand::Program) | Bit(CliCommand::Verify);
+constexpr unsigned AllCommands = PortCommands | Bit(CliCommand::Chips) | Bit(CliCommand::Ports);
+
+// One option: its names, where its value or flag goes, the commands that take it.
+struct OptionSpec
+{
+    const char *longName;
+    char shortName;
+    QString CliOptions::*value;
+    bool CliOptions::*flag;
+    unsigned commands;
+};
+
+constexpr std::array<OptionSpec, 13> Options{{
+    {"port", 'p', &CliOptions::port, nullptr, PortCommands},
+    {"chip", 'c', &CliOptions::chip, nullptr, ChipCommands},
+    {"quiet", 'q', nullptr, &CliOptions::quiet, PortCommands},
+    {"yes", 'y', nullptr, &CliOptions::yes, PortCommands},
+    {"json", 0, nullptr, &CliOptions::json, AllCommands},
+    {"wire-log", 0, &CliOptions::wireLog, nullptr, ChipCommands},
+    {"backup", 0, &CliOptions::backupDir, nullptr, Bit(CliCommand::Program) | Bit(CliCommand::Erase)},
+    {"no-verify", 0, nullptr, &CliOptions::noVerify, Bit(CliCommand::Program)},
+    {"against", 0, &CliOptions::against, nullptr, Bit(CliCommand::Verify)},
+    {"format", 0, &CliOptions::format, nullptr, ImageCommands},
+    {"sim-chip", 0, &CliOptions::simChip, nullptr, ChipCommands},
+    {"sim-instant", 0, nullptr, &CliOptions::simInstant, ChipCommands},
+    {"help", 'h', nullptr, nullptr, 0},
+}};
+
+struct CommandSpec
+{
+    const char *name;
+    CliCommand command;
+    // Name of the one operand the command takes, or nullptr for none.
+    const char *operand;
+};
+
+constexpr std::array<CommandSpec, 8> Commands{{
+    {"chips", CliCommand::Chips, nullptr},
+    {"ports", CliCommand::Ports, nullptr},
+    {"read", CliCommand::Read, "FILE"},
+    {"program", CliCommand::Program, "FILE"},
+    {"verify", CliCommand::Verify, nullptr},
+    {"clear-wpo", CliCommand::ClearWpo, nullptr},
+    {"erase", CliCommand::Erase, nullptr},
+    {"update", CliCommand::Update, "FIRMWARE"},
+}};
+
+const CommandSpec *SpecOf(CliCommand command)
+{
+    for (const CommandSpec &spec : Commands) {
+        if (spec.command == command)
+            return &spec;
+    }
+    return nullptr;
+}
+
+const OptionSpec *LongOption(const QString &name)
+{
+    for (const OptionSpec &spec : Options) {
+        if (name == QLatin1String(spec.longName))
+            return &spec;
+    }
+    return nullptr;
+}
+
+const OptionSpec *ShortOption(QChar name)
+{
+    for (const OptionSpec &spec : Options) {
+        if (spec.shortName != 0 && name == QLatin1Char(spec.shortName))
+            return &spec;
+    }
+    return nullptr;
+}
+
+bool TakesValue(const OptionSpec &spec)
+{
+    return spec.value != nullptr;
+}
+
+// Walks the arguments once, collecting options and operands.
+class Scanner
+{
+public:
+    explicit Scanner(const QStringList &arguments)
+        : m_arguments(arguments)
+    {
+    }
+
+    std::optional<QString> Run();
+
+    CliOptions options;
+    QStringList operands;
+    QList<const OptionSpec *> seen;
+    bool help = false;
+    bool version = false;
+
+private:
+    std::optional<QString> TakeLong(const QString &argument);
+    std::optional<QString> TakeShort(const QString &argument);
+    std::optional<QString> Store(const OptionSpec &spec, const QString &shownName, std::optional<QString> value);
+    std::optional<QString> NextValue();
+
+    const QStringList &m_arguments;
+    qsizetype m_next = 0;
+};
+
+std::optional<QString> Scanner::Run()
+{
+    bool optionsEnded = false;
+    while (m_next < m_arguments.size()) {
+        const QString argument = m_arguments.at(m_next++);
+        std::optional<QString> error;
+        if (optionsEnded || argument == QLatin1String("-") || !argument.startsWith(QLatin1Char('-')))
+            operands.append(argument);
+        else if (argument == QLatin1String("--"))
+            optionsEnded = true;
+        else if (argument.startsWith(QLatin1String("--")))
+            error = TakeLong(argument);
+        else
+            error = TakeShort(argument);
+        if (error)
+            return error;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> Scanner::TakeLong(const QString &argument)
+{
+    const qsizetype equals = argument.indexOf(QLatin1Char('='));
+    const QString name = argument.mid(2, equals < 0 ? -1 : equals - 2);
+    if (name == QLatin1String("version")) {
+        version = true;
+        return equals < 0 ? std::nullopt : std::optional(QStringLiteral("option '--version' takes no value"));
+    }
+    const OptionSpec *spec = LongOption(name);
+    if (!spec)
+        return QStringLiteral("unknown option '--%1'").arg(name);
+    std::optional<QString> value;
+    if (equals >= 0)
+        value = argument.mid(equals + 1);
+    return Store(*spec, QStringLiteral("--") + name, value);
+}
+
+std::optional<QString> Scanner::TakeShort(const QString &argument)
+{
+    for (qsizetype i = 1; i < argument.size(); ++i) {
+        const OptionSpec *spec = ShortOption(argument.at(i));
+        if (!spec)
+            return QStringLiteral("unknown option '-%1'").arg(argument.at(i));
+        const QString shown = QStringLiteral("-") + argument.at(i);
+        if (TakesValue(*spec) && i + 1 < argument.size())
+            return Store(*spec, shown, argument.mid(i + 1));
+        if (const auto error = Store(*spec, shown, std::nullopt))
+            return error;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> Scanner::Store(const OptionSpec &spec, const QString &shownName, std::optional<QString> value)
+{
+    seen.append(&spec);
+    if (!TakesValue(spec)) {
+        if (value)
+            return QStringLiteral("option '%1' takes no value").arg(shownName);
+        if (spec.flag)
+            options.*spec.flag = true;
+        else
+            help = true;
+        return std::nullopt;
+    }
+    if (!value)
+        value = NextValue();
+    if (!value || value->isEmpty())
+        return QStringLiteral("option '%1' needs a value").arg(shownName);
+    options.*spec.value = *value;
+    return std::nullopt;
+}
+
+std::optional<QString> Scanner::NextValue()
+{
+    if (m_next >= m_arguments.size())
+        return std::nullopt;
+    return m_arguments.at(m_next++);
+}
+
+ParseResult Error(const QString &text)
+{
+    return {Kind::Error, {}, text};
+}
+
+// The options given must belong to the command, and the command needs its
+// operand, its port and its chip.
+std::optional<QString> CheckCommand(const Scanner &scan, const CommandSpec &command)
+{
+    const QString name = QLatin1String(command.name);
+    for (const OptionSpec *spec : scan.seen) {
+        if (spec->commands != 0 && !(spec->commands & Bit(command.command)))
+            return QStringLiteral("%1: option '--%2' does not apply to this command").arg(name, QLatin1String(spec->longName));
+    }
+    const qsizetype wanted = command.operand ? 1 : 0;
+    if (scan.operands.size() - 1 < wanted)
+        return QStringLiteral("%1: missing %2").arg(name, QLatin1String(command.operand));
+    if (scan.operands.size() - 1 > wanted)
+        return QStringLiteral("%1: unexpected argument '%2'").arg(name, scan.operands.at(wanted + 1));
+    if ((PortCommands & Bit(command.command)) && scan.options.port.isEmpty())
+        return QStringLiteral("%1: no port given (-p PORT)").arg(name);
+    if ((ChipCommands & Bit(command.command)) && scan.options.chip.isEmpty())
+        return QStringLiteral("%1: no chip given (-c CHIP)").arg(name);
+    return std::nullopt;
+}
+
+std::optional<QString> CheckSimulatorOptions(const CliOptions &options)
+{
+    const bool simulator = options.port.compare(QLatin1String("simulator"), Qt::CaseInsensitive) == 0;
+    if (!simulator && !options.simChip.isEmpty())
+        return QStringLiteral("option '--sim-chip' needs '-p simulator'");
+    if (!simulator && options.simInstant)
+        return QStringLiteral("option '--sim-instant' needs '-p simulator'");
+    if (!options.format.isEmpty() && !ImageFormats::fromName(options.format))
+        return QStringLiteral("option '--format' takes ihex, srec or raw, not '%1'").arg(options.format);
+    return std::nullopt;
+}
+
+ParseResult HelpFor(const QStringList &operands)
+{
+    const CliCommand command = operands.isEmpty() ? CliCommand::None : ArgumentParser::CommandNamed(operands.first());
+    if (!operands.isEmpty() && command == CliCommand::None)
+        return Error(QStringLiteral("unknown command '%1'").arg(operands.first()));
+    return {Kind::Help, {}, CliHelp::TextFor(command)};
+}
+
+} // namespace
+
+ParseResult ArgumentParser::Parse(const QStringList &arguments)
+{
+    Scanner scan(arguments);
+    if (const auto error = scan.Run())
+        return Error(*error);
+    if (!scan.operands.isEmpty() && scan.operands.first() == QLatin1String("help"))
+        return HelpFor(scan.operands.mid(1));
+    if (scan.help)
+        return HelpFor(scan.operands.mid(0, 1));
+    if (scan.version)
+        return {Kind::Version, {}, {}};
+    if (scan.operands.isEmpty())
+        return Error(QStringLiteral("no command given"));
+    const CommandSpec *command = SpecOf(CommandNamed(scan.operands.first()));
+    if (!command)
+        return Error(QStringLiteral("unknown command '%1'").arg(scan.operands.first()));
+    if (const auto error = CheckCommand(scan, *command))
+        return Error(*error);
+    if (const auto error = CheckSimulatorOptions(scan.options))
+        return Error(*error);
+    ParseResult result{Kind::Run, scan.options, {}};
+    result.options.command = command->command;
+    if (command->operand)
+        result.options.file = scan.operands.at(1);
+    return result;
+}
+
+CliCommand ArgumentParser::CommandNamed(const QString &name)
+{
+    for (const CommandSpec &spec : Commands) {
+        if (name == QLatin1String(spec.name))
+            return spec.command;
+    }
+    return CliCommand::None;
+}
+
+QString ArgumentParser::NameOf(CliCommand command)
+{
+    const CommandSpec *spec = SpecOf(command);
+    return spec ? QString::fromLatin1(spec->name) : QString();
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "clioutcome.h"
+#include "clock.h"
+#include "devicecatalogue.h"
+#include "imageformat.h"
+#include "operationengine.h"
+#include "portresolver.h"
+
+#include <QByteArray>
+#include <memory>
+#include <optional>
+
+class CommPort;
+class ProgressRenderer;
+class SerialDevice;
+class WireLogWriter;
+
+// One chip command of veltra-cli (read, program, verify, clear-wpo, erase)
+// carried out by the operation engine: the files are checked before anything
+// goes to the box, the engine's questions are answered from --yes or the
+// terminal, its progress and wire bytes are shown and logged, and its outcome
+// becomes the command's exit status and message.
+class ChipRun final : public OperationObserver
+{
+public:
+    ChipRun(const CliOptions &options, const DeviceEntry &chip, const PortTarget &target, ProgressRenderer &progress);
+    ~ChipRun() override;
+
+    CliOutcome Run();
+
+    // The exit status for an engine outcome.
+    static int StatusFor(OperationOutcome::Kind kind);
+    // The simulated chip's file when --sim-chip names none.
+    static QString DefaultSimulatorFile();
+
+    void progressed(const OperationProgress &progress) override;
+    bool answer(const OperationQuestion &question) override;
+    void wire(const WireRecord &record) override;
+
+private:
+    std::optional<QString> CheckBeforeBox();
+    std::optional<QString> CheckFiles();
+    std::optional<QString> CheckProgramFile();
+    std::optional<QString> DecodeProgramFile();
+    std::optional<QString> ExpectedImage(QByteArray &image);
+    std::optional<QString> OpenWireLog();
+    void Connect();
+    OperationOutcome RunEngine(const OperationRequest &request, const QString &label);
+    OperationRequest Request(Operation operation, const QString &path = QString(), ImageFormat format = ImageFormat::Raw) const;
+    bool Failed(const OperationOutcome &result, const QString &label);
+    bool Backup();
+    void Read();
+    void Program();
+    void Verify();
+    void VerifyAgainst();
+    void Command(Operation operation);
+    void Fail(int status, const QString &message);
+    QString SerialReason(int code, const QString &text) const;
+
+    CliOptions m_options;
+    const DeviceEntry &m_chip;
+    PortTarget m_target;
+    ProgressRenderer &m_progress;
+    std::unique_ptr<Clock> m_clock;
+    std::shared_ptr<SerialDevice> m_device;
+    std::unique_ptr<CommPort> m_port;
+    std::unique_ptr<OperationEngine> m_engine;
+    std::unique_ptr<WireLogWriter> m_wireLog;
+    Clock::Microseconds m_start{0};
+    Clock::Microseconds m_runOffset{0};
+    ImageFormat m_format = ImageFormat::Raw;
+    // Whether an incomplete read may be kept (read, backup; never verify --against).
+    bool m_mayKeepIncomplete = false;
+    bool m_keepIncomplete = false;
+    CliOutcome m_outcome;
+};

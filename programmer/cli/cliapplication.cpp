@@ -1,0 +1,136 @@
+#include "cliapplication.h"
+
+#include "argumentparser.h"
+#include "chiplookup.h"
+#include "chiprun.h"
+#include "listings.h"
+#include "portresolver.h"
+#include "progressrenderer.h"
+#include "terminal.h"
+#include "updaterun.h"
+#include "veltraversion.h"
+
+#include <QJsonDocument>
+#include <QSettings>
+
+namespace {
+
+constexpr char SettingsName[] = "Bytewell";
+
+std::unique_ptr<QSettings> UserSettings()
+{
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QString::fromLatin1(SettingsName),
+                                       QString::fromLatin1(SettingsName));
+}
+
+ProgressRenderer::Style ProgressStyle(const CliOptions &options)
+{
+    if (options.quiet)
+        return ProgressRenderer::Style::Silent;
+    return Terminal::StderrIsTerminal() ? ProgressRenderer::Style::Bar : ProgressRenderer::Style::Lines;
+}
+
+CliOutcome Refusal(int status, const QString &message)
+{
+    CliOutcome outcome;
+    outcome.exitStatus = status;
+    outcome.message = message;
+    return outcome;
+}
+
+} // namespace
+
+int CliApplication::Run(const QStringList &arguments)
+{
+    const ParseResult parsed = ArgumentParser::Parse(arguments);
+    switch (parsed.kind) {
+    case ParseResult::Kind::Help: Terminal::WriteOutput(parsed.text); break;
+    case ParseResult::Kind::Version:
+        Terminal::WriteOutput(QStringLiteral("%1 %2\n").arg(QLatin1String(ProgramName), QLatin1String(VELTRA_VERSION)));
+        break;
+    case ParseResult::Kind::Error: return UsageError(parsed.text);
+    case ParseResult::Kind::Run: return RunCommand(parsed.options);
+    }
+    return parsed.exitStatus();
+}
+
+int CliApplication::RunCommand(const CliOptions &options)
+{
+    const auto settings = UserSettings();
+    if (options.command == CliCommand::Chips || options.command == CliCommand::Ports)
+        return Listing(options, *settings);
+    ProgressRenderer progress(ProgressStyle(options), [](const QString &text) { Terminal::WriteError(text); });
+    CliOutcome outcome = options.command == CliCommand::Update ? RunUpdate(options, progress, *settings)
+                                                                : RunChipCommand(options, progress, *settings);
+    outcome.operation = ArgumentParser::NameOf(options.command);
+    if (outcome.port.isEmpty())
+        outcome.port = options.port;
+    return Report(options, outcome);
+}
+
+CliOutcome CliApplication::RunChipCommand(const CliOptions &options, ProgressRenderer &progress, QSettings &settings)
+{
+    const DeviceEntry *chip = ChipLookup::Find(options.chip);
+    if (!chip)
+        return Refusal(ExitStatus::Usage, QStringLiteral("%1: unknown chip ('%2 chips' lists them)").arg(options.chip, QLatin1String(ProgramName)));
+    const PortTarget target = PortResolver::Resolve(options.port, settings);
+    return ChipRun(options, *chip, target, progress).Run();
+}
+
+CliOutcome CliApplication::RunUpdate(const CliOptions &options, ProgressRenderer &progress, QSettings &settings)
+{
+    const PortTarget target = PortResolver::Resolve(options.port, settings);
+    if (target.kind == PortTarget::Kind::Simulator)
+        return Refusal(ExitStatus::Usage, QStringLiteral("update: the simulated programmer has no boot loader; give a serial port"));
+    if (target.kind == PortTarget::Kind::Invalid)
+        return Refusal(ExitStatus::Usage, target.problem);
+    return UpdateRun(target.device, options.file, progress).Run();
+}
+
+int CliApplication::Listing(const CliOptions &options, QSettings &settings)
+{
+    const bool chips = options.command == CliCommand::Chips;
+    if (options.json) {
+        const QJsonDocument document = chips ? Listings::ChipsJson() : Listings::PortsJson(settings);
+        Terminal::WriteOutput(QString::fromUtf8(document.toJson(QJsonDocument::Compact)) + QLatin1Char('\n'));
+    } else {
+        Terminal::WriteOutput(chips ? Listings::ChipsText() : Listings::PortsText(settings));
+    }
+    return ExitStatus::Success;
+}
+
+int CliApplication::Report(const CliOptions &options, const CliOutcome &outcome)
+{
+    if (options.json)
+        Terminal::WriteOutput(QString::fromUtf8(QJsonDocument(outcome.ToJson()).toJson(QJsonDocument::Compact)) + QLatin1Char('\n'));
+    else
+        PrintDifferences(outcome);
+    if (!outcome.Succeeded())
+        Terminal::WriteError(QStringLiteral("%1: %2\n").arg(QLatin1String(ProgramName), outcome.message));
+    else if (!options.json)
+        Terminal::WriteOutput(outcome.message + QLatin1Char('\n'));
+    return outcome.exitStatus;
+}
+
+void CliApplication::PrintDifferences(const CliOutcome &outcome)
+{
+    if (!outcome.differences || outcome.differences->isEmpty())
+        return;
+    QString text = QStringLiteral("OFFSET  CHIP  FILE\n");
+    for (const ImageComparison::Difference &difference : *outcome.differences)
+        text += QStringLiteral("0x%1  %2    %3\n")
+                    .arg(difference.offset, 4, 16, QLatin1Char('0'))
+                    .arg(difference.chip, 2, 16, QLatin1Char('0'))
+                    .arg(difference.file, 2, 16, QLatin1Char('0'))
+                    .toUpper()
+                    .replace(QLatin1String("0X"), QLatin1String("0x"));
+    if (!outcome.diagnosis.isEmpty())
+        text += QStringLiteral("diagnosis: %1\n").arg(outcome.diagnosis);
+    Terminal::WriteOutput(text);
+}
+
+int CliApplication::UsageError(const QString &text)
+{
+    Terminal::WriteError(QStringLiteral("%1: %2 (see '%1 --help')\n").arg(QLatin1String(ProgramName), text));
+    return ExitStatus::Usage;
+}

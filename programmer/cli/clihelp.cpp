@@ -1,0 +1,212 @@
+#include "clihelp.h"
+
+#include <array>
+
+namespace {
+
+constexpr char Overview[] = R"(Usage: veltra-cli [OPTION]... COMMAND [ARGUMENT]
+Drive the VELTRA EEPROM programmer box for TMS370 microcontrollers from the
+command line: read, program, verify, clear the WPO register, bulk-erase, and
+update the box's firmware.
+
+Commands:
+  chips                      list the chips: entry name, chip, family code,
+                             EEPROM size and socket adapter
+  ports                      list the serial ports found, and the devices
+                             the port entries Comm1..Comm8 point at
+  read FILE                  read the chip's EEPROM into FILE
+  program FILE               program FILE into the chip, then have the box
+                             verify it
+  verify                     have the box compare the chip with the image it
+                             last programmed
+  verify --against FILE      read the chip and compare it with FILE
+  clear-wpo                  have the box set the chip's WPO register to 00h
+  erase                      have the box bulk-erase the EEPROM to FFh
+  update FIRMWARE            send a firmware dump to the box's boot loader
+  help [COMMAND]             show this text, or the page of COMMAND
+
+Options:
+  -p, --port=PORT            the box's serial port: a device path such as
+                             /dev/ttyUSB0 or /dev/serial/by-id/..., COM3 on
+                             Windows, Comm1..Comm8 as mapped in the settings,
+                             or 'simulator' for the simulated programmer
+  -c, --chip=CHIP            the chip in the adapter: its Device menu entry
+                             (TMS370CX56A) or its own name (TMS370C756A), in
+                             any case; 'veltra-cli chips' lists them
+  -q, --quiet                show no progress
+  -y, --yes                  answer the size warning and the incomplete-read
+                             question with yes
+      --json                 print the outcome as one JSON object on stdout
+      --wire-log=FILE        write every byte sent and received, with its time
+                             in milliseconds, to FILE as JSON lines
+      --backup=DIR           before program or erase, read the chip into
+                             DIR/<chip>-<yyyymmdd-hhmmss>.bin
+      --no-verify            program without the box's verify afterwards
+      --against=FILE         verify: compare the chip with FILE
+      --format=FORMAT        image file format: raw (the default, whatever the
+                             file's extension), ihex (Intel HEX) or srec
+                             (Motorola S-record)
+      --sim-chip=FILE        with -p simulator: keep the simulated chip in FILE
+      --sim-instant          with -p simulator: skip the protocol's waits, for
+                             demonstrations and tests
+  -h, --help                 show this help, or the help of the COMMAND given
+      --version              show the version and end
+
+Without --yes, the questions are asked on the terminal; with no terminal they
+are answered no. Progress goes to standard error: a bar on a terminal, one line
+per 10 % otherwise.
+
+Exit status:
+  0  success
+  1  the box or the chip said no: verify mismatch, incomplete read, silent
+     box, wrong echo run given up
+  2  usage or file problem: unknown chip, unreadable file, bad option;
+     nothing was sent to the box
+  3  serial failure: port missing, busy, no permission, vanished mid-run
+
+Examples:
+  veltra-cli -p /dev/ttyUSB0 -c TMS370C756A read chip.bin
+  veltra-cli -p Comm1 -c tms370cx42a program --backup=backups image.bin
+  veltra-cli -p simulator -c TMS370C756A verify --against image.bin --json
+)";
+
+constexpr char ChipsPage[] = R"(Usage: veltra-cli chips [--json]
+List the eight chips the box serves, in the order of the Device menu: entry
+name, chip, family code, EEPROM size in bytes and socket adapter. Either name
+may be given to -c.
+
+  --json   print the list as a JSON array on stdout
+)";
+
+constexpr char PortsPage[] = R"(Usage: veltra-cli ports [--json]
+List the serial ports found (device, description, serial number) and the
+devices that the port entries Comm1..Comm8 point at; the settings' [Ports]
+section maps them, 'simulator' naming the simulated programmer.
+
+  --json   print both lists as one JSON object on stdout
+)";
+
+constexpr char ReadPage[] = R"(Usage: veltra-cli -p PORT -c CHIP read [OPTION]... FILE
+Read the chip's EEPROM (256 or 512 bytes) into FILE. The file is written only
+when the whole image came, or when an incomplete one is accepted (-y, or yes
+on the terminal); it is replaced in one step, so a failed read leaves an
+earlier FILE as it was. A 512-byte read takes about 39 seconds.
+
+  -y, --yes            keep an incomplete image
+  -q, --quiet          show no progress
+      --json           print the outcome as JSON
+      --wire-log=FILE  log every byte on the line to FILE
+      --format=FORMAT  the file's format: raw (the default), ihex or srec
+
+Exit status: 0 read, 1 the box sent nothing or too little, 2 FILE cannot be
+written, 3 serial failure.
+)";
+
+constexpr char ProgramPage[] = R"(Usage: veltra-cli -p PORT -c CHIP program [OPTION]... FILE
+Program FILE into the chip's EEPROM, then have the box verify the chip against
+it. The box does not acknowledge the bytes: the program waits the box's fixed
+programming time (11.7 s for 256 bytes, 23.4 s for 512). A file of another
+size than the chip's EEPROM asks first: its first bytes are sent, and the
+bytes past the end of a shorter file are sent as FFh.
+
+  -y, --yes            program a file of the wrong size without asking
+      --no-verify      skip the box's verify afterwards
+      --backup=DIR     first read the chip into DIR/<chip>-<yyyymmdd-hhmmss>.bin
+  -q, --quiet          show no progress
+      --json           print the outcome as JSON
+      --wire-log=FILE  log every byte on the line to FILE
+      --format=FORMAT  the file's format: raw (the default), ihex or srec
+
+Exit status: 0 programmed (and verified), 1 the verify found a difference or
+the backup read was incomplete, 2 FILE cannot be read or the size was turned
+down, 3 serial failure.
+)";
+
+constexpr char VerifyPage[] = R"(Usage: veltra-cli -p PORT -c CHIP verify [OPTION]...
+       veltra-cli -p PORT -c CHIP verify --against=FILE [OPTION]...
+Without --against, the box compares the chip with the image it programmed
+last and reports the first difference; the offset shown is the pass at which
+the box reported it, less one.
+With --against, the chip is read and compared with FILE: every differing
+offset is listed with the chip's and the file's byte, followed by a diagnosis
+where the pattern tells one (an erased chip, a wrong chip or adapter, a
+programming that stopped early).
+
+      --against=FILE   compare the chip with FILE
+  -q, --quiet          show no progress
+      --json           print the outcome, with the differences, as JSON
+      --wire-log=FILE  log every byte on the line to FILE
+      --format=FORMAT  FILE's format: raw (the default), ihex or srec
+
+Exit status: 0 the chip matches, 1 it differs or the box did not answer, 2
+FILE cannot be read, 3 serial failure. The TMS374 chips cannot be verified.
+)";
+
+constexpr char ClearWpoPage[] = R"(Usage: veltra-cli -p PORT -c CHIP clear-wpo [OPTION]...
+Have the box set the chip's write-protect override register to 00h. The box
+does not answer; the command ends after the box's 500 ms.
+
+  -q, --quiet          show no progress
+      --json           print the outcome as JSON
+      --wire-log=FILE  log every byte on the line to FILE
+
+Exit status: 0 sent, 2 usage problem, 3 serial failure. The TMS374 chips have
+no such command.
+)";
+
+constexpr char ErasePage[] = R"(Usage: veltra-cli -p PORT -c CHIP erase [OPTION]...
+Have the box bulk-erase the chip's EEPROM: every byte becomes FFh. The box
+does not answer; the command ends after the box's 500 ms.
+
+      --backup=DIR     first read the chip into DIR/<chip>-<yyyymmdd-hhmmss>.bin
+  -y, --yes            keep an incomplete backup and erase all the same
+  -q, --quiet          show no progress
+      --json           print the outcome as JSON
+      --wire-log=FILE  log every byte on the line to FILE
+
+Exit status: 0 sent, 1 the backup read was incomplete, 2 usage or backup
+folder problem, 3 serial failure. The TMS374 chips cannot be erased.
+)";
+
+constexpr char UpdatePage[] = R"(Usage: veltra-cli -p PORT update [OPTION]... FIRMWARE
+Send the firmware dump FIRMWARE (a text file with "FlashDump[" and 0x bytes)
+to the box's boot loader: the box is restarted through DTR, must answer as a
+VELTRA Programmer in its boot mode, and takes the image in blocks of 130
+bytes, each confirmed by its echo. Put the box into its service mode first.
+A block whose echo stays wrong is sent again, at most 10 times.
+
+  -q, --quiet          show no progress
+      --json           print the outcome as JSON
+
+Exit status: 0 sent, 1 wrong programmer, not in boot mode or the echo stayed
+wrong, 2 FIRMWARE cannot be read or is no firmware dump, 3 serial failure.
+)";
+
+struct Page
+{
+    CliCommand command;
+    const char *text;
+};
+
+constexpr std::array<Page, 9> Pages{{
+    {CliCommand::None, Overview},
+    {CliCommand::Chips, ChipsPage},
+    {CliCommand::Ports, PortsPage},
+    {CliCommand::Read, ReadPage},
+    {CliCommand::Program, ProgramPage},
+    {CliCommand::Verify, VerifyPage},
+    {CliCommand::ClearWpo, ClearWpoPage},
+    {CliCommand::Erase, ErasePage},
+    {CliCommand::Update, UpdatePage},
+}};
+
+} // namespace
+
+QString CliHelp::TextFor(CliCommand command)
+{
+    for (const Page &page : Pages) {
+        if (page.command == command)
+            return QString::fromUtf8(page.text);
+    }
+    return QString::fromUtf8(Overview);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+// The commands of veltra-cli, in the order the help lists them.
+enum class CliCommand { None, Chips, Ports, Read, Program, Verify, ClearWpo, Erase, Update };
+
+// The documented exit statuses.
+namespace ExitStatus {
+inline constexpr int Success = 0;
+// The box or the chip said no: a verify mismatch, an incomplete read, a silent box.
+inline constexpr int Refused = 1;
+// A usage or file problem; nothing was sent to the box.
+inline constexpr int Usage = 2;
+// The serial port failed: missing, busy, no permission, vanished mid-run.
+inline constexpr int Serial = 3;
+} // namespace ExitStatus
+
+// One invocation of veltra-cli as the command line asks for it.
+struct CliOptions
+{
+    CliCommand command = CliCommand::None;
+    QString port;
+    QString chip;
+    // FILE of read and program, FIRMWARE of update.
+    QString file;
+    QString against;
+    QString backupDir;
+    QString wireLog;
+    QString simChip;
+    QString format;
+    bool simInstant = false;
+    bool json = false;
+    bool quiet = false;
+    bool yes = false;
+    bool noVerify = false;
+};

@@ -1,0 +1,32 @@
+#include "portresolver.h"
+
+#include "portnames.h"
+
+#include <QRegularExpression>
+
+namespace PortResolver {
+
+int CommEntryNumber(const QString &port)
+{
+    static const QRegularExpression entry(QStringLiteral("^comm([1-8])$"), QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = entry.match(port);
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+PortTarget Resolve(const QString &port, QSettings &settings)
+{
+    const QString name = port.trimmed();
+    if (name.compare(QLatin1String(PortNames::Simulator), Qt::CaseInsensitive) == 0)
+        return {PortTarget::Kind::Simulator, {}, {}};
+    const int number = CommEntryNumber(name);
+    if (number == 0)
+        return {PortTarget::Kind::Device, name, {}};
+    const QString device = PortNames::DeviceFor(number, settings);
+    if (device.isEmpty())
+        return {PortTarget::Kind::Invalid, {}, QStringLiteral("%1 is mapped to no device in the settings").arg(name)};
+    if (device == QLatin1String(PortNames::Simulator))
+        return {PortTarget::Kind::Simulator, {}, {}};
+    return {PortTarget::Kind::Device, device, {}};
+}
+
+} // namespace PortResolver

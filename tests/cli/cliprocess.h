@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// Runs the veltra-cli executable as a user would, with its settings and data
+// folders kept in a temporary folder of the test's own.
+class CliProcess
+{
+public:
+    struct Result
+    {
+        int exitCode = -1;
+        bool finished = false;
+        QByteArray out;
+        QByteArray err;
+        qint64 milliseconds = 0;
+
+        // The standard error's lines.
+        QStringList errLines() const;
+    };
+
+    CliProcess();
+
+    bool isValid() const { return m_home.isValid(); }
+    QString Folder() const { return m_home.path(); }
+    QString FilePath(const QString &name) const { return m_home.filePath(name); }
+    void SetVariable(const QString &name, const QString &value) { m_environment.insert(name, value); }
+
+    Result Run(const QStringList &arguments, int timeoutMs = 60000) const;
+    // Runs the program and sends it SIGINT (Ctrl-C) after the given time.
+    Result RunInterrupted(const QStringList &arguments, int interruptAfterMs, int timeoutMs = 60000) const;
+
+    static QString Executable();
+
+private:
+    QTemporaryDir m_home;
+    QProcessEnvironment m_environment;
+};
+
+// Writes bytes to a file of the test's folder and gives its path.
+QString WriteFile(const QString &path, const QByteArray &bytes);
+QByteArray ReadFile(const QString &path);
+// A recognisable image: byte i is i * 13 + 7, never all equal.
+QByteArray Pattern(qint64 size, int seed = 0);

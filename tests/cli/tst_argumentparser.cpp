@@ -1,0 +1,149 @@
+#include "argumentparser.h"
+
+#include <QtTest>
+
+using Kind = ParseResult::Kind;
+
+class tst_ArgumentParser : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void runs_data();
+    void runs();
+    void usageErrors_data();
+    void usageErrors();
+    void help_data();
+    void help();
+    void version();
+};
+
+void tst_ArgumentParser::runs_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QString>("chip");
+    QTest::addColumn<QString>("file");
+
+    const auto row = [](const char *name, const char *line, CliCommand command, const char *port, const char *chip,
+                        const char *file) {
+        QTest::newRow(name) << QString::fromLatin1(line).split(QLatin1Char(' '), Qt::SkipEmptyParts) << int(command)
+                            << QString::fromLatin1(port) << QString::fromLatin1(chip) << QString::fromLatin1(file);
+    };
+    row("chips", "chips", CliCommand::Chips, "", "", "");
+    row("ports", "ports", CliCommand::Ports, "", "", "");
+    row("read", "-p /dev/ttyUSB0 -c TMS370C756A read out.bin", CliCommand::Read, "/dev/ttyUSB0", "TMS370C756A", "out.bin");
+    row("options after the command", "read out.bin --port=Comm1 --chip tms370cx42a", CliCommand::Read, "Comm1", "tms370cx42a", "out.bin");
+    row("short options with values attached", "-pCOM3 -cTMS370C036 program a.bin", CliCommand::Program, "COM3", "TMS370C036", "a.bin");
+    row("bundled flags", "-qy -p simulator -c x program a.bin", CliCommand::Program, "simulator", "x", "a.bin");
+    row("after -- a dash starts a name", "-p simulator -c x read -- -odd.bin", CliCommand::Read, "simulator", "x", "-odd.bin");
+    row("verify", "-p Comm2 -c TMS370C758A verify", CliCommand::Verify, "Comm2", "TMS370C758A", "");
+    row("verify against", "-p Comm2 -c TMS370C758A verify --against=img.bin", CliCommand::Verify, "Comm2", "TMS370C758A", "");
+    row("clear-wpo", "-p Comm2 -c TMS370C758A clear-wpo", CliCommand::ClearWpo, "Comm2", "TMS370C758A", "");
+    row("erase with backup", "-p Comm2 -c TMS370C758A erase --backup dir", CliCommand::Erase, "Comm2", "TMS370C758A", "");
+    row("update", "-p /dev/ttyS0 update veltrauf.hex", CliCommand::Update, "/dev/ttyS0", "", "veltrauf.hex");
+    row("read in Intel HEX", "-p simulator -c x read a.hex --format ihex", CliCommand::Read, "simulator", "x", "a.hex");
+    row("simulator with its chip file", "-p simulator --sim-chip c.eeprom --sim-instant -c x erase", CliCommand::Erase, "simulator", "x", "");
+}
+
+void tst_ArgumentParser::runs()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, command);
+    QFETCH(QString, port);
+    QFETCH(QString, chip);
+    QFETCH(QString, file);
+    const ParseResult result = ArgumentParser::Parse(arguments);
+    QCOMPARE(result.text, QString());
+    QCOMPARE(result.kind, Kind::Run);
+    QCOMPARE(result.exitStatus(), ExitStatus::Success);
+    QCOMPARE(int(result.options.command), command);
+    QCOMPARE(result.options.port, port);
+    QCOMPARE(result.options.chip, chip);
+    QCOMPARE(result.options.file, file);
+}
+
+void tst_ArgumentParser::usageErrors_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("nothing") << "" << "no command given";
+    QTest::newRow("unknown command") << "burn" << "unknown command 'burn'";
+    QTest::newRow("unknown long option") << "chips --colour" << "unknown option '--colour'";
+    QTest::newRow("unknown short option") << "chips -x" << "unknown option '-x'";
+    QTest::newRow("value missing at the end") << "read f.bin -c x -p" << "option '-p' needs a value";
+    QTest::newRow("empty value") << "read f.bin -c x --port=" << "option '--port' needs a value";
+    QTest::newRow("flag given a value") << "-p simulator -c x read f --json=yes" << "option '--json' takes no value";
+    QTest::newRow("read without FILE") << "-p simulator -c x read" << "read: missing FILE";
+    QTest::newRow("program without FILE") << "-p simulator -c x program" << "program: missing FILE";
+    QTest::newRow("update without FIRMWARE") << "-p /dev/ttyS0 update" << "update: missing FIRMWARE";
+    QTest::newRow("two files") << "-p simulator -c x read a b" << "read: unexpected argument 'b'";
+    QTest::newRow("verify with a FILE") << "-p simulator -c x verify a.bin" << "verify: unexpected argument 'a.bin'";
+    QTest::newRow("no port") << "-c x read a" << "read: no port given (-p PORT)";
+    QTest::newRow("no chip") << "-p simulator read a" << "read: no chip given (-c CHIP)";
+    QTest::newRow("update without port") << "update fw.hex" << "update: no port given (-p PORT)";
+    QTest::newRow("chip for update") << "-p /dev/ttyS0 -c x update fw.hex" << "update: option '--chip' does not apply to this command";
+    QTest::newRow("against for read") << "-p simulator -c x read a --against b" << "read: option '--against' does not apply to this command";
+    QTest::newRow("backup for verify") << "-p simulator -c x verify --backup d" << "verify: option '--backup' does not apply to this command";
+    QTest::newRow("no-verify for erase") << "-p simulator -c x erase --no-verify" << "erase: option '--no-verify' does not apply to this command";
+    QTest::newRow("port for chips") << "-p simulator chips" << "chips: option '--port' does not apply to this command";
+    QTest::newRow("sim-chip on a real port") << "-p /dev/ttyS0 -c x --sim-chip c erase" << "option '--sim-chip' needs '-p simulator'";
+    QTest::newRow("sim-instant on a real port") << "-p Comm1 -c x --sim-instant erase" << "option '--sim-instant' needs '-p simulator'";
+    QTest::newRow("unknown format") << "-p simulator -c x read a --format=hex" << "option '--format' takes ihex, srec or raw, not 'hex'";
+    QTest::newRow("format for erase") << "-p simulator -c x erase --format raw" << "erase: option '--format' does not apply to this command";
+    QTest::newRow("version with a value") << "--version=2" << "option '--version' takes no value";
+    QTest::newRow("help for an unknown command") << "help burn" << "unknown command 'burn'";
+}
+
+void tst_ArgumentParser::usageErrors()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, message);
+    const ParseResult result = ArgumentParser::Parse(line.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+    QCOMPARE(result.kind, Kind::Error);
+    QCOMPARE(result.exitStatus(), ExitStatus::Usage);
+    QCOMPARE(result.text, message);
+}
+
+void tst_ArgumentParser::help_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("firstLine");
+
+    QTest::newRow("--help") << "--help" << "Usage: veltra-cli [OPTION]... COMMAND [ARGUMENT]";
+    QTest::newRow("-h") << "-h" << "Usage: veltra-cli [OPTION]... COMMAND [ARGUMENT]";
+    QTest::newRow("help") << "help" << "Usage: veltra-cli [OPTION]... COMMAND [ARGUMENT]";
+    QTest::newRow("help read") << "help read" << "Usage: veltra-cli -p PORT -c CHIP read [OPTION]... FILE";
+    QTest::newRow("read --help") << "read --help" << "Usage: veltra-cli -p PORT -c CHIP read [OPTION]... FILE";
+    QTest::newRow("help wins over errors") << "-p simulator program --help --bogus-free" << "Usage: veltra-cli -p PORT -c CHIP program [OPTION]... FILE";
+    QTest::newRow("verify -h") << "verify -h" << "Usage: veltra-cli -p PORT -c CHIP verify [OPTION]...";
+    QTest::newRow("clear-wpo") << "clear-wpo --help" << "Usage: veltra-cli -p PORT -c CHIP clear-wpo [OPTION]...";
+    QTest::newRow("erase") << "erase --help" << "Usage: veltra-cli -p PORT -c CHIP erase [OPTION]...";
+    QTest::newRow("update") << "update --help" << "Usage: veltra-cli -p PORT update [OPTION]... FIRMWARE";
+    QTest::newRow("chips") << "chips --help" << "Usage: veltra-cli chips [--json]";
+    QTest::newRow("ports") << "help ports" << "Usage: veltra-cli ports [--json]";
+}
+
+void tst_ArgumentParser::help()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, firstLine);
+    QStringList arguments = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    arguments.removeAll(QStringLiteral("--bogus-free"));
+    const ParseResult result = ArgumentParser::Parse(arguments);
+    QCOMPARE(result.kind, Kind::Help);
+    QCOMPARE(result.exitStatus(), ExitStatus::Success);
+    QCOMPARE(result.text.section(QLatin1Char('\n'), 0, 0), firstLine);
+}
+
+void tst_ArgumentParser::version()
+{
+    const ParseResult result = ArgumentParser::Parse({QStringLiteral("--version")});
+    QCOMPARE(result.kind, Kind::Version);
+    QCOMPARE(result.exitStatus(), ExitStatus::Success);
+}
+
+QTEST_GUILESS_MAIN(tst_ArgumentParser)
+#include "tst_argumentparser.moc"

@@ -1,0 +1,267 @@
+// Fault injection: hundreds of mixed reads, programs and verifies of veltra-cli
+// against the pseudo-terminal box model, which at random stops answering,
+// sends a noise byte, hangs up mid-exchange or goes deaf as a box whose power
+// (and DSR) went. Afterwards: no earlier file was damaged, every failure ended
+// with a non-zero status and one line, no run outlived its protocol time by
+// more than 5 s, and nothing was left behind (descriptors, temporary files).
+//
+// The protocol's waits run at a test-only time scale and several runs go at
+// once, so that the whole batch takes a few minutes. VELTRA_FAULT_RUNS and
+// VELTRA_FAULT_SEED change the batch.
+#include "cliprocess.h"
+#include "ptyboxmodel.h"
+
+#include <QDir>
+#include <QRandomGenerator>
+#include <QtTest>
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+class tst_VeltraCliFaults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void mixedOperationsUnderFaults();
+};
+
+namespace {
+
+constexpr int DefaultRuns = 500;
+constexpr int Parallel = 4;
+constexpr double TimeScale = 0.02;
+constexpr qint64 GraceMs = 5000;
+
+enum class Op { Read, Program, Verify, VerifyAgainst };
+enum class Fault { None, StopAnswering, Noise, HangUpReceiving, HangUpSending, Deaf };
+
+struct Plan
+{
+    int index = 0;
+    Op op = Op::Read;
+    Fault fault = Fault::None;
+    qint64 size = 256;
+    QString chip;
+    PtyBoxModel::Faults faults;
+    QList<int> allowed;
+};
+
+qint64 BytesSent(const Plan &plan)
+{
+    // Family code, command, "c"; a program adds its data and the verify's three.
+    return plan.op == Op::Program ? 3 + plan.size + 3 : 3;
+}
+
+// A wait at the time scale; the box's long answer windows keep 50 ms.
+double Scaled(double ms)
+{
+    return ms >= 200.0 ? std::max(ms * TimeScale, 50.0) : ms * TimeScale;
+}
+
+// The protocol's time for the run at the time scale, in milliseconds.
+double ProtocolMs(const Plan &plan)
+{
+    const double receive = Scaled(10) * 3 + Scaled(200) + double(plan.size) * Scaled(75);
+    if (plan.op != Op::Program)
+        return receive;
+    const double steps = double(plan.size) / 256.0 * 13;
+    return Scaled(10) * 2 + Scaled(40) + double(plan.size) * Scaled(2) + steps * Scaled(900) + receive;
+}
+
+Plan MakePlan(int index, QRandomGenerator &random)
+{
+    Plan plan;
+    plan.index = index;
+    plan.op = Op(random.bounded(4));
+    plan.fault = Fault(random.bounded(6));
+    plan.size = random.bounded(2) ? 512 : 256;
+    plan.chip = plan.size == 512 ? QStringLiteral("TMS370C756A") : QStringLiteral("TMS370C742A");
+    const bool answers = plan.op != Op::Program;
+    switch (plan.fault) {
+    case Fault::None: plan.allowed = {0}; break;
+    case Fault::StopAnswering:
+        plan.faults.stopAfter = random.bounded(plan.size);
+        plan.allowed = answers && plan.op != Op::Verify ? QList<int>{1} : QList<int>{0, 1};
+        if (plan.faults.stopAfter == 0)
+            plan.allowed = {1};
+        break;
+    case Fault::Noise:
+        plan.faults.noiseAfterReceived = 1 + random.bounded(BytesSent(plan));
+        plan.faults.noise = quint8(random.bounded(256));
+        plan.allowed = {0, 1};
+        break;
+    case Fault::HangUpReceiving:
+        plan.faults.hangUpAfterReceived = 1 + random.bounded(BytesSent(plan));
+        plan.allowed = {3};
+        break;
+    case Fault::HangUpSending:
+        plan.faults.hangUpAfterSent = random.bounded(plan.size - 1);
+        plan.allowed = {3};
+        break;
+    case Fault::Deaf:
+        plan.faults.deafAfterReceived = random.bounded(BytesSent(plan));
+        plan.allowed = plan.faults.deafAfterReceived < 3 || plan.op == Op::Program ? QList<int>{1} : QList<int>{0, 1};
+        break;
+    }
+    // A box that hangs up right after "c" without a word may be heard as
+    // silent: on a busy machine the hang-up can come after the answer window
+    // closed, and the port with it.
+    const bool hangsUpMute = plan.faults.hangUpAfterReceived == BytesSent(plan) || plan.faults.hangUpAfterSent == 0;
+    if (hangsUpMute)
+        plan.allowed = {1, 3};
+    return plan;
+}
+
+int OpenDescriptors()
+{
+    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System).size());
+}
+
+class Batch
+{
+public:
+    Batch(const CliProcess &cli, quint32 seed)
+        : m_cli(cli)
+        , m_seed(seed)
+    {
+    }
+
+    void RunAll(int runs);
+    QStringList Failures() const { return m_failures; }
+    // Every file the runs left, with the bytes it must still hold.
+    QHash<QString, QByteArray> Files() const { return m_files; }
+    QList<int> Statuses() const { return m_statuses; }
+
+private:
+    void Worker(int runs);
+    void RunOne(const Plan &plan);
+    QStringList Arguments(const Plan &plan, const QString &device, const QString &folder) const;
+    void Check(bool ok, const Plan &plan, const QString &what);
+    void Keep(const QString &path, const QByteArray &bytes);
+
+    const CliProcess &m_cli;
+    quint32 m_seed;
+    std::atomic<int> m_next = 0;
+    std::mutex m_mutex;
+    QStringList m_failures;
+    QHash<QString, QByteArray> m_files;
+    QList<int> m_statuses;
+};
+
+void Batch::RunAll(int runs)
+{
+    std::vector<std::thread> workers;
+    for (int i = 0; i < Parallel; ++i)
+        workers.emplace_back([this, runs] { Worker(runs); });
+    for (std::thread &worker : workers)
+        worker.join();
+}
+
+void Batch::Worker(int runs)
+{
+    for (int index; (index = m_next++) < runs;) {
+        QRandomGenerator random(m_seed + quint32(index));
+        RunOne(MakePlan(index, random));
+    }
+}
+
+QStringList Batch::Arguments(const Plan &plan, const QString &device, const QString &folder) const
+{
+    QStringList arguments{QStringLiteral("-q"), QStringLiteral("-p"), device, QStringLiteral("-c"), plan.chip};
+    const QString image = QDir(folder).filePath(QStringLiteral("image.bin"));
+    const QString out = QDir(folder).filePath(QStringLiteral("out.bin"));
+    switch (plan.op) {
+    case Op::Read: return arguments << QStringLiteral("read") << out;
+    case Op::Program: return arguments << QStringLiteral("program") << image;
+    case Op::Verify: return arguments << QStringLiteral("verify");
+    case Op::VerifyAgainst: return arguments << QStringLiteral("verify") << QStringLiteral("--against") << image;
+    }
+    return arguments;
+}
+
+void Batch::RunOne(const Plan &plan)
+{
+    const QString folder = m_cli.FilePath(QStringLiteral("run-%1").arg(plan.index));
+    QDir().mkpath(folder);
+    const QByteArray image = Pattern(plan.size, plan.index);
+    const QByteArray earlier = "earlier output of run " + QByteArray::number(plan.index);
+    WriteFile(QDir(folder).filePath(QStringLiteral("image.bin")), image);
+    WriteFile(QDir(folder).filePath(QStringLiteral("out.bin")), earlier);
+    PtyBoxModel box;
+    if (!box.Start())
+        return Check(false, plan, QStringLiteral("no pseudo-terminal"));
+    box.SetChip(image);
+    box.SetLastProgrammed(image);
+    box.SetFaults(plan.faults);
+    const qint64 limitMs = qint64(ProtocolMs(plan)) + GraceMs;
+    const CliProcess::Result result = m_cli.Run(Arguments(plan, box.DevicePath(), folder), int(limitMs));
+    box.Stop();
+    Check(result.finished, plan, QStringLiteral("still running after %1 ms").arg(limitMs));
+    Check(plan.allowed.contains(result.exitCode), plan, QStringLiteral("exit status %1: %2").arg(result.exitCode).arg(QString::fromLocal8Bit(result.err)));
+    const QStringList lines = result.errLines();
+    const bool oneLine = lines.size() == 1 && lines.first().startsWith(QLatin1String("veltra-cli: "));
+    Check(result.exitCode == 0 ? lines.isEmpty() : oneLine, plan, QStringLiteral("standard error: %1").arg(QString::fromLocal8Bit(result.err)));
+    const QByteArray out = ReadFile(QDir(folder).filePath(QStringLiteral("out.bin")));
+    const bool wroteOut = plan.op == Op::Read && result.exitCode == 0;
+    Check(wroteOut ? out.size() == plan.size : out == earlier, plan, QStringLiteral("out.bin holds %1 bytes").arg(out.size()));
+    Keep(QDir(folder).filePath(QStringLiteral("image.bin")), image);
+    Keep(QDir(folder).filePath(QStringLiteral("out.bin")), out);
+    const std::scoped_lock lock(m_mutex);
+    m_statuses.append(result.exitCode);
+}
+
+void Batch::Check(bool ok, const Plan &plan, const QString &what)
+{
+    if (ok)
+        return;
+    static const char *ops[] = {"read", "program", "verify", "verify --against"};
+    static const char *faults[] = {"none", "stops answering", "noise", "hangs up receiving", "hangs up sending", "goes deaf"};
+    const std::scoped_lock lock(m_mutex);
+    m_failures.append(QStringLiteral("run %1 (%2, %3): %4").arg(plan.index).arg(QLatin1String(ops[int(plan.op)]), QLatin1String(faults[int(plan.fault)]), what));
+}
+
+void Batch::Keep(const QString &path, const QByteArray &bytes)
+{
+    const std::scoped_lock lock(m_mutex);
+    m_files.insert(path, bytes);
+}
+
+} // namespace
+
+void tst_VeltraCliFaults::mixedOperationsUnderFaults()
+{
+    CliProcess cli;
+    QVERIFY(cli.isValid());
+    cli.SetVariable(QStringLiteral("VELTRA_TEST_TIME_SCALE"), QString::number(TimeScale));
+    const int runs = qEnvironmentVariableIsSet("VELTRA_FAULT_RUNS") ? qEnvironmentVariableIntValue("VELTRA_FAULT_RUNS") : DefaultRuns;
+    const quint32 seed = qEnvironmentVariableIsSet("VELTRA_FAULT_SEED") ? quint32(qEnvironmentVariableIntValue("VELTRA_FAULT_SEED")) : 20261216U;
+    qInfo("%d runs, seed %u, %d at once, time scale %g", runs, seed, Parallel, TimeScale);
+    const int descriptors = OpenDescriptors();
+
+    Batch batch(cli, seed);
+    batch.RunAll(runs);
+
+    QStringList failures = batch.Failures();
+    // No earlier file changed after its own run, whatever the later runs did.
+    const QHash<QString, QByteArray> files = batch.Files();
+    for (auto file = files.cbegin(); file != files.cend(); ++file) {
+        if (ReadFile(file.key()) != file.value())
+            failures.append(QStringLiteral("%1 changed after its run").arg(file.key()));
+    }
+    // Only what the runs made: no temporary file beside any output.
+    for (int i = 0; i < runs; ++i) {
+        const QStringList left = QDir(cli.FilePath(QStringLiteral("run-%1").arg(i))).entryList(QDir::Files | QDir::Hidden);
+        if (left != QStringList({QStringLiteral("image.bin"), QStringLiteral("out.bin")}))
+            failures.append(QStringLiteral("run-%1 holds %2").arg(i).arg(left.join(QLatin1Char(' '))));
+    }
+    if (OpenDescriptors() != descriptors)
+        failures.append(QStringLiteral("%1 descriptors open, %2 before").arg(OpenDescriptors()).arg(descriptors));
+    const QList<int> statuses = batch.Statuses();
+    qInfo("exit statuses: 0 x%lld, 1 x%lld, 3 x%lld", qint64(statuses.count(0)), qint64(statuses.count(1)), qint64(statuses.count(3)));
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.mid(0, 20).join(QLatin1Char('\n'))));
+    QCOMPARE(statuses.size(), runs);
+}
+
+QTEST_GUILESS_MAIN(tst_VeltraCliFaults)
+#include "tst_veltracli_faults.moc"

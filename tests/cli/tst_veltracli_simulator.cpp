@@ -1,0 +1,416 @@
+// veltra-cli end to end against its simulated programmer: each command, each
+// exit status and its line, --json and --wire-log. The protocol's waits run
+// on the virtual clock (--sim-instant) except in the few real-clock cases.
+#include "cliprocess.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+class tst_VeltraCliSimulator : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void versionAndHelp();
+    void usageErrors_data();
+    void usageErrors();
+    void chipsListsTheEight();
+    void chipsJson();
+    void portsListsTheEntries();
+    void programReadVerifyRoundTrip();
+    void verifyAgainstListsEveryDifference();
+    void verifyAgainstDiagnosesAnErasedChip();
+    void boxVerifyNamesTheFirstDifference();
+    void jsonOutcome();
+    void wireLogOfARead();
+    void wireLogOfAProgramAndItsVerify();
+    void wireLogOfClearWpoAndErase_data();
+    void wireLogOfClearWpoAndErase();
+    void sizeMismatchNeedsYes();
+    void backupBeforeErase();
+    void readKeepsAnEarlierFileWhenItCannotWrite();
+    void missingPortIsASerialFailure();
+    void intelHexRoundTrip();
+    void badTextImageIsAFileProblem();
+    void realClockClearWpo();
+
+private:
+    CliProcess::Result Sim(QStringList arguments);
+    QString SimChip() const { return m_cli->FilePath(QStringLiteral("chip.eeprom")); }
+
+    std::unique_ptr<CliProcess> m_cli;
+};
+
+namespace {
+
+QList<QJsonObject> WireLog(const QString &path)
+{
+    QList<QJsonObject> records;
+    for (const QByteArray &line : ReadFile(path).split('\n')) {
+        if (!line.isEmpty())
+            records.append(QJsonDocument::fromJson(line).object());
+    }
+    return records;
+}
+
+QByteArray Bytes(const QList<QJsonObject> &records, const char *direction)
+{
+    QByteArray bytes;
+    for (const QJsonObject &record : records) {
+        if (record.value(QStringLiteral("dir")).toString() == QLatin1String(direction))
+            bytes.append(char(record.value(QStringLiteral("byte")).toInt()));
+    }
+    return bytes;
+}
+
+QList<double> Times(const QList<QJsonObject> &records, const char *direction)
+{
+    QList<double> times;
+    for (const QJsonObject &record : records) {
+        if (record.value(QStringLiteral("dir")).toString() == QLatin1String(direction))
+            times.append(record.value(QStringLiteral("t")).toDouble());
+    }
+    return times;
+}
+
+} // namespace
+
+void tst_VeltraCliSimulator::init()
+{
+    m_cli = std::make_unique<CliProcess>();
+    QVERIFY(m_cli->isValid());
+}
+
+CliProcess::Result tst_VeltraCliSimulator::Sim(QStringList arguments)
+{
+    arguments << QStringLiteral("-p") << QStringLiteral("simulator") << QStringLiteral("--sim-instant")
+              << QStringLiteral("--sim-chip") << SimChip() << QStringLiteral("-q");
+    return m_cli->Run(arguments);
+}
+
+void tst_VeltraCliSimulator::versionAndHelp()
+{
+    const CliProcess::Result version = m_cli->Run({QStringLiteral("--version")});
+    QCOMPARE(version.exitCode, 0);
+    QVERIFY(version.out.startsWith("veltra-cli "));
+    QVERIFY(version.err.isEmpty());
+    const CliProcess::Result help = m_cli->Run({QStringLiteral("--help")});
+    QCOMPARE(help.exitCode, 0);
+    QVERIFY(help.out.contains("Exit status:"));
+    const CliProcess::Result readHelp = m_cli->Run({QStringLiteral("read"), QStringLiteral("--help")});
+    QCOMPARE(readHelp.exitCode, 0);
+    QVERIFY(readHelp.out.startsWith("Usage: veltra-cli -p PORT -c CHIP read"));
+}
+
+void tst_VeltraCliSimulator::usageErrors_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("line");
+
+    const auto row = [](const char *name, const char *arguments, const char *line) {
+        QTest::newRow(name) << QString::fromLatin1(arguments).split(QLatin1Char(' ')) << QString::fromLatin1(line);
+    };
+    row("bad option", "chips --bogus", "veltra-cli: unknown option '--bogus' (see 'veltra-cli --help')");
+    row("no command", "-q", "veltra-cli: no command given (see 'veltra-cli --help')");
+    row("missing file", "-p simulator -c TMS370C756A read", "veltra-cli: read: missing FILE (see 'veltra-cli --help')");
+    row("unknown chip", "-p simulator -c TMS999 read x.bin", "veltra-cli: TMS999: unknown chip ('veltra-cli chips' lists them)");
+    row("TMS374 verify", "-p simulator -c TMS374C003 verify", "veltra-cli: TMS374C003A: Command not support TMS374C003; TMS374C013");
+    row("TMS374 erase", "-p simulator -c tms374c013a erase", "veltra-cli: TMS374C013A: Command not support TMS374C003; TMS374C013");
+    row("TMS374 clear-wpo", "-p simulator -c TMS374C013 clear-wpo", "veltra-cli: TMS374C013A: Command not support TMS374C003; TMS374C013");
+    row("unreadable program file", "-p simulator -c TMS370C756A program none.bin", "veltra-cli: none.bin: No such file or directory");
+    row("program a folder", "-p simulator -c TMS370C756A program .", "veltra-cli: .: is a folder");
+    row("read into a missing folder", "-p simulator -c TMS370C756A read no/such/x.bin", "veltra-cli: no/such/x.bin: no such folder");
+    row("verify against a missing file", "-p simulator -c TMS370C756A verify --against=none.bin", "veltra-cli: none.bin: No such file or directory");
+    row("update on the simulator", "-p simulator update fw.hex", "veltra-cli: update: the simulated programmer has no boot loader; give a serial port");
+    row("update of a missing firmware", "-p /dev/null update none.hex", "veltra-cli: none.hex: cannot read the file");
+    row("Comm entry mapped to nothing", "-p Comm1 -c TMS370C756A erase", "veltra-cli: Comm1 is mapped to no device in the settings");
+}
+
+void tst_VeltraCliSimulator::usageErrors()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, line);
+    if (QTest::currentDataTag() == QLatin1String("Comm entry mapped to nothing")) {
+        QDir().mkpath(m_cli->FilePath(QStringLiteral("config/Bytewell")));
+        WriteFile(m_cli->FilePath(QStringLiteral("config/Bytewell/Bytewell.conf")), "[Ports]\nComm1=\n");
+    }
+    const QByteArray chipBefore = ReadFile(SimChip());
+    const CliProcess::Result result = m_cli->Run(arguments);
+    QCOMPARE(result.errLines(), QStringList{line});
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY(result.out.isEmpty());
+    // Nothing reached the box.
+    QCOMPARE(ReadFile(SimChip()), chipBefore);
+}
+
+void tst_VeltraCliSimulator::chipsListsTheEight()
+{
+    const CliProcess::Result result = m_cli->Run({QStringLiteral("chips")});
+    QCOMPARE(result.exitCode, 0);
+    const QStringList lines = QString::fromLatin1(result.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 9);
+    QCOMPARE(lines.at(1).simplified(), QStringLiteral("TMS370CX56A TMS370C756A x 512 Kovar AD-1"));
+    QCOMPARE(lines.at(6).simplified(), QStringLiteral("TMS375C006 TMS375C006 x 512 Kovar AD-5"));
+    QCOMPARE(lines.at(8).simplified(), QStringLiteral("TMS374C013 TMS374C013A t 256 Kovar AD-7"));
+}
+
+void tst_VeltraCliSimulator::chipsJson()
+{
+    const CliProcess::Result result = m_cli->Run({QStringLiteral("chips"), QStringLiteral("--json")});
+    QCOMPARE(result.exitCode, 0);
+    const QJsonArray chips = QJsonDocument::fromJson(result.out).array();
+    QCOMPARE(chips.size(), 8);
+    QCOMPARE(chips.at(2).toObject().value(QStringLiteral("chip")).toString(), QStringLiteral("TMS370C742A"));
+    QCOMPARE(chips.at(2).toObject().value(QStringLiteral("bytes")).toInt(), 256);
+}
+
+void tst_VeltraCliSimulator::portsListsTheEntries()
+{
+    QDir().mkpath(m_cli->FilePath(QStringLiteral("config/Bytewell")));
+    WriteFile(m_cli->FilePath(QStringLiteral("config/Bytewell/Bytewell.conf")), "[Ports]\nComm2=simulator\n");
+    const CliProcess::Result result = m_cli->Run({QStringLiteral("ports"), QStringLiteral("--json")});
+    QCOMPARE(result.exitCode, 0);
+    const QJsonObject entries = QJsonDocument::fromJson(result.out).object().value(QStringLiteral("entries")).toObject();
+    QCOMPARE(entries.size(), 8);
+    QCOMPARE(entries.value(QStringLiteral("Comm1")).toString(), QStringLiteral("/dev/ttyS0"));
+    QCOMPARE(entries.value(QStringLiteral("Comm2")).toString(), QStringLiteral("simulator"));
+    const CliProcess::Result text = m_cli->Run({QStringLiteral("ports")});
+    QVERIFY(text.out.contains("Comm2  simulator"));
+}
+
+void tst_VeltraCliSimulator::programReadVerifyRoundTrip()
+{
+    const QString image = WriteFile(m_cli->FilePath(QStringLiteral("image.bin")), Pattern(512));
+    const CliProcess::Result program = Sim({QStringLiteral("-c"), QStringLiteral("tms370cx56a"), QStringLiteral("program"), image});
+    QCOMPARE(program.err, QByteArray());
+    QCOMPARE(program.exitCode, 0);
+    const QString out = m_cli->FilePath(QStringLiteral("out.bin"));
+    const CliProcess::Result read = Sim({QStringLiteral("-c"), QStringLiteral("TMS370C756A"), QStringLiteral("read"), out});
+    QCOMPARE(read.exitCode, 0);
+    QCOMPARE(ReadFile(out), Pattern(512));
+    const CliProcess::Result verify = Sim({QStringLiteral("-c"), QStringLiteral("TMS370C756A"), QStringLiteral("verify")});
+    QCOMPARE(verify.exitCode, 0);
+    QVERIFY(verify.out.startsWith("Verify OK"));
+    const CliProcess::Result against = Sim({QStringLiteral("-c"), QStringLiteral("TMS370C756A"), QStringLiteral("verify"), QStringLiteral("--against"), image});
+    QCOMPARE(against.exitCode, 0);
+}
+
+void tst_VeltraCliSimulator::verifyAgainstListsEveryDifference()
+{
+    QByteArray chip = Pattern(256);
+    const QString image = WriteFile(m_cli->FilePath(QStringLiteral("image.bin")), chip);
+    QCOMPARE(Sim({QStringLiteral("-c"), QStringLiteral("TMS370C742A"), QStringLiteral("program"), image}).exitCode, 0);
+    chip[0x12] = char(0xAB);
+    chip[0xFF] = char(0x00);
+    const QString other = WriteFile(m_cli->FilePath(QStringLiteral("other.bin")), chip);
+    const CliProcess::Result result = Sim({QStringLiteral("-c"), QStringLiteral("TMS370C742A"), QStringLiteral("verify"), QStringLiteral("--against"), other});
+    QCOMPARE(result.exitCode, 1);
+    const QStringList lines = QString::fromLatin1(result.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines, QStringList({QStringLiteral("OFFSET  CHIP  FILE"),
+                                 QStringLiteral("0x0012  %1    AB").arg(quint8(Pattern(256).at(0x12)), 2, 16, QLatin1Char('0')).toUpper().replace(QLatin1String("0X"), QLatin1String("0x")),
+                                 QStringLiteral("0x00FF  %1    00").arg(quint8(Pattern(256).at(0xFF)), 2, 16, QLatin1Char('0')).toUpper().replace(QLatin1String("0X"), QLatin1String("0x"))}));
+    QCOMPARE(result.errLines(), QStringList{QStringLiteral("veltra-cli: verify: the TMS370C742A differs from %1 at 2 of 256 offsets, first at offset 18 (0x012)").arg(other)});
+}
+
+void tst_VeltraCliSimulator::verifyAgainstDiagnosesAnErasedChip()
+{
+    const QString image = WriteFile(m_cli->FilePath(QStringLiteral("image.bin")), Pattern(512));
+    QCOMPARE(Sim({QStringLiteral("-c"), QStringLiteral("TMS375C006"), QStringLiteral("erase")}).exitCode, 0);
+    const CliProcess::Result result = Sim({QStringLiteral("-c"), QStringLiteral("TMS375C006"), QStringLiteral("verify"), QStringLiteral("--against"), image});
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY(result.out.endsWith("diagnosis: the chip reads erased where the file has data\n"));
+    QVERIFY(result.errLines().first().endsWith(QLatin1String(": the chip reads erased where the file has data")));
+}
+
+void tst_VeltraCliSimulator::boxVerifyNamesTheFirstDifference()
+{
+    const QString image = WriteFile(m_cli->FilePath(QStringLiteral("image.bin")), Pattern(256));
+    QCOMPARE(Sim({QStringLiteral("-c"), QStringLiteral("TMS370C036"), QStringLiteral("program"), QStringLiteral("--no-verify"), image}).exitCode, 0);
+    // The chip loses its contents; the box still holds the image it programmed.
+    QCOMPARE(Sim({QStringLiteral("-c"), QStringLiteral("TMS370C036"), QStringLiteral("erase")}).exitCode, 0);
+    const CliProcess::Result result = Sim({QStringLiteral("-c"), QStringLiteral("TMS370C036"), QStringLiteral("verify"), QStringLiteral("--json")});
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(result.errLines(), QStringList{QStringLiteral("veltra-cli: verify: Verify ERROR: the TMS370C036 differs from the image last programmed, first at offset 0 (0x000)")});
+    const QJsonObject json = QJsonDocument::fromJson(result.out).object();
+    QCOMPARE(json.value(QStringLiteral("first_difference")).toInt(), 0);
+    QCOMPARE(json.value(QStringLiteral("result")).toString(), QStringLiteral("refused"));
+}
+
+void tst_VeltraCliSimulator::jsonOutcome()
+{
+    const QString image = WriteFile(m_cli->FilePath(QStringLiteral("image.bin")), Pattern(256, 3));
+    const CliProcess::Result result = Sim({QStringLiteral("--json"), QStringLiteral("-c"), QStringLiteral("TMS370C758A"), QStringLiteral("program"), image});
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.out.count('\n'), 1);
+    const QJsonObject json = QJsonDocument::fromJson(result.out).object();
+    QCOMPARE(json.value(QStringLiteral("operation")).toString(), QStringLiteral("program"));
+    QCOMPARE(json.value(QStringLiteral("chip")).toString(), QStringLiteral("TMS370C758A"));
+    QCOMPARE(json.value(QStringLiteral("port")).toString(), QStringLiteral("simulator"));
+    QCOMPARE(json.value(QStringLiteral("bytes")).toInt(), 256);
+    QCOMPARE(json.value(QStringLiteral("result")).toString(), QStringLiteral("ok"));
+    QCOMPARE(json.value(QStringLiteral("exit_status")).toInt(), 0);
+    // 10 + 10 + 40 ms, 256 bytes 2 ms apart, 11.7 s, then the verify's 10 + 10 + 10 + 200 ms and 256 passes.
+    QCOMPARE(json.value(QStringLiteral("seconds")).toDouble(), 0.06 + 0.512 + 11.7 + 0.23 + 256 * 0.075);
+    QVERIFY(!json.value(QStringLiteral("message")).toString().isEmpty());
+}
+
+void tst_VeltraCliSimulator::wireLogOfARead()
+{
+    const QString log = m_cli->FilePath(QStringLiteral("wire.jsonl"));
+    const QString out = m_cli->FilePath(QStringLiteral("out.bin"));
+    QCOMPARE(Sim({QStringLiteral("-c"), QStringLiteral("TMS370C742A"), QStringLiteral("erase")}).exitCode, 0);
+    const CliProcess::Result result = Sim({QStringLiteral("-c"), QStringLiteral("TMS370C742A"), QStringLiteral("--wire-log"), log, QStringLiteral("read"), out});
+    QCOMPARE(result.exitCode, 0);
+    const QList<QJsonObject> records = WireLog(log);
+    QCOMPARE(Bytes(records, "tx"), QByteArray("yrc"));
+    QCOMPARE(Times(records, "tx"), QList<double>({0.0, 10.0, 20.0}));
+    QCOMPARE(Bytes(records, "rx"), QByteArray(256, char(0xFF)));
+    const QList<double> rx = Times(records, "rx");
+    // 10 ms after "c", 200 ms, then a byte each 75 ms pass.
+    QCOMPARE(rx.first(), 20.0 + 10.0 + 200.0 + 75.0);
+    for (qsizetype i = 1; i < rx.size(); ++i)
+        QCOMPARE(rx.at(i) - rx.at(i - 1), 75.0);
+    QCOMPARE(records.first().keys(), QStringList({QStringLiteral("byte"), QStringLiteral("dir"), QStringLiteral("t")}));
+}
+
+void tst_VeltraCliSimulator::wireLogOfAProgramAndItsVerify()
+{
+    const QString log = m_cli->FilePath(QStringLiteral("wire.jsonl"));
+    const QByteArray image = Pattern(512, 9);
+    const QString file = WriteFile(m_cli->FilePath(QStringLiteral("image.bin")), image);
+    const CliProcess::Result result = Sim({QStringLiteral("-c"), QStringLiteral("TMS370C756A"), QStringLiteral("--wire-log=") + log, QStringLiteral("program"), file});
+    QCOMPARE(result.exitCode, 0);
+    const QList<QJsonObject> records = WireLog(log);
+    QCOMPARE(Bytes(records, "tx"), QByteArray("xpc") + image + QByteArray("xvc"));
+    const QList<double> tx = Times(records, "tx");
+    QCOMPARE(tx.mid(0, 4), QList<double>({0.0, 10.0, 20.0, 60.0}));
+    for (qsizetype i = 4; i < 3 + 512; ++i)
+        QCOMPARE(tx.at(i) - tx.at(i - 1), 2.0);
+    // The verify starts once the programming wait of 26 x 900 ms is over.
+    QCOMPARE(tx.at(515), 60.0 + 512 * 2.0 + 26 * 900.0);
+    QCOMPARE(Bytes(records, "rx"), QByteArray(512, 0x00));
+}
+
+void tst_VeltraCliSimulator::wireLogOfClearWpoAndErase_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("chip");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("clear-wpo") << "clear-wpo" << "TMS370C756A" << QByteArray("xw");
+    QTest::newRow("erase") << "erase" << "TMS370C702" << QByteArray("yb");
+}
+
+void tst_VeltraCliSimulator::wireLogOfClearWpoAndErase()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, chip);
+    QFETCH(QByteArray, bytes);
+    const QString log = m_cli->FilePath(QStringLiteral("wire.jsonl"));
+    const CliProcess::Result result = Sim({QStringLiteral("-c"), chip, QStringLiteral("--wire-log"), log, command, QStringLiteral("--json")});
+    QCOMPARE(result.exitCode, 0);
+    const QList<QJsonObject> records = WireLog(log);
+    QCOMPARE(Bytes(records, "tx"), bytes);
+    QCOMPARE(Times(records, "tx"), QList<double>({0.0, 10.0}));
+    QVERIFY(Bytes(records, "rx").isEmpty());
+    QCOMPARE(QJsonDocument::fromJson(result.out).object().value(QStringLiteral("seconds")).toDouble(), 0.52);
+}
+
+void tst_VeltraCliSimulator::sizeMismatchNeedsYes()
+{
+    const QString file = WriteFile(m_cli->FilePath(QStringLiteral("short.bin")), Pattern(300));
+    const QString log = m_cli->FilePath(QStringLiteral("wire.jsonl"));
+    const CliProcess::Result refused = Sim({QStringLiteral("-c"), QStringLiteral("TMS370C756A"), QStringLiteral("program"), file});
+    QCOMPARE(refused.exitCode, 2);
+    QCOMPARE(refused.errLines(), QStringList{QStringLiteral("veltra-cli: %1 is 300 bytes, but the TMS370C756A holds 512 (--yes programs it all the same)").arg(file)});
+    QVERIFY(!QFile::exists(SimChip()));
+    const CliProcess::Result accepted = Sim({QStringLiteral("-c"), QStringLiteral("TMS370C756A"), QStringLiteral("--yes"), QStringLiteral("--wire-log"), log, QStringLiteral("program"), file});
+    QCOMPARE(accepted.exitCode, 0);
+    // The bytes past the end of the file go out as FFh.
+    QCOMPARE(Bytes(WireLog(log), "tx").mid(3, 512), Pattern(300) + QByteArray(212, char(0xFF)));
+}
+
+void tst_VeltraCliSimulator::backupBeforeErase()
+{
+    const QString file = WriteFile(m_cli->FilePath(QStringLiteral("image.bin")), Pattern(256, 5));
+    QCOMPARE(Sim({QStringLiteral("-c"), QStringLiteral("TMS370C742A"), QStringLiteral("program"), file}).exitCode, 0);
+    const QString folder = m_cli->FilePath(QStringLiteral("backups"));
+    const CliProcess::Result result = Sim({QStringLiteral("-c"), QStringLiteral("TMS370C742A"), QStringLiteral("erase"), QStringLiteral("--backup"), folder, QStringLiteral("--json")});
+    QCOMPARE(result.exitCode, 0);
+    const QStringList backups = QDir(folder).entryList(QDir::Files);
+    QCOMPARE(backups.size(), 1);
+    QVERIFY(QRegularExpression(QStringLiteral("^TMS370C742A-\\d{8}-\\d{6}\\.bin$")).match(backups.first()).hasMatch());
+    QCOMPARE(ReadFile(QDir(folder).filePath(backups.first())), Pattern(256, 5));
+    QCOMPARE(QJsonDocument::fromJson(result.out).object().value(QStringLiteral("backup")).toString(), QDir(folder).filePath(backups.first()));
+    const QString out = m_cli->FilePath(QStringLiteral("out.bin"));
+    QCOMPARE(Sim({QStringLiteral("-c"), QStringLiteral("TMS370C742A"), QStringLiteral("read"), out}).exitCode, 0);
+    QCOMPARE(ReadFile(out), QByteArray(256, char(0xFF)));
+}
+
+void tst_VeltraCliSimulator::readKeepsAnEarlierFileWhenItCannotWrite()
+{
+    const QString folder = m_cli->FilePath(QStringLiteral("locked"));
+    QDir().mkpath(folder);
+    const QString out = WriteFile(QDir(folder).filePath(QStringLiteral("out.bin")), "earlier");
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    if (QFileInfo(folder).isWritable())
+        QSKIP("the user may write into a read-only folder (root)");
+    const CliProcess::Result result = Sim({QStringLiteral("-c"), QStringLiteral("TMS370C742A"), QStringLiteral("read"), out});
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(result.exitCode, 2);
+    QCOMPARE(result.errLines(), QStringList{QStringLiteral("veltra-cli: %1: the folder is not writable").arg(out)});
+    QCOMPARE(ReadFile(out), QByteArray("earlier"));
+}
+
+void tst_VeltraCliSimulator::missingPortIsASerialFailure()
+{
+    const CliProcess::Result result = m_cli->Run({QStringLiteral("-p"), QStringLiteral("/dev/veltra-no-such-port"), QStringLiteral("-c"), QStringLiteral("TMS370C756A"), QStringLiteral("clear-wpo")});
+    QCOMPARE(result.exitCode, 3);
+    QCOMPARE(result.errLines(), QStringList{QStringLiteral("veltra-cli: /dev/veltra-no-such-port: no such serial port (Error Comm: Port Number Invalid)")});
+}
+
+void tst_VeltraCliSimulator::intelHexRoundTrip()
+{
+    const QString image = WriteFile(m_cli->FilePath(QStringLiteral("image.bin")), Pattern(256, 11));
+    QCOMPARE(Sim({QStringLiteral("-c"), QStringLiteral("TMS370C742A"), QStringLiteral("program"), image}).exitCode, 0);
+    const QString hex = m_cli->FilePath(QStringLiteral("chip.hex"));
+    const CliProcess::Result read = Sim({QStringLiteral("-c"), QStringLiteral("TMS370C742A"), QStringLiteral("read"), hex, QStringLiteral("--format=ihex")});
+    QCOMPARE(read.exitCode, 0);
+    const QByteArray text = ReadFile(hex);
+    QVERIFY(text.startsWith(":10000000"));
+    QVERIFY(text.trimmed().endsWith(":00000001FF"));
+    // The same text back as the image of a program and of a verify --against.
+    QCOMPARE(Sim({QStringLiteral("-c"), QStringLiteral("TMS370C742A"), QStringLiteral("erase")}).exitCode, 0);
+    QCOMPARE(Sim({QStringLiteral("-c"), QStringLiteral("TMS370C742A"), QStringLiteral("program"), hex, QStringLiteral("--format"), QStringLiteral("ihex")}).exitCode, 0);
+    const CliProcess::Result against = Sim({QStringLiteral("-c"), QStringLiteral("TMS370C742A"), QStringLiteral("verify"), QStringLiteral("--against"), hex, QStringLiteral("--format=ihex")});
+    QCOMPARE(against.exitCode, 0);
+    // Raw is the default whatever the extension: the text itself differs from the chip.
+    QCOMPARE(Sim({QStringLiteral("-c"), QStringLiteral("TMS370C742A"), QStringLiteral("verify"), QStringLiteral("--against"), hex}).exitCode, 1);
+}
+
+void tst_VeltraCliSimulator::badTextImageIsAFileProblem()
+{
+    const QString hex = WriteFile(m_cli->FilePath(QStringLiteral("bad.hex")), ":10000000ZZ\n");
+    const CliProcess::Result result = Sim({QStringLiteral("-c"), QStringLiteral("TMS370C742A"), QStringLiteral("program"), hex, QStringLiteral("--format=ihex")});
+    QCOMPARE(result.exitCode, 2);
+    QCOMPARE(result.errLines().size(), 1);
+    QVERIFY2(result.errLines().first().startsWith(QStringLiteral("veltra-cli: %1: line 1, column ").arg(hex)), result.err.constData());
+    QVERIFY(!QFile::exists(SimChip()));
+}
+
+// On the wall clock: the box's 500 ms, with the progress lines of a non-terminal.
+void tst_VeltraCliSimulator::realClockClearWpo()
+{
+    const CliProcess::Result result = m_cli->Run({QStringLiteral("-p"), QStringLiteral("simulator"), QStringLiteral("--sim-chip"), SimChip(), QStringLiteral("-c"), QStringLiteral("TMS370C756A"), QStringLiteral("clear-wpo"), QStringLiteral("--json")});
+    QCOMPARE(result.exitCode, 0);
+    const double seconds = QJsonDocument::fromJson(result.out).object().value(QStringLiteral("seconds")).toDouble();
+    QVERIFY2(seconds >= 0.52 && seconds < 1.5, qPrintable(QString::number(seconds)));
+    QVERIFY(result.milliseconds >= 520);
+    QCOMPARE(ReadFile(SimChip()).at(512), char(0x00));
+}
+
+QTEST_GUILESS_MAIN(tst_VeltraCliSimulator)
+#include "tst_veltracli_simulator.moc"
