@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: a debug build, then the same suite
-# under AddressSanitizer and UndefinedBehaviorSanitizer, then the parser fuzzer.
+# under AddressSanitizer and UndefinedBehaviorSanitizer, then the parser fuzzers.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -25,4 +25,8 @@ run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DVELTRA_SANITIZE=ON
 if [ -x updater/fuzz/run-fuzz.sh ]; then
     echo "== Firmware image parser fuzzing"
     updater/fuzz/run-fuzz.sh
+fi
+if [ -x programmer/operations/formats/fuzz/run-fuzz.sh ]; then
+    echo "== Image file format reader fuzzing"
+    programmer/operations/formats/fuzz/run-fuzz.sh
 fi

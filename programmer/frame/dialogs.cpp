@@ -27,6 +27,17 @@ QMessageBox::StandardButtons toQtButtons(Dialogs::Buttons buttons)
     return QMessageBox::Ok;
 }
 
+QMessageBox::StandardButton toQtButton(Dialogs::Answer answer)
+{
+    switch (answer) {
+    case Dialogs::Answer::Yes: return QMessageBox::Yes;
+    case Dialogs::Answer::No: return QMessageBox::No;
+    case Dialogs::Answer::Cancel: return QMessageBox::Cancel;
+    case Dialogs::Answer::Ok: break;
+    }
+    return QMessageBox::Ok;
+}
+
 Dialogs::Answer fromQtButton(int button)
 {
     switch (button) {
@@ -44,6 +55,8 @@ Dialogs::Answer QtDialogs::message(QWidget *parent, const Message &message)
     QMessageBox box(toQtIcon(message.icon), message.title, message.text, toQtButtons(message.buttons), parent);
     if (message.buttons == Buttons::YesNoCancel)
         box.setEscapeButton(QMessageBox::Cancel);
+    if (message.defaultAnswer)
+        box.setDefaultButton(toQtButton(*message.defaultAnswer));
     return fromQtButton(box.exec());
 }
 

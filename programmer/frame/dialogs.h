@@ -21,6 +21,9 @@ public:
         QString text;
         Icon icon = Icon::None;
         Buttons buttons = Buttons::Ok;
+        // The button that Enter presses. Questions that can lose data make
+        // the safe answer the default; none: the box's first button.
+        std::optional<Answer> defaultAnswer = std::nullopt;
     };
 
     struct FileRequest

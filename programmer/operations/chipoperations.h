@@ -1,20 +1,21 @@
 #pragma once
 
 #include "dialogs.h"
+#include "operationengine.h"
 
 #include <QString>
-#include <functional>
 
+class OperationHost;
 class OperationScope;
-class ProtocolSteps;
-class Veltra;
 
-// The exchanges of the five operation buttons with the box, run after the
-// main window's device guard (and family restriction) let them go on.
-class ChipOperations
+// The main window's face of the operation engine: the five buttons start an
+// operation, the file dialogs and message boxes answer the engine, the busy
+// window stands in for the main window during the data phase, and the
+// outcome becomes the Parts' messages.
+class ChipOperations final : public OperationObserver
 {
 public:
-    explicit ChipOperations(Veltra &mainWindow);
+    explicit ChipOperations(OperationHost &host);
 
     void Read();
     void Program();
@@ -23,26 +24,27 @@ public:
     void BulkErase();
 
     // Whether an operation is under way (its waits let other events in).
-    bool Running() const { return m_steps != nullptr; }
+    bool Running() const { return m_engine.running(); }
+    // The main window was asked to close while an operation runs: stop it
+    // where the box allows (the box drops a command that waits for "c"),
+    // otherwise let it reach its end; show nothing more, then close.
+    void CloseWhenDone();
+    OperationEngine &Engine() { return m_engine; }
+
+    std::optional<QString> chooseImageFile(Operation operation) override;
+    void dataPhaseStarted(Operation operation) override;
+    void commandWaitOver(Operation operation) override;
+    bool answer(const OperationQuestion &question) override;
 
 private:
-    using Body = std::function<void(ProtocolSteps &steps, OperationScope &scope)>;
+    void Run(Operation operation);
+    void Present(const OperationOutcome &outcome, OperationScope &scope);
+    void PresentFailure(const OperationOutcome &outcome, OperationScope &scope);
+    void OnBusyClosed();
+    Dialogs::Answer Tell(const QString &text, Dialogs::Icon icon, Dialogs::Buttons buttons = Dialogs::Buttons::Ok,
+                         std::optional<Dialogs::Answer> safeAnswer = std::nullopt);
 
-    void Run(const char *name, const Body &body);
-    void ReadBody(ProtocolSteps &steps, OperationScope &scope);
-    void ProgramBody(ProtocolSteps &steps, OperationScope &scope);
-    void VerifyBody(ProtocolSteps &steps, OperationScope &scope);
-    void CommandBody(char command, ProtocolSteps &steps, OperationScope &scope);
-    QString ChooseImageFile(Dialogs::FileRequest::Mode mode);
-    bool KeepIncompleteRead(qint64 fromBox, qint64 size, const QString &path);
-    int DropCommand(ProtocolSteps &steps);
-    // Closes the port and restores the windows, then shows the text.
-    void EndWith(OperationScope &scope, const QString &text, Dialogs::Icon icon);
-    void RequestStop();
-    void PleaseWait(OperationScope &scope);
-    Dialogs::Answer Tell(const QString &text, Dialogs::Icon icon, Dialogs::Buttons buttons = Dialogs::Buttons::Ok);
-    qint64 ImageSize() const;
-
-    Veltra &m_main;
-    ProtocolSteps *m_steps = nullptr;
+    OperationHost &m_host;
+    OperationEngine m_engine;
+    OperationScope *m_scope = nullptr;
 };

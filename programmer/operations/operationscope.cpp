@@ -1,17 +1,18 @@
 #include "operationscope.h"
 
+#include "commport.h"
 #include "form3.h"
 #include "global.h"
-#include "veltra.h"
+#include "operationhost.h"
 
-#include <QMenuBar>
+#include <QWidget>
 
-OperationScope::OperationScope(Veltra &mainWindow)
-    : m_main(mainWindow)
+OperationScope::OperationScope(OperationHost &host)
+    : m_host(host)
 {
     // The main window stays up while the box takes its first commands; its
     // menus and buttons must not start anything else meanwhile.
-    SetMainControlsEnabled(false);
+    m_host.SetControlsEnabled(false);
 }
 
 OperationScope::~OperationScope()
@@ -21,7 +22,9 @@ OperationScope::~OperationScope()
 
 void OperationScope::ShowBusy(std::function<void()> onClose)
 {
-    m_main.hide();
+    if (m_closing)
+        return;
+    m_host.HostWindow().hide();
     m_busy = std::make_unique<Form3>();
     QObject::connect(m_busy.get(), &Form3::CloseRequested, m_busy.get(), std::move(onClose));
     Global::CenterForm(m_busy.get());
@@ -34,19 +37,20 @@ void OperationScope::RestoreWindows()
         m_busy->hide();
         m_busy.reset();
     }
-    if (!m_main.isVisible())
-        m_main.show();
+    if (!m_closing && !m_host.HostWindow().isVisible())
+        m_host.HostWindow().show();
 }
 
 void OperationScope::End()
 {
-    m_main.MSComm1().Discard();
+    m_host.MSComm1().Discard();
     RestoreWindows();
-    SetMainControlsEnabled(true);
+    if (!m_closing)
+        m_host.SetControlsEnabled(true);
 }
 
-void OperationScope::SetMainControlsEnabled(bool enabled)
+void OperationScope::SetClosing()
 {
-    m_main.menuBar()->setEnabled(enabled);
-    m_main.centralWidget()->setEnabled(enabled);
+    m_closing = true;
+    m_host.HostWindow().hide();
 }

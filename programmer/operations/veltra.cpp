@@ -171,12 +171,7 @@ void Veltra::InitSerialPorts()
     try {
         if (m_port.IsOpen())
             m_port.Close();
-        m_port.SetPortNumber(m_portNumber);
-        m_port.SetSettings(QString::fromLatin1(LineSettings));
-        m_port.SetReceiveThreshold(0);
-        m_port.SetReadLength(1);
-        m_port.SetOutBufferSize(BufferSize);
-        m_port.SetInBufferSize(BufferSize);
+        OperationEngine::preparePort(m_port, m_portNumber);
         m_port.Open();
         if (m_port.Dsr()) {
             LockPortMenu();
@@ -299,11 +294,29 @@ void Veltra::mnuAbout_Click()
     about->show();
 }
 
+void Veltra::SetControlsEnabled(bool enabled)
+{
+    menuBar()->setEnabled(enabled);
+    centralWidget()->setEnabled(enabled);
+}
+
+// Closing while an operation runs waits for the operation's safe end (a
+// command still waiting for "c" is dropped), then closes for good.
 void Veltra::closeEvent(QCloseEvent *event)
 {
+    if (m_operations->Running()) {
+        event->ignore();
+        m_operations->CloseWhenDone();
+        return;
+    }
     Form_QueryUnload();
     Form_Unload();
     event->accept();
+}
+
+void Veltra::FinishClosing()
+{
+    close();
 }
 
 void Veltra::Form_QueryUnload()

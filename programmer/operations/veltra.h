@@ -2,6 +2,7 @@
 
 #include "commport.h"
 #include "dialogs.h"
+#include "operationhost.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -18,14 +19,12 @@ class QPushButton;
 
 // The main window: port and device menus, the five operation buttons, the
 // device label, and the doors to the memory editor and the About box.
-class Veltra : public QMainWindow
+class Veltra : public QMainWindow, public OperationHost
 {
     Q_OBJECT
 
 public:
     static constexpr int PortCount = 8;
-    static constexpr char LineSettings[] = "9600,N,8,1";
-    static constexpr qint64 BufferSize = 512;
 
     // Makes the editor window on first use; it shows the main window again at Done.
     using WindowFactory = std::function<QWidget *(Veltra &mainWindow)>;
@@ -38,7 +37,7 @@ public:
     // Port menu.
     void mnuComm_Click(int portNumber);
     void InitSerialPorts();
-    void SerialErrors(int code);
+    void SerialErrors(int code) override;
     void LockPortMenu();
     void UnlockPortMenu();
     void ClearPortChecks();
@@ -59,11 +58,15 @@ public:
     void mnuMemory_Click();
     void mnuAbout_Click();
 
-    QString FamilyCode() const { return m_familyCode; }
+    QString FamilyCode() const override { return m_familyCode; }
     int PortNumber() const { return m_portNumber; }
-    CommPort &MSComm1() { return m_port; }
-    Dialogs &dialogs() { return m_dialogs; }
-    Clock &clock() { return m_clock; }
+    CommPort &MSComm1() override { return m_port; }
+    Dialogs &dialogs() override { return m_dialogs; }
+    Clock &clock() override { return m_clock; }
+    QWidget &HostWindow() override { return *this; }
+    void SetControlsEnabled(bool enabled) override;
+    void FinishClosing() override;
+    ChipOperations &Operations() { return *m_operations; }
     QWidget *Editor() const { return m_editor; }
 
     // Controls, by the names the program gives them.

@@ -2,9 +2,11 @@
 
 namespace {
 
-Dialogs::Answer FirstButton(Dialogs::Buttons buttons)
+Dialogs::Answer EnterAnswer(const Dialogs::Message &message)
 {
-    return buttons == Dialogs::Buttons::Ok ? Dialogs::Answer::Ok : Dialogs::Answer::Yes;
+    if (message.defaultAnswer)
+        return *message.defaultAnswer;
+    return message.buttons == Dialogs::Buttons::Ok ? Dialogs::Answer::Ok : Dialogs::Answer::Yes;
 }
 
 } // namespace
@@ -14,7 +16,7 @@ Dialogs::Answer RecordingDialogs::message(QWidget *parent, const Message &messag
     m_messages.append({parent, message});
     if (m_onMessage)
         m_onMessage(message);
-    return m_answers.isEmpty() ? FirstButton(message.buttons) : m_answers.dequeue();
+    return m_answers.isEmpty() ? EnterAnswer(message) : m_answers.dequeue();
 }
 
 std::optional<QString> RecordingDialogs::chooseFile(QWidget *parent, const FileRequest &request)

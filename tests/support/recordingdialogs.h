@@ -8,9 +8,11 @@
 #include <QWidget>
 #include <functional>
 
-// A Dialogs that shows nothing: it records every message and file request and
-// answers them from scripts. Unscripted messages are answered with the first
-// button of the box (Ok or Yes); unscripted file requests are cancelled.
+// A Dialogs that shows nothing: it records every message (with its default
+// button) and file request and answers them from scripts. Unscripted messages
+// are answered as Enter would: with the default button when the box names
+// one, else with its first button (Ok or Yes); unscripted file requests are
+// cancelled.
 class RecordingDialogs final : public Dialogs
 {
 public:

@@ -40,6 +40,8 @@ class tst_Dialogs : public QObject
 private slots:
     void message_data();
     void message();
+    void enterPressesTheDefault_data();
+    void enterPressesTheDefault();
     void chooseFile_data();
     void chooseFile();
 };
@@ -105,6 +107,31 @@ void tst_Dialogs::message()
     QCOMPARE(shownTitle, QStringLiteral("VELTRA"));
     QCOMPARE(shownText, QStringLiteral("Port Not Open"));
     QCOMPARE(shownParent, &owner);
+}
+
+// A question that can lose data names its safe answer, which Enter gives.
+void tst_Dialogs::enterPressesTheDefault_data()
+{
+    QTest::addColumn<std::optional<Answer>>("defaultAnswer");
+    QTest::addColumn<Answer>("answer");
+
+    QTest::newRow("no by default") << std::optional<Answer>(Answer::No) << Answer::No;
+    QTest::newRow("yes by default") << std::optional<Answer>(Answer::Yes) << Answer::Yes;
+}
+
+void tst_Dialogs::enterPressesTheDefault()
+{
+    QFETCH(std::optional<Answer>, defaultAnswer);
+    QFETCH(Answer, answer);
+    QWidget owner;
+    owner.show();
+    WhenUp<QMessageBox>(this, [](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Return); });
+
+    QtDialogs dialogs;
+    Dialogs::Message message{QStringLiteral("VELTRA"), QStringLiteral("Replace the file?"), Icon::Question,
+                             Buttons::YesNo};
+    message.defaultAnswer = defaultAnswer;
+    QCOMPARE(dialogs.message(&owner, message), answer);
 }
 
 void tst_Dialogs::chooseFile_data()

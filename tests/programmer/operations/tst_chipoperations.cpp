@@ -1,6 +1,7 @@
 #include "form3.h"
 #include "operationsfixture.h"
 #include "serialerrors.h"
+#include "workfile.h"
 
 #include <QAction>
 #include <QLabel>
@@ -25,6 +26,28 @@ qint64 Ms(Micro span)
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(span).count();
 }
+
+// Counts the windows shown from the moment it is started.
+class WindowShows final : public QObject
+{
+public:
+    WindowShows() { qApp->installEventFilter(this); }
+    void Start() { m_counting = true; }
+    int Count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const auto *widget = qobject_cast<QWidget *>(watched);
+        if (m_counting && event->type() == QEvent::Show && widget && widget->isWindow())
+            ++m_count;
+        return false;
+    }
+
+private:
+    bool m_counting = false;
+    int m_count = 0;
+};
 
 } // namespace
 
@@ -54,6 +77,8 @@ private slots:
     void closingBusyWindow_data();
     void closingBusyWindow();
     void secondClickDuringOperationIsIgnored();
+    void closingMainWindowDuringOperation_data();
+    void closingMainWindowDuringOperation();
 
 private:
     void Start(int device);
@@ -151,6 +176,8 @@ void tst_ChipOperations::exchanges()
     if (chooseFile)
         m_f->dialogs.AnswerFiles({path});
     const int opensBefore = m_f->box->OpenCount();
+    WindowShows shows;
+    shows.Start();
     m_f->Click(button);
 
     const QList<SimulatedBox::WireByte> wire = m_f->box->Received();
@@ -173,9 +200,14 @@ void tst_ChipOperations::exchanges()
                  QStringList({QStringLiteral("*.bin files (*.bin)"), QStringLiteral("*.hex files (*.hex)")}));
         QCOMPARE(request.defaultSuffix, QStringLiteral("bin"));
     }
-    // A cancelled read leaves the chosen file alone: nothing was chosen.
-    if (button == Read && !chooseFile)
-        QCOMPARE(m_f->FileContent(path), image);
+    // A cancelled dialog leaves the main window up all the time, with no busy
+    // window, and writes no file anywhere.
+    const bool cancelled = (button == Read || button == Program) && !chooseFile;
+    QCOMPARE(shows.Count() == 0, cancelled);
+    if (cancelled) {
+        QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("image.bin")});
+    }
 }
 
 void tst_ChipOperations::readWritesImage_data()
@@ -221,6 +253,7 @@ void tst_ChipOperations::incompleteRead_data()
 {
     QTest::addColumn<qint64>("stopAfter");
     QTest::addColumn<int>("answerDelayMs");
+    // Answer::Cancel: the user presses Enter, which gives the box's default.
     QTest::addColumn<Answer>("answer");
     QTest::addColumn<bool>("replaced");
     QTest::addColumn<QString>("message");
@@ -234,6 +267,8 @@ void tst_ChipOperations::incompleteRead_data()
                                            << full;
     QTest::newRow("stops after 100, declined") << qint64(100) << 5 << Answer::No << false << question
                                                << Icon::Question << full;
+    QTest::newRow("stops after 100, Enter") << qint64(100) << 5 << Answer::Cancel << false << question
+                                            << Icon::Question << full;
     QTest::newRow("silent box") << qint64(0) << 5 << Answer::Ok << false << silent << Icon::Exclamation << 230;
     QTest::newRow("answers after 250 ms") << qint64(-1) << 250 << Answer::Ok << false << silent << Icon::Exclamation
                                           << 230;
@@ -257,10 +292,14 @@ void tst_ChipOperations::incompleteRead()
     const QString path = m_f->FilePath(QStringLiteral("chip.bin"));
     m_f->WriteFile(path, "earlier image");
     m_f->dialogs.AnswerFiles({path});
-    m_f->dialogs.AnswerMessages({answer});
+    if (answer != Answer::Cancel)
+        m_f->dialogs.AnswerMessages({answer});
     m_f->Click(Read);
 
     QCOMPARE(m_f->dialogs.Messages().size(), 1);
+    // Keeping an incomplete image replaces the user's file: No is the default.
+    if (icon == Icon::Question)
+        QVERIFY(m_f->dialogs.Messages().at(0).message.defaultAnswer == Answer::No);
     QVERIFY2(m_f->dialogs.Messages().at(0).message.text.startsWith(message), qPrintable(m_f->dialogs.Messages().at(0).message.text));
     QCOMPARE(m_f->dialogs.Messages().at(0).message.icon, icon);
     // The passes after the last byte take 20h while the receive flag stays up.
@@ -454,6 +493,7 @@ void tst_ChipOperations::fileFailure()
     QFETCH(QString, message);
 
     Start(OperationsFixture::TMS370CX42A);
+    m_f->box->SetEeprom(AllByteValues(256));
     const QString path = m_f->FilePath(name);
     m_f->dialogs.AnswerFiles({path});
     m_f->Click(button);
@@ -464,7 +504,10 @@ void tst_ChipOperations::fileFailure()
     QVERIFY(m_f->dialogs.Messages().at(0).message.text.contains(QDir::toNativeSeparators(path)));
     QCOMPARE(m_f->dialogs.Messages().at(0).message.icon, Icon::Exclamation);
     QVERIFY(!m_f->window->PortEntry(1)->isEnabled());
+    // Neither leaves a file behind nor touches the chip (a program that went
+    // on would send the erased state for the missing bytes).
     QVERIFY(!QFileInfo::exists(path));
+    QCOMPARE(m_f->box->Eeprom().left(256), AllByteValues(256));
     VerifyIdle();
 }
 
@@ -500,8 +543,10 @@ void tst_ChipOperations::closingBusyWindow_data()
 
     QTest::newRow("read") << Read << QByteArray("yrc")
                           << QStringLiteral("READ was stopped before the box had finished. No file was changed.");
+    // VERIFY writes no file: the message says what the stop means for the chip.
     QTest::newRow("verify") << Verify << QByteArray("yvc")
-                            << QStringLiteral("VERIFY was stopped before the box had finished. No file was changed.");
+                            << QStringLiteral("VERIFY was stopped before the box had finished, so the chip was "
+                                              "not checked.");
     QTest::newRow("program") << Program << QByteArray("ypc") + AllByteValues(256) << QString();
 }
 
@@ -559,6 +604,64 @@ void tst_ChipOperations::secondClickDuringOperationIsIgnored()
     QCOMPARE(m_f->box->OpenCount(), 2); // the port test and the one operation
     VerifyMessages({});
     VerifyIdle();
+}
+
+// Closing the main window while an operation runs: a command that still
+// waits for "c" is dropped with "e", a READ ends at its next pass, a PROGRAM
+// whose data goes and a CLEAR WPO run to their end; no message and no window
+// shows on the way out, and the program closes afterwards.
+void tst_ChipOperations::closingMainWindowDuringOperation_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("closeAtMs");
+    QTest::addColumn<QByteArray>("wire");
+    QTest::addColumn<int>("fileDialogs");
+
+    QTest::newRow("read, preamble") << Read << 5 << QByteArray("xre") << 0;
+    QTest::newRow("program, preamble") << Program << 15 << QByteArray("xpe") << 0;
+    QTest::newRow("verify, preamble") << Verify << 5 << QByteArray("xve") << 0;
+    QTest::newRow("clear wpo, preamble") << ClearWpo << 5 << QByteArray("xw") << 0;
+    QTest::newRow("read, data phase") << Read << 2000 << QByteArray("xrc") << 1;
+    QTest::newRow("program, data phase") << Program << 2000 << QByteArray("xpc") + AllByteValues(512) << 1;
+}
+
+void tst_ChipOperations::closingMainWindowDuringOperation()
+{
+    QFETCH(int, button);
+    QFETCH(int, closeAtMs);
+    QFETCH(QByteArray, wire);
+    QFETCH(int, fileDialogs);
+
+    QTemporaryDir temp;
+    WorkFile::SetParentFolder(temp.path());
+    Start(OperationsFixture::TMS370CX56A);
+    m_f->WriteFile(WorkFile::Path(), "work");
+    m_f->box->SetLastProgrammed(m_f->box->Eeprom());
+    const QString path = m_f->FilePath(QStringLiteral("chip.bin"));
+    m_f->WriteFile(path, AllByteValues(512));
+    m_f->dialogs.AnswerFiles({path});
+    WindowShows shows;
+    bool closeHeldBack = false;
+    m_clock->CallAfter(std::chrono::milliseconds(closeAtMs), m_f->window.get(), [&] {
+        shows.Start();
+        closeHeldBack = !m_f->window->close();
+    });
+    m_f->Click(button);
+
+    QCOMPARE(m_f->Wire(), wire);
+    QCOMPARE(m_f->dialogs.FileRequests().size(), fileDialogs);
+    QVERIFY(m_f->dialogs.Messages().isEmpty());
+    QCOMPARE(shows.Count(), 0);
+    QVERIFY(closeHeldBack);
+    QVERIFY(!m_f->window->isVisible());
+    QVERIFY(!OperationsFixture::BusyWindow());
+    QVERIFY(!m_f->box->IsOpen());
+    QCOMPARE(m_f->FileContent(path), AllByteValues(512));
+    if (button == Program && wire.size() > 3)
+        QCOMPARE(m_f->box->Eeprom(), AllByteValues(512));
+    // The close went through once the operation had ended.
+    QVERIFY(!QFile::exists(WorkFile::Path()));
+    WorkFile::Release();
 }
 
 QTEST_MAIN(tst_ChipOperations)

@@ -19,15 +19,22 @@ void ProtocolSteps::Wait(Milliseconds span)
 void ProtocolSteps::Send(char byte)
 {
     m_port.Write(QByteArray(1, byte));
+    if (m_tap)
+        m_tap(true, byte);
 }
 
 void ProtocolSteps::Preamble(const QString &familyCode, char command)
 {
     m_port.Open();
-    m_port.Write(familyCode.toLatin1());
+    const QByteArray family = familyCode.toLatin1();
+    m_port.Write(family);
+    for (const char byte : family) {
+        if (m_tap)
+            m_tap(true, byte);
+    }
     Wait(CommandWait);
     Send(command);
-    m_awaitingGo = command == BoxCommand::Read || command == BoxCommand::Program;
+    m_awaitingGo = command == BoxCommand::Read || command == BoxCommand::Program || command == BoxCommand::Verify;
     Wait(CommandWait);
 }
 
@@ -52,10 +59,12 @@ ProtocolSteps::Pass ProtocolSteps::TakePass(qint64 index)
     const QByteArray waiting = m_port.Read();
     if (waiting.isEmpty())
         return {index, BoxCommand::EmptyPass, false};
+    if (m_tap)
+        m_tap(false, waiting.at(0));
     return {index, waiting.at(0), true};
 }
 
-qint64 ProtocolSteps::ReceiveLoop(qint64 passes, const PassHandler &onPass)
+qint64 ProtocolSteps::ReceiveLoop(qint64 passes, const PassHandler &onPass, const StepHandler &afterPass)
 {
     qint64 fromBox = 0;
     Wait(FirstPassWait);
@@ -67,40 +76,60 @@ qint64 ProtocolSteps::ReceiveLoop(qint64 passes, const PassHandler &onPass)
         if (m_port.LatestEvent() == CommPort::Event::Receive) {
             const Pass pass = TakePass(i);
             fromBox += pass.fromBox ? 1 : 0;
-            if (!onPass(pass))
+            if (!onPass(pass)) {
+                if (afterPass)
+                    afterPass(i);
                 break;
+            }
         }
         m_port.SetReceiveThreshold(0);
+        if (afterPass)
+            afterPass(i);
     }
     return fromBox;
 }
 
-void ProtocolSteps::SendLoop(const QByteArray &image)
+void ProtocolSteps::SendLoop(const QByteArray &image, const StepHandler &afterByte)
 {
+    qint64 sent = 0;
     for (const char byte : image) {
         Send(byte);
         Wait(ByteWait);
+        if (afterByte)
+            afterByte(++sent);
     }
 }
 
-void ProtocolSteps::WaitAfterProgram256()
+void ProtocolSteps::WaitProgramSteps(int steps, const StepHandler &afterStep)
 {
-    for (int step = 0; step < ProgramSteps256; ++step)
+    for (int step = 1; step <= steps; ++step) {
         Wait(ProgramStepWait);
+        if (afterStep)
+            afterStep(step);
+    }
 }
 
-void ProtocolSteps::WaitAfterProgram512()
+void ProtocolSteps::WaitAfterProgram256(const StepHandler &afterStep)
 {
-    for (int step = 0; step < ProgramSteps512; ++step)
-        Wait(ProgramStepWait);
+    WaitProgramSteps(ProgramSteps256, afterStep);
 }
 
-void ProtocolSteps::WaitAfterProgram(qint64 imageSize)
+void ProtocolSteps::WaitAfterProgram512(const StepHandler &afterStep)
+{
+    WaitProgramSteps(ProgramSteps512, afterStep);
+}
+
+int ProtocolSteps::ProgramStepsFor(qint64 imageSize)
+{
+    return imageSize == 256 ? ProgramSteps256 : ProgramSteps512;
+}
+
+void ProtocolSteps::WaitAfterProgram(qint64 imageSize, const StepHandler &afterStep)
 {
     if (imageSize == 256)
-        WaitAfterProgram256();
+        WaitAfterProgram256(afterStep);
     else
-        WaitAfterProgram512();
+        WaitAfterProgram512(afterStep);
 }
 
 void ProtocolSteps::WaitCommandRun()

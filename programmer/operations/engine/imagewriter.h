@@ -4,10 +4,11 @@
 #include <QSaveFile>
 #include <QString>
 
-// The image file a read writes. The bytes gather beside the chosen file and
+// The image a read writes. The bytes gather beside the chosen file and
 // replace it only on Commit, so a read that fails or is turned down leaves the
 // user's earlier file as it was. Offsets never written read as 00h when a
 // later one was written; the file ends after the highest offset written.
+// Without a path the image stays in memory only.
 class ImageWriter
 {
 public:
@@ -17,6 +18,7 @@ public:
     void Open();
     void WriteAt(qint64 offset, char byte);
     qint64 Size() const { return m_image.size(); }
+    const QByteArray &Image() const { return m_image; }
     // Replaces the chosen file with the image; throws FileFailure.
     void Commit();
 

@@ -37,6 +37,10 @@ public:
     };
     // Returns false to end the loop after this pass.
     using PassHandler = std::function<bool(const Pass &pass)>;
+    // Told the count of passes, bytes or wait steps done so far.
+    using StepHandler = std::function<void(qint64 done)>;
+    // Told every byte that went onto the line (sent) or came from the box.
+    using WireTap = std::function<void(bool sent, char byte)>;
 
     ProtocolSteps(CommPort &port, Clock &clock);
 
@@ -48,29 +52,36 @@ public:
     void Abort();
     // Waits 200 ms, then makes up to `passes` receive passes. Returns how
     // many bytes came from the box. Throws OperationStopped when asked to stop.
-    qint64 ReceiveLoop(qint64 passes, const PassHandler &onPass);
+    qint64 ReceiveLoop(qint64 passes, const PassHandler &onPass, const StepHandler &afterPass = {});
     // Sends each byte, 2 ms after each.
-    void SendLoop(const QByteArray &image);
-    void WaitAfterProgram256();
-    void WaitAfterProgram512();
+    void SendLoop(const QByteArray &image, const StepHandler &afterByte = {});
+    void WaitAfterProgram256(const StepHandler &afterStep = {});
+    void WaitAfterProgram512(const StepHandler &afterStep = {});
     // The wait that fits the image size.
-    void WaitAfterProgram(qint64 imageSize);
+    void WaitAfterProgram(qint64 imageSize, const StepHandler &afterStep = {});
+    // The number of 900 ms steps of that wait.
+    static int ProgramStepsFor(qint64 imageSize);
     // The box's time to carry out "w" or "b".
     void WaitCommandRun();
     void ClosePort();
 
-    // Whether the box holds a read or program command and waits for "c" or "e".
+    // Whether the box holds a read, program or verify command and waits for
+    // "c" or "e".
     bool AwaitingGo() const { return m_awaitingGo; }
     // Asks a running receive loop to stop before its next pass.
     void RequestStop() { m_stopRequested = true; }
+    bool StopRequested() const { return m_stopRequested; }
+    void SetWireTap(WireTap tap) { m_tap = std::move(tap); }
 
 private:
     void Wait(Milliseconds span);
     void Send(char byte);
+    void WaitProgramSteps(int steps, const StepHandler &afterStep);
     Pass TakePass(qint64 index);
 
     CommPort &m_port;
     Clock &m_clock;
     bool m_stopRequested = false;
     bool m_awaitingGo = false;
+    WireTap m_tap;
 };

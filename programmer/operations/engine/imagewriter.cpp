@@ -22,6 +22,8 @@ ImageWriter::ImageWriter(const QString &path)
 
 void ImageWriter::Open()
 {
+    if (m_path.isEmpty())
+        return;
     // Replacing a read-only file through a new one would slip past its protection.
     const QFileInfo target(m_path);
     if (target.exists() && !target.isWritable())
@@ -39,6 +41,8 @@ void ImageWriter::WriteAt(qint64 offset, char byte)
 
 void ImageWriter::Commit()
 {
+    if (m_path.isEmpty())
+        return;
     if (m_file.write(m_image) != m_image.size() || !m_file.commit())
         throw FileFailure(CannotWrite(m_path, m_file.errorString()));
 }

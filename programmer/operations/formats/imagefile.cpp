@@ -1,0 +1,155 @@
+#include "imagefile.h"
+
+#include "imagebuilder.h"
+#include "intelhexreader.h"
+#include "intelhexwriter.h"
+#include "srecordreader.h"
+#include "srecordwriter.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <cstring>
+
+namespace {
+
+constexpr qint64 ReadPieceBytes = qint64(1) << 20;
+// No record line is anywhere near this long; a longer one goes to the reader
+// unfinished, which refuses it, instead of filling the memory.
+constexpr qint64 LongestLineBytes = qint64(1) << 20;
+
+bool fail(QString *errorText, const QString &text)
+{
+    if (errorText)
+        *errorText = text;
+    return false;
+}
+
+ImageReadResult failure(const QString &description)
+{
+    ImageReadResult result;
+    result.error = FormatError::general(description);
+    return result;
+}
+
+ImageReadResult readFailure(const QFile &file)
+{
+    return failure(QStringLiteral("cannot read the file: %1").arg(file.errorString()));
+}
+
+// Hands a text file to its reader a piece of whole lines at a time, so that a
+// large file never needs its whole text in memory.
+template<typename Reader>
+ImageReadResult readPieces(QFile &file, Reader &reader)
+{
+    QByteArray buffer;
+    qint64 kept = 0; // an unfinished line at the buffer's start
+    for (;;) {
+        buffer.resize(kept + ReadPieceBytes);
+        const qint64 got = file.read(buffer.data() + kept, ReadPieceBytes);
+        if (got < 0)
+            return readFailure(file);
+        const qint64 filled = kept + got;
+        qint64 complete = got == 0 ? filled : QByteArrayView(buffer.constData(), filled).lastIndexOf('\n') + 1;
+        if (complete == 0 && filled >= LongestLineBytes)
+            complete = filled;
+        if (!reader.feed(QByteArrayView(buffer.constData(), complete)) || got == 0)
+            return reader.finish();
+        kept = filled - complete;
+        if (complete > 0)
+            std::memmove(buffer.data(), buffer.constData() + complete, size_t(kept));
+    }
+}
+
+ImageReadResult readRaw(QFile &file)
+{
+    if (file.size() > ImageBuilder::MaxImageBytes) {
+        return failure(QStringLiteral("the file is larger than the largest image this program holds (%1 bytes)")
+                           .arg(ImageBuilder::MaxImageBytes));
+    }
+    ImageReadResult result;
+    result.bytes = file.readAll();
+    return file.error() == QFileDevice::NoError ? result : readFailure(file);
+}
+
+// The text goes to the file a piece at a time, so that a large image never
+// needs its whole text in memory.
+bool writeContent(QSaveFile &file, QByteArrayView image, ImageFormat format, const ImageWriteOptions &options)
+{
+    const auto sink = [&file](QByteArrayView piece) { return file.write(piece.data(), piece.size()) == piece.size(); };
+    switch (format) {
+    case ImageFormat::IntelHex:
+        return IntelHexWriter::write(image, options.lineEnd, sink);
+    case ImageFormat::SRecord:
+        return SRecordWriter::write(image, options.chipName, options.lineEnd, sink);
+    case ImageFormat::Raw:
+        break;
+    }
+    return sink(image);
+}
+
+} // namespace
+
+ImageReadResult ImageFile::decode(QByteArrayView content, ImageFormat format, qint64 sizeLimit)
+{
+    switch (format) {
+    case ImageFormat::IntelHex:
+        return IntelHexReader::read(content, sizeLimit);
+    case ImageFormat::SRecord:
+        return SRecordReader::read(content, sizeLimit);
+    case ImageFormat::Raw:
+        break;
+    }
+    ImageReadResult result;
+    result.bytes = content.toByteArray();
+    return result;
+}
+
+QByteArray ImageFile::encode(QByteArrayView image, ImageFormat format, const ImageWriteOptions &options)
+{
+    switch (format) {
+    case ImageFormat::IntelHex:
+        return IntelHexWriter::write(image, options.lineEnd);
+    case ImageFormat::SRecord:
+        return SRecordWriter::write(image, options.chipName, options.lineEnd);
+    case ImageFormat::Raw:
+        break;
+    }
+    return image.toByteArray();
+}
+
+ImageReadResult ImageFile::read(const QString &path, ImageFormat format, qint64 sizeLimit)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failure(QStringLiteral("cannot open the file: %1").arg(file.errorString()));
+    switch (format) {
+    case ImageFormat::IntelHex: {
+        IntelHexReader reader(sizeLimit);
+        return readPieces(file, reader);
+    }
+    case ImageFormat::SRecord: {
+        SRecordReader reader(sizeLimit);
+        return readPieces(file, reader);
+    }
+    case ImageFormat::Raw:
+        break;
+    }
+    return readRaw(file);
+}
+
+bool ImageFile::write(const QString &path, QByteArrayView image, ImageFormat format,
+                      const ImageWriteOptions &options, QString *errorText)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(errorText, QStringLiteral("cannot write the file: %1").arg(file.errorString()));
+    if (!writeContent(file, image, format, options)) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return fail(errorText, QStringLiteral("cannot write the file: %1").arg(reason));
+    }
+    if (!file.commit())
+        return fail(errorText, QStringLiteral("cannot write the file: %1").arg(file.errorString()));
+    return true;
+}
