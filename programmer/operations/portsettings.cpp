@@ -43,19 +43,20 @@ void PortSettings::describeEntries()
 // Window-modal and not waited for: the main window's events go on meanwhile.
 void PortSettings::openDialog()
 {
-    if (m_dialog)
+    // A dialog already closed may wait for its deletion.
+    if (m_dialog && m_dialog->isVisible())
         return;
     m_dialog = new PortSettingsDialog(*m_portList, PortAssignments::load(*Global::Settings()), &m_window);
     m_dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(m_dialog, &QDialog::accepted, this, &PortSettings::store);
+    connect(m_dialog, &QDialog::accepted, this, [this, dialog = m_dialog.data()] { store(dialog->assignments()); });
     m_dialog->open();
 }
 
-void PortSettings::store()
+void PortSettings::store(const PortAssignments &chosen)
 {
     const auto settings = Global::Settings();
     const PortAssignments before = PortAssignments::load(*settings);
-    m_dialog->assignments().save(*settings);
+    chosen.save(*settings);
     const PortAssignments after = PortAssignments::load(*settings);
     describeEntries();
     QList<int> changed;

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "portsettingsdialog.h"
 #include "serialportlist.h"
 
 #include <QObject>
 #include <QPointer>
 #include <memory>
 
-class PortSettingsDialog;
 class QAction;
 class QMenu;
 class QWidget;
@@ -37,7 +37,7 @@ signals:
 
 private:
     void openDialog();
-    void store();
+    void store(const PortAssignments &chosen);
 
     QWidget &m_window;
     QList<QAction *> m_portEntries;

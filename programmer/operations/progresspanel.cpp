@@ -64,9 +64,11 @@ void ProgressPanel::showProgress(qint64 done, qint64 total, Milliseconds elapsed
 {
     const qint64 whole = elapsed.count() + remaining.count();
     m_bar->setValue(whole > 0 ? int(elapsed.count() * BarSteps / whole) : 0);
-    m_bar->setFormat(QStringLiteral("%1 of %2 bytes").arg(done).arg(total));
+    // A command that carries no bytes shows only its time.
+    m_bar->setFormat(total > 0 ? QStringLiteral("%1 of %2 bytes").arg(done).arg(total) : QString());
     m_elapsed->setText(QStringLiteral("Elapsed %1").arg(durationText(elapsed)));
     m_remaining->setText(QStringLiteral("Remaining %1").arg(durationText(remaining, Rounding::Up)));
+    emit progressShown(done, total, elapsed.count(), remaining.count());
 }
 
 QString ProgressPanel::durationText(Milliseconds span, Rounding rounding)

@@ -40,6 +40,8 @@ public:
 
 signals:
     void stopRequested();
+    // Each progress shown, as showProgress was given it.
+    void progressShown(qint64 done, qint64 total, qint64 elapsedMs, qint64 remainingMs);
 
 private:
     QLabel *m_operation = nullptr;

@@ -23,3 +23,8 @@ QString DataFolders::logs() const
 {
     return QDir(m_root).filePath(QString::fromLatin1(LogsName));
 }
+
+QString DataFolders::chipImages() const
+{
+    return QDir(m_root).filePath(QString::fromLatin1(ChipImagesName));
+}

@@ -375,9 +375,13 @@ void tst_ChipOperations::verifyVerdict_data()
 
     QTest::newRow("chip matches") << false << qint64(0) << false << QStringLiteral("Verify OK") << Icon::Information
                                   << 230 + 256 * 75;
-    QTest::newRow("65h at pass 5") << false << qint64(5) << false << QStringLiteral("Verify ERROR")
+    QTest::newRow("65h at pass 5") << false << qint64(5) << false
+                                   << QStringLiteral("Verify ERROR\n\nThe box reported the first difference at pass 5: "
+                                                     "offset 0004h (4).")
                                    << Icon::Exclamation << 230 + 5 * 75;
-    QTest::newRow("erased since programmed") << true << qint64(0) << false << QStringLiteral("Verify ERROR")
+    QTest::newRow("erased since programmed") << true << qint64(0) << false
+                                             << QStringLiteral("Verify ERROR\n\nThe box reported the first difference at "
+                                                               "pass 1: offset 0000h (0).")
                                              << Icon::Exclamation << 230 + 75;
     QTest::newRow("silent box") << false << qint64(0) << true
                                 << QStringLiteral("The box did not answer the verify, so the chip was not checked.\n"

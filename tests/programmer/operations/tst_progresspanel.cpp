@@ -85,6 +85,8 @@ void tst_ProgressPanel::barFillsWithTime_data()
                                << "256 of 512 bytes" << "Elapsed 0:19 Remaining 0:20";
     QTest::newRow("sent, box writing") << qint64(512) << qint64(512) << qint64(12000) << qint64(12484) << 490
                                        << "512 of 512 bytes" << "Elapsed 0:12 Remaining 0:13";
+    QTest::newRow("command, no bytes") << qint64(0) << qint64(0) << qint64(250) << qint64(250) << 500 << ""
+                                       << "Elapsed 0:00 Remaining 0:01";
     QTest::newRow("done") << qint64(256) << qint64(256) << qint64(19430) << qint64(0) << 1000 << "256 of 256 bytes"
                           << "Elapsed 0:19 Remaining 0:00";
 }

@@ -77,6 +77,7 @@ void tst_BackupStore::foldersInsideRoot()
     QCOMPARE(folders.root(), QStringLiteral("/data/Bytewell"));
     QCOMPARE(folders.backups(), QStringLiteral("/data/Bytewell/backups"));
     QCOMPARE(folders.logs(), QStringLiteral("/data/Bytewell/logs"));
+    QCOMPARE(folders.chipImages(), QStringLiteral("/data/Bytewell/chip-images"));
 }
 
 void tst_BackupStore::fileName_data()
