@@ -1,11 +1,13 @@
 #include "chipoperations.h"
 
 #include "form3.h"
+#include "imageformat.h"
 #include "global.h"
 #include "operationhost.h"
 #include "operationscope.h"
 #include "wirelogsession.h"
 
+#include <QTemporaryFile>
 #include <QWidget>
 
 namespace {
@@ -30,7 +32,9 @@ const char *WhyNotStoppable(Operation operation)
     return "";
 }
 
-const QStringList ImageFilters{QStringLiteral("*.bin files (*.bin)"), QStringLiteral("*.hex files (*.hex)")};
+// The Parts' raw filters first, then the text formats, used only when picked.
+const QStringList ImageFilters{QStringLiteral("*.bin files (*.bin)"), QStringLiteral("*.hex files (*.hex)"),
+                               ImageFormats::IntelHexFilter, ImageFormats::SRecordFilter};
 
 } // namespace
 
@@ -79,16 +83,20 @@ void ChipOperations::Run(Operation operation, const QString &imagePath)
     const bool backup = operation != Operation::Read && operation != Operation::Verify && operation != Operation::ClearWpo
                         && m_net.options && m_net.options().backupBeforeWriting;
     if (backup && operation == Operation::Program && request.imagePath.isEmpty())
-        request.imagePath = ChooseFile(ImageFileRequest(Operation::Program));
+        request.imagePath = chooseImageFile(Operation::Program).value_or(QString());
     const bool chosen = !(backup && operation == Operation::Program && request.imagePath.isEmpty());
     if (chosen && (!backup || BackupFirst(operation, scope))) {
         const OperationOutcome outcome = RunStep(request, QString::fromLatin1(OperationName(operation)));
         if (!scope.Closing())
             Present(outcome, scope);
+        if (!scope.Closing() && operation == Operation::Read && outcome.succeeded())
+            WriteTextImage(outcome);
         if (!scope.Closing() && operation == Operation::Program && outcome.succeeded())
             VerifyAfterProgram(outcome, scope);
     }
     m_scope = nullptr;
+    m_chosen.reset();
+    m_decoded.reset();
     const bool closing = scope.Closing();
     scope.End();
     if (closing)
@@ -138,9 +146,17 @@ Dialogs::FileRequest ChipOperations::ImageFileRequest(Operation operation)
     return request;
 }
 
+// A text format is read into a raw image beside the engine's view: the
+// engine sends the decoded bytes; READ writes the text once its image came.
 std::optional<QString> ChipOperations::chooseImageFile(Operation operation)
 {
-    return m_host.dialogs().chooseFile(&m_host.HostWindow(), ImageFileRequest(operation));
+    m_chosen = m_host.dialogs().chooseFileAndFilter(&m_host.HostWindow(), ImageFileRequest(operation));
+    if (!m_chosen || m_chosen->path.isEmpty())
+        return std::nullopt;
+    const ImageFormat format = ImageFormats::fromFilter(m_chosen->filter);
+    if (operation != Operation::Program || format == ImageFormat::Raw)
+        return m_chosen->path;
+    return DecodedImagePath(m_chosen->path, format);
 }
 
 void ChipOperations::dataPhaseStarted(Operation operation)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datafolders.h"
+#include "imageformat.h"
 #include "dialogs.h"
 #include "operationengine.h"
 #include "safetyoptions.h"
@@ -11,6 +12,7 @@
 
 class OperationHost;
 class OperationScope;
+class QTemporaryFile;
 class WireLogSession;
 
 // The main window's face of the operation engine: the five buttons start an
@@ -75,10 +77,19 @@ private:
     // operation must not start (the user was told why).
     bool BackupFirst(Operation operation, OperationScope &scope);
     void VerifyAfterProgram(const OperationOutcome &programmed, OperationScope &scope);
+    // Reads the chip and shows how it differs from the image.
+    void CompareWithChip(const QByteArray &image);
     void ShowComparison(const QByteArray &chip, const QByteArray &file, bool offerEditor);
     QString ChooseFile(const Dialogs::FileRequest &request);
     static Dialogs::FileRequest ImageFileRequest(Operation operation);
     void PresentMismatch(const OperationOutcome &outcome);
+    // A text-format file decoded into a raw image for the engine; "" when it
+    // cannot be read (the user was told).
+    QString DecodedImagePath(const QString &path, ImageFormat format);
+    // The chip's image of a READ written in the text format the user picked.
+    void WriteTextImage(const OperationOutcome &outcome);
+    // The file's image as the chip would hold it; nothing when it cannot be read (the user was told).
+    std::optional<QByteArray> LoadImage(const QString &path, ImageFormat format);
     void TellLogFailure(const QString &failure);
     void Present(const OperationOutcome &outcome, OperationScope &scope);
     void PresentFailure(const OperationOutcome &outcome, OperationScope &scope);
@@ -94,4 +105,7 @@ private:
     QString m_stepTitle;
     // A READ for the safety net: an incomplete image is never kept.
     bool m_readForCheck = false;
+    // The file and filter the user chose, and a text file's decoded image.
+    std::optional<Dialogs::ChosenFile> m_chosen;
+    std::unique_ptr<QTemporaryFile> m_decoded;
 };

@@ -7,6 +7,7 @@
 #include "chipoperations.h"
 #include "form3.h"
 #include "imagecomparison.h"
+#include "imageformat.h"
 #include "imagereader.h"
 #include "logfolder.h"
 #include "offsettext.h"
@@ -179,9 +180,16 @@ void ChipOperations::VerifyAgainstFile()
         return;
     Dialogs::FileRequest request = ImageFileRequest(Operation::Program);
     request.title = QStringLiteral("Verify against file");
-    const QString path = ChooseFile(request);
-    if (path.isEmpty())
+    const std::optional<Dialogs::ChosenFile> chosen = m_host.dialogs().chooseFileAndFilter(&m_host.HostWindow(), request);
+    if (!chosen || chosen->path.isEmpty())
         return;
+    const QString path = chosen->path;
+    const ImageFormat format = ImageFormats::fromFilter(chosen->filter);
+    if (format != ImageFormat::Raw) {
+        if (const std::optional<QByteArray> image = LoadImage(path, format))
+            CompareWithChip(*image);
+        return;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > LargestComparedFile) {
         const bool large = file.isOpen();
@@ -190,7 +198,11 @@ void ChipOperations::VerifyAgainstFile()
              Icon::Exclamation);
         return;
     }
-    const QByteArray content = file.readAll();
+    CompareWithChip(file.readAll());
+}
+
+void ChipOperations::CompareWithChip(const QByteArray &content)
+{
     std::optional<QByteArray> chip;
     bool closing = false;
     {

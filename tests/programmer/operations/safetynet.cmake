@@ -1,8 +1,9 @@
 # What the main window adds beside the Parts, driven through the window on the
 # virtual clock with the simulated programmer: the busy window's progress and
 # Stop, backups, verify after program, the verify offset, verify against a
-# file, restoring a backup, wire logs, and the port settings.
-foreach(suite busyprogress safetynet windowadditions)
+# file, restoring a backup, wire logs, the port settings, and the text formats
+# in the READ and PROGRAM dialogs.
+foreach(suite busyprogress safetynet windowadditions textformats)
     veltra_add_test(tst_${suite}
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/safetynet/tst_${suite}.cpp
                 ${CMAKE_CURRENT_LIST_DIR}/fakeportlist.h

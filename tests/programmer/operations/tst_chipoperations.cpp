@@ -196,8 +196,11 @@ void tst_ChipOperations::exchanges()
         const bool save = button == Read;
         QCOMPARE(request.mode, save ? Dialogs::FileRequest::Mode::Save : Dialogs::FileRequest::Mode::Open);
         QCOMPARE(request.mustExist, !save);
+        // The Parts' two raw filters come first; the text formats follow.
         QCOMPARE(request.filters,
-                 QStringList({QStringLiteral("*.bin files (*.bin)"), QStringLiteral("*.hex files (*.hex)")}));
+                 QStringList({QStringLiteral("*.bin files (*.bin)"), QStringLiteral("*.hex files (*.hex)"),
+                              QStringLiteral("Intel HEX (*.ihx *.ihex *.hex)"),
+                              QStringLiteral("Motorola S-record (*.s19 *.s28 *.s37 *.srec *.mot)")}));
         QCOMPARE(request.defaultSuffix, QStringLiteral("bin"));
     }
     // A cancelled dialog leaves the main window up all the time, with no busy
