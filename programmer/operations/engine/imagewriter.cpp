@@ -1,5 +1,6 @@
 #include "imagewriter.h"
 
+#include "imagefile.h"
 #include "operationfailures.h"
 
 #include <QDir>
@@ -14,9 +15,11 @@ QString CannotWrite(const QString &path, const QString &reason)
 
 } // namespace
 
-ImageWriter::ImageWriter(const QString &path)
+ImageWriter::ImageWriter(const QString &path, ImageFormat format, const ImageWriteOptions &options)
     : m_path(path)
     , m_file(path)
+    , m_format(format)
+    , m_options(options)
 {
 }
 
@@ -43,6 +46,7 @@ void ImageWriter::Commit()
 {
     if (m_path.isEmpty())
         return;
-    if (m_file.write(m_image) != m_image.size() || !m_file.commit())
+    const QByteArray content = m_format == ImageFormat::Raw ? m_image : ImageFile::encode(m_image, m_format, m_options);
+    if (m_file.write(content) != content.size() || !m_file.commit())
         throw FileFailure(CannotWrite(m_path, m_file.errorString()));
 }

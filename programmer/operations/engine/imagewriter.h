@@ -1,5 +1,8 @@
 #pragma once
 
+#include "imageformat.h"
+#include "imagewriteoptions.h"
+
 #include <QByteArray>
 #include <QSaveFile>
 #include <QString>
@@ -8,11 +11,13 @@
 // replace it only on Commit, so a read that fails or is turned down leaves the
 // user's earlier file as it was. Offsets never written read as 00h when a
 // later one was written; the file ends after the highest offset written.
-// Without a path the image stays in memory only.
+// Without a path the image stays in memory only. A raw file holds the bytes
+// as they came; a text format is written from them at Commit.
 class ImageWriter
 {
 public:
-    explicit ImageWriter(const QString &path);
+    explicit ImageWriter(const QString &path, ImageFormat format = ImageFormat::Raw,
+                         const ImageWriteOptions &options = {});
 
     // Throws FileFailure when the file cannot be written.
     void Open();
@@ -26,4 +31,6 @@ private:
     QString m_path;
     QSaveFile m_file;
     QByteArray m_image;
+    ImageFormat m_format = ImageFormat::Raw;
+    ImageWriteOptions m_options;
 };

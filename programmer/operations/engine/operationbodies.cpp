@@ -59,7 +59,7 @@ void OperationEngine::readBody()
     const qint64 size = imageSize();
     m_steps->Preamble(m_request.familyCode, BoxCommand::Read);
     const QString path = m_request.readIntoMemory ? QString() : imagePath();
-    ImageWriter image(path);
+    ImageWriter image(path, m_format, {m_request.chipName});
     image.Open();
     startData(ProtocolSteps::ReadGoWait, size, Span(ProtocolSteps::FirstPassWait) + ReceiveRemaining(size, 0));
     const qint64 fromBox = m_steps->ReceiveLoop(
@@ -100,7 +100,8 @@ void OperationEngine::programBody()
 {
     const qint64 size = imageSize();
     m_steps->Preamble(m_request.familyCode, BoxCommand::Program);
-    const ImageReader image(imagePath(), size);
+    const ImageReader image(imagePath(), size, m_format);
+    tellFileWarnings(image.Warnings());
     const bool sizeDiffers = image.FileSize() != size;
     if (sizeDiffers && m_request.confirmSizeBeforeStart)
         askSizeQuestion(image.FileSize(), true);
@@ -130,6 +131,20 @@ void OperationEngine::askSizeQuestion(qint64 fileSize, bool canDecline)
                                      canDecline};
     if (!m_observer->answer(question) && canDecline)
         throw OperationCancelled();
+}
+
+// A text file's gaps and omissions are told before "c"; the image goes on.
+void OperationEngine::tellFileWarnings(const QStringList &warnings)
+{
+    if (warnings.isEmpty())
+        return;
+    const OperationQuestion question{OperationQuestion::Kind::FileWarnings,
+                                     warnings.join(QLatin1Char('\n')),
+                                     imageSize(),
+                                     imageSize(),
+                                     m_outcome.imagePath,
+                                     false};
+    m_observer->answer(question);
 }
 
 void OperationEngine::verifyBody()
@@ -197,6 +212,7 @@ QString OperationEngine::imagePath()
         if (!chosen || chosen->isEmpty())
             throw OperationCancelled();
         m_outcome.imagePath = *chosen;
+        m_format = m_observer->chosenImageFormat(m_request.operation).value_or(m_request.imageFormat);
     }
     return m_outcome.imagePath;
 }

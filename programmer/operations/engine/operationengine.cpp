@@ -102,8 +102,6 @@ std::optional<QString> OperationEngine::refusal() const
     return std::nullopt;
 }
 
-// The one place that sorts every way out: a cancel or a failure before "c"
-// has the box drop its command, and the port is closed whatever happened.
 void OperationEngine::execute()
 {
     ProtocolSteps steps(m_port, m_clock);
@@ -113,15 +111,21 @@ void OperationEngine::execute()
     m_meter = std::make_unique<ProgressMeter>(m_request.operation, m_clock, *m_observer);
     m_stoppable = m_request.operation != Operation::ClearWpo && m_request.operation != Operation::BulkErase;
     m_outcome.imageSize = imageSize();
+    m_format = m_request.imageFormat;
+    runSortingFailures();
+    m_port.Discard();
+    m_outcome.elapsed = m_clock.Now() - m_start;
+    m_meter.reset();
+    m_steps = nullptr;
+}
+
+// The one place that sorts every way out: a cancel or a failure before "c"
+// has the box drop its command, and the port is closed whatever happened.
+void OperationEngine::runSortingFailures()
+{
     const QString name = QString::fromLatin1(OperationName(m_request.operation));
     try {
-        switch (m_request.operation) {
-        case Operation::Read: readBody(); break;
-        case Operation::Program: programBody(); break;
-        case Operation::Verify: verifyBody(); break;
-        case Operation::ClearWpo: commandBody(BoxCommand::ClearWpo); break;
-        case Operation::BulkErase: commandBody(BoxCommand::BulkErase); break;
-        }
+        runBody();
     } catch (const OperationCancelled &) {
         fail(Kind::Cancelled, QString::fromLatin1(CancelledMessage).arg(name));
         m_outcome.serialCode = dropCommand();
@@ -139,10 +143,17 @@ void OperationEngine::execute()
         fail(Kind::InternalFailure, QString::fromLatin1(InternalMessage).arg(QString::fromLocal8Bit(failure.what())));
         m_outcome.serialCode = dropCommand();
     }
-    m_port.Discard();
-    m_outcome.elapsed = m_clock.Now() - m_start;
-    m_meter.reset();
-    m_steps = nullptr;
+}
+
+void OperationEngine::runBody()
+{
+    switch (m_request.operation) {
+    case Operation::Read: readBody(); break;
+    case Operation::Program: programBody(); break;
+    case Operation::Verify: verifyBody(); break;
+    case Operation::ClearWpo: commandBody(BoxCommand::ClearWpo); break;
+    case Operation::BulkErase: commandBody(BoxCommand::BulkErase); break;
+    }
 }
 
 void OperationEngine::fail(OperationOutcome::Kind kind, const QString &message)

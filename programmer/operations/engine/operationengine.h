@@ -49,6 +49,8 @@ public:
 
 private:
     void execute();
+    void runSortingFailures();
+    void runBody();
     void readBody();
     void programBody();
     void verifyBody();
@@ -58,6 +60,7 @@ private:
     std::function<void(qint64)> passReport(qint64 passes);
     void stopIfAsked();
     void askSizeQuestion(qint64 fileSize, bool canDecline);
+    void tellFileWarnings(const QStringList &warnings);
     void startData(std::chrono::milliseconds goWait, qint64 total, Clock::Microseconds planned);
     void fail(OperationOutcome::Kind kind, const QString &message);
     QString stoppedMessage() const;
@@ -75,4 +78,5 @@ private:
     OperationOutcome m_outcome;
     Clock::Microseconds m_start{0};
     bool m_stoppable = false;
+    ImageFormat m_format = ImageFormat::Raw;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clock.h"
+#include "imageformat.h"
 #include "operationrequest.h"
 
 #include <QString>
@@ -28,6 +29,9 @@ struct OperationQuestion
         SizeMismatch,
         // READ: fewer bytes came than the chip holds; keep them?
         IncompleteRead,
+        // PROGRAM from a text file: what the file left open (positions it
+        // does not give, a missing end record). Told before "c"; it goes on.
+        FileWarnings,
     };
     Kind kind = Kind::SizeMismatch;
     // Ready to show.
@@ -60,6 +64,9 @@ public:
     // READ and PROGRAM without a path: called after the preamble, while the
     // box waits for "c". Nothing (or "") cancels: the box drops the command.
     virtual std::optional<QString> chooseImageFile(Operation) { return std::nullopt; }
+    // The format of a file chosen above (a dialog's filter); nothing keeps
+    // the request's format.
+    virtual std::optional<ImageFormat> chosenImageFormat(Operation) { return std::nullopt; }
     // "c" went out (READ, PROGRAM, VERIFY) or the command runs (CLEAR WPO,
     // BULK ERASE): the long part begins.
     virtual void dataPhaseStarted(Operation) {}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "imageformat.h"
+
 #include <QString>
 
 // The five things the box can be asked to do with the chip.
@@ -17,6 +19,11 @@ struct OperationRequest
     // READ and PROGRAM: the image file. Empty: the observer chooses it after
     // the preamble, while the box waits for "c".
     QString imagePath;
+    // READ and PROGRAM: the file's format. Raw files are written and read
+    // byte for byte; a text format is padded with FFh to the chip's size.
+    ImageFormat imageFormat = ImageFormat::Raw;
+    // Written into a text file's header where the format has one (S0).
+    QString chipName;
     // READ: keep the image in the outcome and write no file.
     bool readIntoMemory = false;
     // PROGRAM: ask about a file of another size before "c", where a "no"

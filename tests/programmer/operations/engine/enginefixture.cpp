@@ -10,6 +10,11 @@ std::optional<QString> RecordingObserver::chooseImageFile(Operation operation)
     return files.isEmpty() ? std::nullopt : files.dequeue();
 }
 
+std::optional<ImageFormat> RecordingObserver::chosenImageFormat(Operation)
+{
+    return chosenFormat;
+}
+
 void RecordingObserver::dataPhaseStarted(Operation)
 {
     events << QStringLiteral("data phase");

@@ -17,6 +17,7 @@ class RecordingObserver final : public OperationObserver
 {
 public:
     std::optional<QString> chooseImageFile(Operation operation) override;
+    std::optional<ImageFormat> chosenImageFormat(Operation operation) override;
     void dataPhaseStarted(Operation operation) override;
     void commandWaitOver(Operation operation) override;
     void progressed(const OperationProgress &progress) override;
@@ -26,6 +27,8 @@ public:
 
     QQueue<std::optional<QString>> files;
     QQueue<bool> answers;
+    // The format the file choice comes with.
+    std::optional<ImageFormat> chosenFormat;
     // Runs inside answer(), before the answer is given.
     std::function<void(const OperationQuestion &)> onQuestion;
 

@@ -1,4 +1,5 @@
 #include "enginefixture.h"
+#include "imagefile.h"
 #include "operationoutcome.h"
 
 #include <QDir>
@@ -12,6 +13,7 @@ using namespace std::chrono_literals;
 
 Q_DECLARE_METATYPE(Operation)
 Q_DECLARE_METATYPE(OperationOutcome::Kind)
+Q_DECLARE_METATYPE(ImageFormat)
 
 class tst_OperationEngine : public QObject
 {
@@ -35,6 +37,10 @@ private slots:
     void stop_data();
     void stop();
     void secondRunWhileRunningIsRefused();
+    void readIntoTextFile_data();
+    void readIntoTextFile();
+    void programFromTextFile_data();
+    void programFromTextFile();
 
 private:
     // The port is closed and the observer was told the end once.
@@ -350,7 +356,8 @@ void tst_OperationEngine::failures_data()
                                                 << Kind::FileFailure << "Cannot write the file" << 0;
     QTest::newRow("program from a missing file") << Operation::Program << "y" << "missing file" << QByteArray("ype")
                                                  << Kind::FileFailure << "Cannot open the file" << 0;
-    QTest::newRow("front end throws") << Operation::Program << "x" << "throw" << QByteArray("xpc") << Kind::InternalFailure
+    QTest::newRow("front end throws") << Operation::Program << "x" << "throw" << QByteArray("xpc")
+                                      << Kind::InternalFailure
                                       << "Internal error: broken" << 0;
 }
 
@@ -456,7 +463,8 @@ void tst_OperationEngine::stop()
     QCOMPARE(outcome.kind, kind);
     QCOMPARE(outcome.message, message);
     // No file dialog after a stop in the preamble.
-    QCOMPARE(m_f->observer.events.contains(QStringLiteral("choose READ")), operation == Operation::Read && stopAtMs > 20);
+    const bool chosen = operation == Operation::Read && stopAtMs > 20;
+    QCOMPARE(m_f->observer.events.contains(QStringLiteral("choose READ")), chosen);
     if (kind == Kind::Stopped)
         QVERIFY(m_f->clock.Waited() < std::chrono::milliseconds(stopAtMs + 100));
     QCOMPARE(m_f->FileContent(path), AllByteValues(256));
@@ -477,6 +485,96 @@ void tst_OperationEngine::secondRunWhileRunningIsRefused()
     QCOMPARE(m_f->box->OpenCount(), 1);
     QCOMPARE(m_f->box->Wpo(), 0x00);
     QCOMPARE(m_f->box->Eeprom(), QByteArray(512, '\xff'));
+}
+
+// A read into a text format writes the whole image as that text; the format
+// comes with the request or with the file choice.
+void tst_OperationEngine::readIntoTextFile_data()
+{
+    QTest::addColumn<ImageFormat>("format");
+    QTest::addColumn<bool>("chosen");
+
+    QTest::newRow("intel hex") << ImageFormat::IntelHex << false;
+    QTest::newRow("s-record, chosen") << ImageFormat::SRecord << true;
+}
+
+void tst_OperationEngine::readIntoTextFile()
+{
+    QFETCH(ImageFormat, format);
+    QFETCH(bool, chosen);
+
+    const QByteArray chip = AllByteValues(512);
+    m_f->box->SetEeprom(chip);
+    const QString path = m_f->FilePath(QStringLiteral("chip.txt"));
+    OperationRequest request;
+    request.operation = Operation::Read;
+    request.familyCode = QStringLiteral("x");
+    request.chipName = QStringLiteral("TMS370C756A");
+    if (chosen) {
+        m_f->observer.files.enqueue(path);
+        m_f->observer.chosenFormat = format;
+    } else {
+        request.imagePath = path;
+        request.imageFormat = format;
+    }
+    const OperationOutcome outcome = m_f->Run(request);
+
+    QCOMPARE(outcome.kind, Kind::Success);
+    QCOMPARE(m_f->FileContent(path), ImageFile::encode(chip, format, {QStringLiteral("TMS370C756A")}));
+    QCOMPARE(ImageFile::read(path, format, 512).bytes, chip);
+    QCOMPARE(m_f->box->ReceivedBytes(), QByteArray("xrc"));
+}
+
+// A text file sends the image it describes, the positions it leaves open as
+// FFh after telling so before "c"; a broken file drops the command.
+void tst_OperationEngine::programFromTextFile_data()
+{
+    QTest::addColumn<ImageFormat>("format");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QStringList>("events");
+
+    const QByteArray image = AllByteValues(256);
+    const QStringList plain{QStringLiteral("data phase"), QStringLiteral("finished")};
+    const QStringList warned{QStringLiteral("question"), QStringLiteral("data phase"), QStringLiteral("finished")};
+    QTest::newRow("s-record") << ImageFormat::SRecord << ImageFile::encode(image, ImageFormat::SRecord)
+                              << image << Kind::Success << plain;
+    QTest::newRow("intel hex, first 16 bytes") << ImageFormat::IntelHex
+                                               << ImageFile::encode(image.left(16), ImageFormat::IntelHex)
+                                               << image.left(16) + QByteArray(240, '\xff') << Kind::Success << warned;
+    QTest::newRow("intel hex, bad checksum") << ImageFormat::IntelHex << QByteArray(":0100000000FE\n:00000001FF\n")
+                                             << QByteArray() << Kind::FileFailure
+                                             << QStringList{QStringLiteral("finished")};
+}
+
+void tst_OperationEngine::programFromTextFile()
+{
+    QFETCH(ImageFormat, format);
+    QFETCH(QByteArray, content);
+    QFETCH(QByteArray, sent);
+    QFETCH(Kind, kind);
+    QFETCH(QStringList, events);
+
+    const QString path = m_f->FilePath(QStringLiteral("image.txt"));
+    m_f->WriteFile(path, content);
+    OperationRequest request;
+    request.operation = Operation::Program;
+    request.familyCode = QStringLiteral("y");
+    request.imagePath = path;
+    request.imageFormat = format;
+    const OperationOutcome outcome = m_f->Run(request);
+
+    QCOMPARE(outcome.kind, kind);
+    QCOMPARE(m_f->observer.events, events);
+    QCOMPARE(m_f->box->ReceivedBytes(), QByteArray(sent.isEmpty() ? "ype" : "ypc") + sent);
+    if (!m_f->observer.questions.isEmpty()) {
+        QCOMPARE(m_f->observer.questions.first().kind, OperationQuestion::Kind::FileWarnings);
+        QVERIFY(!m_f->observer.questions.first().canDecline);
+    }
+    if (kind == Kind::FileFailure)
+        QVERIFY2(outcome.message.contains(QStringLiteral("line 1")), qPrintable(outcome.message));
+    VerifyEnded();
 }
 
 QTEST_MAIN(tst_OperationEngine)

@@ -45,7 +45,8 @@ void tst_WireLogWriter::line_data()
 
     QTest::newRow("start") << qint64(0) << true << 120 << QByteArray(R"({"t": 0, "dir": "tx", "byte": 120})");
     QTest::newRow("half a ms") << qint64(12500) << false << 0 << QByteArray(R"({"t": 12.5, "dir": "rx", "byte": 0})");
-    QTest::newRow("one microsecond") << qint64(1) << true << 255 << QByteArray(R"({"t": 0.001, "dir": "tx", "byte": 255})");
+    QTest::newRow("one microsecond") << qint64(1) << true << 255
+                                     << QByteArray(R"({"t": 0.001, "dir": "tx", "byte": 255})");
     QTest::newRow("end of a read") << qint64(38630250) << false << 101
                                    << QByteArray(R"({"t": 38630.25, "dir": "rx", "byte": 101})");
 }
