@@ -7,7 +7,6 @@
 #include "operationscope.h"
 #include "wirelogsession.h"
 
-#include <QTemporaryFile>
 #include <QWidget>
 
 namespace {
@@ -82,21 +81,20 @@ void ChipOperations::Run(Operation operation, const QString &imagePath)
     // so that nothing is read for a PROGRAM the user then cancels.
     const bool backup = operation != Operation::Read && operation != Operation::Verify && operation != Operation::ClearWpo
                         && m_net.options && m_net.options().backupBeforeWriting;
-    if (backup && operation == Operation::Program && request.imagePath.isEmpty())
+    if (backup && operation == Operation::Program && request.imagePath.isEmpty()) {
         request.imagePath = chooseImageFile(Operation::Program).value_or(QString());
+        request.imageFormat = chosenImageFormat(Operation::Program).value_or(ImageFormat::Raw);
+    }
     const bool chosen = !(backup && operation == Operation::Program && request.imagePath.isEmpty());
     if (chosen && (!backup || BackupFirst(operation, scope))) {
         const OperationOutcome outcome = RunStep(request, QString::fromLatin1(OperationName(operation)));
         if (!scope.Closing())
             Present(outcome, scope);
-        if (!scope.Closing() && operation == Operation::Read && outcome.succeeded())
-            WriteTextImage(outcome);
         if (!scope.Closing() && operation == Operation::Program && outcome.succeeded())
             VerifyAfterProgram(outcome, scope);
     }
     m_scope = nullptr;
     m_chosen.reset();
-    m_decoded.reset();
     const bool closing = scope.Closing();
     scope.End();
     if (closing)
@@ -146,17 +144,20 @@ Dialogs::FileRequest ChipOperations::ImageFileRequest(Operation operation)
     return request;
 }
 
-// A text format is read into a raw image beside the engine's view: the
-// engine sends the decoded bytes; READ writes the text once its image came.
 std::optional<QString> ChipOperations::chooseImageFile(Operation operation)
 {
     m_chosen = m_host.dialogs().chooseFileAndFilter(&m_host.HostWindow(), ImageFileRequest(operation));
-    if (!m_chosen || m_chosen->path.isEmpty())
+    if (!m_chosen)
         return std::nullopt;
-    const ImageFormat format = ImageFormats::fromFilter(m_chosen->filter);
-    if (operation != Operation::Program || format == ImageFormat::Raw)
-        return m_chosen->path;
-    return DecodedImagePath(m_chosen->path, format);
+    return m_chosen->path;
+}
+
+// A text format only when the user picked its filter; every other filter means raw.
+std::optional<ImageFormat> ChipOperations::chosenImageFormat(Operation)
+{
+    if (!m_chosen)
+        return std::nullopt;
+    return ImageFormats::fromFilter(m_chosen->filter);
 }
 
 void ChipOperations::dataPhaseStarted(Operation operation)

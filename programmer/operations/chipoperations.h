@@ -12,7 +12,6 @@
 
 class OperationHost;
 class OperationScope;
-class QTemporaryFile;
 class WireLogSession;
 
 // The main window's face of the operation engine: the five buttons start an
@@ -59,6 +58,7 @@ public:
     OperationEngine &Engine() { return m_engine; }
 
     std::optional<QString> chooseImageFile(Operation operation) override;
+    std::optional<ImageFormat> chosenImageFormat(Operation operation) override;
     void dataPhaseStarted(Operation operation) override;
     void commandWaitOver(Operation operation) override;
     bool answer(const OperationQuestion &question) override;
@@ -83,11 +83,6 @@ private:
     QString ChooseFile(const Dialogs::FileRequest &request);
     static Dialogs::FileRequest ImageFileRequest(Operation operation);
     void PresentMismatch(const OperationOutcome &outcome);
-    // A text-format file decoded into a raw image for the engine; "" when it
-    // cannot be read (the user was told).
-    QString DecodedImagePath(const QString &path, ImageFormat format);
-    // The chip's image of a READ written in the text format the user picked.
-    void WriteTextImage(const OperationOutcome &outcome);
     // The file's image as the chip would hold it; nothing when it cannot be read (the user was told).
     std::optional<QByteArray> LoadImage(const QString &path, ImageFormat format);
     void TellLogFailure(const QString &failure);
@@ -105,7 +100,6 @@ private:
     QString m_stepTitle;
     // A READ for the safety net: an incomplete image is never kept.
     bool m_readForCheck = false;
-    // The file and filter the user chose, and a text file's decoded image.
+    // The file and filter the user chose.
     std::optional<Dialogs::ChosenFile> m_chosen;
-    std::unique_ptr<QTemporaryFile> m_decoded;
 };

@@ -62,6 +62,7 @@ OperationRequest ChipOperations::RequestFor(Operation operation, const QString &
     request.operation = operation;
     request.familyCode = m_host.FamilyCode();
     request.imagePath = imagePath;
+    request.chipName = m_net.chipName ? m_net.chipName() : QString();
     return request;
 }
 
@@ -151,7 +152,8 @@ void ChipOperations::VerifyAfterProgram(const OperationOutcome &programmed, Oper
         return;
     QByteArray sent;
     try {
-        sent = ImageReader(programmed.imagePath, programmed.imageSize).Image();
+        const ImageFormat format = chosenImageFormat(Operation::Program).value_or(ImageFormat::Raw);
+        sent = ImageReader(programmed.imagePath, programmed.imageSize, format).Image();
     } catch (const std::exception &) {
         scope.End();
         Tell(QString::fromLatin1(FileUnreadable).arg(Native(programmed.imagePath), QStringLiteral("gone")),
