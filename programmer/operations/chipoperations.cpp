@@ -77,10 +77,10 @@ void ChipOperations::Run(Operation operation, const QString &imagePath)
     OperationScope scope(m_host);
     m_scope = &scope;
     OperationRequest request = RequestFor(operation, imagePath);
+    const bool destroys = operation == Operation::Program || operation == Operation::BulkErase;
+    const bool backup = destroys && m_net.options && m_net.options().backupBeforeWriting;
     // With a backup first the file is chosen before anything goes to the box,
     // so that nothing is read for a PROGRAM the user then cancels.
-    const bool backup = operation != Operation::Read && operation != Operation::Verify && operation != Operation::ClearWpo
-                        && m_net.options && m_net.options().backupBeforeWriting;
     if (backup && operation == Operation::Program && request.imagePath.isEmpty()) {
         request.imagePath = chooseImageFile(Operation::Program).value_or(QString());
         request.imageFormat = chosenImageFormat(Operation::Program).value_or(ImageFormat::Raw);
