@@ -31,7 +31,7 @@ const char *WhyNotStoppable(Operation operation)
     return "";
 }
 
-// The Parts' raw filters first, then the text formats, used only when picked.
+// The two raw filters first, then the text formats, used only when picked.
 const QStringList ImageFilters{QStringLiteral("*.bin files (*.bin)"), QStringLiteral("*.hex files (*.hex)"),
                                ImageFormats::IntelHexFilter, ImageFormats::SRecordFilter};
 

@@ -97,7 +97,7 @@ void ChipOperations::wire(const WireRecord &record)
         m_log->write(record);
 }
 
-// "Verify ERROR" as the Parts have it, then where the box saw the difference.
+// "Verify ERROR" as it always was, then where the box saw the difference.
 void ChipOperations::PresentMismatch(const OperationOutcome &outcome)
 {
     const qint64 pass = outcome.mismatchPass;

@@ -155,7 +155,7 @@ void Veltra::BuildMenus()
     connect(about, &QAction::triggered, this, &Veltra::mnuAbout_Click);
 }
 
-// What comes after the Parts' menus: the port settings at the end of the
+// What comes after the original menus: the port settings at the end of the
 // port menu, and the Options menu after About.
 void Veltra::BuildAdditions()
 {

@@ -1,4 +1,4 @@
-# What the main window adds beside the Parts, driven through the window on the
+# What the main window adds to its original controls, driven through the window on the
 # virtual clock with the simulated programmer: the busy window's progress and
 # Stop, backups, verify after program, the verify offset, verify against a
 # file, restoring a backup, wire logs, the port settings, and the text formats

@@ -196,7 +196,7 @@ void tst_ChipOperations::exchanges()
         const bool save = button == Read;
         QCOMPARE(request.mode, save ? Dialogs::FileRequest::Mode::Save : Dialogs::FileRequest::Mode::Open);
         QCOMPARE(request.mustExist, !save);
-        // The Parts' two raw filters come first; the text formats follow.
+        // The two raw filters come first; the text formats follow.
         QCOMPARE(request.filters,
                  QStringList({QStringLiteral("*.bin files (*.bin)"), QStringLiteral("*.hex files (*.hex)"),
                               QStringLiteral("Intel HEX (*.ihx *.ihex *.hex)"),

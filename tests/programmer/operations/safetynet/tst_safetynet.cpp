@@ -230,7 +230,7 @@ void tst_SafetyNet::failingBackupStops()
     VerifyIdle();
 }
 
-// Off (the default), the operations keep the Parts' exchange and time.
+// Off (the default), the operations keep their usual exchange and time.
 void tst_SafetyNet::optionsOffKeepTheExchange_data()
 {
     QTest::addColumn<int>("button");

@@ -47,7 +47,7 @@ void tst_TextFormats::cleanup()
     m_clock.reset();
 }
 
-// The Parts' "*.hex files" is a raw image; a text format only when its filter is picked.
+// "*.hex files" is a raw image; a text format only when its filter is picked.
 void tst_TextFormats::readWritesPickedFormat_data()
 {
     QTest::addColumn<QString>("filter");
@@ -91,7 +91,7 @@ void tst_TextFormats::programReadsPickedFormat_data()
     QTest::newRow("half an image") << IntelHex << ImageFile::encode(image.left(128), ImageFormat::IntelHex)
                                    << image.left(128) + QByteArray(128, char(0xFF))
                                    << "positions 0x80..0xFF not in the file, programmed as FFh";
-    // Picked as the Parts' raw "*.hex files", the text's own bytes go.
+    // Picked as the raw "*.hex files", the text's own bytes go.
     QTest::newRow("text as raw") << RawHex << intelHex << intelHex.left(256)
                                  << "Warning: uploading buffer size <> 256 bytes!";
 }

@@ -53,7 +53,7 @@ QMenu *tst_WindowAdditions::PortMenu() const
     return m_f->window->findChild<QMenu *>(QStringLiteral("mnuPort_Number"));
 }
 
-// The Parts' four menus stay in their order; Options comes after About.
+// The four original menus stay in their order; Options comes after About.
 void tst_WindowAdditions::menusInOrder()
 {
     QStringList titles;
