@@ -40,6 +40,10 @@ int main(int argc, char *argv[])
     RealClock clock;
     Veltra mainWindow(dialogs, clock, MakeDeviceFactory(clock));
     mainWindow.SetEditorFactory([](Veltra &owner) { return new frmEditor(owner.dialogs(), &owner); });
+    mainWindow.SetEditorFileOpener([](QWidget *editor, const QString &path) {
+        if (auto *window = qobject_cast<frmEditor *>(editor))
+            window->OpenFile(path);
+    });
     mainWindow.show();
     return QApplication::exec();
 }

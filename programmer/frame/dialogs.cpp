@@ -60,7 +60,23 @@ Dialogs::Answer QtDialogs::message(QWidget *parent, const Message &message)
     return fromQtButton(box.exec());
 }
 
+std::optional<Dialogs::ChosenFile> Dialogs::chooseFileAndFilter(QWidget *parent, const FileRequest &request)
+{
+    const std::optional<QString> path = chooseFile(parent, request);
+    if (!path)
+        return std::nullopt;
+    return ChosenFile{*path, request.filters.value(0)};
+}
+
 std::optional<QString> QtDialogs::chooseFile(QWidget *parent, const FileRequest &request)
+{
+    const std::optional<ChosenFile> chosen = chooseFileAndFilter(parent, request);
+    if (!chosen)
+        return std::nullopt;
+    return chosen->path;
+}
+
+std::optional<Dialogs::ChosenFile> QtDialogs::chooseFileAndFilter(QWidget *parent, const FileRequest &request)
 {
     QFileDialog dialog(parent, request.title, request.folder);
     dialog.setNameFilters(request.filters);
@@ -75,5 +91,5 @@ std::optional<QString> QtDialogs::chooseFile(QWidget *parent, const FileRequest 
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    return ChosenFile{dialog.selectedFiles().constFirst(), dialog.selectedNameFilter()};
 }

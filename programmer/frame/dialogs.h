@@ -45,6 +45,15 @@ public:
     virtual Answer message(QWidget *parent, const Message &message) = 0;
     // The chosen path, or nothing when the user cancelled.
     virtual std::optional<QString> chooseFile(QWidget *parent, const FileRequest &request) = 0;
+
+    // A chosen file and the name filter the user had picked for it.
+    struct ChosenFile
+    {
+        QString path;
+        QString filter;
+    };
+    // As chooseFile, telling the filter too; by default the first one.
+    virtual std::optional<ChosenFile> chooseFileAndFilter(QWidget *parent, const FileRequest &request);
 };
 
 // The real boxes and file dialogs of the desktop.
@@ -53,4 +62,5 @@ class QtDialogs final : public Dialogs
 public:
     Answer message(QWidget *parent, const Message &message) override;
     std::optional<QString> chooseFile(QWidget *parent, const FileRequest &request) override;
+    std::optional<ChosenFile> chooseFileAndFilter(QWidget *parent, const FileRequest &request) override;
 };

@@ -1,9 +1,11 @@
 #include "chipoperations.h"
 
 #include "form3.h"
+#include "imageformat.h"
 #include "global.h"
 #include "operationhost.h"
 #include "operationscope.h"
+#include "wirelogsession.h"
 
 #include <QWidget>
 
@@ -14,7 +16,24 @@ using Kind = OperationOutcome::Kind;
 
 constexpr char RestartMessage[] = "ERROR. RESTART PROGRAM";
 
-const QStringList ImageFilters{QStringLiteral("*.bin files (*.bin)"), QStringLiteral("*.hex files (*.hex)")};
+// Why the busy window offers no Stop.
+const char *WhyNotStoppable(Operation operation)
+{
+    switch (operation) {
+    case Operation::Program:
+        return "PROGRAM cannot be stopped: the box is writing the chip, and a chip left half-written "
+               "would hold neither the old image nor the new one.";
+    case Operation::ClearWpo: return "CLEAR WPO cannot be stopped: the box carries the command out by itself.";
+    case Operation::BulkErase: return "BULK ERASE cannot be stopped: the box erases the EEPROM by itself.";
+    case Operation::Read:
+    case Operation::Verify: break;
+    }
+    return "";
+}
+
+// The two raw filters first, then the text formats, used only when picked.
+const QStringList ImageFilters{QStringLiteral("*.bin files (*.bin)"), QStringLiteral("*.hex files (*.hex)"),
+                               ImageFormats::IntelHexFilter, ImageFormats::SRecordFilter};
 
 } // namespace
 
@@ -23,6 +42,8 @@ ChipOperations::ChipOperations(OperationHost &host)
     , m_engine(host.MSComm1(), host.clock())
 {
 }
+
+ChipOperations::~ChipOperations() = default;
 
 void ChipOperations::Read()
 {
@@ -49,20 +70,32 @@ void ChipOperations::BulkErase()
     Run(Operation::BulkErase);
 }
 
-void ChipOperations::Run(Operation operation)
+void ChipOperations::Run(Operation operation, const QString &imagePath)
 {
     if (Running())
         return;
     OperationScope scope(m_host);
     m_scope = &scope;
-    OperationRequest request;
-    request.operation = operation;
-    request.familyCode = m_host.FamilyCode();
-    const OperationOutcome outcome = m_engine.run(request, *this);
+    OperationRequest request = RequestFor(operation, imagePath);
+    const bool destroys = operation == Operation::Program || operation == Operation::BulkErase;
+    const bool backup = destroys && m_net.options && m_net.options().backupBeforeWriting;
+    // With a backup first the file is chosen before anything goes to the box,
+    // so that nothing is read for a PROGRAM the user then cancels.
+    if (backup && operation == Operation::Program && request.imagePath.isEmpty()) {
+        request.imagePath = chooseImageFile(Operation::Program).value_or(QString());
+        request.imageFormat = chosenImageFormat(Operation::Program).value_or(ImageFormat::Raw);
+    }
+    const bool chosen = !(backup && operation == Operation::Program && request.imagePath.isEmpty());
+    if (chosen && (!backup || BackupFirst(operation, scope))) {
+        const OperationOutcome outcome = RunStep(request, QString::fromLatin1(OperationName(operation)));
+        if (!scope.Closing())
+            Present(outcome, scope);
+        if (!scope.Closing() && operation == Operation::Program && outcome.succeeded())
+            VerifyAfterProgram(outcome, scope);
+    }
     m_scope = nullptr;
+    m_chosen.reset();
     const bool closing = scope.Closing();
-    if (!closing)
-        Present(outcome, scope);
     scope.End();
     if (closing)
         m_host.FinishClosing();
@@ -77,7 +110,7 @@ void ChipOperations::Present(const OperationOutcome &outcome, OperationScope &sc
         if (outcome.operation == Operation::Verify)
             Tell(outcome.message, Icon::Information);
         break;
-    case Kind::Mismatch:
+    case Kind::Mismatch: PresentMismatch(outcome); break;
     case Kind::SilentBox: Tell(outcome.message, Icon::Exclamation); break;
     case Kind::Incomplete: // the user turned the image down
     case Kind::Cancelled:
@@ -99,7 +132,7 @@ void ChipOperations::PresentFailure(const OperationOutcome &outcome, OperationSc
         m_host.SerialErrors(outcome.serialCode);
 }
 
-std::optional<QString> ChipOperations::chooseImageFile(Operation operation)
+Dialogs::FileRequest ChipOperations::ImageFileRequest(Operation operation)
 {
     const bool save = operation == Operation::Read;
     Dialogs::FileRequest request;
@@ -108,13 +141,32 @@ std::optional<QString> ChipOperations::chooseImageFile(Operation operation)
     request.filters = ImageFilters;
     request.defaultSuffix = QStringLiteral("bin");
     request.mustExist = !save;
-    return m_host.dialogs().chooseFile(&m_host.HostWindow(), request);
+    return request;
 }
 
-void ChipOperations::dataPhaseStarted(Operation)
+std::optional<QString> ChipOperations::chooseImageFile(Operation operation)
 {
-    if (m_scope)
-        m_scope->ShowBusy([this] { OnBusyClosed(); });
+    m_chosen = m_host.dialogs().chooseFileAndFilter(&m_host.HostWindow(), ImageFileRequest(operation));
+    if (!m_chosen)
+        return std::nullopt;
+    return m_chosen->path;
+}
+
+// A text format only when the user picked its filter; every other filter means raw.
+std::optional<ImageFormat> ChipOperations::chosenImageFormat(Operation)
+{
+    if (!m_chosen)
+        return std::nullopt;
+    return ImageFormats::fromFilter(m_chosen->filter);
+}
+
+void ChipOperations::dataPhaseStarted(Operation operation)
+{
+    if (!m_scope)
+        return;
+    m_scope->ShowBusy([this] { OnBusyClosed(); });
+    if (Form3 *busy = m_scope->BusyWindow())
+        busy->SetOperation(m_stepTitle, m_engine.canStop(), QString::fromLatin1(WhyNotStoppable(operation)));
 }
 
 void ChipOperations::commandWaitOver(Operation)
@@ -127,6 +179,8 @@ void ChipOperations::commandWaitOver(Operation)
 // The size warning comes once the box takes the image, when only OK is left.
 bool ChipOperations::answer(const OperationQuestion &question)
 {
+    if (m_readForCheck && question.kind == OperationQuestion::Kind::IncompleteRead)
+        return false;
     if (!question.canDecline) {
         Tell(question.text, Icon::Exclamation);
         return true;

@@ -1,5 +1,7 @@
 #include "form3.h"
 
+#include "progresspanel.h"
+
 #include <QCloseEvent>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -20,15 +22,23 @@ Form3::Form3(QWidget *parent)
     font.setStyleHint(QFont::SansSerif);
     m_lblState->setFont(font);
     m_lblState->setAlignment(Qt::AlignCenter);
+    m_progress = new ProgressPanel;
+    connect(m_progress, &ProgressPanel::stopRequested, this, &Form3::CloseRequested);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_lblState);
-    resize(260, 90);
+    layout->addWidget(m_progress);
+    resize(360, 200);
 }
 
 void Form3::ShowPleaseWait()
 {
     m_lblState->setText(QString::fromLatin1(PleaseWaitText));
     adjustSize();
+}
+
+void Form3::SetOperation(const QString &name, bool stoppable, const QString &reason)
+{
+    m_progress->setOperation(name, stoppable, reason);
 }
 
 void Form3::closeEvent(QCloseEvent *event)

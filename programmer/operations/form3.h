@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class ProgressPanel;
 class QLabel;
 
 // The busy window that stands in for the main window while an operation
@@ -14,11 +15,16 @@ public:
     explicit Form3(QWidget *parent = nullptr);
 
     QLabel *lblState() const { return m_lblState; }
+    // The operation's name, bar and times under the caption.
+    ProgressPanel *Progress() const { return m_progress; }
+    // Names the operation; one that cannot be stopped says why instead of
+    // offering Stop.
+    void SetOperation(const QString &name, bool stoppable, const QString &reason = QString());
     // Tells the user that the box must not be interrupted now.
     void ShowPleaseWait();
 
 signals:
-    // The user closed the window. The operation decides what that means:
+    // The user closed the window or pressed Stop. The operation decides what that means:
     // the window stays until the operation ends and takes it away.
     void CloseRequested();
 
@@ -27,4 +33,5 @@ protected:
 
 private:
     QLabel *m_lblState = nullptr;
+    ProgressPanel *m_progress = nullptr;
 };

@@ -22,7 +22,8 @@ OperationScope::~OperationScope()
 
 void OperationScope::ShowBusy(std::function<void()> onClose)
 {
-    if (m_closing)
+    // The steps of one command (a backup read, then the PROGRAM) share one busy window.
+    if (m_closing || m_busy)
         return;
     m_host.HostWindow().hide();
     m_busy = std::make_unique<Form3>();

@@ -2,9 +2,12 @@
 
 #include "chipoperations.h"
 #include "clock.h"
+#include "datafolders.h"
 #include "devicecatalogue.h"
 #include "frmabout.h"
 #include "global.h"
+#include "optionsmenu.h"
+#include "portsettings.h"
 #include "serialerrors.h"
 #include "serialfailure.h"
 #include "workfile.h"
@@ -54,6 +57,7 @@ Veltra::Veltra(Dialogs &dialogs, Clock &clock, CommPort::DeviceFactory devices, 
     m_operations = std::make_unique<ChipOperations>(*this);
     BuildControls();
     BuildMenus();
+    BuildAdditions();
     // Form_Load: no port and no device are chosen yet.
     m_mnuDevice->setEnabled(false);
 }
@@ -149,6 +153,71 @@ void Veltra::BuildMenus()
     QAction *about = menuBar()->addAction(QStringLiteral("&About"));
     about->setObjectName(QStringLiteral("mnuAbout"));
     connect(about, &QAction::triggered, this, &Veltra::mnuAbout_Click);
+}
+
+// What comes after the original menus: the port settings at the end of the
+// port menu, and the Options menu after About.
+void Veltra::BuildAdditions()
+{
+    m_portSettings = new PortSettings(*this, *m_mnuPortNumber, {m_portEntries.begin(), m_portEntries.end()});
+    connect(m_portSettings, &PortSettings::devicesChanged, this, &Veltra::PortDevicesChanged);
+    m_mnuOptions = new OptionsMenu(this);
+    menuBar()->addMenu(m_mnuOptions);
+    connect(m_mnuOptions, &OptionsMenu::verifyAgainstFileRequested, this, &Veltra::mnuVerifyAgainstFile_Click);
+    connect(m_mnuOptions, &OptionsMenu::restoreBackupRequested, this, &Veltra::mnuRestoreBackup_Click);
+    SetDataFolders(DataFolders());
+}
+
+void Veltra::SetDataFolders(const DataFolders &folders)
+{
+    m_mnuOptions->setFolders(folders);
+    ChipOperations::SafetyNet net;
+    net.options = [this] { return m_mnuOptions->options(); };
+    net.folders = folders;
+    net.chipName = [this] { return ChipName(); };
+    net.openInEditor = [this](const QString &path) { OpenInEditor(path); };
+    m_operations->SetSafetyNet(std::move(net));
+}
+
+// The port test was made on the device the entry led to before: the user
+// chooses the port again to test the new one.
+void Veltra::PortDevicesChanged(const QList<int> &portNumbers)
+{
+    if (m_portNumber == 0 || !portNumbers.contains(m_portNumber) || !PortEntry(m_portNumber)->isChecked())
+        return;
+    ClearPortChecks();
+    UnlockPortMenu();
+}
+
+QString Veltra::ChipName() const
+{
+    for (int i = 0; i < int(m_deviceEntries.size()); ++i) {
+        if (m_deviceEntries[i]->isChecked()) {
+            // "Device : TMS370C756A / Adapter : Kovar AD-1"
+            const QString label = QString::fromLatin1(DeviceCatalogue::Devices.at(i).label);
+            return label.section(QStringLiteral(" / "), 0, 0).section(QStringLiteral(": "), 1).trimmed();
+        }
+    }
+    return QString();
+}
+
+void Veltra::mnuVerifyAgainstFile_Click()
+{
+    if (DeviceGuard())
+        m_operations->VerifyAgainstFile();
+}
+
+void Veltra::mnuRestoreBackup_Click()
+{
+    if (DeviceGuard())
+        m_operations->RestoreBackup();
+}
+
+void Veltra::OpenInEditor(const QString &path)
+{
+    mnuMemory_Click();
+    if (m_editor && m_editorFileOpener)
+        m_editorFileOpener(m_editor, path);
 }
 
 void Veltra::ShowMessage(const QString &text, Dialogs::Icon icon)

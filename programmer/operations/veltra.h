@@ -12,6 +12,9 @@
 
 class ChipOperations;
 class Clock;
+class DataFolders;
+class OptionsMenu;
+class PortSettings;
 class QAction;
 class QLabel;
 class QMenu;
@@ -33,6 +36,11 @@ public:
     ~Veltra() override;
 
     void SetEditorFactory(WindowFactory factory) { m_editorFactory = std::move(factory); }
+    // Opens a file in the editor window the factory made.
+    using EditorFileOpener = std::function<void(QWidget *editor, const QString &path)>;
+    void SetEditorFileOpener(EditorFileOpener opener) { m_editorFileOpener = std::move(opener); }
+    // Where backups, logs and chip images go (the per-user data folder unless a test says otherwise).
+    void SetDataFolders(const DataFolders &folders);
 
     // Port menu.
     void mnuComm_Click(int portNumber);
@@ -57,6 +65,12 @@ public:
 
     void mnuMemory_Click();
     void mnuAbout_Click();
+    void mnuVerifyAgainstFile_Click();
+    void mnuRestoreBackup_Click();
+    // The selected chip's name ("TMS370C756A"), empty before a choice.
+    QString ChipName() const;
+    OptionsMenu *mnuOptions() const { return m_mnuOptions; }
+    PortSettings *PortSettingsEntry() const { return m_portSettings; }
 
     QString FamilyCode() const override { return m_familyCode; }
     int PortNumber() const { return m_portNumber; }
@@ -82,6 +96,9 @@ protected:
 private:
     void BuildControls();
     void BuildMenus();
+    void BuildAdditions();
+    void OpenInEditor(const QString &path);
+    void PortDevicesChanged(const QList<int> &portNumbers);
     void ShowMessage(const QString &text, Dialogs::Icon icon);
     void Form_QueryUnload();
     void Form_Unload();
@@ -104,5 +121,8 @@ private:
     std::array<QPushButton *, 5> m_commands{};
     QMenu *m_mnuPortNumber = nullptr;
     QMenu *m_mnuDevice = nullptr;
+    OptionsMenu *m_mnuOptions = nullptr;
+    PortSettings *m_portSettings = nullptr;
+    EditorFileOpener m_editorFileOpener;
     QLabel *m_label1 = nullptr;
 };

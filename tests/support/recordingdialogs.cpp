@@ -31,6 +31,20 @@ void RecordingDialogs::AnswerMessages(std::initializer_list<Answer> answers)
         m_answers.enqueue(answer);
 }
 
+std::optional<Dialogs::ChosenFile> RecordingDialogs::chooseFileAndFilter(QWidget *parent, const FileRequest &request)
+{
+    const std::optional<QString> path = chooseFile(parent, request);
+    if (!path)
+        return std::nullopt;
+    return ChosenFile{*path, m_filters.isEmpty() ? request.filters.value(0) : m_filters.dequeue()};
+}
+
+void RecordingDialogs::AnswerFilters(std::initializer_list<QString> filters)
+{
+    for (const QString &filter : filters)
+        m_filters.enqueue(filter);
+}
+
 void RecordingDialogs::AnswerFiles(std::initializer_list<std::optional<QString>> answers)
 {
     for (const std::optional<QString> &answer : answers)
@@ -51,4 +65,5 @@ void RecordingDialogs::Clear()
     m_fileRequests.clear();
     m_answers.clear();
     m_files.clear();
+    m_filters.clear();
 }

@@ -30,11 +30,14 @@ public:
 
     Answer message(QWidget *parent, const Message &message) override;
     std::optional<QString> chooseFile(QWidget *parent, const FileRequest &request) override;
+    std::optional<ChosenFile> chooseFileAndFilter(QWidget *parent, const FileRequest &request) override;
 
     // Answers for the next boxes, in order.
     void AnswerMessages(std::initializer_list<Answer> answers);
     // Answers for the next file requests, in order; nothing means cancel.
     void AnswerFiles(std::initializer_list<std::optional<QString>> answers);
+    // The name filter picked for the next chosen files, in order; unscripted: the first.
+    void AnswerFilters(std::initializer_list<QString> filters);
     // Runs while a box is "up", before it is answered (to act inside a modal box).
     void OnMessage(std::function<void(const Message &)> action) { m_onMessage = std::move(action); }
 
@@ -49,5 +52,6 @@ private:
     QList<ShownFileRequest> m_fileRequests;
     QQueue<Answer> m_answers;
     QQueue<std::optional<QString>> m_files;
+    QQueue<QString> m_filters;
     std::function<void(const Message &)> m_onMessage;
 };

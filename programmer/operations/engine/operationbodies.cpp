@@ -100,7 +100,9 @@ void OperationEngine::programBody()
 {
     const qint64 size = imageSize();
     m_steps->Preamble(m_request.familyCode, BoxCommand::Program);
-    const ImageReader image(imagePath(), size, m_format);
+    // The file's format is known once it is chosen; not in the same expression.
+    const QString path = imagePath();
+    const ImageReader image(path, size, m_format);
     tellFileWarnings(image.Warnings());
     const bool sizeDiffers = image.FileSize() != size;
     if (sizeDiffers && m_request.confirmSizeBeforeStart)

@@ -196,8 +196,11 @@ void tst_ChipOperations::exchanges()
         const bool save = button == Read;
         QCOMPARE(request.mode, save ? Dialogs::FileRequest::Mode::Save : Dialogs::FileRequest::Mode::Open);
         QCOMPARE(request.mustExist, !save);
+        // The two raw filters come first; the text formats follow.
         QCOMPARE(request.filters,
-                 QStringList({QStringLiteral("*.bin files (*.bin)"), QStringLiteral("*.hex files (*.hex)")}));
+                 QStringList({QStringLiteral("*.bin files (*.bin)"), QStringLiteral("*.hex files (*.hex)"),
+                              QStringLiteral("Intel HEX (*.ihx *.ihex *.hex)"),
+                              QStringLiteral("Motorola S-record (*.s19 *.s28 *.s37 *.srec *.mot)")}));
         QCOMPARE(request.defaultSuffix, QStringLiteral("bin"));
     }
     // A cancelled dialog leaves the main window up all the time, with no busy
@@ -375,9 +378,13 @@ void tst_ChipOperations::verifyVerdict_data()
 
     QTest::newRow("chip matches") << false << qint64(0) << false << QStringLiteral("Verify OK") << Icon::Information
                                   << 230 + 256 * 75;
-    QTest::newRow("65h at pass 5") << false << qint64(5) << false << QStringLiteral("Verify ERROR")
+    QTest::newRow("65h at pass 5") << false << qint64(5) << false
+                                   << QStringLiteral("Verify ERROR\n\nThe box reported the first difference at pass 5: "
+                                                     "offset 0004h (4).")
                                    << Icon::Exclamation << 230 + 5 * 75;
-    QTest::newRow("erased since programmed") << true << qint64(0) << false << QStringLiteral("Verify ERROR")
+    QTest::newRow("erased since programmed") << true << qint64(0) << false
+                                             << QStringLiteral("Verify ERROR\n\nThe box reported the first difference at "
+                                                               "pass 1: offset 0000h (0).")
                                              << Icon::Exclamation << 230 + 75;
     QTest::newRow("silent box") << false << qint64(0) << true
                                 << QStringLiteral("The box did not answer the verify, so the chip was not checked.\n"

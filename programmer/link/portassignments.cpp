@@ -1,0 +1,69 @@
+#include "portassignments.h"
+
+#include "portnames.h"
+
+#include <QFileInfo>
+#include <QSettings>
+#include <QStringList>
+
+namespace {
+
+QString KeyFor(int portNumber)
+{
+    return QStringLiteral("Ports/Comm%1").arg(portNumber);
+}
+
+bool SamePort(const FoundPort &port, const QString &device)
+{
+    if (device == port.device || (!port.stableName.isEmpty() && device == port.stableName))
+        return true;
+    const QString canonical = QFileInfo(device).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(port.device).canonicalFilePath();
+}
+
+// What the system says about a port, and its other name besides the one given.
+QString Details(const FoundPort &port, const QString &given)
+{
+    QStringList parts;
+    for (const QString &part : {port.description, port.manufacturer})
+        if (!part.isEmpty())
+            parts << part;
+    if (!port.serialNumber.isEmpty())
+        parts << QStringLiteral("serial number %1").arg(port.serialNumber);
+    QString text = parts.isEmpty() ? QStringLiteral("serial port") : parts.join(QStringLiteral(", "));
+    const QString other = given == port.device ? port.stableName : port.device;
+    if (!other.isEmpty() && other != given)
+        text += QStringLiteral(" (%1)").arg(other);
+    return text;
+}
+
+} // namespace
+
+PortAssignments PortAssignments::load(QSettings &settings)
+{
+    PortAssignments assignments;
+    for (int n = 1; n <= Count; ++n)
+        assignments.devices[n - 1] = PortNames::DeviceFor(n, settings);
+    return assignments;
+}
+
+void PortAssignments::save(QSettings &settings) const
+{
+    for (int n = 1; n <= Count; ++n) {
+        const QString device = devices[n - 1].trimmed();
+        if (device.isEmpty())
+            settings.remove(KeyFor(n));
+        else
+            settings.setValue(KeyFor(n), device);
+    }
+}
+
+QString PortAssignments::describe(const QString &device, const QList<FoundPort> &found)
+{
+    if (device == QLatin1String(PortNames::Simulator))
+        return QStringLiteral("The built-in simulated programmer");
+    for (const FoundPort &port : found)
+        if (SamePort(port, device))
+            return QStringLiteral("%1: %2").arg(device, Details(port, device));
+    return QStringLiteral("%1: not found on this machine now").arg(device);
+}
