@@ -17,7 +17,7 @@ class WireLogSession;
 // The main window's face of the operation engine: the five buttons start an
 // operation, the file dialogs and message boxes answer the engine, the busy
 // window stands in for the main window during the data phase, and the
-// outcome becomes the Parts' messages.
+// outcome becomes the main window's messages.
 class ChipOperations final : public OperationObserver
 {
 public:

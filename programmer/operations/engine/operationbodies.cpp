@@ -1,4 +1,4 @@
-// The bodies of the five operations: the Parts' order of bytes, waits, file
+// The bodies of the five operations: the fixed order of bytes, waits, file
 // choice and questions, with the progress reported on the way.
 
 #include "boxcommands.h"
