@@ -387,7 +387,7 @@ void ChipRun::VerifyAgainst()
     m_outcome.bytes = result.bytesTransferred;
     if (Failed(result, QStringLiteral("verify")))
         return;
-    const ImageComparison comparison(result.image, expected);
+    const ChipDifferences comparison(result.image, expected);
     m_outcome.differences = comparison.Differences();
     m_outcome.diagnosis = comparison.Diagnosis();
     if (comparison.Matches()) {

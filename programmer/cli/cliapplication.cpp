@@ -117,7 +117,7 @@ void CliApplication::PrintDifferences(const CliOutcome &outcome)
     if (!outcome.differences || outcome.differences->isEmpty())
         return;
     QString text = QStringLiteral("OFFSET  CHIP  FILE\n");
-    for (const ImageComparison::Difference &difference : *outcome.differences)
+    for (const ChipDifferences::Difference &difference : *outcome.differences)
         text += QStringLiteral("0x%1  %2    %3\n")
                     .arg(difference.offset, 4, 16, QLatin1Char('0'))
                     .arg(difference.chip, 2, 16, QLatin1Char('0'))

@@ -14,10 +14,10 @@ void PutIfSet(QJsonObject &object, const char *key, const QString &value)
         object.insert(QLatin1String(key), value);
 }
 
-QJsonArray DifferencesToJson(const QList<ImageComparison::Difference> &differences)
+QJsonArray DifferencesToJson(const QList<ChipDifferences::Difference> &differences)
 {
     QJsonArray list;
-    for (const ImageComparison::Difference &difference : differences)
+    for (const ChipDifferences::Difference &difference : differences)
         list.append(QJsonObject{{QStringLiteral("offset"), difference.offset},
                                 {QStringLiteral("chip"), difference.chip},
                                 {QStringLiteral("file"), difference.file}});

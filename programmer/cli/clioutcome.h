@@ -1,7 +1,7 @@
 #pragma once
 
 #include "clioptions.h"
-#include "imagecomparison.h"
+#include "chipdifferences.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -22,7 +22,7 @@ struct CliOutcome
     QString message;
     QString diagnosis;
     // verify --against: every differing offset; the box's verify: the first.
-    std::optional<QList<ImageComparison::Difference>> differences;
+    std::optional<QList<ChipDifferences::Difference>> differences;
     std::optional<qint64> firstDifference;
 
     bool Succeeded() const { return exitStatus == ExitStatus::Success; }

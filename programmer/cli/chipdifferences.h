@@ -6,7 +6,7 @@
 
 // The chip's bytes against a file's, offset by offset, and what the pattern of
 // the differences suggests to the technician.
-class ImageComparison
+class ChipDifferences
 {
 public:
     struct Difference
@@ -18,7 +18,7 @@ public:
 
     // Compares the chip image with the file image cut or padded to the chip's
     // size; expected must already be that image.
-    ImageComparison(const QByteArray &chip, const QByteArray &expected);
+    ChipDifferences(const QByteArray &chip, const QByteArray &expected);
 
     bool Matches() const { return m_differences.isEmpty(); }
     const QList<Difference> &Differences() const { return m_differences; }

@@ -1,4 +1,4 @@
-#include "imagecomparison.h"
+#include "chipdifferences.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@ constexpr quint8 Erased = 0xFF;
 
 } // namespace
 
-ImageComparison::ImageComparison(const QByteArray &chip, const QByteArray &expected)
+ChipDifferences::ChipDifferences(const QByteArray &chip, const QByteArray &expected)
     : m_size(std::max(chip.size(), expected.size()))
 {
     for (qint64 offset = 0; offset < m_size; ++offset) {
@@ -19,7 +19,7 @@ ImageComparison::ImageComparison(const QByteArray &chip, const QByteArray &expec
     }
 }
 
-QString ImageComparison::Diagnosis() const
+QString ChipDifferences::Diagnosis() const
 {
     if (m_differences.isEmpty())
         return QString();
@@ -33,13 +33,13 @@ QString ImageComparison::Diagnosis() const
     return QString();
 }
 
-bool ImageComparison::AllChipBytesErased() const
+bool ChipDifferences::AllChipBytesErased() const
 {
     return std::all_of(m_differences.cbegin(), m_differences.cend(),
                        [](const Difference &difference) { return difference.chip == Erased; });
 }
 
-qint64 ImageComparison::MatchingLeadingRun() const
+qint64 ChipDifferences::MatchingLeadingRun() const
 {
     const qint64 first = m_differences.first().offset;
     const bool tailDiffers = m_differences.size() == m_size - first;

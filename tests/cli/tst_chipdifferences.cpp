@@ -1,8 +1,8 @@
-#include "imagecomparison.h"
+#include "chipdifferences.h"
 
 #include <QtTest>
 
-class tst_ImageComparison : public QObject
+class tst_ChipDifferences : public QObject
 {
     Q_OBJECT
 
@@ -32,7 +32,7 @@ QByteArray WithTail(QByteArray bytes, qint64 from, char value)
 
 } // namespace
 
-void tst_ImageComparison::diagnosis_data()
+void tst_ChipDifferences::diagnosis_data()
 {
     QTest::addColumn<QByteArray>("chip");
     QTest::addColumn<QByteArray>("file");
@@ -60,24 +60,24 @@ void tst_ImageComparison::diagnosis_data()
         << WithTail(image, 100, char(0x90)).replace(150, 1, image.mid(150, 1)) << image << 155 << "";
 }
 
-void tst_ImageComparison::diagnosis()
+void tst_ChipDifferences::diagnosis()
 {
     QFETCH(QByteArray, chip);
     QFETCH(QByteArray, file);
     QFETCH(int, differences);
     QFETCH(QString, diagnosis);
-    const ImageComparison comparison(chip, file);
+    const ChipDifferences comparison(chip, file);
     QCOMPARE(comparison.Differences().size(), differences);
     QCOMPARE(comparison.Matches(), differences == 0);
     QCOMPARE(comparison.Diagnosis(), diagnosis);
 }
 
-void tst_ImageComparison::listsEveryDifference()
+void tst_ChipDifferences::listsEveryDifference()
 {
     const QByteArray file = QByteArray::fromHex("00112233445566778899");
     const QByteArray chip = QByteArray::fromHex("00FF2233440066778800");
-    const ImageComparison comparison(chip, file);
-    const QList<ImageComparison::Difference> &list = comparison.Differences();
+    const ChipDifferences comparison(chip, file);
+    const QList<ChipDifferences::Difference> &list = comparison.Differences();
     QCOMPARE(list.size(), 3);
     QCOMPARE(list.at(0).offset, 1);
     QCOMPARE(list.at(0).chip, quint8(0xFF));
@@ -89,14 +89,14 @@ void tst_ImageComparison::listsEveryDifference()
 }
 
 // The file is compared as program would send it: past its end, FFh.
-void tst_ImageComparison::shortFileComparesAsErased()
+void tst_ChipDifferences::shortFileComparesAsErased()
 {
     const QByteArray chip = QByteArray::fromHex("0102FFFF");
-    QVERIFY(ImageComparison(chip, QByteArray::fromHex("0102")).Matches());
-    const ImageComparison stopped(QByteArray::fromHex("0102FF00"), QByteArray::fromHex("0102"));
+    QVERIFY(ChipDifferences(chip, QByteArray::fromHex("0102")).Matches());
+    const ChipDifferences stopped(QByteArray::fromHex("0102FF00"), QByteArray::fromHex("0102"));
     QCOMPARE(stopped.Differences().size(), 1);
     QCOMPARE(stopped.Differences().first().offset, 3);
 }
 
-QTEST_GUILESS_MAIN(tst_ImageComparison)
-#include "tst_imagecomparison.moc"
+QTEST_GUILESS_MAIN(tst_ChipDifferences)
+#include "tst_chipdifferences.moc"
