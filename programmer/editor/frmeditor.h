@@ -111,7 +111,6 @@ private:
     void grid1_LeaveCell(int OldRow, int OldCol);
     void ShowCell(int row, int col, int paneTop);
     void CompleteHalfByte(int row, int col);
-    void WriteCell(Grid *grid, int row, int col, const QString &text);
 
     void PicHex_KeyDown(int key, Qt::KeyboardModifiers shift);
     void PicHex_KeyPress(const QString &text);

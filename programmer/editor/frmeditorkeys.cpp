@@ -100,15 +100,8 @@ void frmEditor::CompleteHalfByte(int row, int col)
 {
     if (!m_fileLoaded || m_grid1->Value(row, col).size() != 1)
         return;
-    WriteCell(m_grid1, row, col, QLatin1Char('0') + m_grid1->Value(row, col));
+    m_grid1->setValue(row, col, QLatin1Char('0') + m_grid1->Value(row, col));
     SaveData(row, col);
-}
-
-// Erases the cell before drawing, so a shorter text leaves nothing behind.
-void frmEditor::WriteCell(Grid *grid, int row, int col, const QString &text)
-{
-    grid->surface()->fillRect(grid->CellRect(row, col), grid->surface()->backColor());
-    grid->setValue(row, col, text);
 }
 
 void frmEditor::SaveData(int R, int c)
@@ -148,13 +141,13 @@ void frmEditor::PicHex_KeyPress(const QString &text)
     if (CellText::IsHexDigit(ch)) {
         const QString old = m_grid1->Value(r, c);
         if (old.size() < 2) {
-            WriteCell(m_grid1, r, c, old + ch);
+            m_grid1->setValue(r, c, old + ch);
             SaveData(r, c);
         } else {
             // The first digit of a new byte shows alone; the file keeps the old byte.
-            WriteCell(m_grid1, r, c, QString(ch));
+            m_grid1->setValue(r, c, QString(ch));
         }
-        WriteCell(m_grid2, r, c, CellText::CharOf(CellText::HexToByte(m_grid1->Value(r, c))));
+        m_grid2->setValue(r, c, CellText::CharOf(CellText::HexToByte(m_grid1->Value(r, c))));
     } else if (code == Carriage) {
         CompleteHalfByte(r, c);
     }
@@ -168,8 +161,8 @@ void frmEditor::PicText_KeyPress(const QString &text)
         return;
     const int r = m_grid2->Row();
     const int c = m_grid2->Col();
-    WriteCell(m_grid2, r, c, CellText::CharOf(quint8(code)));
-    WriteCell(m_grid1, r, c, CellText::HexOf(quint8(code)));
+    m_grid2->setValue(r, c, CellText::CharOf(quint8(code)));
+    m_grid1->setValue(r, c, CellText::HexOf(quint8(code)));
     SaveData(r, c);
 }
 

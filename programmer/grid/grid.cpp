@@ -77,7 +77,8 @@ bool Grid::setValue(int RowIndex, int ColIndex, const QString &newData)
     return true;
 }
 
-// Drawn over whatever the cell shows; the owner clears the surface when needed.
+// The cell is cleared first: a text that draws narrower than the one before
+// it, or with no width at all, must not leave any of the old one visible.
 void Grid::drawCell(int row, int col)
 {
     if (!m_surface)
@@ -85,7 +86,7 @@ void Grid::drawCell(int row, int col)
     const QString &text = m_texts[std::size_t(row) * Columns + std::size_t(col)];
     const QPoint topLeft = m_cursor.geometry().textTopLeft(
         row, col, m_surface->textWidth(text), m_surface->textHeight(QStringLiteral("ql")));
-    m_surface->drawText(topLeft, text);
+    m_surface->drawTextInCell(m_cursor.geometry().cellRect(row, col), topLeft, text);
 }
 
 int Grid::Row() const

@@ -78,6 +78,16 @@ void GridSurface::drawText(QPoint topLeft, const QString &text)
     update(area);
 }
 
+void GridSurface::drawTextInCell(const QRect &cell, QPoint topLeft, const QString &text)
+{
+    const TextStampCache::Stamp &textStamp = stamp(text);
+    const QRect area(topLeft + textStamp.offset, textStamp.image.size());
+    QPainter painter(&m_image);
+    painter.fillRect(cell, backColor());
+    painter.drawImage(area.topLeft(), textStamp.image);
+    update(area | cell);
+}
+
 qreal GridSurface::textWidth(const QString &text) const
 {
     return stamp(text).width;

@@ -35,6 +35,9 @@ public:
     void clear();
     void fillRect(const QRect &rect, const QColor &color);
     void drawText(QPoint topLeft, const QString &text);
+    // Clears the cell to the back colour, then draws the text in it: nothing
+    // drawn there before shows through, whatever width the text has.
+    void drawTextInCell(const QRect &cell, QPoint topLeft, const QString &text);
     // Advance width and line height of a text in the surface's font.
     qreal textWidth(const QString &text) const;
     qreal textHeight(const QString &text) const;

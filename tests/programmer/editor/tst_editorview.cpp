@@ -45,6 +45,7 @@ private slots:
     void panesStayOnTheSameByte();
     void offsetBaseSwitch();
     void editModeSwitch();
+    void cellsClearedBeforeDrawing();
 
 private:
     std::unique_ptr<QTemporaryDir> m_workParent;
@@ -287,6 +288,26 @@ void tst_EditorView::editModeSwitch()
     QTest::mouseClick(controls.lblInfo[7], Qt::LeftButton);
     QVERIFY(f->PicHex()->hasFocus());
     QCOMPARE(editor.EditMode(), int(frmEditor::HexMode));
+}
+
+// A character that draws with no width (the soft hyphen) must not leave the
+// character of the page before visible: every cell starts from its
+// background. Full pages are drawn over each other without clearing the pane.
+void tst_EditorView::cellsClearedBeforeDrawing()
+{
+    frmEditor &editor = *f->editor;
+    QByteArray bytes(1024, 'x');
+    bytes[0] = 'W';
+    bytes[1] = char(0xAD);
+    bytes[320] = char(0xAD);
+    bytes[321] = char(0xAD);
+    f->Open(f->WriteImage(QStringLiteral("image.bin"), bytes));
+    f->Key(f->PicHex(), Qt::Key_PageDown);
+    QCOMPARE(editor.PagePointer(), 321LL);
+    QCOMPARE(editor.grid2()->Value(0, 0), QString(QChar(0xAD)));
+    const QImage image = f->PicText()->image();
+    // Cell (0, 1) showed the same character on both pages.
+    QCOMPARE(image.copy(editor.grid2()->CellRect(0, 0)), image.copy(editor.grid2()->CellRect(0, 1)));
 }
 
 EDITOR_TEST_MAIN(tst_EditorView)
