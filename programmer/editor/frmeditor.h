@@ -138,6 +138,9 @@ private:
     int m_editMode = 0;
     bool m_modified = false;
     bool m_ctrlDown = false;
+    // The last key pressed in a pane is a command key: what text it brings is
+    // not typed.
+    bool m_commandKey = false;
     QString m_currentFile;
     bool m_fileLoaded = false;
     // A copy in or a write-back is running; input is held off meanwhile.

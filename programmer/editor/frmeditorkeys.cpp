@@ -8,6 +8,7 @@
 #include "gridsurface.h"
 
 #include <QLabel>
+#include <algorithm>
 
 void frmEditor::GoTo(qint64 pagePointer)
 {
@@ -117,9 +118,37 @@ void frmEditor::SaveData(int R, int c)
     m_modified = true;
 }
 
-void frmEditor::PicHex_KeyDown(int, Qt::KeyboardModifiers shift)
+namespace {
+
+// Keys that are commands, not characters, though a keyboard may hand a
+// character code along with them (Delete gives 7Fh, terminals start Insert
+// and the function keys with Esc). Enter, Backspace and Esc themselves are
+// characters of the document.
+struct KeyRange
+{
+    int first;
+    int last;
+};
+constexpr KeyRange CommandKeys[] = {
+    {Qt::Key_Insert, Qt::Key_Delete},
+    {Qt::Key_Pause, Qt::Key_Clear},
+    {Qt::Key_Home, Qt::Key_PageDown},
+    {Qt::Key_F1, Qt::Key_F35},
+    {Qt::Key_Menu, Qt::Key_Menu},
+};
+
+bool IsCommandKey(int key)
+{
+    return std::any_of(std::begin(CommandKeys), std::end(CommandKeys),
+                       [key](const KeyRange &range) { return key >= range.first && key <= range.last; });
+}
+
+} // namespace
+
+void frmEditor::PicHex_KeyDown(int key, Qt::KeyboardModifiers shift)
 {
     m_ctrlDown = (shift & ~Qt::KeypadModifier) == Qt::ControlModifier;
+    m_commandKey = IsCommandKey(key);
 }
 
 // The character code of a key, or -1 for a key that cannot become one byte.
@@ -133,7 +162,7 @@ int frmEditor::CharacterCode(const QString &text)
 void frmEditor::PicHex_KeyPress(const QString &text)
 {
     const int code = CharacterCode(text);
-    if (m_ctrlDown || !m_fileLoaded || code < 0)
+    if (m_ctrlDown || m_commandKey || !m_fileLoaded || code < 0)
         return;
     const int r = m_grid1->Row();
     const int c = m_grid1->Col();
@@ -157,7 +186,7 @@ void frmEditor::PicText_KeyPress(const QString &text)
 {
     const int code = CharacterCode(text);
     // Tab switches panes when it is released; it is not a byte.
-    if (m_ctrlDown || !m_fileLoaded || code <= 0 || code == Tabulator)
+    if (m_ctrlDown || m_commandKey || !m_fileLoaded || code <= 0 || code == Tabulator)
         return;
     const int r = m_grid2->Row();
     const int c = m_grid2->Col();

@@ -62,6 +62,8 @@ private slots:
     void cleanup();
     void typing_data();
     void typing();
+    void commandKeysChangeNothing_data();
+    void commandKeysChangeNothing();
     void doneAsksAboutChanges_data();
     void doneAsksAboutChanges();
     void closeBoxActsAsDone();
@@ -176,6 +178,64 @@ void tst_EditorDocument::typing()
     QCOMPARE(editor.grid2()->Col(), col);
     QCOMPARE(f->WorkBytes().mid(1), bytes.mid(1));
     QCOMPARE(EditorFixture::ReadFile(path), bytes);
+}
+
+// Keys that are commands, not characters, whatever character code the
+// keyboard hands along with them: Delete sends 7Fh, and terminals start the
+// sequences of Insert and the function keys with Esc.
+void tst_EditorDocument::commandKeysChangeNothing_data()
+{
+    QTest::addColumn<bool>("textPane");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    struct Row
+    {
+        const char *name;
+        Qt::Key key;
+        const char *text;
+        Qt::KeyboardModifiers modifiers;
+    };
+    static const Row rows[] = {
+        {"delete", Qt::Key_Delete, "\x7f", Qt::NoModifier},
+        {"delete on the keypad", Qt::Key_Delete, "\x7f", Qt::KeypadModifier},
+        {"shift+delete", Qt::Key_Delete, "\x7f", Qt::ShiftModifier},
+        {"insert", Qt::Key_Insert, "\x1b", Qt::NoModifier},
+        {"F1", Qt::Key_F1, "\x1b", Qt::NoModifier},
+        {"F5", Qt::Key_F5, "\x1b", Qt::NoModifier},
+        {"F12", Qt::Key_F12, "\x1b", Qt::NoModifier},
+        {"shift+F3", Qt::Key_F3, "\x1b", Qt::ShiftModifier},
+        {"F3 giving a digit", Qt::Key_F3, "3", Qt::NoModifier},
+    };
+    for (bool textPane : {false, true}) {
+        for (const Row &row : rows) {
+            QTest::addRow("%s: %s", textPane ? "text" : "hex", row.name)
+                << textPane << int(row.key) << QString::fromLatin1(row.text) << row.modifiers;
+        }
+    }
+}
+
+void tst_EditorDocument::commandKeysChangeNothing()
+{
+    QFETCH(bool, textPane);
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    frmEditor &editor = *f->editor;
+    const QByteArray bytes = EditorFixture::Counting(32);
+    f->Open(f->WriteImage(QStringLiteral("image.bin"), bytes));
+    if (textPane)
+        f->Key(f->PicHex(), Qt::Key_Tab);
+    QWidget *pane = textPane ? static_cast<QWidget *>(f->PicText()) : f->PicHex();
+    QVERIFY(pane->hasFocus());
+    QTest::sendKeyEvent(QTest::Click, pane, Qt::Key(key), text, modifiers);
+    QCOMPARE(editor.grid1()->Value(0, 0), QStringLiteral("00"));
+    QCOMPARE(editor.grid2()->Value(0, 0), QStringLiteral("."));
+    QCOMPARE(f->WorkBytes(), bytes);
+    QVERIFY(!editor.Modified());
+    // The next character is typed as usual.
+    f->Type(pane, QStringLiteral("A"));
+    QCOMPARE(editor.grid1()->Value(0, 0), textPane ? QStringLiteral("41") : QStringLiteral("A"));
 }
 
 void tst_EditorDocument::doneAsksAboutChanges_data()
