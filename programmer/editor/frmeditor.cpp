@@ -16,7 +16,7 @@
 #include <QMouseEvent>
 #include <array>
 
-frmEditor::frmEditor(Dialogs &dialogs, QWidget *mainWindow, EditorTexts::Lookup lookup)
+frmEditor::frmEditor(Dialogs &dialogs, QWidget *mainWindow, EditorTexts::Lookup lookup, const QFont &paneFont)
     : m_dialogs(dialogs)
     , m_mainWindow(mainWindow)
     , m_lookup(lookup ? std::move(lookup) : EditorTexts::Lookup(&Global::LangText))
@@ -24,7 +24,7 @@ frmEditor::frmEditor(Dialogs &dialogs, QWidget *mainWindow, EditorTexts::Lookup 
 {
     setObjectName(QStringLiteral("frmEditor"));
     auto *canvas = new QWidget(this);
-    m_controls = EditorControls::Build(canvas);
+    m_controls = EditorControls::Build(canvas, paneFont);
     setCentralWidget(canvas);
     BuildMenus();
     m_grid1 = new Grid(this);

@@ -31,7 +31,8 @@ public:
     static constexpr int Tabulator = 9;
 
     // lookup reads the language file; by default the one beside the program.
-    frmEditor(Dialogs &dialogs, QWidget *mainWindow, EditorTexts::Lookup lookup = {});
+    frmEditor(Dialogs &dialogs, QWidget *mainWindow, EditorTexts::Lookup lookup = {},
+              const QFont &paneFont = EditorControls::DefaultPaneFont());
     ~frmEditor() override;
 
     void FillGrid();

@@ -6,6 +6,7 @@
 #include "workfile.h"
 
 #include <QLabel>
+#include <QMenuBar>
 
 namespace {
 
@@ -46,6 +47,8 @@ private slots:
     void offsetBaseSwitch();
     void editModeSwitch();
     void cellsClearedBeforeDrawing();
+    void windowFitsSmallScreen_data();
+    void windowFitsSmallScreen();
 
 private:
     std::unique_ptr<QTemporaryDir> m_workParent;
@@ -308,6 +311,47 @@ void tst_EditorView::cellsClearedBeforeDrawing()
     const QImage image = f->PicText()->image();
     // Cell (0, 1) showed the same character on both pages.
     QCOMPARE(image.copy(editor.grid2()->CellRect(0, 0)), image.copy(editor.grid2()->CellRect(0, 1)));
+}
+
+// The whole window, menu included, fits a 1024 x 768 screen, and every label
+// of it has room for its text.
+void tst_EditorView::windowFitsSmallScreen_data()
+{
+    QTest::addColumn<QFont>("paneFont");
+    QTest::newRow("the system's fixed-pitch font") << EditorControls::DefaultPaneFont();
+    // Some fonts hold a few glyphs far wider than any character a pane shows.
+    QFont wide(QStringLiteral("DejaVu Sans"));
+    wide.setPointSize(9);
+    QTest::newRow("a font with wide glyphs beyond Latin-1") << wide;
+}
+
+void tst_EditorView::windowFitsSmallScreen()
+{
+    QFETCH(QFont, paneFont);
+    f = std::make_unique<EditorFixture>(EditorFixture::NoLanguageFile(), paneFont);
+    frmEditor &editor = *f->editor;
+    f->Open(f->WriteImage(QStringLiteral("image.bin"), EditorFixture::Counting(1000000)));
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    // Room for a title bar and borders around the window.
+    const QSize frame = editor.frameGeometry().size().expandedTo(editor.size() + QSize(16, 40));
+    QVERIFY2(frame.width() <= 1024 && frame.height() <= 768,
+             qPrintable(QStringLiteral("%1 x %2").arg(frame.width()).arg(frame.height())));
+    QVERIFY(editor.menuBar()->isVisible());
+    QVERIFY(editor.menuBar()->geometry().bottom() < editor.centralWidget()->y() + 1);
+    const auto labels = editor.findChildren<QLabel *>();
+    for (const QLabel *label : labels) {
+        if (!label->isVisibleTo(&editor) || label->text().isEmpty() || label == editor.Controls().Label7)
+            continue;
+        const int needed = label->fontMetrics().horizontalAdvance(label->text());
+        QVERIFY2(needed <= label->contentsRect().width(),
+                 qPrintable(QStringLiteral("%1 \"%2\": %3 > %4").arg(label->objectName(), label->text())
+                                .arg(needed).arg(label->contentsRect().width())));
+    }
+    // Every byte value's character fits its cell in the text pane.
+    for (int code = 33; code < 256; ++code) {
+        const QString text = CellText::CharOf(quint8(code));
+        QVERIFY2(f->PicText()->textWidth(text) <= editor.grid2()->CellRect(0, 0).width(), qPrintable(text));
+    }
 }
 
 EDITOR_TEST_MAIN(tst_EditorView)
