@@ -102,12 +102,14 @@ void tst_EditorView::pageLayout_data()
     QTest::addColumn<int>("lastRows");
     QTest::addColumn<QString>("lastCaption");
     QTest::addColumn<QPoint>("lastCell");
+    QTest::newRow("1") << 1LL << 2 << "1 of 1" << 1LL << 2 << "1 of 1" << QPoint(0, 0);
     QTest::newRow("16") << 16LL << 2 << "1 of 1" << 1LL << 2 << "1 of 1" << QPoint(15, 0);
     QTest::newRow("256") << 256LL << 16 << "1 of 1" << 1LL << 16 << "1 of 1" << QPoint(15, 15);
     QTest::newRow("300") << 300LL << 19 << "1 of 1" << 1LL << 19 << "1 of 1" << QPoint(11, 18);
     QTest::newRow("320") << 320LL << 20 << "1 of 1" << 17LL << 19 << "1 of 1" << QPoint(15, 18);
     QTest::newRow("512") << 512LL << 20 << "1 of 2" << 209LL << 19 << "2 of 2" << QPoint(15, 18);
     QTest::newRow("640") << 640LL << 20 << "1 of 2" << 337LL << 19 << "2 of 2" << QPoint(15, 18);
+    QTest::newRow("321") << 321LL << 20 << "1 of 2" << 17LL << 20 << "2 of 2" << QPoint(0, 19);
     QTest::newRow("641") << 641LL << 20 << "1 of 3" << 337LL << 20 << "3 of 3" << QPoint(0, 19);
 }
 
@@ -132,8 +134,9 @@ void tst_EditorView::pageLayout()
     QCOMPARE(f->Info(4), caption);
     const int dataRows = int(qMin<qint64>((length + 15) / 16, rows));
     QCOMPARE(DrawnOffsetRows(editor), dataRows);
-    QCOMPARE(editor.grid1()->Value(0, 1), QStringLiteral("01"));
-    QCOMPARE(editor.grid2()->Value(0, 1), QStringLiteral("."));
+    QCOMPARE(editor.grid1()->Value(0, 0), QStringLiteral("00"));
+    QCOMPARE(editor.grid1()->Value(0, 1), length > 1 ? QStringLiteral("01") : QStringLiteral("-1"));
+    QCOMPARE(editor.grid2()->Value(0, 1), length > 1 ? QStringLiteral(".") : QStringLiteral("-1"));
     if (length < rows * 16)
         QCOMPARE(editor.grid1()->Value(rows - 1, 15), QStringLiteral("-1"));
 
