@@ -1,15 +1,21 @@
 // Prints how the memory editor copes with a large file, next to cp on the
-// same disk: opening it, peak memory, a page move near its end, and saving it
-// after a one-byte change.
+// same disk: opening it, peak memory, a page move near its end, saving it
+// after a one-byte change, finding a pattern at its end, comparing it with a
+// copy that differs in its last byte, its checksums, and the memory of an
+// undo history of a million one-byte edits.
 //
 //   bench_editor [--size BYTES[K|M|G]] [--dir FOLDER]
 //
 // The default is a 1 GiB file in a new folder under the current one; the
 // folder and everything in it is deleted at the end. The editor's settings go
 // to a folder of their own, so the user's stored settings stay untouched.
+#include "checksums.h"
 #include "dialogs.h"
+#include "filecomparer.h"
+#include "finder.h"
 #include "frmeditor.h"
 #include "gridsurface.h"
+#include "undohistory.h"
 #include "workfile.h"
 
 #include <QApplication>
@@ -18,12 +24,14 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <vector>
+#include <fstream>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -159,6 +167,105 @@ MoveTimes TimePageMoves(frmEditor &editor)
     return {Median(painted), *std::max_element(painted.begin(), painted.end()), Median(filled)};
 }
 
+// Resident memory now, unlike ru_maxrss, which only grows.
+double ResidentMiB()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double Rate(qint64 bytes, double seconds)
+{
+    return seconds > 0 ? double(bytes) / seconds / 1e9 : 0.0;
+}
+
+bool PutBytes(const QString &path, qint64 offset, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) && file.seek(offset) && file.write(bytes) == bytes.size();
+}
+
+// The pattern is put into the file's last four bytes; in random data it may
+// also turn up earlier, and the rate counts the bytes actually searched.
+void TimeFind(const QString &image, qint64 size)
+{
+    const QByteArray needle("\x5A\xC3\x96\x0F", 4);
+    if (size < needle.size() || !PutBytes(image, size - needle.size(), needle))
+        return;
+    Finder finder(image);
+    const FindPattern pattern = FindPattern::FromHex(QString::fromLatin1(needle.toHex())).pattern;
+    FlushDisk();
+    QElapsedTimer timer;
+    timer.start();
+    const Finder::Result result = finder.Find(pattern, 1, Finder::Direction::Forward, false, nullptr);
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    std::printf("find a 4-byte pattern put at the end: found at %lld of %lld in %.3f s = %.2f GB/s (goal >= 1)\n",
+                result.position, size, seconds, Rate(result.position, seconds));
+}
+
+void TimeCompare(const QString &image, const QString &other, qint64 size)
+{
+    if (QProcess::execute(QStringLiteral("cp"), {image, other}) != 0 || !PutBytes(other, size - 1, "\x01")
+        || !PutBytes(image, size - 1, "\x02"))
+        return;
+    FileComparer comparer(image, other);
+    if (!comparer.Open())
+        return;
+    FlushDisk();
+    QElapsedTimer timer;
+    timer.start();
+    const FileComparer::Result first = comparer.FindDifference(1, FileComparer::Direction::Forward);
+    const double firstSeconds = double(timer.nsecsElapsed()) / 1e9;
+    timer.restart();
+    const FileComparer::Result count = comparer.CountDifferences();
+    const double countSeconds = double(timer.nsecsElapsed()) / 1e9;
+    std::printf("compare with a copy differing in its last byte (goal >= 0.5 GB/s):\n");
+    std::printf("  first difference at %lld in %.3f s = %.2f GB/s\n", first.value, firstSeconds,
+                Rate(size, firstSeconds));
+    std::printf("  counting all: %lld in %.3f s = %.2f GB/s\n", count.value, countSeconds, Rate(size, countSeconds));
+    QFile::remove(other);
+}
+
+void TimeChecksums(const QString &image, qint64 size)
+{
+    Checksums checksums;
+    QElapsedTimer timer;
+    timer.start();
+    checksums.ComputeFile(image);
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    timer.restart();
+    QRandomGenerator random(1);
+    constexpr int Changes = 10000;
+    for (int i = 0; i < Changes; ++i)
+        checksums.Change(1 + qint64(random.bounded(quint64(size))), "\x00", "\xFF");
+    const double changeSeconds = double(timer.nsecsElapsed()) / 1e9;
+    std::printf("checksums of the whole file: %.3f s = %.2f GB/s; after a byte change: %.2f us each\n", seconds,
+                Rate(size, seconds), changeSeconds / Changes * 1e6);
+}
+
+// One-byte edits at random places, as typing all over the document would make.
+void MeasureUndo(const QString &folder, qint64 size)
+{
+    constexpr int Edits = 1000000;
+    const double before = ResidentMiB();
+    UndoHistory history(folder);
+    QRandomGenerator random(2);
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < Edits; ++i) {
+        const char old = char(random.generate());
+        const char now = char(old + 1);
+        history.Record(1 + qint64(random.bounded(quint64(size))), QByteArrayView(&old, 1), QByteArrayView(&now, 1));
+    }
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    std::printf("undo history of %d one-byte edits: %.1f MiB held, resident memory +%.1f MiB (goal < 32 MiB), "
+                "%.3f s to record\n",
+                Edits, double(history.MemoryBytes()) / (1024.0 * 1024.0), ResidentMiB() - before, seconds);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -269,6 +376,11 @@ int main(int argc, char *argv[])
     std::printf("  the save: %.3f s copying (copy / cp = %.2f), %.3f s flushing to the disk, replacing the file\n"
                 "  and deleting the work file\n",
                 copySeconds, copySeconds / cpSave, saveSeconds - copySeconds);
-    std::printf("peak memory (ru_maxrss): %.1f MiB (window shown, before opening: %.1f MiB)\n", PeakMiB(), baseMiB);
+    TimeFind(image, *size);
+    TimeCompare(image, copy, *size);
+    TimeChecksums(image, *size);
+    std::printf("peak memory (ru_maxrss): %.1f MiB (goal < 48; window shown, before opening: %.1f MiB)\n", PeakMiB(),
+                baseMiB);
+    MeasureUndo(folder.path(), *size);
     return 0;
 }

@@ -86,6 +86,24 @@ QList<ChunkCopy::Step> ChunkCopy::Steps(qint64 length)
     return steps;
 }
 
+bool ChunkCopy::IsReported(int percent, int shown, bool last)
+{
+    return percent != shown || last;
+}
+
+QList<int> ChunkCopy::Reports(qint64 length)
+{
+    QList<int> reports;
+    qint64 done = 0;
+    ForEachStep(length, [&](const Step &step) {
+        done += step.bytes;
+        if (IsReported(step.percent, reports.isEmpty() ? -1 : reports.last(), done == length))
+            reports.append(step.percent);
+        return true;
+    });
+    return reports;
+}
+
 bool ChunkCopy::Copy(QIODevice &from, QIODevice &to, qint64 length, const Progress &progress, QString *error)
 {
     const int fromHandle = HandleOf(from);
@@ -97,6 +115,8 @@ bool ChunkCopy::Copy(QIODevice &from, QIODevice &to, qint64 length, const Progre
     bool movedInKernel = false;
     QByteArray buffer;
     QString failure;
+    qint64 copiedBytes = 0;
+    int shown = -1;
     const bool copied = ForEachStep(length, [&](const Step &step) {
         if (inKernel) {
             const KernelCopy result = CopyInKernel(fromHandle, toHandle, step.bytes, first, failure);
@@ -108,8 +128,11 @@ bool ChunkCopy::Copy(QIODevice &from, QIODevice &to, qint64 length, const Progre
         first = false;
         if (!inKernel && !CopyThroughBuffer(from, to, step.bytes, buffer))
             return false;
-        if (progress)
+        copiedBytes += step.bytes;
+        if (progress && IsReported(step.percent, shown, copiedBytes == length)) {
             progress(step.percent);
+            shown = step.percent;
+        }
         return true;
     });
     if (error)

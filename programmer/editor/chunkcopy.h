@@ -12,7 +12,10 @@ class QString;
 // 512000 bytes, so a copy needs the same memory whatever the file's size.
 // After each chunk it reports a percentage: i x 100 / n for the i-th of n
 // whole chunks (halves rounded to even), then 100 for a remainder; a file of
-// one chunk or less moves in one piece and reports 100.
+// one chunk or less moves in one piece and reports 100. A percentage equal to
+// the one just reported is left out unless it ends the copy: a large file has
+// thousands of chunks but the bar only a hundred steps, and each report lets
+// the window repaint.
 class ChunkCopy
 {
 public:
@@ -28,6 +31,8 @@ public:
     using Progress = std::function<void(int percent)>;
 
     static QList<Step> Steps(qint64 length);
+    // The percentages a copy of that length reports.
+    static QList<int> Reports(qint64 length);
     // i x 100 / n rounded to the nearest whole number, halves to even.
     static int Percent(qint64 i, qint64 n);
 
@@ -39,6 +44,7 @@ public:
                      QString *error = nullptr);
 
 private:
+    static bool IsReported(int percent, int shown, bool last);
     static bool CopyThroughBuffer(QIODevice &from, QIODevice &to, qint64 bytes, QByteArray &buffer);
     static bool ForEachStep(qint64 length, const std::function<bool(const Step &)> &action);
 };

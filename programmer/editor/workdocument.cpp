@@ -1,5 +1,7 @@
 #include "workdocument.h"
 
+#include "filerelease.h"
+
 #include <QFileInfo>
 #include <QSaveFile>
 #include <utility>
@@ -82,7 +84,7 @@ bool WorkDocument::Load(const QString &userFile, const ChunkCopy::Progress &prog
 bool WorkDocument::CreateWorkFile()
 {
     const QString path = m_workPath();
-    QFile::remove(path);
+    FileRelease::Remove(path);
     m_work.setFileName(path);
     const QIODevice::OpenMode mode = QIODevice::ReadWrite | QIODevice::NewOnly | QIODevice::Unbuffered;
     if (!m_work.open(mode, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
@@ -99,10 +101,15 @@ QByteArray WorkDocument::Read(qint64 position, qint64 count)
 
 bool WorkDocument::WriteByte(qint64 position, quint8 value)
 {
-    if (!IsOpen() || position < 1 || position > m_length)
-        return Fail(Problem::WriteFailed, int(QFileDevice::PositionError), QString());
     const char byte = char(value);
-    if (!m_work.seek(position - 1) || m_work.write(&byte, 1) != 1)
+    return Write(position, QByteArrayView(&byte, 1));
+}
+
+bool WorkDocument::Write(qint64 position, QByteArrayView bytes)
+{
+    if (!IsOpen() || position < 1 || bytes.size() > m_length - position + 1)
+        return Fail(Problem::WriteFailed, int(QFileDevice::PositionError), QString());
+    if (!m_work.seek(position - 1) || m_work.write(bytes.data(), bytes.size()) != bytes.size())
         return Fail(Problem::WriteFailed, m_work);
     return true;
 }
@@ -128,6 +135,8 @@ bool WorkDocument::SaveTo(const QString &userFile, const ChunkCopy::Progress &pr
         target.cancelWriting();
         return false;
     }
+    // The old file's blocks are freed after the save, not during the rename.
+    const FileRelease::Hold oldFile(userFile);
     if (!target.commit())
         return Fail(Problem::SaveFailed, target);
     return true;
@@ -154,5 +163,5 @@ void WorkDocument::Remove()
     m_work.close();
     m_length = 0;
     if (!m_work.fileName().isEmpty())
-        QFile::remove(m_work.fileName());
+        FileRelease::Remove(m_work.fileName());
 }

@@ -3,6 +3,7 @@
 #include "chunkcopy.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QFile>
 #include <QString>
 #include <functional>
@@ -41,6 +42,8 @@ public:
     // Up to count bytes from the position on; fewer at the end of the data.
     QByteArray Read(qint64 position, qint64 count);
     bool WriteByte(qint64 position, quint8 value);
+    // Overwrites bytes from the position on; all of them must lie inside the data.
+    bool Write(qint64 position, QByteArrayView bytes);
 
     // Writes the document over the user's file so that the file is either as
     // it was or completely written, whatever happens on the way: the bytes go

@@ -47,6 +47,8 @@ private slots:
     void init();
     void chunkSteps_data();
     void chunkSteps();
+    void reportsOnlyNewPercentages_data();
+    void reportsOnlyNewPercentages();
     void copyThroughMemory();
     void loadCopiesInChunks_data();
     void loadCopiesInChunks();
@@ -100,6 +102,30 @@ void tst_WorkDocument::chunkSteps()
     QFETCH(qint64, length);
     QFETCH(QList<ChunkCopy::Step>, steps);
     QCOMPARE(ChunkCopy::Steps(length), steps);
+}
+
+// A copy of many chunks moves the bar a hundred times, not once per chunk;
+// the reports of the few-chunk copies are every step's.
+void tst_WorkDocument::reportsOnlyNewPercentages_data()
+{
+    QTest::addColumn<qint64>("length");
+    QTest::addColumn<QList<int>>("reports");
+    QList<int> hundred;
+    for (int percent = 0; percent <= 100; ++percent)
+        hundred.append(percent);
+    QTest::newRow("one chunk") << 512000LL << QList<int>{100};
+    QTest::newRow("one byte more") << 512001LL << QList<int>{100, 100};
+    QTest::newRow("three chunks and a byte") << 1536001LL << QList<int>{33, 67, 100, 100};
+    // The last whole chunks round to 100 before the copy ends.
+    QTest::newRow("300 chunks") << 300LL * 512000 << hundred + QList<int>{100};
+    QTest::newRow("2097 chunks and a rest") << 2097LL * 512000 + 1000 << hundred + QList<int>{100};
+}
+
+void tst_WorkDocument::reportsOnlyNewPercentages()
+{
+    QFETCH(qint64, length);
+    QFETCH(QList<int>, reports);
+    QCOMPARE(ChunkCopy::Reports(length), reports);
 }
 
 // Devices that are not files are copied through a buffer of one chunk.

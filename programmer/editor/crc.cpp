@@ -1,0 +1,138 @@
+#include "crc.h"
+
+#include <QByteArray>
+
+namespace {
+
+quint32 LoadLittle(const uchar *p)
+{
+    return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
+}
+
+quint32 LoadBig(const uchar *p)
+{
+    return quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | quint32(p[3]);
+}
+
+} // namespace
+
+Crc::Crc(const Model &model)
+    : m_model(model)
+    , m_mask(model.width == 32 ? 0xFFFFFFFFu : (1u << model.width) - 1)
+{
+    const quint32 reflectedPolynomial = Reflect(model.polynomial);
+    const quint32 alignedPolynomial = model.polynomial << (32 - model.width);
+    for (quint32 byte = 0; byte < 256; ++byte) {
+        quint32 c = model.reflected ? byte : byte << 24;
+        for (int bit = 0; bit < 8; ++bit) {
+            if (model.reflected)
+                c = (c & 1) ? (c >> 1) ^ reflectedPolynomial : c >> 1;
+            else
+                c = (c & 0x80000000u) ? (c << 1) ^ alignedPolynomial : c << 1;
+        }
+        m_tables[0][byte] = c;
+    }
+    for (size_t k = 1; k < m_tables.size(); ++k) {
+        for (size_t i = 0; i < 256; ++i) {
+            const quint32 prior = m_tables[k - 1][i];
+            m_tables[k][i] = model.reflected ? (prior >> 8) ^ m_tables[0][prior & 0xFF]
+                                             : (prior << 8) ^ m_tables[0][prior >> 24];
+        }
+    }
+    m_zeroPowers[0] = 1u << 8;
+    for (size_t k = 1; k < m_zeroPowers.size(); ++k)
+        m_zeroPowers[k] = Multiply(m_zeroPowers[k - 1], m_zeroPowers[k - 1]);
+}
+
+quint32 Crc::Begin() const
+{
+    return m_model.reflected ? Reflect(m_model.start) : m_model.start << (32 - m_model.width);
+}
+
+quint32 Crc::Value(quint32 state) const
+{
+    const quint32 plain = m_model.reflected ? state : state >> (32 - m_model.width);
+    return (plain ^ m_model.finalXor) & m_mask;
+}
+
+quint32 Crc::Add(quint32 state, QByteArrayView bytes) const
+{
+    const auto *data = reinterpret_cast<const uchar *>(bytes.data());
+    return m_model.reflected ? AddReflected(state, data, bytes.size()) : AddAligned(state, data, bytes.size());
+}
+
+quint32 Crc::AddReflected(quint32 state, const uchar *bytes, qint64 count) const
+{
+    const auto &t = m_tables;
+    for (; count >= 8; count -= 8, bytes += 8) {
+        const quint32 low = state ^ LoadLittle(bytes);
+        const quint32 high = LoadLittle(bytes + 4);
+        state = t[7][low & 0xFF] ^ t[6][(low >> 8) & 0xFF] ^ t[5][(low >> 16) & 0xFF] ^ t[4][low >> 24]
+              ^ t[3][high & 0xFF] ^ t[2][(high >> 8) & 0xFF] ^ t[1][(high >> 16) & 0xFF] ^ t[0][high >> 24];
+    }
+    for (; count > 0; --count, ++bytes)
+        state = (state >> 8) ^ t[0][(state ^ *bytes) & 0xFF];
+    return state;
+}
+
+quint32 Crc::AddAligned(quint32 state, const uchar *bytes, qint64 count) const
+{
+    const auto &t = m_tables;
+    for (; count >= 8; count -= 8, bytes += 8) {
+        const quint32 high = state ^ LoadBig(bytes);
+        const quint32 low = LoadBig(bytes + 4);
+        state = t[7][high >> 24] ^ t[6][(high >> 16) & 0xFF] ^ t[5][(high >> 8) & 0xFF] ^ t[4][high & 0xFF]
+              ^ t[3][low >> 24] ^ t[2][(low >> 16) & 0xFF] ^ t[1][(low >> 8) & 0xFF] ^ t[0][low & 0xFF];
+    }
+    for (; count > 0; --count, ++bytes)
+        state = (state << 8) ^ t[0][(state >> 24) ^ *bytes];
+    return state;
+}
+
+quint32 Crc::Changed(quint32 value, qint64 length, qint64 offset, QByteArrayView before, QByteArrayView after) const
+{
+    QByteArray change(before.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < change.size(); ++i)
+        change[i] = char(before[i] ^ after[i]);
+    const quint32 alone = ToPlain(Add(0, change));
+    const quint32 moved = ShiftByZeros(alone, length - offset - change.size());
+    return value ^ (m_model.reflected ? Reflect(moved) : moved);
+}
+
+// Horner's rule: the bits of b from the top, doubling the sum each time.
+quint32 Crc::Multiply(quint32 a, quint32 b) const
+{
+    const quint64 top = quint64(1) << m_model.width;
+    const quint64 reduce = top | m_model.polynomial;
+    quint64 product = 0;
+    for (int bit = m_model.width - 1; bit >= 0; --bit) {
+        product <<= 1;
+        if (product & top)
+            product ^= reduce;
+        if ((b >> bit) & 1)
+            product ^= a;
+    }
+    return quint32(product);
+}
+
+quint32 Crc::ShiftByZeros(quint32 plain, qint64 bytes) const
+{
+    for (size_t k = 0; bytes > 0; ++k, bytes >>= 1) {
+        if (bytes & 1)
+            plain = Multiply(plain, m_zeroPowers[k]);
+    }
+    return plain;
+}
+
+quint32 Crc::Reflect(quint32 value) const
+{
+    quint32 reflected = 0;
+    for (int bit = 0; bit < m_model.width; ++bit)
+        reflected |= ((value >> bit) & 1) << (m_model.width - 1 - bit);
+    return reflected;
+}
+
+quint32 Crc::ToPlain(quint32 state) const
+{
+    return m_model.reflected ? Reflect(state) : state >> (32 - m_model.width);
+}
