@@ -37,11 +37,30 @@ public:
         bool mustExist = true;
     };
 
+    // A line of text the user types, with an optional choice of how to read
+    // it (a list of kinds shown beside the text).
+    struct TextRequest
+    {
+        QString title;
+        QString label;
+        QString text;
+        QStringList choices;
+        int choice = 0;
+    };
+    struct TextAnswer
+    {
+        QString text;
+        int choice = 0;
+    };
+
     virtual ~Dialogs() = default;
 
     virtual Answer message(QWidget *parent, const Message &message) = 0;
     // The chosen path, or nothing when the user cancelled.
     virtual std::optional<QString> chooseFile(QWidget *parent, const FileRequest &request) = 0;
+    // The typed text and choice, or nothing when the user cancelled. A front
+    // end that cannot ask is taken as cancelled.
+    virtual std::optional<TextAnswer> askText(QWidget *parent, const TextRequest &request);
 };
 
 // The real boxes and file dialogs of the desktop.
@@ -50,4 +69,5 @@ class QtDialogs final : public Dialogs
 public:
     Answer message(QWidget *parent, const Message &message) override;
     std::optional<QString> chooseFile(QWidget *parent, const FileRequest &request) override;
+    std::optional<TextAnswer> askText(QWidget *parent, const TextRequest &request) override;
 };

@@ -78,12 +78,12 @@ void GridSurface::drawText(QPoint topLeft, const QString &text)
     update(area);
 }
 
-void GridSurface::drawTextInCell(const QRect &cell, QPoint topLeft, const QString &text)
+void GridSurface::drawTextInCell(const QRect &cell, QPoint topLeft, const QString &text, const QColor &cellColor)
 {
-    const TextStampCache::Stamp &textStamp = stamp(text);
+    const TextStampCache::Stamp &textStamp = cellStamp(text);
     const QRect area(topLeft + textStamp.offset, textStamp.image.size());
     QPainter painter(&m_image);
-    painter.fillRect(cell, backColor());
+    painter.fillRect(cell, cellColor.isValid() ? cellColor : backColor());
     painter.drawImage(area.topLeft(), textStamp.image);
     update(area | cell);
 }
@@ -102,6 +102,12 @@ const TextStampCache::Stamp &GridSurface::stamp(const QString &text) const
 {
     m_stamps.setStyle(font(), foreColor(), backColor(), !m_fontTransparent);
     return m_stamps.stamp(text);
+}
+
+const TextStampCache::Stamp &GridSurface::cellStamp(const QString &text) const
+{
+    m_cellStamps.setStyle(font(), foreColor(), backColor(), false);
+    return m_cellStamps.stamp(text);
 }
 
 QImage GridSurface::composed() const
