@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
+#include <QScrollBar>
 
 namespace {
 
@@ -206,7 +207,10 @@ EditorControls EditorControls::Build(QWidget *canvas, const QFont &paneFont)
     c.Sign[1] = MakeMarker(canvas, QStringLiteral("Sign_1"));
     c.Sign[1]->move(Margin, c.RowMarkerTop(paneTop, m.rowHeight, 0));
 
-    const int panelLeft = c.PicText->geometry().right() + 1 + 2 * Gap;
+    c.ScrollBar = new QScrollBar(Qt::Vertical, canvas);
+    c.ScrollBar->setObjectName(QStringLiteral("ScrollBar"));
+    c.ScrollBar->setGeometry(c.PicText->geometry().right() + 1, paneTop, c.ScrollBar->sizeHint().width(), paneHeight);
+    const int panelLeft = c.ScrollBar->geometry().right() + 1 + 2 * Gap;
     MakeLabel(canvas, QStringLiteral("Information"), QStringLiteral("Information"))->move(panelLeft, headingTop);
     QWidget *panel = BuildInfoPanel(c, canvas);
     panel->setGeometry(panelLeft, paneTop, PanelWidth(c, panel), paneHeight);
@@ -214,7 +218,9 @@ EditorControls EditorControls::Build(QWidget *canvas, const QFont &paneFont)
     c.Label7 = MakeLabel(canvas, QStringLiteral("Label7"), QString());
     const int width = panel->geometry().right() + 1 + Margin;
     c.Label7->setGeometry(Margin, paneTop + paneHeight + Gap, width - 2 * Margin, m.labelHeight);
-    canvas->setFixedSize(width, c.Label7->geometry().bottom() + 1 + Margin);
+    c.lblSums = MakeLabel(canvas, QStringLiteral("lblSums"), QString());
+    c.lblSums->setGeometry(Margin, c.Label7->geometry().bottom() + 1, width - 2 * Margin, m.labelHeight);
+    canvas->setFixedSize(width, c.lblSums->geometry().bottom() + 1 + Margin);
     return c;
 }
 

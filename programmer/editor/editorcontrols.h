@@ -9,6 +9,7 @@ class GridHighlight;
 class GridSurface;
 class ProgressBox;
 class QLabel;
+class QScrollBar;
 class QWidget;
 
 // The fixed controls of the editor window, by the names the program gives
@@ -51,4 +52,9 @@ struct EditorControls
     QLabel *lblSelect = nullptr;
     QLabel *Label7 = nullptr;
     ProgressBox *Picture1 = nullptr;
+    // Beside the text pane: where the page lies in the document.
+    QScrollBar *ScrollBar = nullptr;
+    // Under the status line: sums and CRCs of the document, and the number
+    // of bytes that differ from a compared file.
+    QLabel *lblSums = nullptr;
 };

@@ -5,7 +5,7 @@
 #include "global.h"
 #include "grid.h"
 #include "gridsurface.h"
-#include "inputblocker.h"
+#include "busyscope.h"
 #include "progressbox.h"
 
 #include <QApplication>
@@ -15,30 +15,6 @@
 #include <QSettings>
 
 namespace {
-
-// While a copy runs: the busy flag set, the user's input held off and the
-// hourglass shown.
-class BusyScope
-{
-public:
-    explicit BusyScope(bool &busy)
-        : m_busy(busy)
-    {
-        m_busy = true;
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~BusyScope()
-    {
-        QApplication::restoreOverrideCursor();
-        m_busy = false;
-    }
-    BusyScope(const BusyScope &) = delete;
-    BusyScope &operator=(const BusyScope &) = delete;
-
-private:
-    bool &m_busy;
-    InputBlocker m_blocker;
-};
 
 QString Quoted(const QString &path)
 {
@@ -108,6 +84,11 @@ bool frmEditor::OpenFile(const QString &FileName)
     m_grid2->setMax(m_document.Length());
     m_controls.lblInfo[5]->setText(QString::number(m_document.Length()));
     m_controls.lblInfo[8]->setText(QString::number(PageLayout::BytesPerPage));
+    m_session.Reset();
+    m_comparer.reset();
+    m_differenceCount = 0;
+    m_anchor = 0;
+    ComputeSums();
     return true;
 }
 
@@ -154,7 +135,9 @@ bool frmEditor::SaveFile()
         ShowSaveError();
         return false;
     }
+    m_session.MarkSaved();
     m_modified = false;
+    ColourPage();
     return true;
 }
 

@@ -88,6 +88,8 @@ void frmEditor::ShowCell(int row, int col, int paneTop)
     const qint64 offset = m_page.Position(row, col) - 1;
     m_controls.lblInfo[2]->setText(QString::number(offset, 16).toUpper());
     m_controls.lblInfo[3]->setText(QString::number(offset));
+    if (m_anchor > 0 || m_selectionShown)
+        ColourPage();
 }
 
 void frmEditor::grid1_LeaveCell(int OldRow, int OldCol)
@@ -109,13 +111,15 @@ void frmEditor::SaveData(int R, int c)
 {
     const qint64 position = R * PageLayout::BytesPerRow + m_grid1->Pointer() + c;
     const quint8 value = CellText::HexToByte(m_grid1->Value(R, c));
-    if (!m_document.WriteByte(position, value)) {
+    if (!m_session.Write(position, QByteArray(1, char(value)))) {
         const QString text = QStringLiteral("%1\n%2").arg(m_document.ErrorCode()).arg(m_document.ErrorString());
         m_dialogs.message(this, {QString::fromLatin1(Global::ProgramTitle), text, Dialogs::Icon::Exclamation,
                                  Dialogs::Buttons::Ok});
         return;
     }
-    m_modified = true;
+    m_modified = m_session.IsModified();
+    ColourPage();
+    ShowSums();
 }
 
 namespace {
