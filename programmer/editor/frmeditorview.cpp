@@ -88,12 +88,11 @@ void frmEditor::ShowSums()
         return;
     }
     const Checksums::Values v = m_checksums.Current();
+    const auto hex = [](quint32 value, int digits) {
+        return QStringLiteral("%1").arg(value, digits, 16, QLatin1Char('0')).toUpper();
+    };
     QString text = QStringLiteral("Sum-8: %1   Sum-16: %2   CRC-16: %3   CRC-32: %4")
-                       .arg(v.sum8, 2, 16, QLatin1Char('0'))
-                       .arg(v.sum16, 4, 16, QLatin1Char('0'))
-                       .arg(v.crc16, 4, 16, QLatin1Char('0'))
-                       .arg(v.crc32, 8, 16, QLatin1Char('0'))
-                       .toUpper();
+                       .arg(hex(v.sum8, 2), hex(v.sum16, 4), hex(v.crc16, 4), hex(v.crc32, 8));
     if (m_comparer)
         text += QStringLiteral("   Differences: %1").arg(m_differenceCount);
     m_controls.lblSums->setText(text);
