@@ -20,6 +20,8 @@ public:
         QApplication::restoreOverrideCursor();
         m_busy = false;
     }
+    bool CancelRequested() const { return m_blocker.CancelRequested(); }
+
     BusyScope(const BusyScope &) = delete;
     BusyScope &operator=(const BusyScope &) = delete;
 

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <memory>
 
+class BusyScope;
 class Dialogs;
 class Grid;
 class QAction;
@@ -152,6 +153,8 @@ private:
     bool AskPattern();
     QStringList EditorFilters() const;
     void ShowInformation(const QString &text, bool warning);
+    // Shows a long scan's progress; false once the user pressed Esc.
+    bool ScanProgressed(const BusyScope &busy, qint64 done, qint64 total);
     void ConnectGrid(Grid *grid);
     void ConnectPanes();
     void Form_Load();

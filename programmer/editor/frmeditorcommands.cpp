@@ -119,6 +119,13 @@ void frmEditor::ShowInformation(const QString &text, bool warning)
                              Dialogs::Buttons::Ok});
 }
 
+bool frmEditor::ScanProgressed(const BusyScope &busy, qint64 done, qint64 total)
+{
+    m_controls.Picture1->show();
+    ShowProgress(total > 0 ? int(done * 100 / total) : 100);
+    return !busy.CancelRequested();
+}
+
 void frmEditor::Save()
 {
     if (ReadyForCommand())
@@ -288,12 +295,11 @@ void frmEditor::RunFind(qint64 start, bool forward)
     Finder::Result result;
     {
         BusyScope busy(m_busy);
+        m_controls.Picture1->Start(QStringLiteral("Searching... (Esc stops)"));
         result = finder.Find(m_pattern, qBound<qint64>(1, start, m_document.Length()),
                              forward ? Finder::Direction::Forward : Finder::Direction::Backward, true,
-                             [](qint64, qint64) {
-                                 QCoreApplication::processEvents();
-                                 return true;
-                             });
+                             [&](qint64 done, qint64 total) { return ScanProgressed(busy, done, total); });
+        m_controls.Picture1->hide();
     }
     switch (result.status) {
     case Finder::Status::Found:
@@ -326,10 +332,10 @@ void frmEditor::CompareWithFile()
     FileComparer::Result count;
     if (comparer->Open()) {
         BusyScope busy(m_busy);
-        count = comparer->CountDifferences([](qint64, qint64) {
-            QCoreApplication::processEvents();
-            return true;
-        });
+        m_controls.Picture1->Start(QStringLiteral("Comparing... (Esc stops)"));
+        count = comparer->CountDifferences(
+            [&](qint64 done, qint64 total) { return ScanProgressed(busy, done, total); });
+        m_controls.Picture1->hide();
     } else {
         count.status = FileComparer::Status::Failed;
     }
@@ -361,9 +367,12 @@ void frmEditor::RunDifference(bool forward)
     FileComparer::Result result;
     {
         BusyScope busy(m_busy);
+        m_controls.Picture1->Start(QStringLiteral("Comparing... (Esc stops)"));
         const qint64 start = CurrentPosition() + (forward ? 1 : -1);
-        result = m_comparer->FindDifference(start, forward ? FileComparer::Direction::Forward
-                                                           : FileComparer::Direction::Backward);
+        result = m_comparer->FindDifference(
+            start, forward ? FileComparer::Direction::Forward : FileComparer::Direction::Backward,
+            [&](qint64 done, qint64 total) { return ScanProgressed(busy, done, total); });
+        m_controls.Picture1->hide();
     }
     if (result.status == FileComparer::Status::Found && result.value <= m_document.Length())
         GoToPosition(result.value);

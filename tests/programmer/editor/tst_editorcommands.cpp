@@ -3,6 +3,7 @@
 #include "editorfixture.h"
 #include "grid.h"
 #include "gridsurface.h"
+#include "progressbox.h"
 #include "workfile.h"
 
 #include <QAction>
@@ -50,6 +51,7 @@ private slots:
     void goToOffset_data();
     void goToOffset();
     void findWrapsWithMessage();
+    void longFindStopsOnEsc();
     void compareMarksDifferences();
     void changedBytesColoured();
     void wheelAndScrollBarMoveThePage();
@@ -410,6 +412,39 @@ void tst_EditorCommands::findWrapsWithMessage()
     QCOMPARE(f->dialogs.Messages().size(), 3);
     QVERIFY(f->dialogs.Messages().constLast().message.text.contains(QStringLiteral("not found")));
     QCOMPARE(editor.CurrentPosition(), 1501LL);
+}
+
+// A find through a long file shows its progress and stops when Esc is
+// pressed; the cursor stays and nothing is reported.
+void tst_EditorCommands::longFindStopsOnEsc()
+{
+    frmEditor &editor = *f->editor;
+    QByteArray bytes(12 * 1024 * 1024, '\0');
+    bytes.replace(bytes.size() - 4, 4, QByteArray::fromHex("CAFEBABE"));
+    m_path = f->WriteImage(QStringLiteral("long.bin"), bytes);
+    f->Open(m_path);
+    QList<int> steps;
+    bool pressEsc = true;
+    connect(&editor, &frmEditor::Progress, &editor, [&](int percent) {
+        steps.append(percent);
+        QVERIFY(editor.Busy());
+        QVERIFY(editor.Controls().Picture1->isVisible());
+        if (pressEsc)
+            QTest::keyClick(&editor, Qt::Key_Escape);
+    });
+    f->dialogs.AnswerTexts({TextAnswer{QStringLiteral("CAFEBABE"), 0}});
+    editor.Find();
+    QCOMPARE(steps.size(), 1);
+    QCOMPARE(editor.CurrentPosition(), 1LL);
+    QVERIFY(f->dialogs.Messages().isEmpty());
+    QVERIFY(!editor.Controls().Picture1->isVisible());
+
+    pressEsc = false;
+    steps.clear();
+    editor.FindNext();
+    QVERIFY(steps.size() > 1);
+    QCOMPARE(editor.CurrentPosition(), qint64(bytes.size() - 3));
+    QVERIFY(!editor.Busy());
 }
 
 void tst_EditorCommands::compareMarksDifferences()
