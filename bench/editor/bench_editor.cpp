@@ -40,6 +40,9 @@ namespace {
 constexpr qint64 DefaultSize = qint64(1) << 30;
 constexpr qint64 FillBlock = qint64(1) << 20;
 constexpr int PageMoves = 200;
+// The test file holds no byte of this value, so a pattern with it in the
+// middle is found only where it is put, however large the file.
+constexpr quint32 NeverWritten = 0xFF;
 // Runs of cp and of opening; the best of them counts.
 constexpr int Runs = 3;
 
@@ -90,7 +93,7 @@ bool WriteTestFile(const QString &path, qint64 size)
     for (qint64 written = 0; written < size; written += block.size()) {
         for (char &byte : block) {
             state = state * 1103515245u + 12345u;
-            byte = char(state >> 24);
+            byte = char(std::min(state >> 24, NeverWritten - 1u));
         }
         const qint64 part = std::min<qint64>(block.size(), size - written);
         if (file.write(block.constData(), part) != part)
@@ -128,14 +131,6 @@ void SendKey(QWidget *pane, Qt::Key key, const QString &text)
     QApplication::sendEvent(pane, &press);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
     QApplication::sendEvent(pane, &release);
-}
-
-double BestCopySeconds(const QString &from, const QString &to, bool sync)
-{
-    double best = 1e9;
-    for (int run = 0; run < Runs; ++run)
-        best = std::min(best, CopySeconds(from, to, sync));
-    return best;
 }
 
 struct MoveTimes
@@ -188,11 +183,28 @@ bool PutBytes(const QString &path, qint64 offset, const QByteArray &bytes)
     return file.open(QIODevice::ReadWrite) && file.seek(offset) && file.write(bytes) == bytes.size();
 }
 
-// The pattern is put into the file's last four bytes; in random data it may
-// also turn up earlier, and the rate counts the bytes actually searched.
+// What reading the file alone costs, in the finder's blocks: the ceiling of
+// every scan on this machine at this moment.
+void TimeRead(const QString &image, qint64 size)
+{
+    QFile file(image);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return;
+    QByteArray block(qsizetype(Finder::BlockBytes), Qt::Uninitialized);
+    QElapsedTimer timer;
+    timer.start();
+    while (file.read(block.data(), block.size()) > 0) {
+    }
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    std::printf("reading the file alone in %lld-byte blocks: %.3f s = %.2f GB/s\n", Finder::BlockBytes, seconds,
+                Rate(size, seconds));
+}
+
+// The pattern is put into the file's last four bytes and occurs nowhere else;
+// the finder compares its first and last byte, as for any pattern.
 void TimeFind(const QString &image, qint64 size)
 {
-    const QByteArray needle("\x5A\xC3\x96\x0F", 4);
+    const QByteArray needle("\x5A\xFF\x96\x0F", 4);
     if (size < needle.size() || !PutBytes(image, size - needle.size(), needle))
         return;
     Finder finder(image);
@@ -239,8 +251,11 @@ void TimeChecksums(const QString &image, qint64 size)
     timer.restart();
     QRandomGenerator random(1);
     constexpr int Changes = 10000;
+    const char before = 0x00;
+    const char after = char(0xFF);
     for (int i = 0; i < Changes; ++i)
-        checksums.Change(1 + qint64(random.bounded(quint64(size))), "\x00", "\xFF");
+        checksums.Change(1 + qint64(random.bounded(quint64(size))), QByteArrayView(&before, 1),
+                         QByteArrayView(&after, 1));
     const double changeSeconds = double(timer.nsecsElapsed()) / 1e9;
     std::printf("checksums of the whole file: %.3f s = %.2f GB/s; after a byte change: %.2f us each\n", seconds,
                 Rate(size, seconds), changeSeconds / Changes * 1e6);
@@ -312,10 +327,13 @@ int main(int argc, char *argv[])
     QCoreApplication::processEvents();
     const double baseMiB = PeakMiB();
 
-    const double cpOpen = BestCopySeconds(image, copy, false);
+    // cp and the editor take turns, so that both meet the same load on a
+    // shared machine.
+    double cpOpen = 1e9;
     double openSeconds = 1e9;
     QElapsedTimer timer;
     for (int run = 0; run < Runs; ++run) {
+        cpOpen = std::min(cpOpen, CopySeconds(image, copy, false));
         FlushDisk();
         timer.start();
         editor.sm1_Click();
@@ -343,6 +361,8 @@ int main(int argc, char *argv[])
 
     double saveSeconds = 1e9;
     double copySeconds = 0;
+    double cpSave = 1e9;
+    double cpSyncSave = 1e9;
     qint64 lastStep = 0;
     QObject::connect(&editor, &frmEditor::Progress, &editor, [&] { lastStep = timer.nsecsElapsed(); });
     for (int run = 0; run < Runs; ++run) {
@@ -354,6 +374,8 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "bench_editor: the one-byte change did not reach the document\n");
             return 1;
         }
+        cpSave = std::min(cpSave, CopySeconds(image, copy, false));
+        cpSyncSave = std::min(cpSyncSave, CopySeconds(image, copy, true));
         FlushDisk();
         timer.restart();
         editor.mnuDone_Click();
@@ -367,8 +389,6 @@ int main(int argc, char *argv[])
             return 1;
         }
     }
-    const double cpSave = BestCopySeconds(image, copy, false);
-    const double cpSyncSave = BestCopySeconds(image, copy, true);
     std::printf("save at Done after a one-byte change, best of 3: %8.3f s\n", saveSeconds);
     std::printf("cp of the same file, best of 3:                  %8.3f s   save / cp = %.2f\n", cpSave, saveSeconds / cpSave);
     std::printf("cp and sync of the copy, best of 3:              %8.3f s   save / (cp + sync) = %.2f\n", cpSyncSave,
@@ -376,6 +396,7 @@ int main(int argc, char *argv[])
     std::printf("  the save: %.3f s copying (copy / cp = %.2f), %.3f s flushing to the disk, replacing the file\n"
                 "  and deleting the work file\n",
                 copySeconds, copySeconds / cpSave, saveSeconds - copySeconds);
+    TimeRead(image, *size);
     TimeFind(image, *size);
     TimeCompare(image, copy, *size);
     TimeChecksums(image, *size);

@@ -56,8 +56,7 @@ bool Checksums::Compute(QIODevice &device, const ScanProgress &progress)
         if (count <= 0)
             return false;
         const QByteArrayView bytes(block.constData(), count);
-        state16 = m_crc16.Add(state16, bytes);
-        state32 = m_crc32.Add(state32, bytes);
+        Crc::AddTwo(m_crc16, state16, m_crc32, state32, bytes);
         sum += SumOf(bytes);
         length += count;
         if (progress && !progress(length, total))

@@ -3,10 +3,12 @@
 #include <QByteArray>
 #include <QFileDevice>
 #include <QIODevice>
+#include <algorithm>
 
 #ifdef Q_OS_LINUX
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -42,6 +44,19 @@ KernelCopy CopyInKernel([[maybe_unused]] int from, [[maybe_unused]] int to, [[ma
     return KernelCopy::Done;
 #else
     return KernelCopy::Unsupported;
+#endif
+}
+
+// Asks the kernel to start writing a copied chunk to the disk now, without
+// waiting for it: the disk then works while the next chunks are copied, and
+// the sync at the end of a save has little left to do.
+void StartWriteBack([[maybe_unused]] QIODevice &to, [[maybe_unused]] int handle, [[maybe_unused]] qint64 offset,
+                    [[maybe_unused]] qint64 bytes)
+{
+#ifdef Q_OS_LINUX
+    auto *file = qobject_cast<QFileDevice *>(&to);
+    if (handle >= 0 && file && file->flush())
+        ::sync_file_range(handle, offset, bytes, SYNC_FILE_RANGE_WRITE);
 #endif
 }
 
@@ -104,35 +119,44 @@ QList<int> ChunkCopy::Reports(qint64 length)
     return reports;
 }
 
-bool ChunkCopy::Copy(QIODevice &from, QIODevice &to, qint64 length, const Progress &progress, QString *error)
+// Between two files the kernel moves the chunks up to the next report in one
+// call, which saves a call per chunk; other devices go through a buffer one
+// chunk at a time.
+bool ChunkCopy::Copy(QIODevice &from, QIODevice &to, qint64 length, const Progress &progress, QString *error,
+                     WriteBack writeBack)
 {
     const int fromHandle = HandleOf(from);
     const int toHandle = HandleOf(to);
     const qint64 fromStart = from.pos();
     const qint64 toStart = to.pos();
     bool inKernel = fromHandle >= 0 && toHandle >= 0;
-    bool first = true;
     bool movedInKernel = false;
     QByteArray buffer;
     QString failure;
     qint64 copiedBytes = 0;
+    qint64 pendingBytes = 0;
     int shown = -1;
     const bool copied = ForEachStep(length, [&](const Step &step) {
+        pendingBytes += step.bytes;
+        const bool reported = IsReported(step.percent, shown, copiedBytes + pendingBytes == length);
+        if (inKernel && !reported)
+            return true;
         if (inKernel) {
-            const KernelCopy result = CopyInKernel(fromHandle, toHandle, step.bytes, first, failure);
-            inKernel = result != KernelCopy::Unsupported;
-            movedInKernel = movedInKernel || result == KernelCopy::Done;
+            const KernelCopy result = CopyInKernel(fromHandle, toHandle, pendingBytes, !movedInKernel, failure);
+            inKernel = result == KernelCopy::Done;
+            movedInKernel = movedInKernel || inKernel;
             if (result == KernelCopy::Failed)
                 return false;
         }
-        first = false;
-        if (!inKernel && !CopyThroughBuffer(from, to, step.bytes, buffer))
+        if (!inKernel && !CopyThroughBuffer(from, to, pendingBytes, buffer))
             return false;
-        copiedBytes += step.bytes;
-        if (progress && IsReported(step.percent, shown, copiedBytes == length)) {
+        if (writeBack == WriteBack::Start)
+            StartWriteBack(to, toHandle, toStart + copiedBytes, pendingBytes);
+        copiedBytes += pendingBytes;
+        pendingBytes = 0;
+        if (reported && progress)
             progress(step.percent);
-            shown = step.percent;
-        }
+        shown = reported ? step.percent : shown;
         return true;
     });
     if (error)
@@ -143,9 +167,15 @@ bool ChunkCopy::Copy(QIODevice &from, QIODevice &to, qint64 length, const Progre
     return copied;
 }
 
+// At most one chunk in memory, however many bytes are asked for.
 bool ChunkCopy::CopyThroughBuffer(QIODevice &from, QIODevice &to, qint64 bytes, QByteArray &buffer)
 {
     if (buffer.isEmpty())
         buffer.resize(qsizetype(ChunkSize));
-    return from.read(buffer.data(), bytes) == bytes && to.write(buffer.constData(), bytes) == bytes;
+    for (qint64 part = 0; bytes > 0; bytes -= part) {
+        part = std::min(bytes, ChunkSize);
+        if (from.read(buffer.data(), part) != part || to.write(buffer.constData(), part) != part)
+            return false;
+    }
+    return true;
 }

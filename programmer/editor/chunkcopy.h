@@ -30,6 +30,10 @@ public:
 
     using Progress = std::function<void(int percent)>;
 
+    // Whether the target's chunks are sent on to the disk as soon as they
+    // are copied (for a copy that is synced at its end) or left to the cache.
+    enum class WriteBack { Later, Start };
+
     static QList<Step> Steps(qint64 length);
     // The percentages a copy of that length reports.
     static QList<int> Reports(qint64 length);
@@ -41,7 +45,7 @@ public:
     // error then holds the system's reason when the devices do not know it.
     // Between two files on Linux the chunks move inside the kernel.
     static bool Copy(QIODevice &from, QIODevice &to, qint64 length, const Progress &progress,
-                     QString *error = nullptr);
+                     QString *error = nullptr, WriteBack writeBack = WriteBack::Later);
 
 private:
     static bool IsReported(int percent, int shown, bool last);

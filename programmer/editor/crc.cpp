@@ -55,38 +55,54 @@ quint32 Crc::Value(quint32 state) const
     return (plain ^ m_model.finalXor) & m_mask;
 }
 
+
+// Eight bytes through the slicing tables at once.
+quint32 Crc::Step(quint32 state, const uchar *bytes) const
+{
+    const auto &t = m_tables;
+    if (m_model.reflected) {
+        const quint32 low = state ^ LoadLittle(bytes);
+        const quint32 high = LoadLittle(bytes + 4);
+        return t[7][low & 0xFF] ^ t[6][(low >> 8) & 0xFF] ^ t[5][(low >> 16) & 0xFF] ^ t[4][low >> 24]
+             ^ t[3][high & 0xFF] ^ t[2][(high >> 8) & 0xFF] ^ t[1][(high >> 16) & 0xFF] ^ t[0][high >> 24];
+    }
+    const quint32 high = state ^ LoadBig(bytes);
+    const quint32 low = LoadBig(bytes + 4);
+    return t[7][high >> 24] ^ t[6][(high >> 16) & 0xFF] ^ t[5][(high >> 8) & 0xFF] ^ t[4][high & 0xFF]
+         ^ t[3][low >> 24] ^ t[2][(low >> 16) & 0xFF] ^ t[1][(low >> 8) & 0xFF] ^ t[0][low & 0xFF];
+}
+
+quint32 Crc::StepByte(quint32 state, uchar byte) const
+{
+    if (m_model.reflected)
+        return (state >> 8) ^ m_tables[0][(state ^ byte) & 0xFF];
+    return (state << 8) ^ m_tables[0][(state >> 24) ^ byte];
+}
+
 quint32 Crc::Add(quint32 state, QByteArrayView bytes) const
 {
     const auto *data = reinterpret_cast<const uchar *>(bytes.data());
-    return m_model.reflected ? AddReflected(state, data, bytes.size()) : AddAligned(state, data, bytes.size());
-}
-
-quint32 Crc::AddReflected(quint32 state, const uchar *bytes, qint64 count) const
-{
-    const auto &t = m_tables;
-    for (; count >= 8; count -= 8, bytes += 8) {
-        const quint32 low = state ^ LoadLittle(bytes);
-        const quint32 high = LoadLittle(bytes + 4);
-        state = t[7][low & 0xFF] ^ t[6][(low >> 8) & 0xFF] ^ t[5][(low >> 16) & 0xFF] ^ t[4][low >> 24]
-              ^ t[3][high & 0xFF] ^ t[2][(high >> 8) & 0xFF] ^ t[1][(high >> 16) & 0xFF] ^ t[0][high >> 24];
-    }
-    for (; count > 0; --count, ++bytes)
-        state = (state >> 8) ^ t[0][(state ^ *bytes) & 0xFF];
+    qint64 count = bytes.size();
+    for (; count >= 8; count -= 8, data += 8)
+        state = Step(state, data);
+    for (; count > 0; --count, ++data)
+        state = StepByte(state, *data);
     return state;
 }
 
-quint32 Crc::AddAligned(quint32 state, const uchar *bytes, qint64 count) const
+// The two CRCs depend on nothing of each other, so the processor works on
+// both at once.
+void Crc::AddTwo(const Crc &first, quint32 &firstState, const Crc &second, quint32 &secondState,
+                 QByteArrayView bytes)
 {
-    const auto &t = m_tables;
-    for (; count >= 8; count -= 8, bytes += 8) {
-        const quint32 high = state ^ LoadBig(bytes);
-        const quint32 low = LoadBig(bytes + 4);
-        state = t[7][high >> 24] ^ t[6][(high >> 16) & 0xFF] ^ t[5][(high >> 8) & 0xFF] ^ t[4][high & 0xFF]
-              ^ t[3][low >> 24] ^ t[2][(low >> 16) & 0xFF] ^ t[1][(low >> 8) & 0xFF] ^ t[0][low & 0xFF];
+    const auto *data = reinterpret_cast<const uchar *>(bytes.data());
+    const qint64 whole = bytes.size() / 8 * 8;
+    for (qint64 i = 0; i < whole; i += 8) {
+        firstState = first.Step(firstState, data + i);
+        secondState = second.Step(secondState, data + i);
     }
-    for (; count > 0; --count, ++bytes)
-        state = (state << 8) ^ t[0][(state >> 24) ^ *bytes];
-    return state;
+    firstState = first.Add(firstState, bytes.sliced(whole));
+    secondState = second.Add(secondState, bytes.sliced(whole));
 }
 
 quint32 Crc::Changed(quint32 value, qint64 length, qint64 offset, QByteArrayView before, QByteArrayView after) const

@@ -35,14 +35,17 @@ public:
     quint32 Add(quint32 state, QByteArrayView bytes) const;
     quint32 Value(quint32 state) const;
     quint32 Of(QByteArrayView bytes) const { return Value(Add(Begin(), bytes)); }
+    // Adds the same bytes to two running CRCs in one pass.
+    static void AddTwo(const Crc &first, quint32 &firstState, const Crc &second, quint32 &secondState,
+                       QByteArrayView bytes);
 
     // The CRC of a document of which the bytes at offset changed from before
     // to after, given its old CRC and its length.
     quint32 Changed(quint32 value, qint64 length, qint64 offset, QByteArrayView before, QByteArrayView after) const;
 
 private:
-    quint32 AddReflected(quint32 state, const uchar *bytes, qint64 count) const;
-    quint32 AddAligned(quint32 state, const uchar *bytes, qint64 count) const;
+    quint32 Step(quint32 state, const uchar *bytes) const;
+    quint32 StepByte(quint32 state, uchar byte) const;
     // Polynomial arithmetic in the plain (not reflected) bit order.
     quint32 Multiply(quint32 a, quint32 b) const;
     quint32 ShiftByZeros(quint32 plain, qint64 bytes) const;

@@ -4,10 +4,15 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr quint64 LowSevenBits = 0x7F7F7F7F7F7F7F7FULL;
 constexpr quint64 HighBits = 0x8080808080808080ULL;
+constexpr qint64 SkipBytes = 4096;
 
 quint64 Word(const char *bytes)
 {
@@ -22,7 +27,7 @@ int NonZeroBytes(quint64 x)
     return std::popcount((((x & LowSevenBits) + LowSevenBits) | x) & HighBits);
 }
 
-qint64 CountMismatches(const char *a, const char *b, qint64 count)
+qint64 CountMismatchesPlain(const char *a, const char *b, qint64 count)
 {
     qint64 differences = 0;
     qint64 i = 0;
@@ -33,9 +38,41 @@ qint64 CountMismatches(const char *a, const char *b, qint64 count)
     return differences;
 }
 
+#if defined(__SSE2__)
+// Sixteen bytes at a time: each equal byte adds one to its lane, and the
+// lanes are summed before any of them can overflow.
+qint64 CountMismatches(const char *a, const char *b, qint64 count)
+{
+    constexpr int RoundsPerSum = 255;
+    const __m128i zero = _mm_setzero_si128();
+    qint64 equal = 0;
+    qint64 i = 0;
+    while (i + 16 <= count) {
+        __m128i lanes = zero;
+        for (int round = 0; round < RoundsPerSum && i + 16 <= count; ++round, i += 16) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(a + i));
+            const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i *>(b + i));
+            lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(x, y));
+        }
+        const __m128i sums = _mm_sad_epu8(lanes, zero);
+        equal += _mm_cvtsi128_si64(sums) + _mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums));
+    }
+    return (i - equal) + CountMismatchesPlain(a + i, b + i, count - i);
+}
+#else
+qint64 CountMismatches(const char *a, const char *b, qint64 count)
+{
+    return CountMismatchesPlain(a, b, count);
+}
+#endif
+
+// Equal stretches are passed over with memcmp a page at a time; only the
+// page that differs is searched word by word.
 qint64 FirstMismatch(const char *a, const char *b, qint64 count)
 {
     qint64 i = 0;
+    while (i + SkipBytes <= count && std::memcmp(a + i, b + i, SkipBytes) == 0)
+        i += SkipBytes;
     for (; i + 8 <= count; i += 8) {
         const quint64 x = Word(a + i) ^ Word(b + i);
         if (x != 0 && std::endian::native == std::endian::little)
@@ -53,6 +90,8 @@ qint64 FirstMismatch(const char *a, const char *b, qint64 count)
 qint64 LastMismatch(const char *a, const char *b, qint64 count)
 {
     qint64 i = count;
+    while (i >= SkipBytes && std::memcmp(a + i - SkipBytes, b + i - SkipBytes, SkipBytes) == 0)
+        i -= SkipBytes;
     for (; i >= 8; i -= 8) {
         const quint64 x = Word(a + i - 8) ^ Word(b + i - 8);
         if (x != 0 && std::endian::native == std::endian::little)

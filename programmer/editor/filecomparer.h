@@ -26,7 +26,8 @@ public:
         qint64 value = 0;
     };
 
-    static constexpr qint64 BlockBytes = 4 * 1024 * 1024;
+    // Two blocks are held, one of each file.
+    static constexpr qint64 BlockBytes = 2 * 1024 * 1024;
 
     FileComparer(const QString &documentPath, const QString &otherPath);
 

@@ -96,6 +96,12 @@ bool UndoHistory::Append(const Entry &entry, QByteArrayView first, QByteArrayVie
         m_current = StepCount();
         m_stepOpened = m_inStep;
     }
+    Encode(stored, first, second);
+    return true;
+}
+
+void UndoHistory::Encode(const Entry &stored, QByteArrayView first, QByteArrayView second)
+{
     m_log.append(char((stored.fill ? FillFlag : 0) | (stored.spilled ? SpilledFlag : 0)));
     PutVarint(m_log, quint64(stored.position));
     PutVarint(m_log, quint64(stored.length));
@@ -103,11 +109,10 @@ bool UndoHistory::Append(const Entry &entry, QByteArrayView first, QByteArrayVie
         m_log.append(char(stored.value));
     if (stored.spilled) {
         PutVarint(m_log, quint64(stored.bytesAt));
-        return true;
+        return;
     }
     m_log.append(first.data(), first.size());
     m_log.append(second.data(), second.size());
-    return true;
 }
 
 bool UndoHistory::Spill(QByteArrayView first, QByteArrayView second, qint64 &offset)

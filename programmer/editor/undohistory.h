@@ -87,6 +87,7 @@ public:
 private:
     struct Entry;
     bool Append(const Entry &entry, QByteArrayView first, QByteArrayView second);
+    void Encode(const Entry &stored, QByteArrayView first, QByteArrayView second);
     bool Spill(QByteArrayView first, QByteArrayView second, qint64 &offset);
     void DropRedo();
     qint64 StepCount() const { return qint64(m_steps.size()); }

@@ -126,7 +126,7 @@ bool WorkDocument::SaveTo(const QString &userFile, const ChunkCopy::Progress &pr
     if (!target.open(QIODevice::WriteOnly))
         return Fail(Problem::SaveFailed, target);
     QString reason;
-    if (!ChunkCopy::Copy(m_work, target, m_length, progress, &reason)) {
+    if (!ChunkCopy::Copy(m_work, target, m_length, progress, &reason, ChunkCopy::WriteBack::Start)) {
         FailCopy(Problem::SaveFailed, target, m_work, reason);
         target.cancelWriting();
         return false;

@@ -1,6 +1,7 @@
 #include "filecomparer.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -35,6 +36,7 @@ private slots:
     void findDifference();
     void countDifferences_data();
     void countDifferences();
+    void manyDifferencesCountedExactly();
     void pageDifferences();
     void countChangeFollowsEdits();
     void progressAndCancel();
@@ -146,6 +148,33 @@ void tst_FileComparer::countDifferences()
     const FileComparer::Result result = comparer->CountDifferences();
     QCOMPARE(result.status, FileComparer::Status::Found);
     QCOMPARE(result.value, count);
+}
+
+// Enough differing bytes to overflow any small counter, spread over
+// several blocks, against a count byte by byte.
+void tst_FileComparer::manyDifferencesCountedExactly()
+{
+    QRandomGenerator random(5);
+    QByteArray mine(300000, Qt::Uninitialized);
+    for (char &byte : mine)
+        byte = char(random.bounded(4));
+    QByteArray theirs = mine;
+    qint64 expected = 0;
+    for (qsizetype i = 0; i < theirs.size(); ++i) {
+        if (random.bounded(10) < 7) {
+            theirs[i] = char(theirs.at(i) + 1);
+            ++expected;
+        }
+    }
+    auto comparer = Make(mine, theirs, 100000);
+    QVERIFY(comparer);
+    QCOMPARE(comparer->CountDifferences().value, expected);
+    theirs = mine;
+    theirs[123457] = 'x';
+    comparer = Make(mine, theirs);
+    QVERIFY(comparer);
+    QCOMPARE(comparer->FindDifference(1, FileComparer::Direction::Forward).value, 123458);
+    QCOMPARE(comparer->FindDifference(300000, FileComparer::Direction::Backward).value, 123458);
 }
 
 // A page that reaches past the other file's end, and past both.

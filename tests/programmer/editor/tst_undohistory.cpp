@@ -50,6 +50,7 @@ private slots:
     void writesOutsideTheDocumentAreRefused();
     void largeChangesAreSpilledAndUndone();
     void droppedRedoFreesTheSpillFile();
+    void stoppedFillKeepsItsPartAsOneStep();
     void handlerHearsEveryChange();
     void revertReturnsToTheSave_data();
     void revertReturnsToTheSave();
@@ -187,6 +188,24 @@ void tst_UndoHistory::droppedRedoFreesTheSpillFile()
     QVERIFY(session.Undo());
     QCOMPARE(document->Read(1, 300000), QByteArray(300000, 'a'));
     QVERIFY(!session.IsModified());
+}
+
+void tst_UndoHistory::stoppedFillKeepsItsPartAsOneStep()
+{
+    const qint64 length = 3 * EditSession::FillBlockBytes;
+    auto document = Open(QByteArray(length, 'a'));
+    QVERIFY(document);
+    EditSession session(*document, m_dir->path());
+    QList<qint64> seen;
+    QVERIFY(session.Fill(1, length, 0x00, [&seen](qint64 done, qint64) {
+        seen.append(done);
+        return false;
+    }));
+    QCOMPARE(seen, QList<qint64>{EditSession::FillBlockBytes});
+    QCOMPARE(document->Read(EditSession::FillBlockBytes, 2), QByteArray("\0a", 2));
+    QCOMPARE(session.History().UndoCount(), 1);
+    QVERIFY(session.Undo());
+    QCOMPARE(document->Read(1, length), QByteArray(length, 'a'));
 }
 
 // Undo and redo tell the handler what they put back, the same way as edits.
