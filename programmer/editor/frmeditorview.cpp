@@ -7,6 +7,7 @@
 #include "dialogs.h"
 #include "grid.h"
 #include "gridsurface.h"
+#include "progressbox.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -72,12 +73,16 @@ void frmEditor::OnChange(qint64 position, QByteArrayView before, QByteArrayView 
     m_lastChange = position;
 }
 
+// Input is held off meanwhile: an edit must not meet half-computed sums.
 void frmEditor::ComputeSums()
 {
-    m_checksums.ComputeFile(m_document.WorkPath(), [](qint64, qint64) {
-        QCoreApplication::processEvents();
-        return true;
-    });
+    {
+        BusyScope busy(m_busy);
+        m_checksums.ComputeFile(m_document.WorkPath(), [](qint64, qint64) {
+            QCoreApplication::processEvents();
+            return true;
+        });
+    }
     ShowSums();
 }
 
@@ -260,14 +265,15 @@ void frmEditor::Fill()
     bool filled = false;
     {
         BusyScope busy(m_busy);
+        m_controls.Picture1->Start(QStringLiteral("Filling... (Esc stops)"));
         filled = m_session.Fill(selection.first, selection.count, quint8(value.pattern.Bytes().at(0)),
-                                [](qint64, qint64) {
-                                    QCoreApplication::processEvents();
-                                    return true;
-                                });
+                                [&](qint64 done, qint64 total) { return ScanProgressed(busy, done, total); });
+        m_controls.Picture1->hide();
     }
+    // A fill stopped by Esc keeps what it has done; one that failed is
+    // reported. Either way the page shows the document as it now is.
     if (!filled)
-        return;
+        ShowInformation(QStringLiteral("%1\n%2").arg(m_document.ErrorCode()).arg(m_document.ErrorString()), true);
     m_modified = m_session.IsModified();
     FillGrid();
     ShowSums();
