@@ -169,7 +169,8 @@ private:
     bool SaveFile();
     bool SaveIfWanted(bool mayCancel);
     void ShowFileProblem(const QString &FileName);
-    void ShowSaveError();
+    bool WriteDocument(const QString &path, WorkDocument::Tail tail);
+    void ShowSaveError(const QString &path);
     void StoreLastDir(const QString &FileName);
 
     void MovePreviousPage();

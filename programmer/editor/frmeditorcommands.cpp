@@ -150,26 +150,11 @@ void frmEditor::SaveAs()
     const std::optional<QString> name = m_dialogs.chooseFile(this, request);
     if (!name || name->trimmed().isEmpty())
         return;
-    bool saved = false;
-    {
-        BusyScope busy(m_busy);
-        m_controls.Picture1->Start(m_texts.messages.at(EditorTexts::Saving));
-        m_controls.Picture1->show();
-        saved = m_document.SaveTo(*name, [this](int percent) { ShowProgress(percent); }, WorkDocument::Tail::Drop);
-        m_controls.Picture1->hide();
-    }
-    if (!saved) {
-        const QString text = QStringLiteral("%1\n%2 %3: %4").arg(m_document.ErrorCode())
-                                 .arg(m_texts.messages.at(EditorTexts::NotSaved), Quoted(*name), m_document.ErrorString());
-        ShowInformation(text, true);
+    if (!WriteDocument(*name, WorkDocument::Tail::Drop))
         return;
-    }
     StoreLastDir(*name);
     m_currentFile = *name;
     m_controls.Label7->setText(QDir::toNativeSeparators(*name));
-    m_session.MarkSaved();
-    m_modified = false;
-    ColourPage();
 }
 
 // Back to the state of the last save, through the history when it can.

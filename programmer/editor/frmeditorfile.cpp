@@ -123,16 +123,23 @@ bool frmEditor::SaveFile()
 {
     if (!m_fileLoaded || !m_modified)
         return true;
+    return WriteDocument(m_currentFile, WorkDocument::Tail::Keep);
+}
+
+// The one way the document reaches a file, with its progress; afterwards
+// the written state is the saved one.
+bool frmEditor::WriteDocument(const QString &path, WorkDocument::Tail tail)
+{
     bool saved = false;
     {
         BusyScope busy(m_busy);
         m_controls.Picture1->Start(m_texts.messages.at(EditorTexts::Saving));
         m_controls.Picture1->show();
-        saved = m_document.SaveTo(m_currentFile, [this](int percent) { ShowProgress(percent); });
+        saved = m_document.SaveTo(path, [this](int percent) { ShowProgress(percent); }, tail);
         m_controls.Picture1->hide();
     }
     if (!saved) {
-        ShowSaveError();
+        ShowSaveError(path);
         return false;
     }
     m_session.MarkSaved();
@@ -141,12 +148,11 @@ bool frmEditor::SaveFile()
     return true;
 }
 
-void frmEditor::ShowSaveError()
+void frmEditor::ShowSaveError(const QString &path)
 {
     const QString text = QStringLiteral("%1\n%2 %3: %4")
                              .arg(m_document.ErrorCode())
-                             .arg(m_texts.messages.at(EditorTexts::NotSaved), Quoted(m_currentFile),
-                                  m_document.ErrorString());
+                             .arg(m_texts.messages.at(EditorTexts::NotSaved), Quoted(path), m_document.ErrorString());
     m_dialogs.message(this, {QString::fromLatin1(Global::ProgramTitle), text, Dialogs::Icon::Exclamation,
                              Dialogs::Buttons::Ok});
 }
