@@ -1,5 +1,6 @@
 #include "editorcontrols.h"
 
+#include "celltext.h"
 #include "gridhighlight.h"
 #include "gridsurface.h"
 #include "progressbox.h"
@@ -7,6 +8,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
+#include <QScrollBar>
 
 namespace {
 
@@ -19,14 +21,32 @@ struct Metrics
     int labelHeight = 0;
 };
 
-Metrics Measure(const QWidget *canvas)
+// The widest of the texts, in the font.
+int WidestOf(const QFontMetrics &metrics, const QStringList &texts)
 {
-    const QFontMetrics pane(GridSurface::fixedPitchFont(EditorControls::PaneFontPoints));
-    const int digit = pane.horizontalAdvance(QLatin1Char('0'));
+    int widest = 0;
+    for (const QString &text : texts)
+        widest = qMax(widest, metrics.horizontalAdvance(text));
+    return widest;
+}
+
+// Cells are as wide as the texts they can show need: two hex digits in the
+// hex pane, the character of any byte in the text pane. A font's widest glyph
+// may be far wider than any of them.
+Metrics Measure(const QWidget *canvas, const QFont &paneFont)
+{
+    const QFontMetrics pane(paneFont);
+    QStringList digits;
+    for (QChar digit : QStringLiteral("0123456789ABCDEF"))
+        digits.append(digit);
+    QStringList characters;
+    for (int value = 0; value <= 0xFF; ++value)
+        characters.append(CellText::CharOf(quint8(value)));
+    const int digit = WidestOf(pane, digits);
     Metrics m;
     m.rowHeight = pane.height() + 2 * EditorControls::OffsetTextMargin.y();
-    m.hexCellWidth = 2 * digit + 12;
-    m.textCellWidth = pane.maxWidth() + 6;
+    m.hexCellWidth = 2 * digit + EditorControls::HexCellPadding;
+    m.textCellWidth = WidestOf(pane, characters) + EditorControls::TextCellPadding;
     m.offsetWidth = 10 * digit + 2 * EditorControls::OffsetTextMargin.x() + 2;
     m.labelHeight = QFontMetrics(canvas->font()).height() + 2;
     return m;
@@ -39,11 +59,11 @@ QLabel *MakeLabel(QWidget *parent, const QString &name, const QString &text)
     return label;
 }
 
-GridSurface *MakePane(QWidget *canvas, const QString &name, QRect geometry)
+GridSurface *MakePane(QWidget *canvas, const QString &name, const QFont &font, QRect geometry)
 {
     auto *pane = new GridSurface(canvas);
     pane->setObjectName(name);
-    pane->setFont(GridSurface::fixedPitchFont(EditorControls::PaneFontPoints));
+    pane->setFont(font);
     // Every text is drawn on its own background, so a page drawn over the
     // previous one leaves nothing of it behind.
     pane->setFontTransparent(false);
@@ -134,11 +154,34 @@ QWidget *BuildInfoPanel(EditorControls &c, QWidget *canvas)
     return panel;
 }
 
+// As wide as the headings and the widest values need side by side: those of
+// a document of 4 GiB.
+int PanelWidth(const EditorControls &c, QWidget *panel)
+{
+    static constexpr std::array<const char *, 9> Widest{"FF", "255", "FFFFFFFF", "4294967295",
+                                                        "13421773 of 13421773", "4294967296", "Hex", "Text",
+                                                        "320"};
+    QStringList shown;
+    for (std::size_t i = 0; i < c.lblInfo.size(); ++i) {
+        shown.append(c.lblInfo[i]->text());
+        c.lblInfo[i]->setText(QString::fromLatin1(Widest[i]));
+    }
+    const int width = panel->minimumSizeHint().width();
+    for (std::size_t i = 0; i < c.lblInfo.size(); ++i)
+        c.lblInfo[i]->setText(shown.at(qsizetype(i)));
+    return width;
+}
+
 } // namespace
 
-EditorControls EditorControls::Build(QWidget *canvas)
+QFont EditorControls::DefaultPaneFont()
 {
-    const Metrics m = Measure(canvas);
+    return GridSurface::fixedPitchFont(PaneFontPoints);
+}
+
+EditorControls EditorControls::Build(QWidget *canvas, const QFont &paneFont)
+{
+    const Metrics m = Measure(canvas, paneFont);
     EditorControls c;
     const int headingTop = Margin;
     const int markerTop = headingTop + m.labelHeight;
@@ -146,12 +189,12 @@ EditorControls EditorControls::Build(QWidget *canvas)
     const int paneTop = headerTop + m.labelHeight + 2;
     const int paneHeight = PageRows * m.rowHeight;
     const int offsetLeft = Margin + MarkerSize + 2;
-    c.PicOffSet = MakePane(canvas, QStringLiteral("PicOffSet"), {offsetLeft, paneTop, m.offsetWidth, paneHeight});
+    c.PicOffSet = MakePane(canvas, QStringLiteral("PicOffSet"), paneFont, {offsetLeft, paneTop, m.offsetWidth, paneHeight});
     c.PicOffSet->setFocusPolicy(Qt::NoFocus);
     const int hexLeft = c.PicOffSet->geometry().right() + 1 + Gap;
-    c.PicHex = MakePane(canvas, QStringLiteral("PicHex"), {hexLeft, paneTop, Columns * m.hexCellWidth, paneHeight});
+    c.PicHex = MakePane(canvas, QStringLiteral("PicHex"), paneFont, {hexLeft, paneTop, Columns * m.hexCellWidth, paneHeight});
     const int textLeft = c.PicHex->geometry().right() + 1 + Gap;
-    c.PicText = MakePane(canvas, QStringLiteral("PicText"), {textLeft, paneTop, Columns * m.textCellWidth, paneHeight});
+    c.PicText = MakePane(canvas, QStringLiteral("PicText"), paneFont, {textLeft, paneTop, Columns * m.textCellWidth, paneHeight});
     c.Shape1 = MakeHighlight(c.PicHex, QStringLiteral("Shape1"));
     c.Shape2 = MakeHighlight(c.PicText, QStringLiteral("Shape2"));
 
@@ -164,17 +207,20 @@ EditorControls EditorControls::Build(QWidget *canvas)
     c.Sign[1] = MakeMarker(canvas, QStringLiteral("Sign_1"));
     c.Sign[1]->move(Margin, c.RowMarkerTop(paneTop, m.rowHeight, 0));
 
-    const int panelLeft = c.PicText->geometry().right() + 1 + 2 * Gap;
+    c.ScrollBar = new QScrollBar(Qt::Vertical, canvas);
+    c.ScrollBar->setObjectName(QStringLiteral("ScrollBar"));
+    c.ScrollBar->setGeometry(c.PicText->geometry().right() + 1, paneTop, c.ScrollBar->sizeHint().width(), paneHeight);
+    const int panelLeft = c.ScrollBar->geometry().right() + 1 + 2 * Gap;
     MakeLabel(canvas, QStringLiteral("Information"), QStringLiteral("Information"))->move(panelLeft, headingTop);
     QWidget *panel = BuildInfoPanel(c, canvas);
-    // Room for headings like "Bytes per Page" and their values side by side.
-    const int panelWidth = QFontMetrics(canvas->font()).horizontalAdvance(QLatin1Char('M')) * PanelWidthInEms;
-    panel->setGeometry(panelLeft, paneTop, panelWidth, paneHeight);
+    panel->setGeometry(panelLeft, paneTop, PanelWidth(c, panel), paneHeight);
 
     c.Label7 = MakeLabel(canvas, QStringLiteral("Label7"), QString());
     const int width = panel->geometry().right() + 1 + Margin;
     c.Label7->setGeometry(Margin, paneTop + paneHeight + Gap, width - 2 * Margin, m.labelHeight);
-    canvas->setFixedSize(width, c.Label7->geometry().bottom() + 1 + Margin);
+    c.lblSums = MakeLabel(canvas, QStringLiteral("lblSums"), QString());
+    c.lblSums->setGeometry(Margin, c.Label7->geometry().bottom() + 1, width - 2 * Margin, m.labelHeight);
+    canvas->setFixedSize(width, c.lblSums->geometry().bottom() + 1 + Margin);
     return c;
 }
 

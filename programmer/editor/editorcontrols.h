@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QPoint>
 #include <QString>
 #include <array>
@@ -8,6 +9,7 @@ class GridHighlight;
 class GridSurface;
 class ProgressBox;
 class QLabel;
+class QScrollBar;
 class QWidget;
 
 // The fixed controls of the editor window, by the names the program gives
@@ -22,11 +24,16 @@ struct EditorControls
     static constexpr int Gap = 8;
     static constexpr int MarkerSize = 10;
     static constexpr int PaneFontPoints = 10;
-    static constexpr int PanelWidthInEms = 16;
+    // Pixels a cell has beside its text.
+    static constexpr int HexCellPadding = 8;
+    static constexpr int TextCellPadding = 2;
     // Where offset texts start inside their row of the offset column.
     static constexpr QPoint OffsetTextMargin{3, 3};
 
-    static EditorControls Build(QWidget *canvas);
+    // The panes' font unless the window is given another: the system's
+    // fixed-pitch font.
+    static QFont DefaultPaneFont();
+    static EditorControls Build(QWidget *canvas, const QFont &paneFont);
 
     // Column marker position over a column header, row marker top beside a
     // row of a pane whose top edge is given.
@@ -45,4 +52,9 @@ struct EditorControls
     QLabel *lblSelect = nullptr;
     QLabel *Label7 = nullptr;
     ProgressBox *Picture1 = nullptr;
+    // Beside the text pane: where the page lies in the document.
+    QScrollBar *ScrollBar = nullptr;
+    // Under the status line: sums and CRCs of the document, and the number
+    // of bytes that differ from a compared file.
+    QLabel *lblSums = nullptr;
 };

@@ -14,9 +14,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <array>
 
-frmEditor::frmEditor(Dialogs &dialogs, QWidget *mainWindow, EditorTexts::Lookup lookup)
+frmEditor::frmEditor(Dialogs &dialogs, QWidget *mainWindow, EditorTexts::Lookup lookup, const QFont &paneFont)
     : m_dialogs(dialogs)
     , m_mainWindow(mainWindow)
     , m_lookup(lookup ? std::move(lookup) : EditorTexts::Lookup(&Global::LangText))
@@ -24,9 +25,13 @@ frmEditor::frmEditor(Dialogs &dialogs, QWidget *mainWindow, EditorTexts::Lookup 
 {
     setObjectName(QStringLiteral("frmEditor"));
     auto *canvas = new QWidget(this);
-    m_controls = EditorControls::Build(canvas);
+    m_controls = EditorControls::Build(canvas, paneFont);
     setCentralWidget(canvas);
     BuildMenus();
+    BuildCommands();
+    m_session.setChangeHandler([this](qint64 position, QByteArrayView before, QByteArrayView after) {
+        OnChange(position, before, after);
+    });
     m_grid1 = new Grid(this);
     m_grid1->InitializeGrid(m_controls.PicHex, m_controls.Shape1);
     m_grid2 = new Grid(this);
@@ -37,6 +42,9 @@ frmEditor::frmEditor(Dialogs &dialogs, QWidget *mainWindow, EditorTexts::Lookup 
     for (QLabel *label : m_controls.lblInfo)
         label->installEventFilter(this);
     m_controls.lblSelect->installEventFilter(this);
+    m_controls.PicHex->installEventFilter(this);
+    m_controls.PicText->installEventFilter(this);
+    connect(m_controls.ScrollBar, &QScrollBar::valueChanged, this, &frmEditor::ScrollTo);
     Form_Load();
 }
 
@@ -125,6 +133,12 @@ void frmEditor::ShowNoDocument()
     m_fileLoaded = false;
     m_editMode = 0;
     m_document.Remove();
+    m_session.Reset();
+    m_comparer.reset();
+    m_differenceCount = 0;
+    m_checksums = Checksums();
+    m_anchor = 0;
+    m_selectionShown = false;
     m_page = PageLayout();
     m_modified = false;
     m_ctrlDown = false;
@@ -154,6 +168,9 @@ void frmEditor::ShowNoDocument()
         grid->setRows(PageLayout::RowsPerPage);
         grid->Reset();
     }
+    EnableCommands(false);
+    ShowSums();
+    ShowScrollPosition();
     const QColor text = palette().color(QPalette::WindowText);
     for (int i : {6, 7}) {
         QPalette colours = m_controls.lblInfo[std::size_t(i)]->palette();
@@ -166,6 +183,7 @@ void frmEditor::EnableEditing()
 {
     m_sm1->setEnabled(true);
     m_mnuDone->setEnabled(true);
+    EnableCommands(true);
     m_controls.PicHex->setEnabled(true);
     m_controls.PicText->setEnabled(true);
     m_controls.Shape1->setVisible(true);
@@ -194,6 +212,8 @@ void frmEditor::FillGrid()
     }
     m_grid1->setRows(rows);
     m_grid2->setRows(rows);
+    // Colours first, so that each cell is drawn once.
+    ColourPage();
     // One read for the whole page; cells past the end get no byte.
     const QByteArray bytes = m_document.Read(pointer, rows * PageLayout::BytesPerRow);
     const QString beyond = QString::fromLatin1(CellText::BeyondData);
@@ -211,6 +231,7 @@ void frmEditor::FillGrid()
     m_grid1->Refresh();
     for (GridSurface *pane : panes)
         pane->setUpdatesEnabled(updatesWereEnabled);
+    ShowScrollPosition();
 }
 
 void frmEditor::DrawOffsets()
@@ -247,6 +268,8 @@ void frmEditor::lblSelect_Click()
 
 bool frmEditor::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_controls.PicHex || watched == m_controls.PicText)
+        return FilterPaneEvent(watched, event) || QMainWindow::eventFilter(watched, event);
     if (event->type() != QEvent::MouseButtonRelease)
         return QMainWindow::eventFilter(watched, event);
     if (watched == m_controls.lblSelect) {

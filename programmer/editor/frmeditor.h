@@ -1,14 +1,21 @@
 #pragma once
 
+#include "checksums.h"
 #include "chunkcopy.h"
 #include "editorcontrols.h"
+#include "editsession.h"
+#include "filecomparer.h"
+#include "findpattern.h"
 #include "editortexts.h"
 #include "pagelayout.h"
 #include "workdocument.h"
 
 #include <QMainWindow>
+#include <QColor>
 #include <QPointer>
+#include <memory>
 
+class BusyScope;
 class Dialogs;
 class Grid;
 class QAction;
@@ -23,7 +30,7 @@ class frmEditor : public QMainWindow
     Q_OBJECT
 
 public:
-    static constexpr char OpenFilter[] = "All Files (*.bin)|*.bin|(*.hex)|*.hex";
+    static constexpr char OpenFilter[] = "All Files (*.bin)|*.bin|(*.hex)|*.hex|All files (*)|*";
     static constexpr char LastDirKey[] = "LastDir";
     static constexpr int HexMode = 1;
     static constexpr int TextMode = 2;
@@ -31,7 +38,8 @@ public:
     static constexpr int Tabulator = 9;
 
     // lookup reads the language file; by default the one beside the program.
-    frmEditor(Dialogs &dialogs, QWidget *mainWindow, EditorTexts::Lookup lookup = {});
+    frmEditor(Dialogs &dialogs, QWidget *mainWindow, EditorTexts::Lookup lookup = {},
+              const QFont &paneFont = EditorControls::DefaultPaneFont());
     ~frmEditor() override;
 
     void FillGrid();
@@ -40,6 +48,47 @@ public:
     void MoveNextLine();
     void MoveNextPage();
     void MovePreviousLine();
+
+    // Commands beyond Open and Done, each in the menus with its keys.
+    void Save();
+    void SaveAs();
+    void Revert();
+    void Undo();
+    void Redo();
+    void Copy();
+    void Paste();
+    void Fill();
+    void GoToOffset();
+    void Find();
+    void FindNext();
+    void FindPrevious();
+    void CompareWithFile();
+    void NextDifference();
+    void PreviousDifference();
+    // The menu entry of a command by its name ("Save", "FindNext" ...).
+    QAction *Command(const QString &name) const;
+
+    // Position (from 1) of the current byte; 0 without a document.
+    qint64 CurrentPosition() const;
+    // The selected bytes: from the anchor of a Shift movement to the current
+    // byte, or the current byte alone.
+    struct Range
+    {
+        qint64 first = 0;
+        qint64 count = 0;
+    };
+    Range Selection() const;
+    bool HasSelection() const { return m_anchor > 0; }
+    qint64 DifferenceCount() const { return m_differenceCount; }
+    const Checksums &Sums() const { return m_checksums; }
+    // The page moves, if it must, so that the byte at the position is the
+    // current cell.
+    void GoToPosition(qint64 position);
+
+    // Background colours of the cells.
+    static inline const QColor SelectedColour{0xA8, 0xC8, 0xFF};
+    static inline const QColor DifferentColour{0xFF, 0xB0, 0xB0};
+    static inline const QColor ChangedColour{0xFF, 0xF0, 0x90};
 
     // Commands and handlers of the window's own controls.
     void sm1_Click();
@@ -81,7 +130,31 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    struct CommandEntry;
+    static const CommandEntry Commands[];
+
     void BuildMenus();
+    void BuildCommands();
+    void EnableCommands(bool enabled);
+    bool ReadyForCommand();
+    Grid *ActiveGrid() const;
+    void OnChange(qint64 position, QByteArrayView before, QByteArrayView after);
+    void AfterEdit();
+    void ColourPage();
+    QColor CellColour(qint64 position, const QBitArray &changed, const QBitArray &differs) const;
+    void ShowSums();
+    void ShowScrollPosition();
+    void ScrollTo(int value);
+    void ScrollByRows(qint64 rows);
+    bool FilterPaneEvent(QObject *watched, QEvent *event);
+    void ComputeSums();
+    void RunFind(qint64 start, bool forward);
+    void RunDifference(bool forward);
+    bool AskPattern();
+    QStringList EditorFilters() const;
+    void ShowInformation(const QString &text, bool warning);
+    // Shows a long scan's progress; false once the user pressed Esc.
+    bool ScanProgressed(const BusyScope &busy, qint64 done, qint64 total);
     void ConnectGrid(Grid *grid);
     void ConnectPanes();
     void Form_Load();
@@ -96,7 +169,8 @@ private:
     bool SaveFile();
     bool SaveIfWanted(bool mayCancel);
     void ShowFileProblem(const QString &FileName);
-    void ShowSaveError();
+    bool WriteDocument(const QString &path, WorkDocument::Tail tail);
+    void ShowSaveError(const QString &path);
     void StoreLastDir(const QString &FileName);
 
     void MovePreviousPage();
@@ -111,7 +185,6 @@ private:
     void grid1_LeaveCell(int OldRow, int OldCol);
     void ShowCell(int row, int col, int paneTop);
     void CompleteHalfByte(int row, int col);
-    void WriteCell(Grid *grid, int row, int col, const QString &text);
 
     void PicHex_KeyDown(int key, Qt::KeyboardModifiers shift);
     void PicHex_KeyPress(const QString &text);
@@ -128,6 +201,23 @@ private:
     EditorTexts m_texts = EditorTexts::BuiltIn();
     EditorControls m_controls;
     WorkDocument m_document;
+    EditSession m_session{m_document};
+    Checksums m_checksums;
+    std::unique_ptr<FileComparer> m_comparer;
+    qint64 m_differenceCount = 0;
+    qint64 m_lastChange = 0;
+    // Where a Shift movement started the selection; 0 for none.
+    qint64 m_anchor = 0;
+    bool m_selectionShown = false;
+    FindPattern m_pattern;
+    bool m_hasPattern = false;
+    QString m_findText;
+    int m_findKind = 0;
+    QString m_gotoText;
+    QString m_fillText = QStringLiteral("FF");
+    QMenu *m_mnuEdit = nullptr;
+    QMenu *m_mnuSearch = nullptr;
+    QList<QAction *> m_commands;
     PageLayout m_page;
     Grid *m_grid1 = nullptr;
     Grid *m_grid2 = nullptr;
@@ -139,6 +229,9 @@ private:
     int m_editMode = 0;
     bool m_modified = false;
     bool m_ctrlDown = false;
+    // The last key pressed in a pane is a command key: what text it brings is
+    // not typed.
+    bool m_commandKey = false;
     QString m_currentFile;
     bool m_fileLoaded = false;
     // A copy in or a write-back is running; input is held off meanwhile.

@@ -5,7 +5,7 @@
 #include "global.h"
 #include "grid.h"
 #include "gridsurface.h"
-#include "inputblocker.h"
+#include "busyscope.h"
 #include "progressbox.h"
 
 #include <QApplication>
@@ -15,30 +15,6 @@
 #include <QSettings>
 
 namespace {
-
-// While a copy runs: the busy flag set, the user's input held off and the
-// hourglass shown.
-class BusyScope
-{
-public:
-    explicit BusyScope(bool &busy)
-        : m_busy(busy)
-    {
-        m_busy = true;
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~BusyScope()
-    {
-        QApplication::restoreOverrideCursor();
-        m_busy = false;
-    }
-    BusyScope(const BusyScope &) = delete;
-    BusyScope &operator=(const BusyScope &) = delete;
-
-private:
-    bool &m_busy;
-    InputBlocker m_blocker;
-};
 
 QString Quoted(const QString &path)
 {
@@ -108,6 +84,11 @@ bool frmEditor::OpenFile(const QString &FileName)
     m_grid2->setMax(m_document.Length());
     m_controls.lblInfo[5]->setText(QString::number(m_document.Length()));
     m_controls.lblInfo[8]->setText(QString::number(PageLayout::BytesPerPage));
+    m_session.Reset();
+    m_comparer.reset();
+    m_differenceCount = 0;
+    m_anchor = 0;
+    ComputeSums();
     return true;
 }
 
@@ -142,28 +123,36 @@ bool frmEditor::SaveFile()
 {
     if (!m_fileLoaded || !m_modified)
         return true;
+    return WriteDocument(m_currentFile, WorkDocument::Tail::Keep);
+}
+
+// The one way the document reaches a file, with its progress; afterwards
+// the written state is the saved one.
+bool frmEditor::WriteDocument(const QString &path, WorkDocument::Tail tail)
+{
     bool saved = false;
     {
         BusyScope busy(m_busy);
         m_controls.Picture1->Start(m_texts.messages.at(EditorTexts::Saving));
         m_controls.Picture1->show();
-        saved = m_document.SaveTo(m_currentFile, [this](int percent) { ShowProgress(percent); });
+        saved = m_document.SaveTo(path, [this](int percent) { ShowProgress(percent); }, tail);
         m_controls.Picture1->hide();
     }
     if (!saved) {
-        ShowSaveError();
+        ShowSaveError(path);
         return false;
     }
+    m_session.MarkSaved();
     m_modified = false;
+    ColourPage();
     return true;
 }
 
-void frmEditor::ShowSaveError()
+void frmEditor::ShowSaveError(const QString &path)
 {
     const QString text = QStringLiteral("%1\n%2 %3: %4")
                              .arg(m_document.ErrorCode())
-                             .arg(m_texts.messages.at(EditorTexts::NotSaved), Quoted(m_currentFile),
-                                  m_document.ErrorString());
+                             .arg(m_texts.messages.at(EditorTexts::NotSaved), Quoted(path), m_document.ErrorString());
     m_dialogs.message(this, {QString::fromLatin1(Global::ProgramTitle), text, Dialogs::Icon::Exclamation,
                              Dialogs::Buttons::Ok});
 }

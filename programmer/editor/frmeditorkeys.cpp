@@ -8,6 +8,7 @@
 #include "gridsurface.h"
 
 #include <QLabel>
+#include <algorithm>
 
 void frmEditor::GoTo(qint64 pagePointer)
 {
@@ -87,6 +88,8 @@ void frmEditor::ShowCell(int row, int col, int paneTop)
     const qint64 offset = m_page.Position(row, col) - 1;
     m_controls.lblInfo[2]->setText(QString::number(offset, 16).toUpper());
     m_controls.lblInfo[3]->setText(QString::number(offset));
+    if (m_anchor > 0 || m_selectionShown)
+        ColourPage();
 }
 
 void frmEditor::grid1_LeaveCell(int OldRow, int OldCol)
@@ -100,33 +103,56 @@ void frmEditor::CompleteHalfByte(int row, int col)
 {
     if (!m_fileLoaded || m_grid1->Value(row, col).size() != 1)
         return;
-    WriteCell(m_grid1, row, col, QLatin1Char('0') + m_grid1->Value(row, col));
+    m_grid1->setValue(row, col, QLatin1Char('0') + m_grid1->Value(row, col));
     SaveData(row, col);
-}
-
-// Erases the cell before drawing, so a shorter text leaves nothing behind.
-void frmEditor::WriteCell(Grid *grid, int row, int col, const QString &text)
-{
-    grid->surface()->fillRect(grid->CellRect(row, col), grid->surface()->backColor());
-    grid->setValue(row, col, text);
 }
 
 void frmEditor::SaveData(int R, int c)
 {
     const qint64 position = R * PageLayout::BytesPerRow + m_grid1->Pointer() + c;
     const quint8 value = CellText::HexToByte(m_grid1->Value(R, c));
-    if (!m_document.WriteByte(position, value)) {
+    if (!m_session.Write(position, QByteArray(1, char(value)))) {
         const QString text = QStringLiteral("%1\n%2").arg(m_document.ErrorCode()).arg(m_document.ErrorString());
         m_dialogs.message(this, {QString::fromLatin1(Global::ProgramTitle), text, Dialogs::Icon::Exclamation,
                                  Dialogs::Buttons::Ok});
         return;
     }
-    m_modified = true;
+    m_modified = m_session.IsModified();
+    ColourPage();
+    ShowSums();
 }
 
-void frmEditor::PicHex_KeyDown(int, Qt::KeyboardModifiers shift)
+namespace {
+
+// Keys that are commands, not characters, though a keyboard may hand a
+// character code along with them (Delete gives 7Fh, terminals start Insert
+// and the function keys with Esc). Enter, Backspace and Esc themselves are
+// characters of the document.
+struct KeyRange
+{
+    int first;
+    int last;
+};
+constexpr KeyRange CommandKeys[] = {
+    {Qt::Key_Insert, Qt::Key_Delete},
+    {Qt::Key_Pause, Qt::Key_Clear},
+    {Qt::Key_Home, Qt::Key_PageDown},
+    {Qt::Key_F1, Qt::Key_F35},
+    {Qt::Key_Menu, Qt::Key_Menu},
+};
+
+bool IsCommandKey(int key)
+{
+    return std::any_of(std::begin(CommandKeys), std::end(CommandKeys),
+                       [key](const KeyRange &range) { return key >= range.first && key <= range.last; });
+}
+
+} // namespace
+
+void frmEditor::PicHex_KeyDown(int key, Qt::KeyboardModifiers shift)
 {
     m_ctrlDown = (shift & ~Qt::KeypadModifier) == Qt::ControlModifier;
+    m_commandKey = IsCommandKey(key);
 }
 
 // The character code of a key, or -1 for a key that cannot become one byte.
@@ -140,7 +166,7 @@ int frmEditor::CharacterCode(const QString &text)
 void frmEditor::PicHex_KeyPress(const QString &text)
 {
     const int code = CharacterCode(text);
-    if (m_ctrlDown || !m_fileLoaded || code < 0)
+    if (m_ctrlDown || m_commandKey || !m_fileLoaded || code < 0)
         return;
     const int r = m_grid1->Row();
     const int c = m_grid1->Col();
@@ -148,13 +174,13 @@ void frmEditor::PicHex_KeyPress(const QString &text)
     if (CellText::IsHexDigit(ch)) {
         const QString old = m_grid1->Value(r, c);
         if (old.size() < 2) {
-            WriteCell(m_grid1, r, c, old + ch);
+            m_grid1->setValue(r, c, old + ch);
             SaveData(r, c);
         } else {
             // The first digit of a new byte shows alone; the file keeps the old byte.
-            WriteCell(m_grid1, r, c, QString(ch));
+            m_grid1->setValue(r, c, QString(ch));
         }
-        WriteCell(m_grid2, r, c, CellText::CharOf(CellText::HexToByte(m_grid1->Value(r, c))));
+        m_grid2->setValue(r, c, CellText::CharOf(CellText::HexToByte(m_grid1->Value(r, c))));
     } else if (code == Carriage) {
         CompleteHalfByte(r, c);
     }
@@ -164,12 +190,12 @@ void frmEditor::PicText_KeyPress(const QString &text)
 {
     const int code = CharacterCode(text);
     // Tab switches panes when it is released; it is not a byte.
-    if (m_ctrlDown || !m_fileLoaded || code <= 0 || code == Tabulator)
+    if (m_ctrlDown || m_commandKey || !m_fileLoaded || code <= 0 || code == Tabulator)
         return;
     const int r = m_grid2->Row();
     const int c = m_grid2->Col();
-    WriteCell(m_grid2, r, c, CellText::CharOf(quint8(code)));
-    WriteCell(m_grid1, r, c, CellText::HexOf(quint8(code)));
+    m_grid2->setValue(r, c, CellText::CharOf(quint8(code)));
+    m_grid1->setValue(r, c, CellText::HexOf(quint8(code)));
     SaveData(r, c);
 }
 

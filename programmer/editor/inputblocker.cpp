@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 
 InputBlocker::InputBlocker(QObject *parent)
     : QObject(parent)
@@ -38,5 +39,7 @@ bool InputBlocker::IsUserInput(int eventType)
 
 bool InputBlocker::eventFilter(QObject *, QEvent *event)
 {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
+        m_cancelRequested = true;
     return IsUserInput(event->type());
 }

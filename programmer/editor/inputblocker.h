@@ -14,7 +14,13 @@ public:
     ~InputBlocker() override;
 
     static bool IsUserInput(int eventType);
+    // Esc was pressed while the input was held off: the user wants the
+    // running work stopped.
+    bool CancelRequested() const { return m_cancelRequested; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool m_cancelRequested = false;
 };

@@ -114,7 +114,7 @@ bool WorkDocument::Write(qint64 position, QByteArrayView bytes)
     return true;
 }
 
-bool WorkDocument::SaveTo(const QString &userFile, const ChunkCopy::Progress &progress)
+bool WorkDocument::SaveTo(const QString &userFile, const ChunkCopy::Progress &progress, Tail tail)
 {
     m_problem = Problem::None;
     if (!IsOpen() || !m_work.seek(0))
@@ -131,7 +131,7 @@ bool WorkDocument::SaveTo(const QString &userFile, const ChunkCopy::Progress &pr
         target.cancelWriting();
         return false;
     }
-    if (!CopyTail(userFile, target)) {
+    if (tail == Tail::Keep && !CopyTail(userFile, target)) {
         target.cancelWriting();
         return false;
     }

@@ -49,7 +49,9 @@ public:
     // it was or completely written, whatever happens on the way: the bytes go
     // to a new file beside it that replaces it only once complete. Bytes of
     // the user's file beyond the document's length stay as they are.
-    bool SaveTo(const QString &userFile, const ChunkCopy::Progress &progress);
+    // Save As gives the file exactly the document, whatever it held before.
+    enum class Tail { Keep, Drop };
+    bool SaveTo(const QString &userFile, const ChunkCopy::Progress &progress, Tail tail = Tail::Keep);
 
     // Closes the work file and deletes it; a missing file is not an error.
     void Remove();

@@ -1,6 +1,11 @@
 #include "dialogs.h"
 
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFormLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 
 namespace {
@@ -92,4 +97,33 @@ std::optional<Dialogs::ChosenFile> QtDialogs::chooseFileAndFilter(QWidget *paren
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return ChosenFile{dialog.selectedFiles().constFirst(), dialog.selectedNameFilter()};
+}
+
+std::optional<Dialogs::TextAnswer> Dialogs::askText(QWidget *, const TextRequest &)
+{
+    return std::nullopt;
+}
+
+std::optional<Dialogs::TextAnswer> QtDialogs::askText(QWidget *parent, const TextRequest &request)
+{
+    QDialog dialog(parent);
+    dialog.setWindowTitle(request.title);
+    auto *form = new QFormLayout(&dialog);
+    auto *text = new QLineEdit(request.text, &dialog);
+    text->selectAll();
+    form->addRow(request.label, text);
+    auto *choice = new QComboBox(&dialog);
+    choice->addItems(request.choices);
+    choice->setCurrentIndex(request.choice);
+    if (!request.choices.isEmpty())
+        form->addRow(choice);
+    else
+        choice->hide();
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    form->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return TextAnswer{text->text(), qMax(0, choice->currentIndex())};
 }

@@ -40,6 +40,22 @@ public:
         bool mustExist = true;
     };
 
+    // A line of text the user types, with an optional choice of how to read
+    // it (a list of kinds shown beside the text).
+    struct TextRequest
+    {
+        QString title;
+        QString label;
+        QString text;
+        QStringList choices;
+        int choice = 0;
+    };
+    struct TextAnswer
+    {
+        QString text;
+        int choice = 0;
+    };
+
     virtual ~Dialogs() = default;
 
     virtual Answer message(QWidget *parent, const Message &message) = 0;
@@ -54,6 +70,9 @@ public:
     };
     // As chooseFile, telling the filter too; by default the first one.
     virtual std::optional<ChosenFile> chooseFileAndFilter(QWidget *parent, const FileRequest &request);
+    // The typed text and choice, or nothing when the user cancelled. A front
+    // end that cannot ask is taken as cancelled.
+    virtual std::optional<TextAnswer> askText(QWidget *parent, const TextRequest &request);
 };
 
 // The real boxes and file dialogs of the desktop.
@@ -63,4 +82,5 @@ public:
     Answer message(QWidget *parent, const Message &message) override;
     std::optional<QString> chooseFile(QWidget *parent, const FileRequest &request) override;
     std::optional<ChosenFile> chooseFileAndFilter(QWidget *parent, const FileRequest &request) override;
+    std::optional<TextAnswer> askText(QWidget *parent, const TextRequest &request) override;
 };

@@ -108,7 +108,36 @@ frmAbout::frmAbout(QWidget *parent)
     label1->setPalette(labelPalette);
 
     Form_Load();
+    FitTexts(label1);
     Global::CenterForm(this);
+}
+
+// The classic layout was made for one font; at the fonts this system gives,
+// a text may need more room. The web address grows on both sides of its
+// centre line; the information label grows downwards for its longest text,
+// and what lies below it moves down with the window's bottom edge.
+void frmAbout::FitTexts(QLabel *webAddress)
+{
+    const QSize address = webAddress->fontMetrics().size(0, webAddress->text()) + TextSlack;
+    const QRect classic = webAddress->geometry();
+    const QSize room = classic.size().expandedTo(address);
+    webAddress->setGeometry(classic.center().x() - room.width() / 2, classic.y(), room.width(), room.height());
+
+    int needed = 0;
+    for (int index = 0; index <= 4; ++index) {
+        const QString text = index == 0 ? QString::fromLatin1(Prompt) : InfoText(index);
+        const QRect bounds(0, 0, m_lblInfo->contentsRect().width(), QWIDGETSIZE_MAX);
+        needed = qMax(needed, m_lblInfo->fontMetrics().boundingRect(bounds, Qt::TextWordWrap, text).height());
+    }
+    const int growth = qMax(0, needed - m_lblInfo->contentsRect().height());
+    if (growth == 0)
+        return;
+    m_lblInfo->resize(m_lblInfo->width(), m_lblInfo->height() + growth);
+    for (QWidget *below : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (below->y() > m_lblInfo->y())
+            below->move(below->x(), below->y() + growth);
+    }
+    setFixedSize(width(), height() + growth);
 }
 
 void frmAbout::Form_Load()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QWidget>
 
 class QLabel;
@@ -29,7 +30,11 @@ public:
     QPushButton *cmdOK() const { return m_cmdOK; }
 
 private:
+    // Room a text keeps around it inside its label, in pixels.
+    static constexpr QSize TextSlack{4, 2};
+
     void Form_Load();
+    void FitTexts(QLabel *webAddress);
 
     QListWidget *m_lstMain = nullptr;
     QLabel *m_lblInfo = nullptr;

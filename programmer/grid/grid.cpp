@@ -77,7 +77,8 @@ bool Grid::setValue(int RowIndex, int ColIndex, const QString &newData)
     return true;
 }
 
-// Drawn over whatever the cell shows; the owner clears the surface when needed.
+// The cell is cleared first: a text that draws narrower than the one before
+// it, or with no width at all, must not leave any of the old one visible.
 void Grid::drawCell(int row, int col)
 {
     if (!m_surface)
@@ -85,7 +86,26 @@ void Grid::drawCell(int row, int col)
     const QString &text = m_texts[std::size_t(row) * Columns + std::size_t(col)];
     const QPoint topLeft = m_cursor.geometry().textTopLeft(
         row, col, m_surface->textWidth(text), m_surface->textHeight(QStringLiteral("ql")));
-    m_surface->drawText(topLeft, text);
+    m_surface->drawTextInCell(m_cursor.geometry().cellRect(row, col), topLeft, text,
+                              m_backgrounds[std::size_t(row) * Columns + std::size_t(col)]);
+}
+
+void Grid::setCellBackground(int RowIndex, int ColIndex, const QColor &color)
+{
+    if (!isOnPage(RowIndex, ColIndex))
+        return;
+    QColor &background = m_backgrounds[std::size_t(RowIndex) * Columns + std::size_t(ColIndex)];
+    if (background == color)
+        return;
+    background = color;
+    if (!m_cursor.isBeyondData(RowIndex, ColIndex) && !Value(RowIndex, ColIndex).isEmpty())
+        drawCell(RowIndex, ColIndex);
+}
+
+QColor Grid::CellBackground(int RowIndex, int ColIndex) const
+{
+    return isOnPage(RowIndex, ColIndex) ? m_backgrounds[std::size_t(RowIndex) * Columns + std::size_t(ColIndex)]
+                                        : QColor();
 }
 
 int Grid::Row() const
@@ -117,6 +137,7 @@ void Grid::setRows(int newData)
 {
     m_cursor.setRows(newData);
     m_texts.assign(std::size_t(m_cursor.rows()) * Columns, QString());
+    m_backgrounds.assign(std::size_t(m_cursor.rows()) * Columns, QColor());
 }
 
 qint64 Grid::Pointer() const

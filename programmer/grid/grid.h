@@ -3,6 +3,7 @@
 #include "gridcursor.h"
 #include "gridcursorlistener.h"
 
+#include <QColor>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -38,6 +39,12 @@ public:
     // write returns false and changes nothing.
     QString Value(int RowIndex, int ColIndex) const;
     bool setValue(int RowIndex, int ColIndex, const QString &newData);
+
+    // A colour of its own for a cell's background (selected, changed ...);
+    // an invalid colour gives the surface's back colour again. Writing Rows
+    // returns every cell to the back colour.
+    void setCellBackground(int RowIndex, int ColIndex, const QColor &color);
+    QColor CellBackground(int RowIndex, int ColIndex) const;
 
     int Row() const;
     void setRow(int newData);
@@ -83,6 +90,7 @@ private:
 
     GridCursor m_cursor{*this};
     std::vector<QString> m_texts;
+    std::vector<QColor> m_backgrounds;
     QPointer<GridSurface> m_surface;
     QPointer<GridHighlight> m_highlight;
 };

@@ -78,6 +78,16 @@ void GridSurface::drawText(QPoint topLeft, const QString &text)
     update(area);
 }
 
+void GridSurface::drawTextInCell(const QRect &cell, QPoint topLeft, const QString &text, const QColor &cellColor)
+{
+    const TextStampCache::Stamp &textStamp = cellStamp(text);
+    const QRect area(topLeft + textStamp.offset, textStamp.image.size());
+    QPainter painter(&m_image);
+    painter.fillRect(cell, cellColor.isValid() ? cellColor : backColor());
+    painter.drawImage(area.topLeft(), textStamp.image);
+    update(area | cell);
+}
+
 qreal GridSurface::textWidth(const QString &text) const
 {
     return stamp(text).width;
@@ -92,6 +102,12 @@ const TextStampCache::Stamp &GridSurface::stamp(const QString &text) const
 {
     m_stamps.setStyle(font(), foreColor(), backColor(), !m_fontTransparent);
     return m_stamps.stamp(text);
+}
+
+const TextStampCache::Stamp &GridSurface::cellStamp(const QString &text) const
+{
+    m_cellStamps.setStyle(font(), foreColor(), backColor(), false);
+    return m_cellStamps.stamp(text);
 }
 
 QImage GridSurface::composed() const

@@ -35,6 +35,10 @@ public:
     void clear();
     void fillRect(const QRect &rect, const QColor &color);
     void drawText(QPoint topLeft, const QString &text);
+    // Clears the cell to its colour (the back colour when none is given),
+    // then draws the text in it: nothing drawn there before shows through,
+    // whatever width the text has.
+    void drawTextInCell(const QRect &cell, QPoint topLeft, const QString &text, const QColor &cellColor = {});
     // Advance width and line height of a text in the surface's font.
     qreal textWidth(const QString &text) const;
     qreal textHeight(const QString &text) const;
@@ -68,9 +72,12 @@ private:
     void paintHighlights(QPainter &painter, const QRect &dirty) const;
 
     const TextStampCache::Stamp &stamp(const QString &text) const;
+    const TextStampCache::Stamp &cellStamp(const QString &text) const;
 
     QImage m_image;
     mutable TextStampCache m_stamps;
+    // Texts drawn on cells that were filled first need no box of their own.
+    mutable TextStampCache m_cellStamps;
     bool m_fontTransparent = true;
     bool m_pressed = false;
 };

@@ -25,6 +25,18 @@ std::optional<QString> RecordingDialogs::chooseFile(QWidget *parent, const FileR
     return m_files.isEmpty() ? std::nullopt : m_files.dequeue();
 }
 
+std::optional<Dialogs::TextAnswer> RecordingDialogs::askText(QWidget *, const TextRequest &request)
+{
+    m_textRequests.append(request);
+    return m_texts.isEmpty() ? std::nullopt : m_texts.dequeue();
+}
+
+void RecordingDialogs::AnswerTexts(std::initializer_list<std::optional<TextAnswer>> answers)
+{
+    for (const std::optional<TextAnswer> &answer : answers)
+        m_texts.enqueue(answer);
+}
+
 void RecordingDialogs::AnswerMessages(std::initializer_list<Answer> answers)
 {
     for (const Answer answer : answers)
@@ -66,4 +78,6 @@ void RecordingDialogs::Clear()
     m_answers.clear();
     m_files.clear();
     m_filters.clear();
+    m_textRequests.clear();
+    m_texts.clear();
 }

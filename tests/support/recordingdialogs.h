@@ -31,6 +31,7 @@ public:
     Answer message(QWidget *parent, const Message &message) override;
     std::optional<QString> chooseFile(QWidget *parent, const FileRequest &request) override;
     std::optional<ChosenFile> chooseFileAndFilter(QWidget *parent, const FileRequest &request) override;
+    std::optional<TextAnswer> askText(QWidget *parent, const TextRequest &request) override;
 
     // Answers for the next boxes, in order.
     void AnswerMessages(std::initializer_list<Answer> answers);
@@ -38,11 +39,14 @@ public:
     void AnswerFiles(std::initializer_list<std::optional<QString>> answers);
     // The name filter picked for the next chosen files, in order; unscripted: the first.
     void AnswerFilters(std::initializer_list<QString> filters);
+    // Answers for the next text requests, in order; nothing means cancel.
+    void AnswerTexts(std::initializer_list<std::optional<TextAnswer>> answers);
     // Runs while a box is "up", before it is answered (to act inside a modal box).
     void OnMessage(std::function<void(const Message &)> action) { m_onMessage = std::move(action); }
 
     const QList<ShownMessage> &Messages() const { return m_messages; }
     const QList<ShownFileRequest> &FileRequests() const { return m_fileRequests; }
+    const QList<TextRequest> &TextRequests() const { return m_textRequests; }
     // The texts of all messages, in order.
     QStringList Texts() const;
     void Clear();
@@ -53,5 +57,7 @@ private:
     QQueue<Answer> m_answers;
     QQueue<std::optional<QString>> m_files;
     QQueue<QString> m_filters;
+    QList<TextRequest> m_textRequests;
+    QQueue<std::optional<TextAnswer>> m_texts;
     std::function<void(const Message &)> m_onMessage;
 };

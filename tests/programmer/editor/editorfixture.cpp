@@ -6,8 +6,8 @@
 #include <QFile>
 #include <QLabel>
 
-EditorFixture::EditorFixture(EditorTexts::Lookup lookup)
-    : editor(std::make_unique<frmEditor>(dialogs, &mainWindow, std::move(lookup)))
+EditorFixture::EditorFixture(EditorTexts::Lookup lookup, const QFont &paneFont)
+    : editor(std::make_unique<frmEditor>(dialogs, &mainWindow, std::move(lookup), paneFont))
 {
     mainWindow.hide();
     editor->show();

@@ -15,7 +15,8 @@ class GridSurface;
 // the user's files, and the keys and files the tests need.
 struct EditorFixture
 {
-    explicit EditorFixture(EditorTexts::Lookup lookup = NoLanguageFile());
+    explicit EditorFixture(EditorTexts::Lookup lookup = NoLanguageFile(),
+                           const QFont &paneFont = EditorControls::DefaultPaneFont());
     ~EditorFixture();
     EditorFixture(const EditorFixture &) = delete;
     EditorFixture &operator=(const EditorFixture &) = delete;

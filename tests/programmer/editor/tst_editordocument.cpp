@@ -1,3 +1,4 @@
+#include "celltext.h"
 #include "editorfixture.h"
 #include "filesizelimit.h"
 #include "global.h"
@@ -62,6 +63,12 @@ private slots:
     void cleanup();
     void typing_data();
     void typing();
+    void halfByteWrittenWhereItWasTyped_data();
+    void halfByteWrittenWhereItWasTyped();
+    void textPaneOnScrolledPage();
+    void oneByteDocument();
+    void commandKeysChangeNothing_data();
+    void commandKeysChangeNothing();
     void doneAsksAboutChanges_data();
     void doneAsksAboutChanges();
     void closeBoxActsAsDone();
@@ -176,6 +183,166 @@ void tst_EditorDocument::typing()
     QCOMPARE(editor.grid2()->Col(), col);
     QCOMPARE(f->WorkBytes().mid(1), bytes.mid(1));
     QCOMPARE(EditorFixture::ReadFile(path), bytes);
+}
+
+// A digit typed on the last row of a page, then a key that moves the page:
+// the byte is completed and written where it was typed, not on the new page.
+void tst_EditorDocument::halfByteWrittenWhereItWasTyped_data()
+{
+    using Keys = QList<int>;
+    QTest::addColumn<Keys>("before");
+    QTest::addColumn<int>("leave");
+    QTest::addColumn<qint64>("offset");
+    QTest::addColumn<qint64>("pointer");
+    const int ctrlHome = int(Qt::ControlModifier) | Qt::Key_Home;
+    const Keys lastRow(19, Qt::Key_Down);
+    QTest::newRow("down on row 19") << lastRow << int(Qt::Key_Down) << 304LL << 17LL;
+    QTest::newRow("page down") << lastRow << int(Qt::Key_PageDown) << 304LL << 321LL;
+    QTest::newRow("ctrl+home from a later page")
+        << Keys{Qt::Key_PageDown} + lastRow + Keys{Qt::Key_End} << ctrlHome << 639LL << 1LL;
+    QTest::newRow("up on row 0 of a scrolled page")
+        << lastRow + Keys(2, Qt::Key_Down) + Keys(19, Qt::Key_Up) << int(Qt::Key_Up) << 32LL << 17LL;
+}
+
+void tst_EditorDocument::halfByteWrittenWhereItWasTyped()
+{
+    QFETCH(QList<int>, before);
+    QFETCH(int, leave);
+    QFETCH(qint64, offset);
+    QFETCH(qint64, pointer);
+    frmEditor &editor = *f->editor;
+    const QByteArray bytes = EditorFixture::Counting(1024);
+    f->Open(f->WriteImage(QStringLiteral("image.bin"), bytes));
+    const auto press = [&](int key) {
+        f->Key(f->PicHex(), Qt::Key(key & ~Qt::KeyboardModifierMask),
+               Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
+    };
+    for (int key : before)
+        press(key);
+    QCOMPARE(f->Info(3), QString::number(offset));
+    f->Type(f->PicHex(), QStringLiteral("7"));
+    QCOMPARE(f->WorkBytes(), bytes);
+    press(leave);
+    QCOMPARE(editor.PagePointer(), pointer);
+    QByteArray expected = bytes;
+    expected[offset] = 0x07;
+    QCOMPARE(f->WorkBytes(), expected);
+    QVERIFY(editor.Modified());
+    // What the page shows now is what the work file holds.
+    for (int r = 0; r < editor.grid1()->Rows(); ++r) {
+        for (int c = 0; c < 16; ++c) {
+            const qint64 at = pointer - 1 + r * 16 + c;
+            QCOMPARE(editor.grid1()->Value(r, c), CellText::HexOf(quint8(expected.at(at))));
+        }
+    }
+}
+
+// Typing in the text pane after the page has scrolled writes the byte under
+// the cursor on the page shown.
+void tst_EditorDocument::textPaneOnScrolledPage()
+{
+    frmEditor &editor = *f->editor;
+    const QByteArray bytes = EditorFixture::Counting(1024);
+    f->Open(f->WriteImage(QStringLiteral("image.bin"), bytes));
+    f->Key(f->PicHex(), Qt::Key_Tab);
+    for (int i = 0; i < 21; ++i)
+        f->Key(f->PicText(), Qt::Key_Down);
+    f->Key(f->PicText(), Qt::Key_Right);
+    QCOMPARE(editor.PagePointer(), 33LL);
+    QCOMPARE(f->Info(3), QStringLiteral("337"));
+    f->Type(f->PicText(), QStringLiteral("Z"));
+    QByteArray expected = bytes;
+    expected[337] = 'Z';
+    QCOMPARE(f->WorkBytes(), expected);
+    QCOMPARE(editor.grid1()->Value(19, 1), QStringLiteral("5A"));
+    QCOMPARE(editor.grid2()->Value(19, 1), QStringLiteral("Z"));
+    QCOMPARE(QPoint(editor.grid2()->Col(), editor.grid2()->Row()), QPoint(1, 19));
+    f->Key(f->PicText(), Qt::Key_PageUp);
+    QCOMPARE(editor.PagePointer(), 1LL);
+    f->Key(f->PicText(), Qt::Key_PageDown);
+    QCOMPARE(editor.grid2()->Value(1, 1), QStringLiteral("Z"));
+}
+
+// A document of one byte: every movement stays on it, typing writes it.
+void tst_EditorDocument::oneByteDocument()
+{
+    frmEditor &editor = *f->editor;
+    const QString path = f->WriteImage(QStringLiteral("one.bin"), QByteArray(1, '\x11'));
+    f->Open(path);
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Up, Qt::Key_PageUp})
+        f->Key(f->PicHex(), key);
+    f->Key(f->PicHex(), Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(editor.PagePointer(), 1LL);
+    QCOMPARE(QPoint(editor.grid1()->Col(), editor.grid1()->Row()), QPoint(0, 0));
+    // A move that cannot leave the cell leaves the half byte as it is.
+    f->Type(f->PicHex(), QStringLiteral("c"));
+    f->Key(f->PicHex(), Qt::Key_Right);
+    QCOMPARE(f->WorkBytes(), QByteArray(1, '\x11'));
+    QCOMPARE(editor.grid1()->Value(0, 0), QStringLiteral("C"));
+    f->Key(f->PicHex(), Qt::Key_Return);
+    QCOMPARE(f->WorkBytes(), QByteArray(1, '\x0C'));
+    f->Type(f->PicHex(), QStringLiteral("ab"));
+    f->dialogs.AnswerMessages({Dialogs::Answer::Yes});
+    editor.mnuDone_Click();
+    QCOMPARE(EditorFixture::ReadFile(path), QByteArray(1, '\xAB'));
+}
+
+// Keys that are commands, not characters, whatever character code the
+// keyboard hands along with them: Delete sends 7Fh, and terminals start the
+// sequences of Insert and the function keys with Esc.
+void tst_EditorDocument::commandKeysChangeNothing_data()
+{
+    QTest::addColumn<bool>("textPane");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    struct Row
+    {
+        const char *name;
+        Qt::Key key;
+        const char *text;
+        Qt::KeyboardModifiers modifiers;
+    };
+    static const Row rows[] = {
+        {"delete", Qt::Key_Delete, "\x7f", Qt::NoModifier},
+        {"delete on the keypad", Qt::Key_Delete, "\x7f", Qt::KeypadModifier},
+        {"shift+delete", Qt::Key_Delete, "\x7f", Qt::ShiftModifier},
+        {"insert", Qt::Key_Insert, "\x1b", Qt::NoModifier},
+        {"F1", Qt::Key_F1, "\x1b", Qt::NoModifier},
+        {"F5", Qt::Key_F5, "\x1b", Qt::NoModifier},
+        {"F12", Qt::Key_F12, "\x1b", Qt::NoModifier},
+        {"shift+F3", Qt::Key_F3, "\x1b", Qt::ShiftModifier},
+        {"F3 giving a digit", Qt::Key_F3, "3", Qt::NoModifier},
+    };
+    for (bool textPane : {false, true}) {
+        for (const Row &row : rows) {
+            QTest::addRow("%s: %s", textPane ? "text" : "hex", row.name)
+                << textPane << int(row.key) << QString::fromLatin1(row.text) << row.modifiers;
+        }
+    }
+}
+
+void tst_EditorDocument::commandKeysChangeNothing()
+{
+    QFETCH(bool, textPane);
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    frmEditor &editor = *f->editor;
+    const QByteArray bytes = EditorFixture::Counting(32);
+    f->Open(f->WriteImage(QStringLiteral("image.bin"), bytes));
+    if (textPane)
+        f->Key(f->PicHex(), Qt::Key_Tab);
+    QWidget *pane = textPane ? static_cast<QWidget *>(f->PicText()) : f->PicHex();
+    QVERIFY(pane->hasFocus());
+    QTest::sendKeyEvent(QTest::Click, pane, Qt::Key(key), text, modifiers);
+    QCOMPARE(editor.grid1()->Value(0, 0), QStringLiteral("00"));
+    QCOMPARE(editor.grid2()->Value(0, 0), QStringLiteral("."));
+    QCOMPARE(f->WorkBytes(), bytes);
+    QVERIFY(!editor.Modified());
+    // The next character is typed as usual.
+    f->Type(pane, QStringLiteral("A"));
+    QCOMPARE(editor.grid1()->Value(0, 0), textPane ? QStringLiteral("41") : QStringLiteral("A"));
 }
 
 void tst_EditorDocument::doneAsksAboutChanges_data()
@@ -386,7 +553,7 @@ void tst_EditorDocument::lastDir()
     const Dialogs::FileRequest &first = f->dialogs.FileRequests().constFirst().request;
     QCOMPARE(first.folder, Global::AppPath());
     QCOMPARE(first.title, QString::fromLatin1(Caption));
-    QCOMPARE(first.filters, (QStringList{"All Files (*.bin)", "(*.hex)"}));
+    QCOMPARE(first.filters, (QStringList{"All Files (*.bin)", "(*.hex)", "All files (*)"}));
     QVERIFY(first.mustExist);
     QVERIFY(!Global::Settings()->contains(QLatin1String(frmEditor::LastDirKey)));
 

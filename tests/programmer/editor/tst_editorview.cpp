@@ -6,6 +6,7 @@
 #include "workfile.h"
 
 #include <QLabel>
+#include <QMenuBar>
 
 namespace {
 
@@ -45,6 +46,9 @@ private slots:
     void panesStayOnTheSameByte();
     void offsetBaseSwitch();
     void editModeSwitch();
+    void cellsClearedBeforeDrawing();
+    void windowFitsSmallScreen_data();
+    void windowFitsSmallScreen();
 
 private:
     std::unique_ptr<QTemporaryDir> m_workParent;
@@ -98,12 +102,14 @@ void tst_EditorView::pageLayout_data()
     QTest::addColumn<int>("lastRows");
     QTest::addColumn<QString>("lastCaption");
     QTest::addColumn<QPoint>("lastCell");
+    QTest::newRow("1") << 1LL << 2 << "1 of 1" << 1LL << 2 << "1 of 1" << QPoint(0, 0);
     QTest::newRow("16") << 16LL << 2 << "1 of 1" << 1LL << 2 << "1 of 1" << QPoint(15, 0);
     QTest::newRow("256") << 256LL << 16 << "1 of 1" << 1LL << 16 << "1 of 1" << QPoint(15, 15);
     QTest::newRow("300") << 300LL << 19 << "1 of 1" << 1LL << 19 << "1 of 1" << QPoint(11, 18);
     QTest::newRow("320") << 320LL << 20 << "1 of 1" << 17LL << 19 << "1 of 1" << QPoint(15, 18);
     QTest::newRow("512") << 512LL << 20 << "1 of 2" << 209LL << 19 << "2 of 2" << QPoint(15, 18);
     QTest::newRow("640") << 640LL << 20 << "1 of 2" << 337LL << 19 << "2 of 2" << QPoint(15, 18);
+    QTest::newRow("321") << 321LL << 20 << "1 of 2" << 17LL << 20 << "2 of 2" << QPoint(0, 19);
     QTest::newRow("641") << 641LL << 20 << "1 of 3" << 337LL << 20 << "3 of 3" << QPoint(0, 19);
 }
 
@@ -128,8 +134,9 @@ void tst_EditorView::pageLayout()
     QCOMPARE(f->Info(4), caption);
     const int dataRows = int(qMin<qint64>((length + 15) / 16, rows));
     QCOMPARE(DrawnOffsetRows(editor), dataRows);
-    QCOMPARE(editor.grid1()->Value(0, 1), QStringLiteral("01"));
-    QCOMPARE(editor.grid2()->Value(0, 1), QStringLiteral("."));
+    QCOMPARE(editor.grid1()->Value(0, 0), QStringLiteral("00"));
+    QCOMPARE(editor.grid1()->Value(0, 1), length > 1 ? QStringLiteral("01") : QStringLiteral("-1"));
+    QCOMPARE(editor.grid2()->Value(0, 1), length > 1 ? QStringLiteral(".") : QStringLiteral("-1"));
     if (length < rows * 16)
         QCOMPARE(editor.grid1()->Value(rows - 1, 15), QStringLiteral("-1"));
 
@@ -287,6 +294,67 @@ void tst_EditorView::editModeSwitch()
     QTest::mouseClick(controls.lblInfo[7], Qt::LeftButton);
     QVERIFY(f->PicHex()->hasFocus());
     QCOMPARE(editor.EditMode(), int(frmEditor::HexMode));
+}
+
+// A character that draws with no width (the soft hyphen) must not leave the
+// character of the page before visible: every cell starts from its
+// background. Full pages are drawn over each other without clearing the pane.
+void tst_EditorView::cellsClearedBeforeDrawing()
+{
+    frmEditor &editor = *f->editor;
+    QByteArray bytes(1024, 'x');
+    bytes[0] = 'W';
+    bytes[1] = char(0xAD);
+    bytes[320] = char(0xAD);
+    bytes[321] = char(0xAD);
+    f->Open(f->WriteImage(QStringLiteral("image.bin"), bytes));
+    f->Key(f->PicHex(), Qt::Key_PageDown);
+    QCOMPARE(editor.PagePointer(), 321LL);
+    QCOMPARE(editor.grid2()->Value(0, 0), QString(QChar(0xAD)));
+    const QImage image = f->PicText()->image();
+    // Cell (0, 1) showed the same character on both pages.
+    QCOMPARE(image.copy(editor.grid2()->CellRect(0, 0)), image.copy(editor.grid2()->CellRect(0, 1)));
+}
+
+// The whole window, menu included, fits a 1024 x 768 screen, and every label
+// of it has room for its text.
+void tst_EditorView::windowFitsSmallScreen_data()
+{
+    QTest::addColumn<QFont>("paneFont");
+    QTest::newRow("the system's fixed-pitch font") << EditorControls::DefaultPaneFont();
+    // Some fonts hold a few glyphs far wider than any character a pane shows.
+    QFont wide(QStringLiteral("DejaVu Sans"));
+    wide.setPointSize(9);
+    QTest::newRow("a font with wide glyphs beyond Latin-1") << wide;
+}
+
+void tst_EditorView::windowFitsSmallScreen()
+{
+    QFETCH(QFont, paneFont);
+    f = std::make_unique<EditorFixture>(EditorFixture::NoLanguageFile(), paneFont);
+    frmEditor &editor = *f->editor;
+    f->Open(f->WriteImage(QStringLiteral("image.bin"), EditorFixture::Counting(1000000)));
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    // Room for a title bar and borders around the window.
+    const QSize frame = editor.frameGeometry().size().expandedTo(editor.size() + QSize(16, 40));
+    QVERIFY2(frame.width() <= 1024 && frame.height() <= 768,
+             qPrintable(QStringLiteral("%1 x %2").arg(frame.width()).arg(frame.height())));
+    QVERIFY(editor.menuBar()->isVisible());
+    QVERIFY(editor.menuBar()->geometry().bottom() < editor.centralWidget()->y() + 1);
+    const auto labels = editor.findChildren<QLabel *>();
+    for (const QLabel *label : labels) {
+        if (!label->isVisibleTo(&editor) || label->text().isEmpty() || label == editor.Controls().Label7)
+            continue;
+        const int needed = label->fontMetrics().horizontalAdvance(label->text());
+        QVERIFY2(needed <= label->contentsRect().width(),
+                 qPrintable(QStringLiteral("%1 \"%2\": %3 > %4").arg(label->objectName(), label->text())
+                                .arg(needed).arg(label->contentsRect().width())));
+    }
+    // Every byte value's character fits its cell in the text pane.
+    for (int code = 33; code < 256; ++code) {
+        const QString text = CellText::CharOf(quint8(code));
+        QVERIFY2(f->PicText()->textWidth(text) <= editor.grid2()->CellRect(0, 0).width(), qPrintable(text));
+    }
 }
 
 EDITOR_TEST_MAIN(tst_EditorView)

@@ -249,6 +249,11 @@ void tst_WorkDocument::saveKeepsBytesBeyondTheDocument()
     WriteFile(image, "abcdefghijklmnopqrstuvwxyz");
     QVERIFY(document->SaveTo(image, nullptr));
     QCOMPARE(ReadFile(image), QByteArray("0x23456789klmnopqrstuvwxyz"));
+    // Saved under another name, the file holds the document and nothing else.
+    const QString other = Path(QStringLiteral("other.bin"));
+    WriteFile(other, "abcdefghijklmnopqrstuvwxyz");
+    QVERIFY(document->SaveTo(other, nullptr, WorkDocument::Tail::Drop));
+    QCOMPARE(ReadFile(other), QByteArray("0x23456789"));
 }
 
 void tst_WorkDocument::saveKeepsPermissions()

@@ -17,6 +17,7 @@ private slots:
     void clickingAnotherItemReplacesText();
     void indexOutsideItemsChangesNothing_data();
     void indexOutsideItemsChangesNothing();
+    void everyTextShowsWhole();
 };
 
 namespace {
@@ -114,6 +115,47 @@ void tst_frmAbout::indexOutsideItemsChangesNothing()
     about.lstMain_ItemClick(2);
     about.lstMain_ItemClick(index);
     QCOMPARE(about.lblInfo()->text(), QStringLiteral("VELTRA software v 1.9"));
+}
+
+// Every text of the box, at the font it is shown in, fits the place it is
+// given: the web address on one line, each item's text wrapped in the
+// information label, the list's items inside the list, OK on its button.
+void tst_frmAbout::everyTextShowsWhole()
+{
+    frmAbout about;
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    const auto labels = about.findChildren<QLabel *>();
+    QVERIFY(labels.size() >= 2);
+    for (const QLabel *label : labels) {
+        QVERIFY(about.rect().contains(label->geometry()));
+        const QRect room = label->contentsRect();
+        if (label->wordWrap())
+            continue;
+        const QSize needed = label->fontMetrics().size(0, label->text());
+        QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
+                 qPrintable(QStringLiteral("%1: %2 x %3 in %4 x %5").arg(label->objectName()).arg(needed.width())
+                                .arg(needed.height()).arg(room.width()).arg(room.height())));
+    }
+    QLabel *info = about.lblInfo();
+    for (int index = 0; index <= 4; ++index) {
+        about.lstMain_ItemClick(index);
+        const QRect room = info->contentsRect();
+        const QRect needed = info->fontMetrics().boundingRect(room, Qt::TextWordWrap | int(info->alignment()),
+                                                              info->text());
+        QVERIFY2(needed.height() <= room.height() && needed.width() <= room.width(),
+                 qPrintable(QStringLiteral("item %1: %2 x %3 in %4 x %5").arg(index).arg(needed.width())
+                                .arg(needed.height()).arg(room.width()).arg(room.height())));
+    }
+    QListWidget *list = about.lstMain();
+    for (int row = 0; row < list->count(); ++row) {
+        const QRect item = list->visualItemRect(list->item(row));
+        QVERIFY2(list->viewport()->rect().contains(item), qPrintable(list->item(row)->text()));
+        QVERIFY(list->fontMetrics().horizontalAdvance(list->item(row)->text()) <= item.width());
+    }
+    QPushButton *ok = about.cmdOK();
+    QVERIFY(ok->fontMetrics().horizontalAdvance(ok->text()) < ok->width());
+    QVERIFY(about.rect().contains(ok->geometry()));
 }
 
 QTEST_MAIN(tst_frmAbout)

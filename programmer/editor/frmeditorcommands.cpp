@@ -1,0 +1,364 @@
+// frmEditor: the commands of the menus beyond Open and Done.
+#include "frmeditor.h"
+
+#include "busyscope.h"
+#include "dialogs.h"
+#include "finder.h"
+#include "global.h"
+#include "grid.h"
+#include "gridsurface.h"
+#include "offsetparser.h"
+#include "progressbox.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+
+struct frmEditor::CommandEntry
+{
+    enum class Menu { File, Edit, Search };
+
+    const char *name;
+    const char *text;
+    Menu menu;
+    // Up to two key combinations; 0 for none.
+    int keys[2];
+    void (frmEditor::*handler)();
+};
+
+// The commands, their menus and keys, in menu order.
+const frmEditor::CommandEntry frmEditor::Commands[] = {
+    {"Save", "&Save", CommandEntry::Menu::File, {(Qt::CTRL | Qt::Key_S).toCombined(), 0}, &frmEditor::Save},
+    {"SaveAs", "Save &As...", CommandEntry::Menu::File, {(Qt::CTRL | Qt::SHIFT | Qt::Key_S).toCombined(), 0},
+     &frmEditor::SaveAs},
+    {"Revert", "&Revert", CommandEntry::Menu::File, {0, 0}, &frmEditor::Revert},
+    {"Undo", "&Undo", CommandEntry::Menu::Edit, {(Qt::CTRL | Qt::Key_Z).toCombined(), 0}, &frmEditor::Undo},
+    {"Redo", "&Redo", CommandEntry::Menu::Edit,
+     {(Qt::CTRL | Qt::Key_Y).toCombined(), (Qt::CTRL | Qt::SHIFT | Qt::Key_Z).toCombined()}, &frmEditor::Redo},
+    {"Copy", "&Copy", CommandEntry::Menu::Edit, {(Qt::CTRL | Qt::Key_C).toCombined(), 0}, &frmEditor::Copy},
+    {"Paste", "&Paste", CommandEntry::Menu::Edit, {(Qt::CTRL | Qt::Key_V).toCombined(), 0}, &frmEditor::Paste},
+    {"Fill", "&Fill...", CommandEntry::Menu::Edit, {(Qt::CTRL | Qt::SHIFT | Qt::Key_F).toCombined(), 0},
+     &frmEditor::Fill},
+    {"GoTo", "&Go to offset...", CommandEntry::Menu::Search, {(Qt::CTRL | Qt::Key_G).toCombined(), 0},
+     &frmEditor::GoToOffset},
+    {"Find", "&Find...", CommandEntry::Menu::Search, {(Qt::CTRL | Qt::Key_F).toCombined(), 0}, &frmEditor::Find},
+    {"FindNext", "Find &next", CommandEntry::Menu::Search, {QKeyCombination(Qt::Key_F3).toCombined(), 0},
+     &frmEditor::FindNext},
+    {"FindPrevious", "Find &previous", CommandEntry::Menu::Search, {(Qt::SHIFT | Qt::Key_F3).toCombined(), 0},
+     &frmEditor::FindPrevious},
+    {"Compare", "&Compare with file...", CommandEntry::Menu::Search, {(Qt::CTRL | Qt::Key_K).toCombined(), 0},
+     &frmEditor::CompareWithFile},
+    {"NextDifference", "Next &difference", CommandEntry::Menu::Search, {QKeyCombination(Qt::Key_F6).toCombined(), 0},
+     &frmEditor::NextDifference},
+    {"PreviousDifference", "Previous d&ifference", CommandEntry::Menu::Search,
+     {(Qt::SHIFT | Qt::Key_F6).toCombined(), 0}, &frmEditor::PreviousDifference},
+};
+
+namespace {
+
+QString Quoted(const QString &path)
+{
+    return QLatin1Char('"') + QDir::toNativeSeparators(path) + QLatin1Char('"');
+}
+
+} // namespace
+
+// New menus come after Done; the file commands follow Open in its menu.
+void frmEditor::BuildCommands()
+{
+    m_mnuEdit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    m_mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    m_mnuSearch = menuBar()->addMenu(QStringLiteral("&Search"));
+    m_mnuSearch->setObjectName(QStringLiteral("mnuSearch"));
+    for (const CommandEntry &entry : Commands) {
+        QMenu *menu = entry.menu == CommandEntry::Menu::File   ? m_mn
+                      : entry.menu == CommandEntry::Menu::Edit ? m_mnuEdit
+                                                               : m_mnuSearch;
+        QAction *action = menu->addAction(QString::fromLatin1(entry.text));
+        action->setObjectName(QStringLiteral("mnu") + QLatin1String(entry.name));
+        QList<QKeySequence> keys;
+        for (int key : entry.keys) {
+            if (key != 0)
+                keys.append(QKeySequence(key));
+        }
+        action->setShortcuts(keys);
+        addAction(action);
+        connect(action, &QAction::triggered, this, entry.handler);
+        m_commands.append(action);
+    }
+}
+
+QAction *frmEditor::Command(const QString &name) const
+{
+    return findChild<QAction *>(QStringLiteral("mnu") + name);
+}
+
+void frmEditor::EnableCommands(bool enabled)
+{
+    for (QAction *action : std::as_const(m_commands))
+        action->setEnabled(enabled);
+}
+
+// A command runs on a loaded document while nothing else runs, and takes a
+// byte typed halfway as part of the document.
+bool frmEditor::ReadyForCommand()
+{
+    if (m_busy || !m_fileLoaded)
+        return false;
+    CompleteHalfByte(m_grid1->Row(), m_grid1->Col());
+    return true;
+}
+
+void frmEditor::ShowInformation(const QString &text, bool warning)
+{
+    m_dialogs.message(this, {windowTitle(), text, warning ? Dialogs::Icon::Exclamation : Dialogs::Icon::Information,
+                             Dialogs::Buttons::Ok});
+}
+
+bool frmEditor::ScanProgressed(const BusyScope &busy, qint64 done, qint64 total)
+{
+    m_controls.Picture1->show();
+    ShowProgress(total > 0 ? int(done * 100 / total) : 100);
+    return !busy.CancelRequested();
+}
+
+void frmEditor::Save()
+{
+    if (ReadyForCommand())
+        SaveFile();
+}
+
+QStringList frmEditor::EditorFilters() const
+{
+    return Global::NameFilters(QString::fromLatin1(OpenFilter));
+}
+
+void frmEditor::SaveAs()
+{
+    if (!ReadyForCommand())
+        return;
+    Dialogs::FileRequest request;
+    request.mode = Dialogs::FileRequest::Mode::Save;
+    request.title = windowTitle();
+    request.folder = Global::Settings()->value(QLatin1String(LastDirKey), Global::AppPath()).toString();
+    request.filters = EditorFilters();
+    request.mustExist = false;
+    const std::optional<QString> name = m_dialogs.chooseFile(this, request);
+    if (!name || name->trimmed().isEmpty())
+        return;
+    if (!WriteDocument(*name, WorkDocument::Tail::Drop))
+        return;
+    StoreLastDir(*name);
+    m_currentFile = *name;
+    m_controls.Label7->setText(QDir::toNativeSeparators(*name));
+}
+
+// Back to the state of the last save, through the history when it can.
+void frmEditor::Revert()
+{
+    if (!ReadyForCommand() || !m_modified)
+        return;
+    const Dialogs::Message question{windowTitle(),
+                                    Quoted(m_currentFile) + QStringLiteral(": drop every change since the last save?"),
+                                    Dialogs::Icon::Question, Dialogs::Buttons::YesNo};
+    if (m_dialogs.message(this, question) != Dialogs::Answer::Yes)
+        return;
+    const qint64 position = CurrentPosition();
+    if (!m_session.Revert()) {
+        const QString file = m_currentFile;
+        if (!OpenFile(file))
+            return;
+        m_session.Reset();
+        ComputeSums();
+    }
+    m_modified = m_session.IsModified();
+    FillGrid();
+    GoToPosition(position);
+    ShowSums();
+}
+
+void frmEditor::Undo()
+{
+    if (!ReadyForCommand() || !m_session.CanUndo())
+        return;
+    if (m_session.Undo())
+        AfterEdit();
+}
+
+void frmEditor::Redo()
+{
+    if (!ReadyForCommand() || !m_session.CanRedo())
+        return;
+    if (m_session.Redo())
+        AfterEdit();
+}
+
+// The page shows the document as it now is, with the cursor on the byte
+// last changed.
+void frmEditor::AfterEdit()
+{
+    m_modified = m_session.IsModified();
+    FillGrid();
+    if (m_lastChange > 0)
+        GoToPosition(m_lastChange);
+    ShowSums();
+}
+
+void frmEditor::GoToOffset()
+{
+    if (!ReadyForCommand())
+        return;
+    const auto answer = m_dialogs.askText(this, {windowTitle(), QStringLiteral("Offset (0x1F0, 1F0h, 496, +16, -0x10):"),
+                                                 m_gotoText, {}, 0});
+    if (!answer)
+        return;
+    m_gotoText = answer->text;
+    const auto result = OffsetParser::Parse(answer->text, CurrentPosition() - 1, m_document.Length());
+    if (!result.ok()) {
+        ShowInformation(QStringLiteral("\"%1\" is not an offset in this file (0 to %2).")
+                            .arg(answer->text).arg(m_document.Length() - 1), true);
+        return;
+    }
+    GoToPosition(result.offset + 1);
+}
+
+bool frmEditor::AskPattern()
+{
+    static const QStringList Kinds{QStringLiteral("Hex bytes"), QStringLiteral("Text, match case"),
+                                   QStringLiteral("Text, any case")};
+    const auto answer = m_dialogs.askText(this, {windowTitle(), QStringLiteral("Find:"), m_findText, Kinds, m_findKind});
+    if (!answer)
+        return false;
+    m_findText = answer->text;
+    m_findKind = answer->choice;
+    const FindPattern::Result result = m_findKind == 0 ? FindPattern::FromHex(answer->text)
+                                                       : FindPattern::FromText(answer->text, m_findKind == 1);
+    if (!result.ok()) {
+        ShowInformation(QStringLiteral("\"%1\" cannot be searched for: %2.")
+                            .arg(answer->text, m_findKind == 0 ? QStringLiteral("give bytes as pairs of hex digits")
+                                                               : QStringLiteral("give a text in Latin-1")),
+                        true);
+        return false;
+    }
+    m_pattern = result.pattern;
+    m_hasPattern = true;
+    return true;
+}
+
+void frmEditor::Find()
+{
+    if (ReadyForCommand() && AskPattern())
+        RunFind(CurrentPosition(), true);
+}
+
+void frmEditor::FindNext()
+{
+    if (!ReadyForCommand())
+        return;
+    if (!m_hasPattern && !AskPattern())
+        return;
+    RunFind(CurrentPosition() + 1, true);
+}
+
+void frmEditor::FindPrevious()
+{
+    if (!ReadyForCommand())
+        return;
+    if (!m_hasPattern && !AskPattern())
+        return;
+    RunFind(CurrentPosition() - 1, false);
+}
+
+// Searches round the end once; the user is told when it went round.
+void frmEditor::RunFind(qint64 start, bool forward)
+{
+    Finder finder(m_document.WorkPath());
+    Finder::Result result;
+    {
+        BusyScope busy(m_busy);
+        m_controls.Picture1->Start(QStringLiteral("Searching... (Esc stops)"));
+        result = finder.Find(m_pattern, qBound<qint64>(1, start, m_document.Length()),
+                             forward ? Finder::Direction::Forward : Finder::Direction::Backward, true,
+                             [&](qint64 done, qint64 total) { return ScanProgressed(busy, done, total); });
+        m_controls.Picture1->hide();
+    }
+    switch (result.status) {
+    case Finder::Status::Found:
+        GoToPosition(result.position);
+        if (result.wrapped)
+            ShowInformation(forward ? QStringLiteral("The search went on from the start of the file.")
+                                    : QStringLiteral("The search went on from the end of the file."),
+                            false);
+        break;
+    case Finder::Status::NotFound:
+        ShowInformation(QStringLiteral("\"%1\" was not found.").arg(m_findText), false);
+        break;
+    case Finder::Status::Failed: ShowInformation(finder.ErrorString(), true); break;
+    case Finder::Status::Cancelled: break;
+    }
+}
+
+void frmEditor::CompareWithFile()
+{
+    if (!ReadyForCommand())
+        return;
+    Dialogs::FileRequest request;
+    request.title = windowTitle();
+    request.folder = Global::Settings()->value(QLatin1String(LastDirKey), Global::AppPath()).toString();
+    request.filters = EditorFilters();
+    const std::optional<QString> other = m_dialogs.chooseFile(this, request);
+    if (!other || other->trimmed().isEmpty())
+        return;
+    auto comparer = std::make_unique<FileComparer>(m_document.WorkPath(), *other);
+    FileComparer::Result count;
+    if (comparer->Open()) {
+        BusyScope busy(m_busy);
+        m_controls.Picture1->Start(QStringLiteral("Comparing... (Esc stops)"));
+        count = comparer->CountDifferences(
+            [&](qint64 done, qint64 total) { return ScanProgressed(busy, done, total); });
+        m_controls.Picture1->hide();
+    } else {
+        count.status = FileComparer::Status::Failed;
+    }
+    if (count.status != FileComparer::Status::Found) {
+        if (count.status == FileComparer::Status::Failed)
+            ShowInformation(Quoted(*other) + QLatin1Char('\n') + comparer->ErrorString(), true);
+        return;
+    }
+    m_comparer = std::move(comparer);
+    m_differenceCount = count.value;
+    ColourPage();
+    ShowSums();
+}
+
+void frmEditor::NextDifference()
+{
+    RunDifference(true);
+}
+
+void frmEditor::PreviousDifference()
+{
+    RunDifference(false);
+}
+
+void frmEditor::RunDifference(bool forward)
+{
+    if (!ReadyForCommand() || !m_comparer)
+        return;
+    FileComparer::Result result;
+    {
+        BusyScope busy(m_busy);
+        m_controls.Picture1->Start(QStringLiteral("Comparing... (Esc stops)"));
+        const qint64 start = CurrentPosition() + (forward ? 1 : -1);
+        result = m_comparer->FindDifference(
+            start, forward ? FileComparer::Direction::Forward : FileComparer::Direction::Backward,
+            [&](qint64 done, qint64 total) { return ScanProgressed(busy, done, total); });
+        m_controls.Picture1->hide();
+    }
+    if (result.status == FileComparer::Status::Found && result.value <= m_document.Length())
+        GoToPosition(result.value);
+}

@@ -1,0 +1,280 @@
+// frmEditor: the selection and its commands, the cell colours, the scroll
+// bar, the mouse wheel and the sums of the information area.
+#include "frmeditor.h"
+
+#include "busyscope.h"
+#include "celltext.h"
+#include "dialogs.h"
+#include "grid.h"
+#include "gridsurface.h"
+#include "progressbox.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <climits>
+
+namespace {
+
+// Keys that move the cursor; with Shift they stretch the selection.
+bool IsMovementKey(int key)
+{
+    static constexpr int Keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,   Qt::Key_Down,
+                                   Qt::Key_Home, Qt::Key_End,   Qt::Key_PageUp, Qt::Key_PageDown};
+    return std::find(std::begin(Keys), std::end(Keys), key) != std::end(Keys);
+}
+
+// Copying more than this many bytes at once is refused.
+constexpr qint64 MaxCopyBytes = 16 * 1024 * 1024;
+constexpr int WheelRowsPerStep = 3;
+constexpr int WheelStep = 120;
+
+} // namespace
+
+qint64 frmEditor::CurrentPosition() const
+{
+    return m_fileLoaded ? m_page.Position(m_grid1->Row(), m_grid1->Col()) : 0;
+}
+
+frmEditor::Range frmEditor::Selection() const
+{
+    const qint64 current = CurrentPosition();
+    if (m_anchor <= 0)
+        return {current, current > 0 ? 1 : 0};
+    return {qMin(m_anchor, current), qAbs(m_anchor - current) + 1};
+}
+
+Grid *frmEditor::ActiveGrid() const
+{
+    return m_editMode == TextMode ? m_grid2 : m_grid1;
+}
+
+void frmEditor::GoToPosition(qint64 position)
+{
+    if (!m_fileLoaded || position < 1 || position > m_document.Length())
+        return;
+    const qint64 shown = qint64(m_grid1->Rows()) * PageLayout::BytesPerRow;
+    if (position < m_page.PagePointer() || position >= m_page.PagePointer() + shown) {
+        const qint64 rowStart = (position - 1) / PageLayout::BytesPerRow * PageLayout::BytesPerRow + 1;
+        GoTo(qMin(rowStart, m_page.LastPage()));
+    }
+    const qint64 index = position - m_page.PagePointer();
+    ActiveGrid()->SelectCell(int(index / PageLayout::BytesPerRow), int(index % PageLayout::BytesPerRow));
+}
+
+void frmEditor::OnChange(qint64 position, QByteArrayView before, QByteArrayView after)
+{
+    m_checksums.Change(position, before, after);
+    if (m_comparer)
+        m_differenceCount += m_comparer->CountChange(position, before, after);
+    m_lastChange = position;
+}
+
+// Input is held off meanwhile: an edit must not meet half-computed sums.
+void frmEditor::ComputeSums()
+{
+    {
+        BusyScope busy(m_busy);
+        m_checksums.ComputeFile(m_document.WorkPath(), [](qint64, qint64) {
+            QCoreApplication::processEvents();
+            return true;
+        });
+    }
+    ShowSums();
+}
+
+void frmEditor::ShowSums()
+{
+    if (!m_fileLoaded || !m_checksums.IsValid()) {
+        m_controls.lblSums->clear();
+        return;
+    }
+    const Checksums::Values v = m_checksums.Current();
+    const auto hex = [](quint32 value, int digits) {
+        return QStringLiteral("%1").arg(value, digits, 16, QLatin1Char('0')).toUpper();
+    };
+    QString text = QStringLiteral("Sum-8: %1   Sum-16: %2   CRC-16: %3   CRC-32: %4")
+                       .arg(hex(v.sum8, 2), hex(v.sum16, 4), hex(v.crc16, 4), hex(v.crc32, 8));
+    if (m_comparer)
+        text += QStringLiteral("   Differences: %1").arg(m_differenceCount);
+    m_controls.lblSums->setText(text);
+}
+
+QColor frmEditor::CellColour(qint64 position, const QBitArray &changed, const QBitArray &differs) const
+{
+    const Range selection = Selection();
+    const qint64 index = position - m_page.PagePointer();
+    if (m_anchor > 0 && position >= selection.first && position < selection.first + selection.count)
+        return SelectedColour;
+    if (index < differs.size() && differs.testBit(index))
+        return DifferentColour;
+    if (index < changed.size() && changed.testBit(index))
+        return ChangedColour;
+    return {};
+}
+
+// Only cells whose colour changes are drawn again.
+void frmEditor::ColourPage()
+{
+    if (!m_fileLoaded)
+        return;
+    const qint64 pointer = m_page.PagePointer();
+    const qint64 count = qint64(m_grid1->Rows()) * PageLayout::BytesPerRow;
+    const QBitArray changed = m_session.ChangedSinceSave(pointer, count);
+    const QBitArray differs = m_comparer ? m_comparer->Differences(pointer, count) : QBitArray();
+    for (int r = 0; r < m_grid1->Rows(); ++r) {
+        for (int c = 0; c < PageLayout::BytesPerRow; ++c) {
+            const QColor colour = CellColour(m_page.Position(r, c), changed, differs);
+            m_grid1->setCellBackground(r, c, colour);
+            m_grid2->setCellBackground(r, c, colour);
+        }
+    }
+    m_selectionShown = m_anchor > 0;
+}
+
+// Shift with a movement key starts or stretches the selection; a movement
+// without Shift, or a click, ends it. The grid moves after this has run.
+bool frmEditor::FilterPaneEvent(QObject *, QEvent *event)
+{
+    if (!m_fileLoaded || m_busy)
+        return false;
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (!IsMovementKey(key->key()))
+            return false;
+        if (key->modifiers() & Qt::ShiftModifier) {
+            if (m_anchor == 0)
+                m_anchor = CurrentPosition();
+        } else {
+            m_anchor = 0;
+        }
+    } else if (event->type() == QEvent::MouseButtonPress) {
+        m_anchor = 0;
+    } else if (event->type() == QEvent::Wheel) {
+        const int steps = static_cast<QWheelEvent *>(event)->angleDelta().y() / WheelStep;
+        ScrollByRows(-qint64(steps) * WheelRowsPerStep);
+        return true;
+    }
+    return false;
+}
+
+void frmEditor::ScrollByRows(qint64 rows)
+{
+    if (!m_fileLoaded || m_busy || rows == 0)
+        return;
+    CompleteHalfByte(m_grid1->Row(), m_grid1->Col());
+    const qint64 target = qBound<qint64>(1, m_page.PagePointer() + rows * PageLayout::BytesPerRow, m_page.LastPage());
+    if (target != m_page.PagePointer())
+        GoTo(target);
+}
+
+// Rows of 16 bytes; a document too long for the bar's range moves it in
+// steps of several rows.
+void frmEditor::ShowScrollPosition()
+{
+    QScrollBar *bar = m_controls.ScrollBar;
+    const QSignalBlocker quiet(bar);
+    if (!m_fileLoaded) {
+        bar->setRange(0, 0);
+        bar->setEnabled(false);
+        return;
+    }
+    const qint64 lastRow = (m_page.LastPage() - 1) / PageLayout::BytesPerRow;
+    const qint64 rowsPerStep = lastRow / INT_MAX + 1;
+    bar->setEnabled(true);
+    bar->setRange(0, int(lastRow / rowsPerStep));
+    bar->setPageStep(PageLayout::RowsPerPage);
+    bar->setValue(int((m_page.PagePointer() - 1) / PageLayout::BytesPerRow / rowsPerStep));
+}
+
+void frmEditor::ScrollTo(int value)
+{
+    if (!m_fileLoaded || m_busy)
+        return;
+    const qint64 lastRow = (m_page.LastPage() - 1) / PageLayout::BytesPerRow;
+    const qint64 rowsPerStep = lastRow / INT_MAX + 1;
+    const qint64 row = qMin(qint64(value) * rowsPerStep, lastRow);
+    ScrollByRows(row - (m_page.PagePointer() - 1) / PageLayout::BytesPerRow);
+}
+
+// Hex text from the hex pane, the characters shown from the text pane.
+void frmEditor::Copy()
+{
+    if (!ReadyForCommand())
+        return;
+    const Range selection = Selection();
+    if (selection.count > MaxCopyBytes) {
+        ShowInformation(QStringLiteral("Select at most %1 bytes to copy.").arg(MaxCopyBytes), true);
+        return;
+    }
+    const QByteArray bytes = m_document.Read(selection.first, selection.count);
+    QString text;
+    if (m_editMode == TextMode) {
+        for (char byte : bytes)
+            text += CellText::CharOf(quint8(byte));
+    } else {
+        text = QString::fromLatin1(bytes.toHex(' ').toUpper());
+    }
+    QGuiApplication::clipboard()->setText(text);
+}
+
+// Overwrites from the current byte; what would run past the end is dropped.
+void frmEditor::Paste()
+{
+    if (!ReadyForCommand())
+        return;
+    const QString text = QGuiApplication::clipboard()->text();
+    const FindPattern::Result parsed = m_editMode == TextMode ? FindPattern::FromText(text, true)
+                                                              : FindPattern::FromHex(text);
+    if (!parsed.ok()) {
+        ShowInformation(m_editMode == TextMode ? QStringLiteral("The clipboard holds no text in Latin-1.")
+                                               : QStringLiteral("The clipboard holds no bytes in hex digits."),
+                        true);
+        return;
+    }
+    const qint64 position = CurrentPosition();
+    const QByteArray bytes = parsed.pattern.Bytes().left(qsizetype(m_document.Length() - position + 1));
+    const Range before{position, bytes.size()};
+    if (!m_session.Write(position, bytes))
+        return;
+    m_anchor = 0;
+    m_modified = m_session.IsModified();
+    FillGrid();
+    GoToPosition(before.first);
+    ShowSums();
+}
+
+void frmEditor::Fill()
+{
+    if (!ReadyForCommand())
+        return;
+    const Range selection = Selection();
+    const auto answer = m_dialogs.askText(this, {windowTitle(), QStringLiteral("Fill with the byte (hex):"),
+                                                 m_fillText, {}, 0});
+    if (!answer)
+        return;
+    const FindPattern::Result value = FindPattern::FromHex(answer->text);
+    if (!value.ok() || value.pattern.Length() != 1) {
+        ShowInformation(QStringLiteral("\"%1\" is not one byte in hex (00 to FF).").arg(answer->text), true);
+        return;
+    }
+    m_fillText = answer->text;
+    bool filled = false;
+    {
+        BusyScope busy(m_busy);
+        m_controls.Picture1->Start(QStringLiteral("Filling... (Esc stops)"));
+        filled = m_session.Fill(selection.first, selection.count, quint8(value.pattern.Bytes().at(0)),
+                                [&](qint64 done, qint64 total) { return ScanProgressed(busy, done, total); });
+        m_controls.Picture1->hide();
+    }
+    // A fill stopped by Esc keeps what it has done; one that failed is
+    // reported. Either way the page shows the document as it now is.
+    if (!filled)
+        ShowInformation(QStringLiteral("%1\n%2").arg(m_document.ErrorCode()).arg(m_document.ErrorString()), true);
+    m_modified = m_session.IsModified();
+    FillGrid();
+    ShowSums();
+}

@@ -1,0 +1,533 @@
+#include "celltext.h"
+#include "checksums.h"
+#include "editorfixture.h"
+#include "grid.h"
+#include "gridsurface.h"
+#include "progressbox.h"
+#include "workfile.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QLabel>
+#include <QScrollBar>
+#include <QSignalSpy>
+
+namespace {
+
+using TextAnswer = Dialogs::TextAnswer;
+
+QString SumsOf(const QByteArray &bytes)
+{
+    Checksums sums;
+    sums.ComputeBytes(bytes);
+    const Checksums::Values v = sums.Current();
+    return QStringLiteral("CRC-16: %1   CRC-32: %2")
+        .arg(v.crc16, 4, 16, QLatin1Char('0'))
+        .arg(v.crc32, 8, 16, QLatin1Char('0'))
+        .toUpper();
+}
+
+} // namespace
+
+// The commands beyond Open and Done, through the editor's keys and menus.
+class tst_EditorCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void commandKeys_data();
+    void commandKeys();
+    void commandsNeedADocument();
+    void selectionCopiedAndPasted();
+    void textPaneCopiesText();
+    void fillSelection();
+    void saveThenDoneAsksNothing();
+    void saveAsWritesTheDocument();
+    void revertDropsChanges();
+    void undoRedoFollowModified();
+    void goToOffset_data();
+    void goToOffset();
+    void findWrapsWithMessage();
+    void longFindStopsOnEsc();
+    void compareMarksDifferences();
+    void changedBytesColoured();
+    void wheelAndScrollBarMoveThePage();
+    void sumsFollowEdits();
+
+private:
+    void Press(int key);
+    QByteArray OpenCounting(qint64 length);
+
+    std::unique_ptr<QTemporaryDir> m_workParent;
+    std::unique_ptr<EditorFixture> f;
+    QString m_path;
+};
+
+void tst_EditorCommands::initTestCase()
+{
+    m_workParent = std::make_unique<QTemporaryDir>();
+    WorkFile::SetParentFolder(m_workParent->path());
+}
+
+void tst_EditorCommands::init()
+{
+    f = std::make_unique<EditorFixture>();
+}
+
+void tst_EditorCommands::cleanup()
+{
+    f.reset();
+}
+
+void tst_EditorCommands::Press(int key)
+{
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key & ~Qt::KeyboardModifierMask),
+                    Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
+}
+
+QByteArray tst_EditorCommands::OpenCounting(qint64 length)
+{
+    const QByteArray bytes = EditorFixture::Counting(length);
+    m_path = f->WriteImage(QStringLiteral("image.bin"), bytes);
+    f->Open(m_path);
+    return bytes;
+}
+
+void tst_EditorCommands::commandKeys_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("key");
+    const int ctrl = int(Qt::ControlModifier);
+    const int shift = int(Qt::ShiftModifier);
+    QTest::newRow("save") << "Save" << (ctrl | Qt::Key_S);
+    QTest::newRow("save as") << "SaveAs" << (ctrl | shift | Qt::Key_S);
+    QTest::newRow("undo") << "Undo" << (ctrl | Qt::Key_Z);
+    QTest::newRow("redo") << "Redo" << (ctrl | Qt::Key_Y);
+    QTest::newRow("redo, ctrl+shift+z") << "Redo" << (ctrl | shift | Qt::Key_Z);
+    QTest::newRow("copy") << "Copy" << (ctrl | Qt::Key_C);
+    QTest::newRow("paste") << "Paste" << (ctrl | Qt::Key_V);
+    QTest::newRow("fill") << "Fill" << (ctrl | shift | Qt::Key_F);
+    QTest::newRow("go to") << "GoTo" << (ctrl | Qt::Key_G);
+    QTest::newRow("find") << "Find" << (ctrl | Qt::Key_F);
+    QTest::newRow("find next") << "FindNext" << int(Qt::Key_F3);
+    QTest::newRow("find previous") << "FindPrevious" << (shift | Qt::Key_F3);
+    QTest::newRow("compare") << "Compare" << (ctrl | Qt::Key_K);
+    QTest::newRow("next difference") << "NextDifference" << int(Qt::Key_F6);
+    QTest::newRow("previous difference") << "PreviousDifference" << (shift | Qt::Key_F6);
+}
+
+// Each key triggers its command, from either pane, and nothing else.
+void tst_EditorCommands::commandKeys()
+{
+    QFETCH(QString, command);
+    QFETCH(int, key);
+    OpenCounting(64);
+    QAction *action = f->editor->Command(command);
+    QVERIFY(action);
+    QVERIFY(action->isEnabled());
+    for (QWidget *pane : {static_cast<QWidget *>(f->PicHex()), static_cast<QWidget *>(f->PicText())}) {
+        pane->setFocus();
+        QSignalSpy triggered(action, &QAction::triggered);
+        QVERIFY(triggered.isValid());
+        Press(key);
+        QCOMPARE(triggered.size(), 1);
+    }
+    // The keys of the grid and of Open are untouched.
+    QCOMPARE(f->editor->sm1()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+}
+
+void tst_EditorCommands::commandsNeedADocument()
+{
+    for (const char *name : {"Save", "Undo", "Find", "Compare", "Fill"})
+        QVERIFY2(!f->editor->Command(QLatin1String(name))->isEnabled(), name);
+    f->editor->Find();
+    f->editor->Paste();
+    QVERIFY(f->dialogs.TextRequests().isEmpty());
+    QVERIFY(f->dialogs.Messages().isEmpty());
+}
+
+// Shift+Right selects; Ctrl+C copies hex text; Ctrl+V writes it over the
+// bytes from the current cell, as one step that Ctrl+Z takes back.
+void tst_EditorCommands::selectionCopiedAndPasted()
+{
+    frmEditor &editor = *f->editor;
+    const QByteArray bytes = OpenCounting(40);
+    for (int i = 0; i < 3; ++i)
+        Press(int(Qt::ShiftModifier) | Qt::Key_Right);
+    QCOMPARE(editor.Selection().first, 1LL);
+    QCOMPARE(editor.Selection().count, 4LL);
+    QCOMPARE(editor.grid1()->CellBackground(0, 2), frmEditor::SelectedColour);
+    QCOMPARE(editor.grid2()->CellBackground(0, 3), frmEditor::SelectedColour);
+    QVERIFY(!editor.grid1()->CellBackground(0, 4).isValid());
+    Press(int(Qt::ControlModifier) | Qt::Key_C);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("00 01 02 03"));
+
+    Press(Qt::Key_Down);
+    QVERIFY(!editor.HasSelection());
+    QVERIFY(!editor.grid1()->CellBackground(0, 2).isValid());
+    QCOMPARE(editor.CurrentPosition(), 20LL);
+    Press(int(Qt::ControlModifier) | Qt::Key_V);
+    QByteArray expected = bytes;
+    expected.replace(19, 4, QByteArray::fromHex("00010203"));
+    QCOMPARE(f->WorkBytes(), expected);
+    QVERIFY(editor.Modified());
+    QCOMPARE(editor.grid1()->Value(1, 6), QStringLiteral("03"));
+    QCOMPARE(editor.CurrentPosition(), 20LL);
+
+    // Pasting at the end writes what fits; the length stays.
+    Press(int(Qt::ControlModifier) | Qt::Key_End);
+    Press(int(Qt::ControlModifier) | Qt::Key_V);
+    expected[39] = 0;
+    QCOMPARE(f->WorkBytes(), expected);
+
+    Press(int(Qt::ControlModifier) | Qt::Key_Z);
+    Press(int(Qt::ControlModifier) | Qt::Key_Z);
+    QCOMPARE(f->WorkBytes(), bytes);
+    QVERIFY(!editor.Modified());
+}
+
+void tst_EditorCommands::textPaneCopiesText()
+{
+    frmEditor &editor = *f->editor;
+    QByteArray bytes("AB\x01z");
+    m_path = f->WriteImage(QStringLiteral("text.bin"), bytes);
+    f->Open(m_path);
+    Press(Qt::Key_Tab);
+    QVERIFY(f->PicText()->hasFocus());
+    for (int i = 0; i < 3; ++i)
+        Press(int(Qt::ShiftModifier) | Qt::Key_Right);
+    Press(int(Qt::ControlModifier) | Qt::Key_C);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("AB.z"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("xy"));
+    Press(Qt::Key_Home);
+    Press(int(Qt::ControlModifier) | Qt::Key_V);
+    QCOMPARE(f->WorkBytes(), QByteArray("xy\x01z"));
+    QCOMPARE(editor.grid2()->Value(0, 1), QStringLiteral("y"));
+    // The hex pane refuses what is not hex.
+    Press(Qt::Key_Tab);
+    Press(int(Qt::ControlModifier) | Qt::Key_V);
+    QCOMPARE(f->dialogs.Messages().size(), 1);
+    QCOMPARE(f->WorkBytes(), QByteArray("xy\x01z"));
+}
+
+void tst_EditorCommands::fillSelection()
+{
+    frmEditor &editor = *f->editor;
+    const QByteArray bytes = OpenCounting(700);
+    Press(Qt::Key_Down);
+    for (int i = 0; i < 20; ++i)
+        Press(int(Qt::ShiftModifier) | Qt::Key_Down);
+    QCOMPARE(editor.Selection().first, 17LL);
+    QCOMPARE(editor.Selection().count, 321LL);
+    f->dialogs.AnswerTexts({TextAnswer{QStringLiteral("ff"), 0}});
+    Press(int(Qt::ControlModifier) | Qt::ShiftModifier | Qt::Key_F);
+    QCOMPARE(f->dialogs.TextRequests().size(), 1);
+    QByteArray expected = bytes;
+    expected.replace(16, 321, QByteArray(321, '\xFF'));
+    QCOMPARE(f->WorkBytes(), expected);
+    QVERIFY(editor.Modified());
+    QCOMPARE(editor.grid1()->Value(19, 0), QStringLiteral("FF"));
+
+    // Without a selection the current byte is filled; a bad value changes nothing.
+    Press(Qt::Key_Up);
+    f->dialogs.AnswerTexts({TextAnswer{QStringLiteral("1"), 0}, TextAnswer{QStringLiteral("00"), 0}});
+    editor.Fill();
+    QCOMPARE(f->dialogs.Messages().size(), 1);
+    QCOMPARE(f->WorkBytes(), expected);
+    editor.Fill();
+    expected[editor.CurrentPosition() - 1] = 0;
+    QCOMPARE(f->WorkBytes(), expected);
+    Press(int(Qt::ControlModifier) | Qt::Key_Z);
+    Press(int(Qt::ControlModifier) | Qt::Key_Z);
+    QCOMPARE(f->WorkBytes(), bytes);
+}
+
+void tst_EditorCommands::saveThenDoneAsksNothing()
+{
+    frmEditor &editor = *f->editor;
+    QByteArray bytes = OpenCounting(100);
+    f->Type(f->PicHex(), QStringLiteral("ab"));
+    f->Type(f->PicHex(), QStringLiteral("c"));
+    Press(int(Qt::ControlModifier) | Qt::Key_S);
+    bytes[0] = char(0x0C);
+    QCOMPARE(EditorFixture::ReadFile(m_path), bytes);
+    QVERIFY(!editor.Modified());
+    QVERIFY(editor.isVisible());
+    QVERIFY(editor.FileLoaded());
+    editor.mnuDone_Click();
+    QVERIFY(f->dialogs.Messages().isEmpty());
+    QVERIFY(f->mainWindow.isVisible());
+    QCOMPARE(EditorFixture::ReadFile(m_path), bytes);
+}
+
+void tst_EditorCommands::saveAsWritesTheDocument()
+{
+    frmEditor &editor = *f->editor;
+    QByteArray bytes = OpenCounting(100);
+    const QString other = f->WriteImage(QStringLiteral("other.bin"), QByteArray(500, 'x'));
+    f->Type(f->PicHex(), QStringLiteral("77"));
+    f->dialogs.AnswerFiles({other});
+    Press(int(Qt::ControlModifier) | Qt::ShiftModifier | Qt::Key_S);
+    const Dialogs::FileRequest &request = f->dialogs.FileRequests().constLast().request;
+    QCOMPARE(request.mode, Dialogs::FileRequest::Mode::Save);
+    QVERIFY(request.filters.contains(QStringLiteral("All files (*)")));
+    QCOMPARE(EditorFixture::ReadFile(m_path), bytes);
+    bytes[0] = 0x77;
+    QCOMPARE(EditorFixture::ReadFile(other), bytes);
+    QCOMPARE(editor.CurrentFile(), other);
+    QVERIFY(!editor.Modified());
+}
+
+void tst_EditorCommands::revertDropsChanges()
+{
+    frmEditor &editor = *f->editor;
+    const QByteArray bytes = OpenCounting(400);
+    f->Type(f->PicHex(), QStringLiteral("11"));
+    Press(Qt::Key_PageDown);
+    f->Type(f->PicHex(), QStringLiteral("22"));
+    f->dialogs.AnswerMessages({Dialogs::Answer::No});
+    editor.Revert();
+    QVERIFY(editor.Modified());
+    f->dialogs.AnswerMessages({Dialogs::Answer::Yes});
+    editor.Command(QStringLiteral("Revert"))->trigger();
+    QCOMPARE(f->dialogs.Messages().size(), 2);
+    QCOMPARE(f->dialogs.Messages().constLast().message.buttons, Dialogs::Buttons::YesNo);
+    QCOMPARE(f->WorkBytes(), bytes);
+    QVERIFY(!editor.Modified());
+    QCOMPARE(editor.grid1()->Value(0, 0), CellText::HexOf(quint8(editor.PagePointer() - 1)));
+    QCOMPARE(EditorFixture::ReadFile(m_path), bytes);
+    editor.mnuDone_Click();
+    QCOMPARE(f->dialogs.Messages().size(), 2);
+}
+
+// Modified follows the history: back at the saved state it is false.
+void tst_EditorCommands::undoRedoFollowModified()
+{
+    frmEditor &editor = *f->editor;
+    const QByteArray bytes = OpenCounting(64);
+    f->Type(f->PicHex(), QStringLiteral("11"));
+    Press(Qt::Key_Right);
+    f->Type(f->PicHex(), QStringLiteral("22"));
+    QByteArray both = bytes;
+    both[0] = 0x11;
+    both[1] = 0x22;
+    QCOMPARE(f->WorkBytes(), both);
+    Press(int(Qt::ControlModifier) | Qt::Key_Z);
+    QCOMPARE(f->WorkBytes().at(1), bytes.at(1));
+    QCOMPARE(editor.grid1()->Value(0, 1), QStringLiteral("01"));
+    QVERIFY(editor.Modified());
+    Press(int(Qt::ControlModifier) | Qt::Key_Z);
+    QCOMPARE(f->WorkBytes(), bytes);
+    QVERIFY(!editor.Modified());
+    Press(int(Qt::ControlModifier) | Qt::Key_Z);
+    QCOMPARE(f->WorkBytes(), bytes);
+    Press(int(Qt::ControlModifier) | Qt::Key_Y);
+    QVERIFY(editor.Modified());
+    Press(int(Qt::ControlModifier) | Qt::ShiftModifier | Qt::Key_Z);
+    QCOMPARE(f->WorkBytes(), both);
+    QCOMPARE(editor.grid1()->Value(0, 1), QStringLiteral("22"));
+
+    // After a save, the saved state is the clean one.
+    editor.Save();
+    QVERIFY(!editor.Modified());
+    Press(int(Qt::ControlModifier) | Qt::Key_Z);
+    QVERIFY(editor.Modified());
+    Press(int(Qt::ControlModifier) | Qt::Key_Y);
+    QVERIFY(!editor.Modified());
+    editor.mnuDone_Click();
+    QVERIFY(f->dialogs.Messages().isEmpty());
+}
+
+void tst_EditorCommands::goToOffset_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("offset");
+    QTest::addColumn<qint64>("pointer");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("hex 0x") << "0x1F0" << 496LL << 497LL << false;
+    QTest::newRow("hex h") << "1F3h" << 499LL << 497LL << false;
+    QTest::newRow("decimal on the first page") << "300" << 300LL << 1LL << false;
+    QTest::newRow("relative") << "+16" << 26LL << 1LL << false;
+    QTest::newRow("relative back") << "-0xA" << 0LL << 1LL << false;
+    QTest::newRow("relative before the start") << "-0x10" << 10LL << 1LL << true;
+    QTest::newRow("the last byte") << "999" << 999LL << 689LL << false;
+    QTest::newRow("past the end") << "1000" << 10LL << 1LL << true;
+    QTest::newRow("not a number") << "zz" << 10LL << 1LL << true;
+}
+
+void tst_EditorCommands::goToOffset()
+{
+    QFETCH(QString, text);
+    QFETCH(qint64, offset);
+    QFETCH(qint64, pointer);
+    QFETCH(bool, refused);
+    frmEditor &editor = *f->editor;
+    OpenCounting(1000);
+    Press(Qt::Key_End);
+    Press(Qt::Key_Home);
+    for (int i = 0; i < 10; ++i)
+        Press(Qt::Key_Right);
+    f->dialogs.AnswerTexts({TextAnswer{text, 0}});
+    Press(int(Qt::ControlModifier) | Qt::Key_G);
+    QCOMPARE(f->dialogs.Messages().size(), refused ? 1 : 0);
+    QCOMPARE(editor.CurrentPosition(), offset + 1);
+    QCOMPARE(editor.PagePointer(), pointer);
+    QCOMPARE(f->Info(3), QString::number(offset));
+    QCOMPARE(editor.grid2()->Row(), editor.grid1()->Row());
+    QCOMPARE(editor.grid2()->Col(), editor.grid1()->Col());
+}
+
+void tst_EditorCommands::findWrapsWithMessage()
+{
+    frmEditor &editor = *f->editor;
+    QByteArray bytes(2000, '\0');
+    bytes.replace(100, 4, QByteArray::fromHex("DEADBEEF"));
+    bytes.replace(1500, 5, QByteArray("Hello"));
+    m_path = f->WriteImage(QStringLiteral("find.bin"), bytes);
+    f->Open(m_path);
+    f->dialogs.AnswerTexts({TextAnswer{QStringLiteral("dead beef"), 0}});
+    Press(int(Qt::ControlModifier) | Qt::Key_F);
+    QCOMPARE(editor.CurrentPosition(), 101LL);
+    QVERIFY(f->dialogs.Messages().isEmpty());
+    Press(Qt::Key_F3);
+    QCOMPARE(editor.CurrentPosition(), 101LL);
+    QCOMPARE(f->dialogs.Messages().size(), 1);
+    QCOMPARE(f->dialogs.Messages().constFirst().message.icon, Dialogs::Icon::Information);
+    QVERIFY(f->dialogs.Messages().constFirst().message.text.contains(QStringLiteral("start of the file")));
+
+    f->dialogs.AnswerTexts({TextAnswer{QStringLiteral("HELLO"), 2}});
+    editor.Find();
+    QCOMPARE(editor.CurrentPosition(), 1501LL);
+    QCOMPARE(f->Info(3), QStringLiteral("1500"));
+    Press(int(Qt::ShiftModifier) | Qt::Key_F3);
+    QCOMPARE(editor.CurrentPosition(), 1501LL);
+    QCOMPARE(f->dialogs.Messages().size(), 2);
+    QVERIFY(f->dialogs.Messages().constLast().message.text.contains(QStringLiteral("end of the file")));
+
+    f->dialogs.AnswerTexts({TextAnswer{QStringLiteral("HELLO"), 1}});
+    editor.Find();
+    QCOMPARE(f->dialogs.Messages().size(), 3);
+    QVERIFY(f->dialogs.Messages().constLast().message.text.contains(QStringLiteral("not found")));
+    QCOMPARE(editor.CurrentPosition(), 1501LL);
+}
+
+// A find through a long file shows its progress and stops when Esc is
+// pressed; the cursor stays and nothing is reported.
+void tst_EditorCommands::longFindStopsOnEsc()
+{
+    frmEditor &editor = *f->editor;
+    QByteArray bytes(12 * 1024 * 1024, '\0');
+    bytes.replace(bytes.size() - 4, 4, QByteArray::fromHex("CAFEBABE"));
+    m_path = f->WriteImage(QStringLiteral("long.bin"), bytes);
+    f->Open(m_path);
+    QList<int> steps;
+    bool pressEsc = true;
+    connect(&editor, &frmEditor::Progress, &editor, [&](int percent) {
+        steps.append(percent);
+        QVERIFY(editor.Busy());
+        QVERIFY(editor.Controls().Picture1->isVisible());
+        if (pressEsc)
+            QTest::keyClick(&editor, Qt::Key_Escape);
+    });
+    f->dialogs.AnswerTexts({TextAnswer{QStringLiteral("CAFEBABE"), 0}});
+    editor.Find();
+    QCOMPARE(steps.size(), 1);
+    QCOMPARE(editor.CurrentPosition(), 1LL);
+    QVERIFY(f->dialogs.Messages().isEmpty());
+    QVERIFY(!editor.Controls().Picture1->isVisible());
+
+    pressEsc = false;
+    steps.clear();
+    editor.FindNext();
+    QVERIFY(steps.size() > 1);
+    QCOMPARE(editor.CurrentPosition(), qint64(bytes.size() - 3));
+    QVERIFY(!editor.Busy());
+}
+
+void tst_EditorCommands::compareMarksDifferences()
+{
+    frmEditor &editor = *f->editor;
+    const QByteArray bytes = OpenCounting(1000);
+    QByteArray other = bytes;
+    other[5] = 'x';
+    other[700] = 'y';
+    const QString otherPath = f->WriteImage(QStringLiteral("other.bin"), other);
+    f->dialogs.AnswerFiles({otherPath});
+    Press(int(Qt::ControlModifier) | Qt::Key_K);
+    QVERIFY2(editor.Controls().lblSums->text().contains(QStringLiteral("Differences: 2")),
+             qPrintable(editor.Controls().lblSums->text()));
+    QCOMPARE(editor.DifferenceCount(), 2LL);
+    QCOMPARE(editor.grid1()->CellBackground(0, 5), frmEditor::DifferentColour);
+    QCOMPARE(editor.grid2()->CellBackground(0, 5), frmEditor::DifferentColour);
+    QVERIFY(!editor.grid1()->CellBackground(0, 4).isValid());
+    Press(Qt::Key_F6);
+    QCOMPARE(editor.CurrentPosition(), 6LL);
+    Press(Qt::Key_F6);
+    QCOMPARE(editor.CurrentPosition(), 701LL);
+    const int row = (700 - int(editor.PagePointer() - 1)) / 16;
+    QCOMPARE(editor.grid1()->CellBackground(row, 700 % 16), frmEditor::DifferentColour);
+    Press(Qt::Key_F6);
+    QCOMPARE(editor.CurrentPosition(), 701LL);
+    Press(int(Qt::ShiftModifier) | Qt::Key_F6);
+    QCOMPARE(editor.CurrentPosition(), 6LL);
+    // Typing the other file's byte removes the difference.
+    f->Type(f->PicHex(), QStringLiteral("78"));
+    QCOMPARE(editor.DifferenceCount(), 1LL);
+    QVERIFY(editor.Controls().lblSums->text().contains(QStringLiteral("Differences: 1")));
+}
+
+void tst_EditorCommands::changedBytesColoured()
+{
+    frmEditor &editor = *f->editor;
+    OpenCounting(64);
+    f->Type(f->PicHex(), QStringLiteral("99"));
+    QCOMPARE(editor.grid1()->CellBackground(0, 0), frmEditor::ChangedColour);
+    QCOMPARE(editor.grid2()->CellBackground(0, 0), frmEditor::ChangedColour);
+    const QImage image = f->PicText()->image();
+    QCOMPARE(image.pixelColor(editor.grid2()->CellRect(0, 0).topLeft() + QPoint(1, 1)), frmEditor::ChangedColour);
+    editor.Save();
+    QVERIFY(!editor.grid1()->CellBackground(0, 0).isValid());
+    QCOMPARE(f->PicText()->image().pixelColor(editor.grid2()->CellRect(0, 0).topLeft() + QPoint(1, 1)),
+             f->PicText()->backColor());
+}
+
+void tst_EditorCommands::wheelAndScrollBarMoveThePage()
+{
+    frmEditor &editor = *f->editor;
+    OpenCounting(1000);
+    QScrollBar *bar = editor.Controls().ScrollBar;
+    QCOMPARE(bar->maximum(), int((689 - 1) / 16));
+    QWheelEvent down(QPointF(10, 10), f->PicHex()->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120),
+                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(f->PicHex(), &down);
+    QCOMPARE(editor.PagePointer(), 49LL);
+    QCOMPARE(bar->value(), 3);
+    bar->setValue(10);
+    QCOMPARE(editor.PagePointer(), 161LL);
+    QCOMPARE(editor.grid1()->Value(0, 0), CellText::HexOf(160));
+    bar->setValue(bar->maximum());
+    QCOMPARE(editor.PagePointer(), 689LL);
+    Press(int(Qt::ControlModifier) | Qt::Key_Home);
+    QCOMPARE(bar->value(), 0);
+}
+
+void tst_EditorCommands::sumsFollowEdits()
+{
+    frmEditor &editor = *f->editor;
+    m_path = f->WriteImage(QStringLiteral("sums.bin"), QByteArray("123456789"));
+    f->Open(m_path);
+    const QString shown = editor.Controls().lblSums->text();
+    QVERIFY2(shown.contains(QStringLiteral("CRC-16: 29B1")) && shown.contains(QStringLiteral("CRC-32: CBF43926")),
+             qPrintable(shown));
+    QVERIFY(shown.contains(QStringLiteral("Sum-8: DD")));
+    f->Type(f->PicHex(), QStringLiteral("00"));
+    QVERIFY(editor.Controls().lblSums->text().contains(SumsOf(f->WorkBytes())));
+    Press(int(Qt::ControlModifier) | Qt::Key_Z);
+    QVERIFY(editor.Controls().lblSums->text().contains(QStringLiteral("CRC-32: CBF43926")));
+}
+
+EDITOR_TEST_MAIN(tst_EditorCommands)
+#include "tst_editorcommands.moc"
