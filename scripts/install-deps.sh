@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libgl-dev
           clang libclang-rt-14-dev pkg-config
-          fonts-dejavu-core
+          fonts-dejavu-core ccache
           desktop-file-utils appstream man-db dpkg-dev file "$@")
 
 missing=()
