@@ -22,6 +22,7 @@ private slots:
     void gapsWarnedOnce();
     void hexNamedFileUnderRawFilterStaysRaw();
     void saveAsSwitchesRawToIntelHex();
+    void failedTextSaveKeepsDocument();
 
 private:
     void OpenAs(const QString &path, const QString &filter);
@@ -180,10 +181,34 @@ void tst_EditorFormats::saveAsSwitchesRawToIntelHex()
     QCOMPARE(ImageFile::read(target, ImageFormat::IntelHex).bytes, bytes);
 
     f->Type(f->PicHex(), QStringLiteral("99"));
-    editor.Save();
+    f->dialogs.AnswerMessages({Dialogs::Answer::Yes});
+    editor.mnuDone_Click();
+    QVERIFY(!editor.isVisible());
     bytes[0] = char(0x99);
     QCOMPARE(ImageFile::read(target, ImageFormat::IntelHex).bytes, bytes);
     QVERIFY(EditorFixture::ReadFile(target).startsWith(':'));
+}
+
+// A text save that cannot be written names the file and leaves the
+// document, its file and its format as they were.
+void tst_EditorFormats::failedTextSaveKeepsDocument()
+{
+    frmEditor &editor = *f->editor;
+    const QByteArray bytes = EditorFixture::Counting(20);
+    const QString raw = f->WriteImage(QStringLiteral("image.bin"), bytes);
+    f->Open(raw);
+    f->Type(f->PicHex(), QStringLiteral("55"));
+    const QString target = f->files.filePath(QStringLiteral("missing/image.s19"));
+    f->dialogs.AnswerFiles({target});
+    f->dialogs.AnswerFilters({ImageFormats::SRecordFilter});
+    editor.SaveAs();
+    QCOMPARE(f->dialogs.Messages().size(), 1);
+    QVERIFY(f->dialogs.Messages().constFirst().message.text.contains(QStringLiteral("missing")));
+    QVERIFY(!QFile::exists(target));
+    QCOMPARE(editor.CurrentFile(), raw);
+    QCOMPARE(editor.CurrentFormat(), ImageFormat::Raw);
+    QVERIFY(editor.Modified());
+    QCOMPARE(EditorFixture::ReadFile(raw), bytes);
 }
 
 EDITOR_TEST_MAIN(tst_EditorFormats)
