@@ -172,6 +172,7 @@ private:
     bool CopyToWorkFile(const QString &FileName);
     bool DecodeFile(const QString &FileName, ImageFormat format, ImageReadResult &image);
     void ShowWarnings(const QString &FileName, const QStringList &warnings);
+    bool WriteRaw(const QString &path, WorkDocument::Tail tail);
     bool WriteImage(const QString &path, ImageFormat format);
     void ShowProgress(int percent);
     bool SaveFile();

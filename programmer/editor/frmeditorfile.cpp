@@ -165,28 +165,30 @@ bool frmEditor::SaveFile()
 // the written state is the saved one.
 bool frmEditor::WriteDocument(const QString &path, WorkDocument::Tail tail, ImageFormat format)
 {
-    if (format != ImageFormat::Raw) {
-        if (!WriteImage(path, format))
-            return false;
-    } else {
-        bool saved = false;
-        {
-            BusyScope busy(m_busy);
-            m_controls.Picture1->Start(m_texts.messages.at(EditorTexts::Saving));
-            m_controls.Picture1->show();
-            saved = m_document.SaveTo(path, [this](int percent) { ShowProgress(percent); }, tail);
-            m_controls.Picture1->hide();
-        }
-        if (!saved) {
-            ShowSaveError(path);
-            return false;
-        }
-    }
+    const bool saved = format == ImageFormat::Raw ? WriteRaw(path, tail) : WriteImage(path, format);
+    if (!saved)
+        return false;
     m_format = format;
     m_session.MarkSaved();
     m_modified = false;
     ColourPage();
     return true;
+}
+
+// The document byte for byte, with its progress.
+bool frmEditor::WriteRaw(const QString &path, WorkDocument::Tail tail)
+{
+    bool saved = false;
+    {
+        BusyScope busy(m_busy);
+        m_controls.Picture1->Start(m_texts.messages.at(EditorTexts::Saving));
+        m_controls.Picture1->show();
+        saved = m_document.SaveTo(path, [this](int percent) { ShowProgress(percent); }, tail);
+        m_controls.Picture1->hide();
+    }
+    if (!saved)
+        ShowSaveError(path);
+    return saved;
 }
 
 // The document's bytes encoded in the format; the file is replaced only once
