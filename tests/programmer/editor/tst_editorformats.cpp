@@ -23,6 +23,7 @@ private slots:
     void hexNamedFileUnderRawFilterStaysRaw();
     void saveAsSwitchesRawToIntelHex();
     void failedTextSaveKeepsDocument();
+    void revertKeepsTheFormat();
 
 private:
     void OpenAs(const QString &path, const QString &filter);
@@ -209,6 +210,20 @@ void tst_EditorFormats::failedTextSaveKeepsDocument()
     QCOMPARE(editor.CurrentFormat(), ImageFormat::Raw);
     QVERIFY(editor.Modified());
     QCOMPARE(EditorFixture::ReadFile(raw), bytes);
+}
+
+void tst_EditorFormats::revertKeepsTheFormat()
+{
+    frmEditor &editor = *f->editor;
+    QByteArray bytes = EditorFixture::Counting(50);
+    const QString path = f->WriteImage(QStringLiteral("image.s19"), ImageFile::encode(bytes, ImageFormat::SRecord, {}));
+    OpenAs(path, ImageFormats::SRecordFilter);
+    f->Type(f->PicHex(), QStringLiteral("12"));
+    f->dialogs.AnswerMessages({Dialogs::Answer::Yes});
+    editor.Revert();
+    QVERIFY(!editor.Modified());
+    QCOMPARE(f->WorkBytes(), bytes);
+    QCOMPARE(editor.CurrentFormat(), ImageFormat::SRecord);
 }
 
 EDITOR_TEST_MAIN(tst_EditorFormats)
