@@ -143,6 +143,8 @@ void frmEditor::ShowNoDocument()
     m_modified = false;
     m_ctrlDown = false;
     m_currentFile.clear();
+    m_format = ImageFormat::Raw;
+    m_header.clear();
     for (int i : {0, 1, 2, 3})
         m_controls.lblInfo[std::size_t(i)]->setText(QStringLiteral("00 "));
     m_controls.lblInfo[4]->setText(m_texts.EmptyPageCaption());

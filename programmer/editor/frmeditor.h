@@ -5,6 +5,8 @@
 #include "editorcontrols.h"
 #include "editsession.h"
 #include "filecomparer.h"
+#include "imageformat.h"
+#include "imagereadresult.h"
 #include "findpattern.h"
 #include "editortexts.h"
 #include "pagelayout.h"
@@ -43,7 +45,9 @@ public:
     ~frmEditor() override;
 
     void FillGrid();
-    bool OpenFile(const QString &FileName);
+    // A text format (Intel HEX, S-record) is decoded; the document is then
+    // written back in that format.
+    bool OpenFile(const QString &FileName, ImageFormat format = ImageFormat::Raw);
     void SaveData(int R, int c);
     void MoveNextLine();
     void MoveNextPage();
@@ -105,6 +109,7 @@ public:
     bool CtrlDown() const { return m_ctrlDown; }
     bool HexOffsets() const { return m_page.HexOffsets(); }
     QString CurrentFile() const { return m_currentFile; }
+    ImageFormat CurrentFormat() const { return m_format; }
     bool FileLoaded() const { return m_fileLoaded; }
     const QStringList &Messages() const { return m_texts.messages; }
     bool Busy() const { return m_busy; }
@@ -165,11 +170,15 @@ private:
     void SetHeaders();
 
     bool CopyToWorkFile(const QString &FileName);
+    bool DecodeFile(const QString &FileName, ImageFormat format, ImageReadResult &image);
+    void ShowWarnings(const QString &FileName, const QStringList &warnings);
+    bool WriteRaw(const QString &path, WorkDocument::Tail tail);
+    bool WriteImage(const QString &path, ImageFormat format);
     void ShowProgress(int percent);
     bool SaveFile();
     bool SaveIfWanted(bool mayCancel);
     void ShowFileProblem(const QString &FileName);
-    bool WriteDocument(const QString &path, WorkDocument::Tail tail);
+    bool WriteDocument(const QString &path, WorkDocument::Tail tail, ImageFormat format);
     void ShowSaveError(const QString &path);
     void StoreLastDir(const QString &FileName);
 
@@ -233,6 +242,9 @@ private:
     // not typed.
     bool m_commandKey = false;
     QString m_currentFile;
+    // How the current file is written, and an S-record file's header text.
+    ImageFormat m_format = ImageFormat::Raw;
+    QString m_header;
     bool m_fileLoaded = false;
     // A copy in or a write-back is running; input is held off meanwhile.
     bool m_busy = false;

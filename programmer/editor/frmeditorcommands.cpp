@@ -134,7 +134,8 @@ void frmEditor::Save()
 
 QStringList frmEditor::EditorFilters() const
 {
-    return Global::NameFilters(QString::fromLatin1(OpenFilter));
+    return Global::NameFilters(QString::fromLatin1(OpenFilter))
+           << ImageFormats::IntelHexFilter << ImageFormats::SRecordFilter;
 }
 
 void frmEditor::SaveAs()
@@ -147,14 +148,15 @@ void frmEditor::SaveAs()
     request.folder = Global::Settings()->value(QLatin1String(LastDirKey), Global::AppPath()).toString();
     request.filters = EditorFilters();
     request.mustExist = false;
-    const std::optional<QString> name = m_dialogs.chooseFile(this, request);
-    if (!name || name->trimmed().isEmpty())
+    const std::optional<Dialogs::ChosenFile> chosen = m_dialogs.chooseFileAndFilter(this, request);
+    if (!chosen || chosen->path.trimmed().isEmpty())
         return;
-    if (!WriteDocument(*name, WorkDocument::Tail::Drop))
+    const QString &name = chosen->path;
+    if (!WriteDocument(name, WorkDocument::Tail::Drop, ImageFormats::fromFilter(chosen->filter)))
         return;
-    StoreLastDir(*name);
-    m_currentFile = *name;
-    m_controls.Label7->setText(QDir::toNativeSeparators(*name));
+    StoreLastDir(name);
+    m_currentFile = name;
+    m_controls.Label7->setText(QDir::toNativeSeparators(name));
 }
 
 // Back to the state of the last save, through the history when it can.
@@ -170,7 +172,7 @@ void frmEditor::Revert()
     const qint64 position = CurrentPosition();
     if (!m_session.Revert()) {
         const QString file = m_currentFile;
-        if (!OpenFile(file))
+        if (!OpenFile(file, m_format))
             return;
         m_session.Reset();
         ComputeSums();

@@ -3,6 +3,7 @@
 
 #include "dialogs.h"
 #include "global.h"
+#include "imagefile.h"
 #include "grid.h"
 #include "gridsurface.h"
 #include "busyscope.h"
@@ -30,16 +31,24 @@ void frmEditor::sm1_Click()
     if (m_fileLoaded)
         CompleteHalfByte(m_grid1->Row(), m_grid1->Col());
     const QString folder = Global::Settings()->value(QLatin1String(LastDirKey), Global::AppPath()).toString();
-    QString name = Global::ShowOpenDialog(m_dialogs, this, QString::fromLatin1(OpenFilter), windowTitle(), folder);
-    if (name.trimmed().isEmpty())
+    Dialogs::FileRequest request;
+    request.mode = Dialogs::FileRequest::Mode::Open;
+    request.title = windowTitle();
+    request.folder = folder;
+    request.filters = EditorFilters();
+    request.mustExist = true;
+    const std::optional<Dialogs::ChosenFile> chosen = m_dialogs.chooseFileAndFilter(this, request);
+    // The dialog hands back the exact path; a name may legally end with a blank.
+    if (!chosen || chosen->path.trimmed().isEmpty())
         return;
-    name = name.section(QChar(u'\0'), 0, 0);
+    const QString name = chosen->path.section(QChar(u'\0'), 0, 0);
+    const ImageFormat format = ImageFormats::fromFilter(chosen->filter);
     StoreLastDir(name);
     if (m_document.Probe(name) != WorkDocument::Problem::None) {
         ShowFileProblem(name);
         return;
     }
-    if (!SaveIfWanted(true) || !OpenFile(name))
+    if (!SaveIfWanted(true) || !OpenFile(name, format))
         return;
     FillGrid();
     EnableEditing();
@@ -56,15 +65,18 @@ void frmEditor::StoreLastDir(const QString &FileName)
     Global::Settings()->setValue(QLatin1String(LastDirKey), folder);
 }
 
-bool frmEditor::OpenFile(const QString &FileName)
+bool frmEditor::OpenFile(const QString &FileName, ImageFormat format)
 {
     if (m_document.Probe(FileName) != WorkDocument::Problem::None) {
         ShowFileProblem(FileName);
         return false;
     }
+    ImageReadResult image;
+    if (format != ImageFormat::Raw && !DecodeFile(FileName, format, image))
+        return false;
     m_controls.Label7->setText(QDir::toNativeSeparators(FileName));
     m_controls.Picture1->show();
-    const bool copied = CopyToWorkFile(FileName);
+    const bool copied = format == ImageFormat::Raw ? CopyToWorkFile(FileName) : m_document.LoadBytes(image.bytes);
     m_controls.Picture1->hide();
     if (!copied) {
         // A file that could not even be opened leaves the document as it was.
@@ -76,6 +88,8 @@ bool frmEditor::OpenFile(const QString &FileName)
         return false;
     }
     m_currentFile = FileName;
+    m_format = format;
+    m_header = QString::fromLatin1(image.header);
     m_fileLoaded = true;
     m_modified = false;
     m_page.setPagePointer(1);
@@ -89,7 +103,28 @@ bool frmEditor::OpenFile(const QString &FileName)
     m_differenceCount = 0;
     m_anchor = 0;
     ComputeSums();
+    ShowWarnings(FileName, image.warnings);
     return true;
+}
+
+// A text file that does not decode leaves the document as it was; the
+// message names the file, the line and the column.
+bool frmEditor::DecodeFile(const QString &FileName, ImageFormat format, ImageReadResult &image)
+{
+    image = ImageFile::read(FileName, format);
+    if (image.ok())
+        return true;
+    m_dialogs.message(this, {QString::fromLatin1(Global::ProgramTitle),
+                             QStringLiteral("%1: %2").arg(Quoted(FileName), image.error->message()),
+                             Dialogs::Icon::Exclamation, Dialogs::Buttons::Ok});
+    return false;
+}
+
+void frmEditor::ShowWarnings(const QString &FileName, const QStringList &warnings)
+{
+    if (warnings.isEmpty())
+        return;
+    ShowInformation(Quoted(FileName) + QStringLiteral(":\n") + warnings.join(QLatin1Char('\n')), true);
 }
 
 bool frmEditor::CopyToWorkFile(const QString &FileName)
@@ -123,12 +158,25 @@ bool frmEditor::SaveFile()
 {
     if (!m_fileLoaded || !m_modified)
         return true;
-    return WriteDocument(m_currentFile, WorkDocument::Tail::Keep);
+    return WriteDocument(m_currentFile, WorkDocument::Tail::Keep, m_format);
 }
 
 // The one way the document reaches a file, with its progress; afterwards
 // the written state is the saved one.
-bool frmEditor::WriteDocument(const QString &path, WorkDocument::Tail tail)
+bool frmEditor::WriteDocument(const QString &path, WorkDocument::Tail tail, ImageFormat format)
+{
+    const bool saved = format == ImageFormat::Raw ? WriteRaw(path, tail) : WriteImage(path, format);
+    if (!saved)
+        return false;
+    m_format = format;
+    m_session.MarkSaved();
+    m_modified = false;
+    ColourPage();
+    return true;
+}
+
+// The document byte for byte, with its progress.
+bool frmEditor::WriteRaw(const QString &path, WorkDocument::Tail tail)
 {
     bool saved = false;
     {
@@ -138,14 +186,26 @@ bool frmEditor::WriteDocument(const QString &path, WorkDocument::Tail tail)
         saved = m_document.SaveTo(path, [this](int percent) { ShowProgress(percent); }, tail);
         m_controls.Picture1->hide();
     }
-    if (!saved) {
+    if (!saved)
         ShowSaveError(path);
-        return false;
-    }
-    m_session.MarkSaved();
-    m_modified = false;
-    ColourPage();
-    return true;
+    return saved;
+}
+
+// The document's bytes encoded in the format; the file is replaced only once
+// the new text is complete.
+bool frmEditor::WriteImage(const QString &path, ImageFormat format)
+{
+    const QByteArray bytes = m_document.Read(1, m_document.Length());
+    QString why;
+    if (bytes.size() != m_document.Length())
+        why = m_document.ErrorString().isEmpty() ? QStringLiteral("the work file cannot be read")
+                                                 : m_document.ErrorString();
+    else if (ImageFile::write(path, bytes, format, {m_header}, &why))
+        return true;
+    const QString text = QStringLiteral("%1 %2: %3").arg(m_texts.messages.at(EditorTexts::NotSaved), Quoted(path), why);
+    m_dialogs.message(this, {QString::fromLatin1(Global::ProgramTitle), text, Dialogs::Icon::Exclamation,
+                             Dialogs::Buttons::Ok});
+    return false;
 }
 
 void frmEditor::ShowSaveError(const QString &path)

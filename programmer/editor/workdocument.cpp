@@ -79,6 +79,23 @@ bool WorkDocument::Load(const QString &userFile, const ChunkCopy::Progress &prog
     return true;
 }
 
+bool WorkDocument::LoadBytes(QByteArrayView bytes)
+{
+    m_problem = Problem::None;
+    if (bytes.isEmpty())
+        return Fail(Problem::Empty, 0, QString());
+    Remove();
+    if (!CreateWorkFile())
+        return false;
+    if (m_work.write(bytes.data(), bytes.size()) != bytes.size()) {
+        Fail(Problem::CopyFailed, m_work);
+        Remove();
+        return false;
+    }
+    m_length = bytes.size();
+    return true;
+}
+
 // Created anew, never opened over a file someone else put there, and readable
 // by this user only.
 bool WorkDocument::CreateWorkFile()

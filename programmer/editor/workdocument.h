@@ -33,6 +33,9 @@ public:
     // cannot be opened or is empty the current document stays; when the copy
     // itself fails there is no document afterwards.
     bool Load(const QString &userFile, const ChunkCopy::Progress &progress);
+    // Replaces the document by these bytes, decoded from a text file. No
+    // bytes leave the current document as it is (Problem::Empty).
+    bool LoadBytes(QByteArrayView bytes);
 
     bool IsOpen() const { return m_work.isOpen(); }
     qint64 Length() const { return m_length; }

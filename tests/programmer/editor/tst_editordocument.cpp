@@ -553,7 +553,8 @@ void tst_EditorDocument::lastDir()
     const Dialogs::FileRequest &first = f->dialogs.FileRequests().constFirst().request;
     QCOMPARE(first.folder, Global::AppPath());
     QCOMPARE(first.title, QString::fromLatin1(Caption));
-    QCOMPARE(first.filters, (QStringList{"All Files (*.bin)", "(*.hex)", "All files (*)"}));
+    QCOMPARE(first.filters, (QStringList{"All Files (*.bin)", "(*.hex)", "All files (*)", ImageFormats::IntelHexFilter,
+                                        ImageFormats::SRecordFilter}));
     QVERIFY(first.mustExist);
     QVERIFY(!Global::Settings()->contains(QLatin1String(frmEditor::LastDirKey)));
 

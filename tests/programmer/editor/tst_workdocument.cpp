@@ -56,6 +56,7 @@ private slots:
     void unusableFilesKeepTheDocument();
     void workFileIsPrivateAndFresh();
     void readsAndWritesByPosition();
+    void loadsDecodedBytes();
     void saveWritesEveryByte();
     void saveKeepsBytesBeyondTheDocument();
     void saveKeepsPermissions();
@@ -206,6 +207,23 @@ void tst_WorkDocument::workFileIsPrivateAndFresh()
              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     document->Remove();
     QVERIFY(!QFile::exists(Path(QStringLiteral("hexfiletemp.tmp"))));
+}
+
+// Bytes decoded from a text file become a fresh document; none keep the old one.
+void tst_WorkDocument::loadsDecodedBytes()
+{
+    WriteFile(Path(QStringLiteral("first.bin")), "first");
+    auto document = MakeDocument();
+    QVERIFY(document->Load(Path(QStringLiteral("first.bin")), nullptr));
+    QVERIFY(!document->LoadBytes(QByteArrayView()));
+    QCOMPARE(document->LastProblem(), WorkDocument::Problem::Empty);
+    QCOMPARE(document->Read(1, 100), QByteArray("first"));
+    QVERIFY(document->LoadBytes(Pattern(300)));
+    QCOMPARE(document->Length(), 300LL);
+    QCOMPARE(ReadFile(document->WorkPath()), Pattern(300));
+    QVERIFY(document->WriteByte(300, 0xAB));
+    QVERIFY(!document->WriteByte(301, 0xAB));
+    QCOMPARE(ReadFile(Path(QStringLiteral("first.bin"))), QByteArray("first"));
 }
 
 void tst_WorkDocument::readsAndWritesByPosition()
