@@ -23,7 +23,7 @@ constexpr unsigned ImageCommands = Bit(CliCommand::Read) | Bit(CliCommand::Progr
 constexpr unsigned AllCommands = PortCommands | Bit(CliCommand::Chips) | Bit(CliCommand::Ports);
 
 // One option: its names, where its value or flag goes, the commands that take it.
-struct OptionSpec
+struct OptionEntry
 {
     const char *longName;
     char shortName;
@@ -32,7 +32,7 @@ struct OptionSpec
     unsigned commands;
 };
 
-constexpr std::array<OptionSpec, 13> Options{{
+constexpr std::array<OptionEntry, 13> Options{{
     {"port", 'p', &CliOptions::port, nullptr, PortCommands},
     {"chip", 'c', &CliOptions::chip, nullptr, ChipCommands},
     {"quiet", 'q', nullptr, &CliOptions::quiet, PortCommands},
@@ -48,7 +48,7 @@ constexpr std::array<OptionSpec, 13> Options{{
     {"help", 'h', nullptr, nullptr, 0},
 }};
 
-struct CommandSpec
+struct CommandEntry
 {
     const char *name;
     CliCommand command;
@@ -56,7 +56,7 @@ struct CommandSpec
     const char *operand;
 };
 
-constexpr std::array<CommandSpec, 8> Commands{{
+constexpr std::array<CommandEntry, 8> Commands{{
     {"chips", CliCommand::Chips, nullptr},
     {"ports", CliCommand::Ports, nullptr},
     {"read", CliCommand::Read, "FILE"},
@@ -67,36 +67,36 @@ constexpr std::array<CommandSpec, 8> Commands{{
     {"update", CliCommand::Update, "FIRMWARE"},
 }};
 
-const CommandSpec *SpecOf(CliCommand command)
+const CommandEntry *SpecOf(CliCommand command)
 {
-    for (const CommandSpec &spec : Commands) {
-        if (spec.command == command)
-            return &spec;
+    for (const CommandEntry &entry : Commands) {
+        if (entry.command == command)
+            return &entry;
     }
     return nullptr;
 }
 
-const OptionSpec *LongOption(const QString &name)
+const OptionEntry *LongOption(const QString &name)
 {
-    for (const OptionSpec &spec : Options) {
-        if (name == QLatin1String(spec.longName))
-            return &spec;
+    for (const OptionEntry &entry : Options) {
+        if (name == QLatin1String(entry.longName))
+            return &entry;
     }
     return nullptr;
 }
 
-const OptionSpec *ShortOption(QChar name)
+const OptionEntry *ShortOption(QChar name)
 {
-    for (const OptionSpec &spec : Options) {
-        if (spec.shortName != 0 && name == QLatin1Char(spec.shortName))
-            return &spec;
+    for (const OptionEntry &entry : Options) {
+        if (entry.shortName != 0 && name == QLatin1Char(entry.shortName))
+            return &entry;
     }
     return nullptr;
 }
 
-bool TakesValue(const OptionSpec &spec)
+bool TakesValue(const OptionEntry &entry)
 {
-    return spec.value != nullptr;
+    return entry.value != nullptr;
 }
 
 // Walks the arguments once, collecting options and operands.
@@ -112,14 +112,14 @@ public:
 
     CliOptions options;
     QStringList operands;
-    QList<const OptionSpec *> seen;
+    QList<const OptionEntry *> seen;
     bool help = false;
     bool version = false;
 
 private:
     std::optional<QString> TakeLong(const QString &argument);
     std::optional<QString> TakeShort(const QString &argument);
-    std::optional<QString> Store(const OptionSpec &spec, const QString &shownName, std::optional<QString> value);
+    std::optional<QString> Store(const OptionEntry &entry, const QString &shownName, std::optional<QString> value);
     std::optional<QString> NextValue();
 
     const QStringList &m_arguments;
@@ -154,38 +154,38 @@ std::optional<QString> Scanner::TakeLong(const QString &argument)
         version = true;
         return equals < 0 ? std::nullopt : std::optional(QStringLiteral("option '--version' takes no value"));
     }
-    const OptionSpec *spec = LongOption(name);
-    if (!spec)
+    const OptionEntry *entry = LongOption(name);
+    if (!entry)
         return QStringLiteral("unknown option '--%1'").arg(name);
     std::optional<QString> value;
     if (equals >= 0)
         value = argument.mid(equals + 1);
-    return Store(*spec, QStringLiteral("--") + name, value);
+    return Store(*entry, QStringLiteral("--") + name, value);
 }
 
 std::optional<QString> Scanner::TakeShort(const QString &argument)
 {
     for (qsizetype i = 1; i < argument.size(); ++i) {
-        const OptionSpec *spec = ShortOption(argument.at(i));
-        if (!spec)
+        const OptionEntry *entry = ShortOption(argument.at(i));
+        if (!entry)
             return QStringLiteral("unknown option '-%1'").arg(argument.at(i));
         const QString shown = QStringLiteral("-") + argument.at(i);
-        if (TakesValue(*spec) && i + 1 < argument.size())
-            return Store(*spec, shown, argument.mid(i + 1));
-        if (const auto error = Store(*spec, shown, std::nullopt))
+        if (TakesValue(*entry) && i + 1 < argument.size())
+            return Store(*entry, shown, argument.mid(i + 1));
+        if (const auto error = Store(*entry, shown, std::nullopt))
             return error;
     }
     return std::nullopt;
 }
 
-std::optional<QString> Scanner::Store(const OptionSpec &spec, const QString &shownName, std::optional<QString> value)
+std::optional<QString> Scanner::Store(const OptionEntry &entry, const QString &shownName, std::optional<QString> value)
 {
-    seen.append(&spec);
-    if (!TakesValue(spec)) {
+    seen.append(&entry);
+    if (!TakesValue(entry)) {
         if (value)
             return QStringLiteral("option '%1' takes no value").arg(shownName);
-        if (spec.flag)
-            options.*spec.flag = true;
+        if (entry.flag)
+            options.*entry.flag = true;
         else
             help = true;
         return std::nullopt;
@@ -194,7 +194,7 @@ std::optional<QString> Scanner::Store(const OptionSpec &spec, const QString &sho
         value = NextValue();
     if (!value || value->isEmpty())
         return QStringLiteral("option '%1' needs a value").arg(shownName);
-    options.*spec.value = *value;
+    options.*entry.value = *value;
     return std::nullopt;
 }
 
@@ -212,12 +212,12 @@ ParseResult Error(const QString &text)
 
 // The options given must belong to the command, and the command needs its
 // operand, its port and its chip.
-std::optional<QString> CheckCommand(const Scanner &scan, const CommandSpec &command)
+std::optional<QString> CheckCommand(const Scanner &scan, const CommandEntry &command)
 {
     const QString name = QLatin1String(command.name);
-    for (const OptionSpec *spec : scan.seen) {
-        if (spec->commands != 0 && !(spec->commands & Bit(command.command)))
-            return QStringLiteral("%1: option '--%2' does not apply to this command").arg(name, QLatin1String(spec->longName));
+    for (const OptionEntry *entry : scan.seen) {
+        if (entry->commands != 0 && !(entry->commands & Bit(command.command)))
+            return QStringLiteral("%1: option '--%2' does not apply to this command").arg(name, QLatin1String(entry->longName));
     }
     const qsizetype wanted = command.operand ? 1 : 0;
     if (scan.operands.size() - 1 < wanted)
@@ -266,7 +266,7 @@ ParseResult ArgumentParser::Parse(const QStringList &arguments)
         return {Kind::Version, {}, {}};
     if (scan.operands.isEmpty())
         return Error(QStringLiteral("no command given"));
-    const CommandSpec *command = SpecOf(CommandNamed(scan.operands.first()));
+    const CommandEntry *command = SpecOf(CommandNamed(scan.operands.first()));
     if (!command)
         return Error(QStringLiteral("unknown command '%1'").arg(scan.operands.first()));
     if (const auto error = CheckCommand(scan, *command))
@@ -282,15 +282,15 @@ ParseResult ArgumentParser::Parse(const QStringList &arguments)
 
 CliCommand ArgumentParser::CommandNamed(const QString &name)
 {
-    for (const CommandSpec &spec : Commands) {
-        if (name == QLatin1String(spec.name))
-            return spec.command;
+    for (const CommandEntry &entry : Commands) {
+        if (name == QLatin1String(entry.name))
+            return entry.command;
     }
     return CliCommand::None;
 }
 
 QString ArgumentParser::NameOf(CliCommand command)
 {
-    const CommandSpec *spec = SpecOf(command);
-    return spec ? QString::fromLatin1(spec->name) : QString();
+    const CommandEntry *entry = SpecOf(command);
+    return entry ? QString::fromLatin1(entry->name) : QString();
 }
