@@ -44,30 +44,65 @@ bool Checksums::ComputeFile(const QString &path, const ScanProgress &progress)
 
 bool Checksums::Compute(QIODevice &device, const ScanProgress &progress)
 {
-    Reset();
+    Start();
     const qint64 total = device.size();
     QByteArray block(qsizetype(qMin(BlockBytes, qMax<qint64>(total, 1))), Qt::Uninitialized);
-    quint32 state16 = m_crc16.Begin();
-    quint32 state32 = m_crc32.Begin();
-    qint64 length = 0;
-    quint64 sum = 0;
-    while (length < total) {
-        const qint64 count = device.read(block.data(), qMin<qint64>(block.size(), total - length));
-        if (count <= 0)
+    while (m_length < total) {
+        const qint64 count = device.read(block.data(), qMin<qint64>(block.size(), total - m_length));
+        if (count <= 0) {
+            Reset();
             return false;
-        const QByteArrayView bytes(block.constData(), count);
-        Crc::AddTwo(m_crc16, state16, m_crc32, state32, bytes);
-        sum += SumOf(bytes);
-        length += count;
-        if (progress && !progress(length, total))
+        }
+        Add(QByteArrayView(block.constData(), count));
+        if (progress && !progress(m_length, total)) {
+            Reset();
             return false;
+        }
     }
-    m_length = length;
-    m_sum = sum;
-    m_crc16Value = m_crc16.Value(state16);
-    m_crc32Value = m_crc32.Value(state32);
-    m_valid = true;
+    Finish();
     return true;
+}
+
+void Checksums::Start()
+{
+    Reset();
+    m_state16 = m_crc16.Begin();
+    m_state32 = m_crc32.Begin();
+}
+
+void Checksums::Add(QByteArrayView bytes)
+{
+    Crc::AddTwo(m_crc16, m_state16, m_crc32, m_state32, bytes);
+    m_sum += SumOf(bytes);
+    m_length += bytes.size();
+}
+
+void Checksums::Finish()
+{
+    m_crc16Value = m_crc16.Value(m_state16);
+    m_crc32Value = m_crc32.Value(m_state32);
+    m_valid = true;
+}
+
+// A change moves the sum by a difference and each CRC by an XOR that depends
+// on the changed bytes and their place alone, so corrections start from zero.
+Checksums Checksums::Corrections(qint64 length)
+{
+    Checksums corrections;
+    corrections.m_length = length;
+    corrections.m_crc16Value = 0;
+    corrections.m_crc32Value = 0;
+    corrections.m_valid = true;
+    return corrections;
+}
+
+void Checksums::Correct(const Checksums &corrections)
+{
+    if (!m_valid || !corrections.m_valid)
+        return;
+    m_sum += corrections.m_sum;
+    m_crc16Value ^= corrections.m_crc16Value;
+    m_crc32Value ^= corrections.m_crc32Value;
 }
 
 void Checksums::ComputeBytes(QByteArrayView bytes)

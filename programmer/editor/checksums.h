@@ -35,6 +35,19 @@ public:
     bool ComputeFile(const QString &path, const ScanProgress &progress = nullptr);
     void ComputeBytes(QByteArrayView bytes);
 
+    // Computing in parts, for a reader that has its own blocks: Start, then
+    // every byte of the document in order through Add, then Finish.
+    void Start();
+    void Add(QByteArrayView bytes);
+    void Finish();
+
+    // Changes that a computation in parts missed (it had read those bytes
+    // before they changed) are gathered apart: Change() on a set made by
+    // Corrections(length of the document) collects them, and Correct() then
+    // adds them to the finished values.
+    static Checksums Corrections(qint64 length);
+    void Correct(const Checksums &corrections);
+
     // The bytes from the position on (counting from 1) changed from before to
     // after; both of the same length.
     void Change(qint64 position, QByteArrayView before, QByteArrayView after);
@@ -52,5 +65,7 @@ private:
     quint64 m_sum = 0;
     quint32 m_crc16Value = 0;
     quint32 m_crc32Value = 0;
+    quint32 m_state16 = 0;
+    quint32 m_state32 = 0;
     bool m_valid = false;
 };

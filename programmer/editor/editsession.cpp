@@ -16,8 +16,14 @@ void EditSession::Reset()
     m_history.Clear();
 }
 
+std::unique_lock<std::mutex> EditSession::LockWrites() const
+{
+    return m_writeLock ? std::unique_lock<std::mutex>(*m_writeLock) : std::unique_lock<std::mutex>();
+}
+
 bool EditSession::Apply(qint64 position, QByteArrayView before, QByteArrayView after)
 {
+    const std::unique_lock<std::mutex> lock = LockWrites();
     if (!m_document.Write(position, after))
         return false;
     if (m_changed)
@@ -27,6 +33,7 @@ bool EditSession::Apply(qint64 position, QByteArrayView before, QByteArrayView a
 
 bool EditSession::Write(qint64 position, QByteArrayView bytes)
 {
+    const std::unique_lock<std::mutex> lock = LockWrites();
     const QByteArray before = m_document.Read(position, bytes.size());
     if (bytes.isEmpty() || before.size() != bytes.size() || !m_document.Write(position, bytes))
         return false;
@@ -59,6 +66,7 @@ bool EditSession::Fill(qint64 position, qint64 count, quint8 value, const ScanPr
 
 bool EditSession::FillBlock(qint64 position, qint64 count, quint8 value)
 {
+    const std::unique_lock<std::mutex> lock = LockWrites();
     const QByteArray before = m_document.Read(position, count);
     const QByteArray after(static_cast<qsizetype>(count), char(value));
     if (before.size() != count || !m_document.Write(position, after))

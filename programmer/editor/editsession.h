@@ -7,6 +7,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <functional>
+#include <mutex>
 #include <utility>
 
 class WorkDocument;
@@ -29,6 +30,9 @@ public:
     // A new document is open: no history, and it counts as saved.
     void Reset();
     void setChangeHandler(ChangeHandler handler) { m_changed = std::move(handler); }
+    // Held around each write into the work file together with the report of
+    // it to the change handler, for a reader of the file on another thread.
+    void setWriteLock(std::mutex *lock) { m_writeLock = lock; }
 
     // Overwrites bytes from the position on, as one step. False when they do
     // not fit in the document or the work file fails; nothing changes then.
@@ -60,10 +64,12 @@ public:
     const UndoHistory &History() const { return m_history; }
 
 private:
+    std::unique_lock<std::mutex> LockWrites() const;
     bool Apply(qint64 position, QByteArrayView before, QByteArrayView after);
     bool FillBlock(qint64 position, qint64 count, quint8 value);
 
     WorkDocument &m_document;
     UndoHistory m_history;
     ChangeHandler m_changed;
+    std::mutex *m_writeLock = nullptr;
 };

@@ -32,6 +32,9 @@ frmEditor::frmEditor(Dialogs &dialogs, QWidget *mainWindow, EditorTexts::Lookup 
     m_session.setChangeHandler([this](qint64 position, QByteArrayView before, QByteArrayView after) {
         OnChange(position, before, after);
     });
+    m_session.setWriteLock(&m_pass.WriteLock());
+    connect(&m_pass, &ChecksumPass::Finished, this, &frmEditor::SumsComputed);
+    connect(&m_pass, &ChecksumPass::Progress, this, &frmEditor::ShowSums);
     m_grid1 = new Grid(this);
     m_grid1->InitializeGrid(m_controls.PicHex, m_controls.Shape1);
     m_grid2 = new Grid(this);
@@ -55,6 +58,7 @@ frmEditor::~frmEditor()
 {
     for (QObject *source : std::initializer_list<QObject *>{m_controls.PicHex, m_controls.PicText, m_grid1, m_grid2})
         source->disconnect(this);
+    m_pass.Stop();
     m_document.Remove();
 }
 
@@ -132,6 +136,7 @@ void frmEditor::ShowNoDocument()
 {
     m_fileLoaded = false;
     m_editMode = 0;
+    m_pass.Stop();
     m_document.Remove();
     m_session.Reset();
     m_comparer.reset();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "checksumpass.h"
 #include "checksums.h"
 #include "chunkcopy.h"
 #include "editorcontrols.h"
@@ -111,6 +112,8 @@ public:
     QString CurrentFile() const { return m_currentFile; }
     ImageFormat CurrentFormat() const { return m_format; }
     bool FileLoaded() const { return m_fileLoaded; }
+    // The checksums of the open document are still being read.
+    bool SumsPending() const { return m_pass.IsRunning(); }
     const QStringList &Messages() const { return m_texts.messages; }
     bool Busy() const { return m_busy; }
     const WorkDocument &Document() const { return m_document; }
@@ -153,6 +156,7 @@ private:
     void ScrollByRows(qint64 rows);
     bool FilterPaneEvent(QObject *watched, QEvent *event);
     void ComputeSums();
+    void SumsComputed();
     void RunFind(qint64 start, bool forward);
     void RunDifference(bool forward);
     bool AskPattern();
@@ -248,4 +252,7 @@ private:
     bool m_fileLoaded = false;
     // A copy in or a write-back is running; input is held off meanwhile.
     bool m_busy = false;
+    // The first reading of the checksums; last, so that its thread is gone
+    // before anything it uses.
+    ChecksumPass m_pass;
 };

@@ -175,7 +175,6 @@ void frmEditor::Revert()
         if (!OpenFile(file, m_format))
             return;
         m_session.Reset();
-        ComputeSums();
     }
     m_modified = m_session.IsModified();
     FillGrid();

@@ -75,15 +75,20 @@ bool frmEditor::OpenFile(const QString &FileName, ImageFormat format)
     if (format != ImageFormat::Raw && !DecodeFile(FileName, format, image))
         return false;
     m_controls.Label7->setText(QDir::toNativeSeparators(FileName));
+    // The work file is about to be replaced; the pass reading it stops.
+    m_pass.Stop();
     m_controls.Picture1->show();
     const bool copied = format == ImageFormat::Raw ? CopyToWorkFile(FileName) : m_document.LoadBytes(image.bytes);
     m_controls.Picture1->hide();
     if (!copied) {
         // A file that could not even be opened leaves the document as it was.
-        if (m_document.IsOpen())
+        if (m_document.IsOpen()) {
             m_controls.Label7->setText(QDir::toNativeSeparators(m_currentFile));
-        else
+            if (!m_checksums.IsValid())
+                ComputeSums();
+        } else {
             ShowNoDocument();
+        }
         ShowFileProblem(FileName);
         return false;
     }

@@ -68,27 +68,32 @@ void frmEditor::GoToPosition(qint64 position)
 void frmEditor::OnChange(qint64 position, QByteArrayView before, QByteArrayView after)
 {
     m_checksums.Change(position, before, after);
+    m_pass.Changed(position, before, after);
     if (m_comparer)
         m_differenceCount += m_comparer->CountChange(position, before, after);
     m_lastChange = position;
 }
 
-// Input is held off meanwhile: an edit must not meet half-computed sums.
+// The document is read on a thread of its own; the sums line says how far
+// it has come, and edits made meanwhile are folded in.
 void frmEditor::ComputeSums()
 {
-    {
-        BusyScope busy(m_busy);
-        m_checksums.ComputeFile(m_document.WorkPath(), [](qint64, qint64) {
-            QCoreApplication::processEvents();
-            return true;
-        });
-    }
+    m_checksums = Checksums();
+    m_pass.Start(m_document.WorkPath(), m_document.Length());
+    ShowSums();
+}
+
+void frmEditor::SumsComputed()
+{
+    if (std::optional<Checksums> sums = m_pass.TakeResult())
+        m_checksums = *sums;
     ShowSums();
 }
 
 void frmEditor::ShowSums()
 {
-    if (!m_fileLoaded || !m_checksums.IsValid()) {
+    const bool computing = !m_checksums.IsValid() && m_pass.IsRunning();
+    if (!m_fileLoaded || (!m_checksums.IsValid() && !computing)) {
         m_controls.lblSums->clear();
         return;
     }
@@ -96,8 +101,11 @@ void frmEditor::ShowSums()
     const auto hex = [](quint32 value, int digits) {
         return QStringLiteral("%1").arg(value, digits, 16, QLatin1Char('0')).toUpper();
     };
-    QString text = QStringLiteral("Sum-8: %1   Sum-16: %2   CRC-16: %3   CRC-32: %4")
-                       .arg(hex(v.sum8, 2), hex(v.sum16, 4), hex(v.crc16, 4), hex(v.crc32, 8));
+    const qint64 length = qMax<qint64>(1, m_pass.Length());
+    QString text = computing
+                       ? QStringLiteral("Sum-8, Sum-16, CRC-16, CRC-32: computing... %1 %").arg(m_pass.Done() * 100 / length)
+                       : QStringLiteral("Sum-8: %1   Sum-16: %2   CRC-16: %3   CRC-32: %4")
+                             .arg(hex(v.sum8, 2), hex(v.sum16, 4), hex(v.crc16, 4), hex(v.crc32, 8));
     if (m_comparer)
         text += QStringLiteral("   Differences: %1").arg(m_differenceCount);
     m_controls.lblSums->setText(text);

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QTest>
 
 EditorFixture::EditorFixture(EditorTexts::Lookup lookup, const QFont &paneFont)
     : editor(std::make_unique<frmEditor>(dialogs, &mainWindow, std::move(lookup), paneFont))
@@ -50,6 +51,8 @@ void EditorFixture::Open(const QString &path)
 {
     dialogs.AnswerFiles({path});
     editor->sm1_Click();
+    // The checksums come from a thread of their own; tests see them done.
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->SumsPending(), 10000);
 }
 
 QByteArray EditorFixture::WorkBytes() const
