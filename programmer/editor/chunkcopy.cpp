@@ -1,6 +1,7 @@
 #include "chunkcopy.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QFileDevice>
 #include <QIODevice>
 #include <algorithm>
@@ -20,22 +21,22 @@ enum class KernelCopy { Done, Unsupported, Failed };
 // this program's memory. Unsupported when the kernel cannot do it for these
 // two files (another file system, an old kernel) before anything has moved.
 KernelCopy CopyInKernel([[maybe_unused]] int from, [[maybe_unused]] int to, [[maybe_unused]] qint64 bytes,
-                        [[maybe_unused]] bool first, [[maybe_unused]] QString &error)
+                        [[maybe_unused]] bool first, [[maybe_unused]] qint64 &moved, [[maybe_unused]] QString &error)
 {
+    moved = 0;
 #ifdef Q_OS_LINUX
-    bool moved = false;
     while (bytes > 0) {
         const ssize_t count = ::copy_file_range(from, nullptr, to, nullptr, std::size_t(bytes), 0);
         if (count > 0) {
             bytes -= count;
-            moved = true;
+            moved += count;
             continue;
         }
         if (count < 0 && errno == EINTR)
             continue;
         const bool unsupported = count < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL
                                                 || errno == EOPNOTSUPP || errno == EBADF);
-        if (first && !moved && unsupported)
+        if (first && moved == 0 && unsupported)
             return KernelCopy::Unsupported;
         error = count == 0 ? QStringLiteral("The file ended before the copy was complete")
                            : QString::fromLocal8Bit(std::strerror(errno));
@@ -57,6 +58,16 @@ void StartWriteBack([[maybe_unused]] QIODevice &to, [[maybe_unused]] int handle,
     auto *file = qobject_cast<QFileDevice *>(&to);
     if (handle >= 0 && file && file->flush())
         ::sync_file_range(handle, offset, bytes, SYNC_FILE_RANGE_WRITE);
+#endif
+}
+
+// Tells the kernel the source is read from start to end, so that it reads
+// ahead further, as cp does.
+void AdviseSequential([[maybe_unused]] int handle, [[maybe_unused]] qint64 offset, [[maybe_unused]] qint64 bytes)
+{
+#ifdef Q_OS_LINUX
+    if (handle >= 0)
+        ::posix_fadvise(handle, offset, bytes, POSIX_FADV_SEQUENTIAL);
 #endif
 }
 
@@ -119,9 +130,11 @@ QList<int> ChunkCopy::Reports(qint64 length)
     return reports;
 }
 
-// Between two files the kernel moves the chunks up to the next report in one
-// call, which saves a call per chunk; other devices go through a buffer one
-// chunk at a time.
+// Between two files the kernel moves the bytes in spans, one call each,
+// sized so that a call takes about KernelSpanMs and ending on a multiple of
+// KernelAlign in the source: the kernel copies whole large pages faster.
+// Each chunk's report follows once its bytes are there, also when a span
+// fails part-way. Other devices go through a buffer one chunk at a time.
 bool ChunkCopy::Copy(QIODevice &from, QIODevice &to, qint64 length, const Progress &progress, QString *error,
                      WriteBack writeBack)
 {
@@ -129,42 +142,78 @@ bool ChunkCopy::Copy(QIODevice &from, QIODevice &to, qint64 length, const Progre
     const int toHandle = HandleOf(to);
     const qint64 fromStart = from.pos();
     const qint64 toStart = to.pos();
-    bool inKernel = fromHandle >= 0 && toHandle >= 0;
-    bool movedInKernel = false;
-    QByteArray buffer;
-    QString failure;
-    qint64 copiedBytes = 0;
-    qint64 pendingBytes = 0;
+    AdviseSequential(fromHandle, fromStart, length);
+    // Where each reported chunk ends, with its percentage.
+    QList<std::pair<qint64, int>> reports;
+    qint64 end = 0;
     int shown = -1;
-    const bool copied = ForEachStep(length, [&](const Step &step) {
-        pendingBytes += step.bytes;
-        const bool reported = IsReported(step.percent, shown, copiedBytes + pendingBytes == length);
-        if (inKernel && !reported)
-            return true;
-        if (inKernel) {
-            const KernelCopy result = CopyInKernel(fromHandle, toHandle, pendingBytes, !movedInKernel, failure);
-            inKernel = result == KernelCopy::Done;
-            movedInKernel = movedInKernel || inKernel;
-            if (result == KernelCopy::Failed)
-                return false;
+    ForEachStep(length, [&](const Step &step) {
+        end += step.bytes;
+        if (IsReported(step.percent, shown, end == length)) {
+            reports.append({end, step.percent});
+            shown = step.percent;
         }
-        if (!inKernel && !CopyThroughBuffer(from, to, pendingBytes, buffer))
-            return false;
-        if (writeBack == WriteBack::Start)
-            StartWriteBack(to, toHandle, toStart + copiedBytes, pendingBytes);
-        copiedBytes += pendingBytes;
-        pendingBytes = 0;
-        if (reported && progress)
-            progress(step.percent);
-        shown = reported ? step.percent : shown;
         return true;
     });
-    if (error)
-        *error = failure;
-    // The kernel moved the files' own positions; the devices learn them here.
-    if (copied && movedInKernel)
+    qsizetype next = 0;
+    const auto reportThrough = [&](qint64 done) {
+        for (; next < reports.size() && reports.at(next).first <= done; ++next) {
+            if (progress)
+                progress(reports.at(next).second);
+        }
+    };
+    QString failure;
+    const auto fail = [&] {
+        if (error)
+            *error = failure;
+        return false;
+    };
+
+    qint64 done = 0;
+    qint64 span = FirstKernelSpan;
+    QElapsedTimer clock;
+    bool inKernel = fromHandle >= 0 && toHandle >= 0;
+    while (inKernel && done < length) {
+        qint64 target = (fromStart + done + span) / KernelAlign * KernelAlign - fromStart;
+        target = std::min(length, target > done ? target : done + span);
+        qint64 moved = 0;
+        clock.start();
+        const KernelCopy result = CopyInKernel(fromHandle, toHandle, target - done, done == 0, moved, failure);
+        if (result == KernelCopy::Unsupported) {
+            inKernel = false;
+            break;
+        }
+        if (writeBack == WriteBack::Start && moved > 0)
+            StartWriteBack(to, toHandle, toStart + done, moved);
+        done += moved;
+        reportThrough(done);
+        if (result == KernelCopy::Failed)
+            return fail();
+        const qint64 took = clock.elapsed();
+        if (took < KernelSpanMs / 2)
+            span = std::min(2 * span, MaxKernelSpan);
+        else if (took > 2 * KernelSpanMs)
+            span = std::max(span / 2, KernelAlign);
+    }
+    if (inKernel) {
+        reportThrough(length);
+        if (error)
+            *error = failure;
+        // The kernel moved the files' own positions; the devices learn them here.
         return from.seek(fromStart + length) && to.seek(toStart + length);
-    return copied;
+    }
+
+    QByteArray buffer;
+    const bool copied = ForEachStep(length, [&](const Step &step) {
+        if (!CopyThroughBuffer(from, to, step.bytes, buffer))
+            return false;
+        if (writeBack == WriteBack::Start)
+            StartWriteBack(to, toHandle, toStart + done, step.bytes);
+        done += step.bytes;
+        reportThrough(done);
+        return true;
+    });
+    return copied || fail();
 }
 
 // At most one chunk in memory, however many bytes are asked for.

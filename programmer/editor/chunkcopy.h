@@ -20,6 +20,14 @@ class ChunkCopy
 {
 public:
     static constexpr qint64 ChunkSize = 512000;
+    // Between two files the kernel is asked to copy spans of chunks that
+    // each take about this long: fewer calls on a fast disk, where the kernel
+    // copies a large span faster than many small ones, and a progress report
+    // and a look at the window often enough on a slow one.
+    static constexpr qint64 KernelSpanMs = 50;
+    static constexpr qint64 FirstKernelSpan = 32 * 1024 * 1024;
+    static constexpr qint64 KernelAlign = 2 * 1024 * 1024;
+    static constexpr qint64 MaxKernelSpan = 512 * 1024 * 1024;
 
     struct Step
     {

@@ -153,6 +153,9 @@ void tst_WorkDocument::loadCopiesInChunks_data()
     QTest::newRow("512000") << 512000LL << QList<int>{100};
     QTest::newRow("512001") << 512001LL << QList<int>{100, 100};
     QTest::newRow("3 x 512000") << 1536000LL << QList<int>{33, 67, 100};
+    // The kernel copies whole spans; every percentage still comes, in order.
+    const qint64 spans = 2 * ChunkCopy::FirstKernelSpan + 1000;
+    QTest::newRow("over two kernel spans") << spans << ChunkCopy::Reports(spans);
 }
 
 void tst_WorkDocument::loadCopiesInChunks()
