@@ -4,6 +4,24 @@
 #include <QFile>
 #include <QThread>
 
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+// The pass gives way to the window and to copies and saves: on Linux a
+// thread has a niceness of its own.
+void LowerThisThread()
+{
+#ifdef Q_OS_LINUX
+    setpriority(PRIO_PROCESS, id_t(gettid()), 10);
+#endif
+}
+
+} // namespace
+
 ChecksumPass::ChecksumPass(QObject *parent)
     : QObject(parent)
 {
@@ -27,7 +45,7 @@ void ChecksumPass::Start(const QString &path, qint64 length)
         m_corrections = Checksums::Corrections(length);
     }
     m_thread.reset(QThread::create([this, path, length] { Run(path, length); }));
-    m_thread->start(QThread::LowPriority);
+    m_thread->start();
 }
 
 void ChecksumPass::Stop()
@@ -94,6 +112,7 @@ std::optional<Checksums> ChecksumPass::TakeResult()
 
 void ChecksumPass::Run(const QString &path, qint64 length)
 {
+    LowerThisThread();
     QFile file(path);
     bool ok = file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     Checksums sums;

@@ -5,6 +5,8 @@
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <pthread.h>
+#include <sched.h>
 #include <unistd.h>
 #endif
 
@@ -20,8 +22,17 @@ int FileRelease::OpenHandle([[maybe_unused]] const QString &path)
 void FileRelease::CloseLater([[maybe_unused]] int handle)
 {
 #ifdef Q_OS_UNIX
-    if (handle >= 0)
-        std::thread([handle] { ::close(handle); }).detach();
+    if (handle >= 0) {
+        std::thread([handle] {
+#ifdef Q_OS_LINUX
+            // Freeing the blocks is housekeeping: it waits for a processor
+            // nothing else wants, so a copy or a save beside it keeps its pace.
+            const sched_param idle{};
+            pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
+#endif
+            ::close(handle);
+        }).detach();
+    }
 #endif
 }
 
