@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QSettings>
+#include <memory>
 
 namespace {
 
@@ -62,7 +63,10 @@ void frmEditor::sm1_Click()
 void frmEditor::StoreLastDir(const QString &FileName)
 {
     const QString folder = Global::WithTrailingSeparator(QFileInfo(FileName).absolutePath());
-    Global::Settings()->setValue(QLatin1String(LastDirKey), folder);
+    // Stored settings are rewritten (and synced) only when they change.
+    const std::unique_ptr<QSettings> settings = Global::Settings();
+    if (settings->value(QLatin1String(LastDirKey)).toString() != folder)
+        settings->setValue(QLatin1String(LastDirKey), folder);
 }
 
 bool frmEditor::OpenFile(const QString &FileName, ImageFormat format)
