@@ -9,6 +9,10 @@
 // The default is a 1 GiB file in a new folder under the current one; the
 // folder and everything in it is deleted at the end. The editor's settings go
 // to a folder of their own, so the user's stored settings stay untouched.
+//
+// The editor and cp run on the same processor, and cp only while the editor
+// is idle: the processors of a virtual machine can copy at speeds a quarter
+// apart, which would otherwise decide the ratios.
 #include "checksums.h"
 #include "dialogs.h"
 #include "filecomparer.h"
@@ -32,6 +36,7 @@
 #include <optional>
 #include <vector>
 #include <fstream>
+#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -44,7 +49,7 @@ constexpr int PageMoves = 200;
 // middle is found only where it is put, however large the file.
 constexpr quint32 NeverWritten = 0xFF;
 // Runs of cp and of opening; the best of them counts.
-constexpr int Runs = 3;
+constexpr int Runs = 5;
 
 // Answers Yes to every question and names the file to every open dialog.
 class BenchDialogs final : public Dialogs
@@ -170,6 +175,27 @@ double ResidentMiB()
     long resident = 0;
     statm >> pages >> resident;
     return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// This thread, and the cp processes it starts, stay on the processor it runs
+// on now. Threads the editor starts later inherit it as well.
+int PinToThisProcessor()
+{
+    const int processor = sched_getcpu();
+    if (processor < 0)
+        return -1;
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    CPU_SET(processor, &set);
+    return sched_setaffinity(0, sizeof(set), &set) == 0 ? processor : -1;
+}
+
+// The checksums of a freshly opened document are read in the background;
+// cp is timed once they are done.
+void WaitUntilIdle(const frmEditor &editor)
+{
+    while (editor.SumsPending())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
 double Rate(qint64 bytes, double seconds)
@@ -326,6 +352,9 @@ int main(int argc, char *argv[])
     editor.activateWindow();
     QCoreApplication::processEvents();
     const double baseMiB = PeakMiB();
+    const int processor = PinToThisProcessor();
+    if (processor >= 0)
+        std::printf("cp and the editor run on processor %d\n", processor);
 
     // cp and the editor take turns, so that both meet the same load on a
     // shared machine.
@@ -333,6 +362,7 @@ int main(int argc, char *argv[])
     double openSeconds = 1e9;
     QElapsedTimer timer;
     for (int run = 0; run < Runs; ++run) {
+        WaitUntilIdle(editor);
         cpOpen = std::min(cpOpen, CopySeconds(image, copy, false));
         FlushDisk();
         timer.start();
@@ -343,9 +373,10 @@ int main(int argc, char *argv[])
             return 1;
         }
     }
-    std::printf("open (copy into the work file), best of 3: %8.3f s\n", openSeconds);
-    std::printf("cp of the same file, best of 3:             %8.3f s   open / cp = %.2f\n", cpOpen, openSeconds / cpOpen);
+    std::printf("open (copy into the work file), best of %d: %8.3f s\n", Runs, openSeconds);
+    std::printf("cp of the same file, best of %d:             %8.3f s   open / cp = %.2f\n", Runs, cpOpen, openSeconds / cpOpen);
 
+    WaitUntilIdle(editor);
     // Ctrl+End in the hex pane, which has the focus after opening.
     QKeyEvent ctrlEnd(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
     QApplication::sendEvent(editor.Controls().PicHex, &ctrlEnd);
@@ -368,6 +399,7 @@ int main(int argc, char *argv[])
     for (int run = 0; run < Runs; ++run) {
         if (!editor.FileLoaded())
             editor.sm1_Click();
+        WaitUntilIdle(editor);
         SendKey(editor.Controls().PicHex, Qt::Key_5, QStringLiteral("5"));
         SendKey(editor.Controls().PicHex, Qt::Key_A, QStringLiteral("a"));
         if (!editor.Modified()) {
@@ -389,9 +421,9 @@ int main(int argc, char *argv[])
             return 1;
         }
     }
-    std::printf("save at Done after a one-byte change, best of 3: %8.3f s\n", saveSeconds);
-    std::printf("cp of the same file, best of 3:                  %8.3f s   save / cp = %.2f\n", cpSave, saveSeconds / cpSave);
-    std::printf("cp and sync of the copy, best of 3:              %8.3f s   save / (cp + sync) = %.2f\n", cpSyncSave,
+    std::printf("save at Done after a one-byte change, best of %d: %8.3f s\n", Runs, saveSeconds);
+    std::printf("cp of the same file, best of %d:                  %8.3f s   save / cp = %.2f\n", Runs, cpSave, saveSeconds / cpSave);
+    std::printf("cp and sync of the copy, best of %d:              %8.3f s   save / (cp + sync) = %.2f\n", Runs, cpSyncSave,
                 saveSeconds / cpSyncSave);
     std::printf("  the save: %.3f s copying (copy / cp = %.2f), %.3f s flushing to the disk, replacing the file\n"
                 "  and deleting the work file\n",
