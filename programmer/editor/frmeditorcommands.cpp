@@ -164,9 +164,10 @@ void frmEditor::Revert()
 {
     if (!ReadyForCommand() || !m_modified)
         return;
+    // Dropping changes cannot be taken back by Enter alone.
     const Dialogs::Message question{windowTitle(),
                                     Quoted(m_currentFile) + QStringLiteral(": drop every change since the last save?"),
-                                    Dialogs::Icon::Question, Dialogs::Buttons::YesNo};
+                                    Dialogs::Icon::Question, Dialogs::Buttons::YesNo, Dialogs::Answer::No};
     if (m_dialogs.message(this, question) != Dialogs::Answer::Yes)
         return;
     const qint64 position = CurrentPosition();

@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -143,8 +144,8 @@ void frmEditor::ColourPage()
     m_selectionShown = m_anchor > 0;
 }
 
-// Shift with a movement key starts or stretches the selection; a movement
-// without Shift, or a click, ends it. The grid moves after this has run.
+// Shift with a movement key or a click starts or stretches the selection; a
+// movement or a click without Shift ends it. The grid moves after this has run.
 bool frmEditor::FilterPaneEvent(QObject *, QEvent *event)
 {
     if (!m_fileLoaded || m_busy)
@@ -160,7 +161,11 @@ bool frmEditor::FilterPaneEvent(QObject *, QEvent *event)
             m_anchor = 0;
         }
     } else if (event->type() == QEvent::MouseButtonPress) {
-        m_anchor = 0;
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (!(mouse->modifiers() & Qt::ShiftModifier) || mouse->button() != Qt::LeftButton)
+            m_anchor = 0;
+        else if (m_anchor == 0)
+            m_anchor = CurrentPosition();
     } else if (event->type() == QEvent::Wheel) {
         const int steps = static_cast<QWheelEvent *>(event)->angleDelta().y() / WheelStep;
         ScrollByRows(-qint64(steps) * WheelRowsPerStep);

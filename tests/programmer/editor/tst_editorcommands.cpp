@@ -43,6 +43,7 @@ private slots:
     void commandsNeedADocument();
     void selectionCopiedAndPasted();
     void textPaneCopiesText();
+    void shiftClickSelects();
     void fillSelection();
     void saveThenDoneAsksNothing();
     void saveAsWritesTheDocument();
@@ -189,6 +190,30 @@ void tst_EditorCommands::selectionCopiedAndPasted()
     QVERIFY(!editor.Modified());
 }
 
+// A click with Shift stretches the selection from the current cell to the
+// clicked one, in either pane; a plain click ends it.
+void tst_EditorCommands::shiftClickSelects()
+{
+    frmEditor &editor = *f->editor;
+    OpenCounting(100);
+    Press(Qt::Key_Right);
+    const auto click = [&](QWidget *pane, Grid *grid, int row, int col, Qt::KeyboardModifiers modifiers) {
+        QTest::mouseClick(pane, Qt::LeftButton, modifiers, grid->CellRect(row, col).center());
+    };
+    click(f->PicHex(), editor.grid1(), 1, 3, Qt::ShiftModifier);
+    QCOMPARE(editor.CurrentPosition(), 20LL);
+    QVERIFY(editor.HasSelection());
+    QCOMPARE(editor.Selection().first, 2LL);
+    QCOMPARE(editor.Selection().count, 19LL);
+    QCOMPARE(editor.grid1()->CellBackground(0, 1), frmEditor::SelectedColour);
+    click(f->PicText(), editor.grid2(), 0, 0, Qt::ShiftModifier);
+    QCOMPARE(editor.Selection().first, 1LL);
+    QCOMPARE(editor.Selection().count, 2LL);
+    click(f->PicHex(), editor.grid1(), 2, 0, Qt::NoModifier);
+    QVERIFY(!editor.HasSelection());
+    QCOMPARE(editor.CurrentPosition(), 33LL);
+}
+
 void tst_EditorCommands::textPaneCopiesText()
 {
     frmEditor &editor = *f->editor;
@@ -295,6 +320,7 @@ void tst_EditorCommands::revertDropsChanges()
     editor.Command(QStringLiteral("Revert"))->trigger();
     QCOMPARE(f->dialogs.Messages().size(), 2);
     QCOMPARE(f->dialogs.Messages().constLast().message.buttons, Dialogs::Buttons::YesNo);
+    QCOMPARE(f->dialogs.Messages().constLast().message.defaultAnswer, Dialogs::Answer::No);
     QCOMPARE(f->WorkBytes(), bytes);
     QVERIFY(!editor.Modified());
     QCOMPARE(editor.grid1()->Value(0, 0), CellText::HexOf(quint8(editor.PagePointer() - 1)));
