@@ -201,16 +201,21 @@ bool frmEditor::WriteRaw(const QString &path, WorkDocument::Tail tail)
 }
 
 // The document's bytes encoded in the format; the file is replaced only once
-// the new text is complete.
+// the new text is complete. The bytes come straight from the work file, so a
+// large document is never held in memory.
 bool frmEditor::WriteImage(const QString &path, ImageFormat format)
 {
-    const QByteArray bytes = m_document.Read(1, m_document.Length());
     QString why;
-    if (bytes.size() != m_document.Length())
+    bool read = false;
+    const bool written = m_document.UseBytes([&](QByteArrayView bytes) {
+        read = true;
+        return ImageFile::write(path, bytes, format, {m_header}, &why);
+    });
+    if (written)
+        return true;
+    if (!read)
         why = m_document.ErrorString().isEmpty() ? QStringLiteral("the work file cannot be read")
                                                  : m_document.ErrorString();
-    else if (ImageFile::write(path, bytes, format, {m_header}, &why))
-        return true;
     const QString text = QStringLiteral("%1 %2: %3").arg(m_texts.messages.at(EditorTexts::NotSaved), Quoted(path), why);
     m_dialogs.message(this, {QString::fromLatin1(Global::ProgramTitle), text, Dialogs::Icon::Exclamation,
                              Dialogs::Buttons::Ok});

@@ -116,6 +116,21 @@ QByteArray WorkDocument::Read(qint64 position, qint64 count)
     return m_work.read(qMin(count, m_length - position + 1));
 }
 
+bool WorkDocument::UseBytes(const std::function<bool(QByteArrayView bytes)> &use)
+{
+    if (!IsOpen() || m_length == 0)
+        return Fail(Problem::SaveFailed, int(QFileDevice::ReadError), QStringLiteral("no document"));
+    if (uchar *mapped = m_work.map(0, m_length, QFileDevice::MapPrivateOption)) {
+        const bool used = use(QByteArrayView(mapped, m_length));
+        m_work.unmap(mapped);
+        return used;
+    }
+    const QByteArray bytes = Read(1, m_length);
+    if (bytes.size() != m_length)
+        return Fail(Problem::SaveFailed, m_work);
+    return use(bytes);
+}
+
 bool WorkDocument::WriteByte(qint64 position, quint8 value)
 {
     const char byte = char(value);

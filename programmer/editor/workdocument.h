@@ -44,6 +44,11 @@ public:
 
     // Up to count bytes from the position on; fewer at the end of the data.
     QByteArray Read(qint64 position, qint64 count);
+    // Hands the whole document to the function as one run of bytes, without
+    // a copy in memory: the work file is mapped for reading while the
+    // function runs. Where it cannot be mapped the bytes are read into memory
+    // instead. False when neither works; otherwise what the function gave.
+    bool UseBytes(const std::function<bool(QByteArrayView bytes)> &use);
     bool WriteByte(qint64 position, quint8 value);
     // Overwrites bytes from the position on; all of them must lie inside the data.
     bool Write(qint64 position, QByteArrayView bytes);

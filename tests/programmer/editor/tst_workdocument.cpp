@@ -57,6 +57,7 @@ private slots:
     void workFileIsPrivateAndFresh();
     void readsAndWritesByPosition();
     void loadsDecodedBytes();
+    void usesTheBytesInPlace();
     void saveWritesEveryByte();
     void saveKeepsBytesBeyondTheDocument();
     void saveKeepsPermissions();
@@ -213,6 +214,27 @@ void tst_WorkDocument::workFileIsPrivateAndFresh()
 }
 
 // Bytes decoded from a text file become a fresh document; none keep the old one.
+// The whole document for an encoder, edits included, and a mapping that
+// never writes back into the work file.
+void tst_WorkDocument::usesTheBytesInPlace()
+{
+    auto document = MakeDocument();
+    QVERIFY(!document->UseBytes([](QByteArrayView) { return true; }));
+    const QByteArray bytes = Pattern(3 * 512000 + 7);
+    QVERIFY(document->LoadBytes(bytes));
+    QVERIFY(document->WriteByte(2, 0xAB));
+    QByteArray expected = bytes;
+    expected[1] = '\xAB';
+    QByteArray seen;
+    QVERIFY(document->UseBytes([&seen](QByteArrayView view) {
+        seen = view.toByteArray();
+        return true;
+    }));
+    QCOMPARE(seen, expected);
+    QVERIFY(!document->UseBytes([](QByteArrayView) { return false; }));
+    QCOMPARE(ReadFile(document->WorkPath()), expected);
+}
+
 void tst_WorkDocument::loadsDecodedBytes()
 {
     WriteFile(Path(QStringLiteral("first.bin")), "first");
