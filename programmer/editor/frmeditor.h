@@ -114,6 +114,7 @@ public:
     bool FileLoaded() const { return m_fileLoaded; }
     // The checksums of the open document are still being read.
     bool SumsPending() const { return m_pass.IsRunning(); }
+    ChecksumPass &SumsPass() { return m_pass; }
     const QStringList &Messages() const { return m_texts.messages; }
     bool Busy() const { return m_busy; }
     const WorkDocument &Document() const { return m_document; }

@@ -9,7 +9,9 @@
 #include <QAction>
 #include <QClipboard>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QScrollBar>
+#include <QSemaphore>
 #include <QSignalSpy>
 
 namespace {
@@ -57,6 +59,7 @@ private slots:
     void changedBytesColoured();
     void wheelAndScrollBarMoveThePage();
     void sumsFollowEdits();
+    void editsWhileSumsAreComputed();
 
 private:
     void Press(int key);
@@ -553,6 +556,46 @@ void tst_EditorCommands::sumsFollowEdits()
     QVERIFY(editor.Controls().lblSums->text().contains(SumsOf(f->WorkBytes())));
     Press(int(Qt::ControlModifier) | Qt::Key_Z);
     QVERIFY(editor.Controls().lblSums->text().contains(QStringLiteral("CRC-32: CBF43926")));
+}
+
+// The sums of a freshly opened file come from a thread of their own; bytes
+// typed meanwhile, behind and ahead of where it has read, are in the result.
+void tst_EditorCommands::editsWhileSumsAreComputed()
+{
+    frmEditor &editor = *f->editor;
+    QByteArray bytes(4096, Qt::Uninitialized);
+    for (int i = 0; i < bytes.size(); ++i)
+        bytes[i] = char(i * 7);
+    m_path = f->WriteImage(QStringLiteral("pass.bin"), bytes);
+    QSemaphore paused;
+    QSemaphore go;
+    const auto release = qScopeGuard([&] {
+        go.release(10);
+        editor.SumsPass().Stop();
+        editor.SumsPass().setBlockHook(nullptr);
+    });
+    editor.SumsPass().setBlockBytes(1024);
+    editor.SumsPass().setBlockHook([&](qint64 done) {
+        if (done == 2048) {
+            paused.release();
+            go.acquire();
+        }
+    });
+    f->dialogs.AnswerFiles({m_path});
+    editor.sm1_Click();
+    QVERIFY(paused.tryAcquire(1, 10000));
+    QVERIFY(editor.SumsPending());
+    QVERIFY2(editor.Controls().lblSums->text().contains(QStringLiteral("computing")),
+             qPrintable(editor.Controls().lblSums->text()));
+    f->Type(f->PicHex(), QStringLiteral("5a"));
+    Press(int(Qt::ControlModifier) | Qt::Key_End);
+    f->Type(f->PicHex(), QStringLiteral("ff"));
+    QCOMPARE(f->WorkBytes().front(), '\x5A');
+    QCOMPARE(f->WorkBytes().back(), '\xFF');
+    go.release();
+    QTRY_VERIFY_WITH_TIMEOUT(!editor.SumsPending(), 10000);
+    QVERIFY2(editor.Controls().lblSums->text().contains(SumsOf(f->WorkBytes())),
+             qPrintable(editor.Controls().lblSums->text()));
 }
 
 EDITOR_TEST_MAIN(tst_EditorCommands)
