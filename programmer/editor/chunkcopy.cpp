@@ -112,21 +112,24 @@ QList<ChunkCopy::Step> ChunkCopy::Steps(qint64 length)
     return steps;
 }
 
-bool ChunkCopy::IsReported(int percent, int shown, bool last)
+QList<ChunkCopy::ReportPoint> ChunkCopy::ReportPoints(qint64 length)
 {
-    return percent != shown || last;
+    QList<ReportPoint> points;
+    qint64 done = 0;
+    ForEachStep(length, [&](const Step &step) {
+        done += step.bytes;
+        if (points.isEmpty() || step.percent != points.last().percent || done == length)
+            points.append({done, step.percent});
+        return true;
+    });
+    return points;
 }
 
 QList<int> ChunkCopy::Reports(qint64 length)
 {
     QList<int> reports;
-    qint64 done = 0;
-    ForEachStep(length, [&](const Step &step) {
-        done += step.bytes;
-        if (IsReported(step.percent, reports.isEmpty() ? -1 : reports.last(), done == length))
-            reports.append(step.percent);
-        return true;
-    });
+    for (const ReportPoint &point : ReportPoints(length))
+        reports.append(point.percent);
     return reports;
 }
 
@@ -143,23 +146,12 @@ bool ChunkCopy::Copy(QIODevice &from, QIODevice &to, qint64 length, const Progre
     const qint64 fromStart = from.pos();
     const qint64 toStart = to.pos();
     AdviseSequential(fromHandle, fromStart, length);
-    // Where each reported chunk ends, with its percentage.
-    QList<std::pair<qint64, int>> reports;
-    qint64 end = 0;
-    int shown = -1;
-    ForEachStep(length, [&](const Step &step) {
-        end += step.bytes;
-        if (IsReported(step.percent, shown, end == length)) {
-            reports.append({end, step.percent});
-            shown = step.percent;
-        }
-        return true;
-    });
+    const QList<ReportPoint> reports = ReportPoints(length);
     qsizetype next = 0;
     const auto reportThrough = [&](qint64 done) {
-        for (; next < reports.size() && reports.at(next).first <= done; ++next) {
+        for (; next < reports.size() && reports.at(next).end <= done; ++next) {
             if (progress)
-                progress(reports.at(next).second);
+                progress(reports.at(next).percent);
         }
     };
     QString failure;
@@ -197,8 +189,6 @@ bool ChunkCopy::Copy(QIODevice &from, QIODevice &to, qint64 length, const Progre
     }
     if (inKernel) {
         reportThrough(length);
-        if (error)
-            *error = failure;
         // The kernel moved the files' own positions; the devices learn them here.
         return from.seek(fromStart + length) && to.seek(toStart + length);
     }

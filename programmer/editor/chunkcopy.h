@@ -56,7 +56,13 @@ public:
                      QString *error = nullptr, WriteBack writeBack = WriteBack::Later);
 
 private:
-    static bool IsReported(int percent, int shown, bool last);
+    // Where each reported chunk ends, with its percentage.
+    struct ReportPoint
+    {
+        qint64 end = 0;
+        int percent = 0;
+    };
+    static QList<ReportPoint> ReportPoints(qint64 length);
     static bool CopyThroughBuffer(QIODevice &from, QIODevice &to, qint64 bytes, QByteArray &buffer);
     static bool ForEachStep(qint64 length, const std::function<bool(const Step &)> &action);
 };
