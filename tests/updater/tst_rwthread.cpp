@@ -457,15 +457,28 @@ void tst_rwThread::stoppedWhileWaitingForThePort()
     pointCom1At(box.devicePath());
     const QByteArray image = FirmwareText::pattern(1300);
     const rwThread::Options options = quickOptions(writeImage(FirmwareText::make(1300, image)));
-    rwThread earlier(QStringLiteral("COM1"), options);
+    // The earlier run waits for its first echo until the later one is
+    // waiting for the port; otherwise a slow start of the later thread could
+    // find the port free again.
+    rwThread::Options earlierOptions = options;
+    earlierOptions.timing.readTimeout = 5s;
+    rwThread earlier(QStringLiteral("COM1"), earlierOptions);
     rwThread later(QStringLiteral("COM1"), options);
     QSignalSpy laterClosed(&later, &rwThread::closeRequested);
     QVERIFY(laterClosed.isValid());
+    std::atomic<bool> laterWaiting = false;
+    connect(
+        &later, &rwThread::waitingForPort, &later,
+        [&] {
+            later.requestStop();
+            laterWaiting.store(true);
+        },
+        Qt::DirectConnection);
     earlier.start();
     QTRY_COMPARE(box.blocks().size(), 1);
     earlier.requestStop();
-    connect(&later, &rwThread::waitingForPort, &later, [&] { later.requestStop(); }, Qt::DirectConnection);
     later.start();
+    QTRY_VERIFY(laterWaiting.load());
 
     release.store(true);
     QVERIFY(earlier.wait(5000));
