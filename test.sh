@@ -37,7 +37,7 @@ if [ -x updater/fuzz/run-fuzz.sh ]; then
     echo "== Firmware image parser fuzzing"
     updater/fuzz/run-fuzz.sh
 fi
-if [ -x programmer/operations/formats/fuzz/run-fuzz.sh ]; then
+if [ -x programmer/formats/fuzz/run-fuzz.sh ]; then
     echo "== Image file format reader fuzzing"
-    programmer/operations/formats/fuzz/run-fuzz.sh
+    programmer/formats/fuzz/run-fuzz.sh
 fi

@@ -1,10 +1,10 @@
-#include "clock.h"
-#include "devicefactory.h"
-#include "dialogs.h"
-#include "frmeditor.h"
-#include "global.h"
-#include "startoptions.h"
-#include "veltra.h"
+#include "link/clock.h"
+#include "link/devicefactory.h"
+#include "frame/dialogs.h"
+#include "editor/frmeditor.h"
+#include "frame/global.h"
+#include "frame/startoptions.h"
+#include "window/veltra.h"
 
 #include <QApplication>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "desktopplacement.h"
+#include "updater/desktopplacement.h"
 
 #include <QRect>
 #include <QScreen>

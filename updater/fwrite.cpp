@@ -1,6 +1,6 @@
-#include "fwrite.h"
+#include "updater/fwrite.h"
 
-#include "messageboxes.h"
+#include "updater/messageboxes.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

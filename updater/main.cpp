@@ -1,4 +1,4 @@
-#include "updaterapplication.h"
+#include "updater/updaterapplication.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,7 +1,7 @@
-#include "main1.h"
+#include "updater/main1.h"
 
-#include "desktopplacement.h"
-#include "fwrite.h"
+#include "updater/desktopplacement.h"
+#include "updater/fwrite.h"
 
 #include <QComboBox>
 #include <QFrame>

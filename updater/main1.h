@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rwthread.h"
+#include "updater/rwthread.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "nativeline.h"
+#include "updater/nativeline.h"
 
 #if defined(Q_OS_WIN)
 #include <windows.h>

@@ -1,4 +1,4 @@
-#include "portnames.h"
+#include "updater/portnames.h"
 
 #include <QSettings>
 

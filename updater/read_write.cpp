@@ -1,6 +1,6 @@
-#include "read_write.h"
+#include "updater/read_write.h"
 
-#include "nativeline.h"
+#include "updater/nativeline.h"
 
 #include <QSerialPort>
 #include <algorithm>

@@ -1,7 +1,7 @@
-#include "rwthread.h"
+#include "updater/rwthread.h"
 
-#include "firmwareimage.h"
-#include "portnames.h"
+#include "updater/firmwareimage.h"
+#include "updater/portnames.h"
 
 #include <QFileInfo>
 #include <mutex>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "read_write.h"
+#include "updater/read_write.h"
 
 #include <QSemaphore>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "updaterapplication.h"
+#include "updater/updaterapplication.h"
 
-#include "desktopplacement.h"
+#include "updater/desktopplacement.h"
 
 
 // No application display name: desktop platforms would append it to every

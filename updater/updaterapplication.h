@@ -1,8 +1,8 @@
 #pragma once
 
-#include "main1.h"
-#include "messageboxes.h"
-#include "rwthread.h"
+#include "updater/main1.h"
+#include "updater/messageboxes.h"
+#include "updater/rwthread.h"
 
 // The program around its windows: the application's title, the message boxes
 // and the main window, shown at the centre of the desktop.

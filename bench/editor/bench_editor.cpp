@@ -13,14 +13,14 @@
 // The editor and cp run on the same processor, and cp only while the editor
 // is idle: the processors of a virtual machine can copy at speeds a quarter
 // apart, which would otherwise decide the ratios.
-#include "checksums.h"
-#include "dialogs.h"
-#include "filecomparer.h"
-#include "finder.h"
-#include "frmeditor.h"
-#include "gridsurface.h"
-#include "undohistory.h"
-#include "workfile.h"
+#include "editor/checksums.h"
+#include "frame/dialogs.h"
+#include "editor/filecomparer.h"
+#include "editor/finder.h"
+#include "editor/frmeditor.h"
+#include "grid/gridsurface.h"
+#include "editor/undohistory.h"
+#include "frame/workfile.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

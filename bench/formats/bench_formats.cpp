@@ -6,7 +6,7 @@
 //
 // The default is a 64 MiB image; the files go to a new folder under the
 // current one (or FOLDER), deleted at the end. The best of three runs counts.
-#include "imagefile.h"
+#include "formats/imagefile.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 // Prints how long the grid takes to draw a full page of 320 cells and to move
 // its highlight, with and without painting the surface on the screen.
 
-#include "grid.h"
-#include "gridhighlight.h"
-#include "gridsurface.h"
+#include "grid/grid.h"
+#include "grid/gridhighlight.h"
+#include "grid/gridsurface.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -2,10 +2,10 @@
 // programmer, its wall time next to the sum of the protocol waits it asked
 // for; then the median overshoot of one Delay and the CPU load of a read.
 
-#include "clock.h"
-#include "dialogs.h"
-#include "simulatedprogrammer.h"
-#include "veltra.h"
+#include "link/clock.h"
+#include "frame/dialogs.h"
+#include "link/simulatedprogrammer.h"
+#include "window/veltra.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

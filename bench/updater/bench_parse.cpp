@@ -1,6 +1,6 @@
 // Loading and parsing a 64 MiB firmware dump against reading it with cat.
-#include "firmwareimage.h"
-#include "firmwaretext.h"
+#include "updater/firmwareimage.h"
+#include "tests/updater/firmwaretext.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
 // A whole update of 16380 bytes against a boot loader that takes and gives
 // bytes at 9600 baud, with the program's own waits (the 1 s restart included).
-#include "bootloadersimulator.h"
-#include "firmwaretext.h"
-#include "rwthread.h"
+#include "tests/updater/bootloadersimulator.h"
+#include "tests/updater/firmwaretext.h"
+#include "updater/rwthread.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
-#include "argumentparser.h"
+#include "cli/argumentparser.h"
 
-#include "clihelp.h"
-#include "imageformat.h"
+#include "cli/clihelp.h"
+#include "formats/imageformat.h"
 
 #include <array>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devicecatalogue.h"
+#include "link/devicecatalogue.h"
 
 #include <QString>
 

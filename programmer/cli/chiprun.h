@@ -1,11 +1,11 @@
 #pragma once
 
-#include "clioutcome.h"
-#include "clock.h"
-#include "devicecatalogue.h"
-#include "imageformat.h"
-#include "operationengine.h"
-#include "portresolver.h"
+#include "cli/clioutcome.h"
+#include "link/clock.h"
+#include "link/devicecatalogue.h"
+#include "formats/imageformat.h"
+#include "engine/operationengine.h"
+#include "cli/portresolver.h"
 
 #include <QByteArray>
 #include <memory>

@@ -1,13 +1,13 @@
-#include "cliapplication.h"
+#include "cli/cliapplication.h"
 
-#include "argumentparser.h"
-#include "chiplookup.h"
-#include "chiprun.h"
-#include "listings.h"
-#include "portresolver.h"
-#include "progressrenderer.h"
-#include "terminal.h"
-#include "updaterun.h"
+#include "cli/argumentparser.h"
+#include "cli/chiplookup.h"
+#include "cli/chiprun.h"
+#include "cli/listings.h"
+#include "cli/portresolver.h"
+#include "cli/progressrenderer.h"
+#include "cli/terminal.h"
+#include "cli/updaterun.h"
 #include "veltraversion.h"
 
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clioutcome.h"
+#include "cli/clioutcome.h"
 
 #include <QStringList>
 #include <memory>

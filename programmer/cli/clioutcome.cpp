@@ -1,4 +1,4 @@
-#include "clioutcome.h"
+#include "cli/clioutcome.h"
 
 #include <QJsonArray>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "clioptions.h"
-#include "chipdifferences.h"
+#include "cli/clioptions.h"
+#include "cli/chipdifferences.h"
 
 #include <QJsonObject>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "listings.h"
+#include "cli/listings.h"
 
-#include "chiplookup.h"
-#include "portnames.h"
+#include "cli/chiplookup.h"
+#include "link/portnames.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -1,6 +1,6 @@
-#include "portresolver.h"
+#include "cli/portresolver.h"
 
-#include "portnames.h"
+#include "link/portnames.h"
 
 #include <QRegularExpression>
 

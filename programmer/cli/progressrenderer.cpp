@@ -1,4 +1,4 @@
-#include "progressrenderer.h"
+#include "cli/progressrenderer.h"
 
 #include <algorithm>
 #include <cmath>

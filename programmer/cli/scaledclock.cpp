@@ -1,4 +1,4 @@
-#include "scaledclock.h"
+#include "cli/scaledclock.h"
 
 #include <QtGlobal>
 #include <algorithm>

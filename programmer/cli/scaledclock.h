@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clock.h"
+#include "link/clock.h"
 
 // The wall clock run faster by a factor, for the command line's own process
 // tests only: the environment variable VELTRA_TEST_TIME_SCALE (a factor

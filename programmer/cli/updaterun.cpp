@@ -1,9 +1,9 @@
-#include "updaterun.h"
+#include "cli/updaterun.h"
 
-#include "firmwareimage.h"
-#include "progressrenderer.h"
-#include "read_write.h"
-#include "rwthread.h"
+#include "updater/firmwareimage.h"
+#include "cli/progressrenderer.h"
+#include "updater/read_write.h"
+#include "updater/rwthread.h"
 
 #include <QEventLoop>
 #include <QFileInfo>

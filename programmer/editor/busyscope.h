@@ -1,6 +1,6 @@
 #pragma once
 
-#include "inputblocker.h"
+#include "editor/inputblocker.h"
 
 #include <QApplication>
 

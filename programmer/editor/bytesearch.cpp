@@ -1,4 +1,4 @@
-#include "bytesearch.h"
+#include "editor/bytesearch.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "celltext.h"
+#include "editor/celltext.h"
 
 #include <array>
 

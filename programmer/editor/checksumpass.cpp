@@ -1,4 +1,4 @@
-#include "checksumpass.h"
+#include "editor/checksumpass.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "checksums.h"
+#include "editor/checksums.h"
 
 #include <QObject>
 #include <QString>

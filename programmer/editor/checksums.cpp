@@ -1,4 +1,4 @@
-#include "checksums.h"
+#include "editor/checksums.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "crc.h"
-#include "scanprogress.h"
+#include "editor/crc.h"
+#include "editor/scanprogress.h"
 
 #include <QByteArrayView>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "chunkcopy.h"
+#include "editor/chunkcopy.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "crc.h"
+#include "editor/crc.h"
 
 #include <QByteArray>
 

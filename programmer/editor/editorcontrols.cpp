@@ -1,9 +1,9 @@
-#include "editorcontrols.h"
+#include "editor/editorcontrols.h"
 
-#include "celltext.h"
-#include "gridhighlight.h"
-#include "gridsurface.h"
-#include "progressbox.h"
+#include "editor/celltext.h"
+#include "grid/gridhighlight.h"
+#include "grid/gridsurface.h"
+#include "editor/progressbox.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>

@@ -1,4 +1,4 @@
-#include "editortexts.h"
+#include "editor/editortexts.h"
 
 namespace {
 void Take(const EditorTexts::Lookup &lookup, qint16 record, QString &text)

@@ -1,6 +1,6 @@
-#include "editsession.h"
+#include "editor/editsession.h"
 
-#include "workdocument.h"
+#include "editor/workdocument.h"
 
 #include <QByteArray>
 #include <algorithm>

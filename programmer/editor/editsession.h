@@ -1,7 +1,7 @@
 #pragma once
 
-#include "scanprogress.h"
-#include "undohistory.h"
+#include "editor/scanprogress.h"
+#include "editor/undohistory.h"
 
 #include <QBitArray>
 #include <QByteArrayView>

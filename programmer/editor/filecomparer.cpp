@@ -1,4 +1,4 @@
-#include "filecomparer.h"
+#include "editor/filecomparer.h"
 
 #include <algorithm>
 #include <bit>

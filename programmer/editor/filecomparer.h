@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scanprogress.h"
+#include "editor/scanprogress.h"
 
 #include <QBitArray>
 #include <QByteArray>

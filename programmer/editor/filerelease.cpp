@@ -1,4 +1,4 @@
-#include "filerelease.h"
+#include "editor/filerelease.h"
 
 #include <QFile>
 #include <thread>

@@ -1,6 +1,6 @@
-#include "finder.h"
+#include "editor/finder.h"
 
-#include "bytesearch.h"
+#include "editor/bytesearch.h"
 
 #include <algorithm>
 

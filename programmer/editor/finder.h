@@ -1,7 +1,7 @@
 #pragma once
 
-#include "findpattern.h"
-#include "scanprogress.h"
+#include "editor/findpattern.h"
+#include "editor/scanprogress.h"
 
 #include <QByteArray>
 #include <QFile>

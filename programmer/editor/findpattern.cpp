@@ -1,4 +1,4 @@
-#include "findpattern.h"
+#include "editor/findpattern.h"
 
 #include <array>
 #include <utility>

@@ -1,12 +1,12 @@
-#include "frmeditor.h"
+#include "editor/frmeditor.h"
 
-#include "celltext.h"
-#include "global.h"
-#include "grid.h"
-#include "gridhighlight.h"
-#include "gridsurface.h"
-#include "progressbox.h"
-#include "workfile.h"
+#include "editor/celltext.h"
+#include "frame/global.h"
+#include "grid/grid.h"
+#include "grid/gridhighlight.h"
+#include "grid/gridsurface.h"
+#include "editor/progressbox.h"
+#include "frame/workfile.h"
 
 #include <QAction>
 #include <QCloseEvent>

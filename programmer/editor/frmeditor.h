@@ -1,17 +1,17 @@
 #pragma once
 
-#include "checksumpass.h"
-#include "checksums.h"
-#include "chunkcopy.h"
-#include "editorcontrols.h"
-#include "editsession.h"
-#include "filecomparer.h"
-#include "imageformat.h"
-#include "imagereadresult.h"
-#include "findpattern.h"
-#include "editortexts.h"
-#include "pagelayout.h"
-#include "workdocument.h"
+#include "editor/checksumpass.h"
+#include "editor/checksums.h"
+#include "editor/chunkcopy.h"
+#include "editor/editorcontrols.h"
+#include "editor/editsession.h"
+#include "editor/filecomparer.h"
+#include "formats/imageformat.h"
+#include "formats/imagereadresult.h"
+#include "editor/findpattern.h"
+#include "editor/editortexts.h"
+#include "editor/pagelayout.h"
+#include "editor/workdocument.h"
 
 #include <QMainWindow>
 #include <QColor>

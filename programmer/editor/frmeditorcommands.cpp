@@ -1,14 +1,14 @@
 // frmEditor: the commands of the menus beyond Open and Done.
-#include "frmeditor.h"
+#include "editor/frmeditor.h"
 
-#include "busyscope.h"
-#include "dialogs.h"
-#include "finder.h"
-#include "global.h"
-#include "grid.h"
-#include "gridsurface.h"
-#include "offsetparser.h"
-#include "progressbox.h"
+#include "editor/busyscope.h"
+#include "frame/dialogs.h"
+#include "editor/finder.h"
+#include "frame/global.h"
+#include "grid/grid.h"
+#include "grid/gridsurface.h"
+#include "editor/offsetparser.h"
+#include "editor/progressbox.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,13 +1,13 @@
 // frmEditor: opening, saving and leaving a document.
-#include "frmeditor.h"
+#include "editor/frmeditor.h"
 
-#include "dialogs.h"
-#include "global.h"
-#include "imagefile.h"
-#include "grid.h"
-#include "gridsurface.h"
-#include "busyscope.h"
-#include "progressbox.h"
+#include "frame/dialogs.h"
+#include "frame/global.h"
+#include "formats/imagefile.h"
+#include "grid/grid.h"
+#include "grid/gridsurface.h"
+#include "editor/busyscope.h"
+#include "editor/progressbox.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
 // frmEditor: moving through the document and typing into it.
-#include "frmeditor.h"
+#include "editor/frmeditor.h"
 
-#include "celltext.h"
-#include "dialogs.h"
-#include "global.h"
-#include "grid.h"
-#include "gridsurface.h"
+#include "editor/celltext.h"
+#include "frame/dialogs.h"
+#include "frame/global.h"
+#include "grid/grid.h"
+#include "grid/gridsurface.h"
 
 #include <QLabel>
 #include <algorithm>

@@ -1,13 +1,13 @@
 // frmEditor: the selection and its commands, the cell colours, the scroll
 // bar, the mouse wheel and the sums of the information area.
-#include "frmeditor.h"
+#include "editor/frmeditor.h"
 
-#include "busyscope.h"
-#include "celltext.h"
-#include "dialogs.h"
-#include "grid.h"
-#include "gridsurface.h"
-#include "progressbox.h"
+#include "editor/busyscope.h"
+#include "editor/celltext.h"
+#include "frame/dialogs.h"
+#include "grid/grid.h"
+#include "grid/gridsurface.h"
+#include "editor/progressbox.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

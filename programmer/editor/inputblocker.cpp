@@ -1,4 +1,4 @@
-#include "inputblocker.h"
+#include "editor/inputblocker.h"
 
 #include <QCoreApplication>
 #include <QEvent>

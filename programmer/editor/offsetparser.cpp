@@ -1,4 +1,4 @@
-#include "offsetparser.h"
+#include "editor/offsetparser.h"
 
 #include <limits>
 

@@ -1,4 +1,4 @@
-#include "pagelayout.h"
+#include "editor/pagelayout.h"
 
 #include <algorithm>
 

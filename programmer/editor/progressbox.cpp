@@ -1,4 +1,4 @@
-#include "progressbox.h"
+#include "editor/progressbox.h"
 
 #include <QLabel>
 #include <QProgressBar>

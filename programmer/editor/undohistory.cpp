@@ -1,4 +1,4 @@
-#include "undohistory.h"
+#include "editor/undohistory.h"
 
 #include <QDir>
 #include <QTemporaryFile>

@@ -1,6 +1,6 @@
-#include "workdocument.h"
+#include "editor/workdocument.h"
 
-#include "filerelease.h"
+#include "editor/filerelease.h"
 
 #include <QFileInfo>
 #include <QSaveFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chunkcopy.h"
+#include "editor/chunkcopy.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

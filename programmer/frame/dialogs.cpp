@@ -1,4 +1,4 @@
-#include "dialogs.h"
+#include "frame/dialogs.h"
 
 #include <QComboBox>
 #include <QDialog>

@@ -1,6 +1,6 @@
-#include "frmabout.h"
+#include "frame/frmabout.h"
 
-#include "global.h"
+#include "frame/global.h"
 #include "veltraversion.h"
 
 #include <QFrame>

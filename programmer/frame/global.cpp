@@ -1,7 +1,7 @@
-#include "global.h"
+#include "frame/global.h"
 
-#include "dialogs.h"
-#include "languagefile.h"
+#include "frame/dialogs.h"
+#include "frame/languagefile.h"
 
 #include <QCoreApplication>
 #include <QDir>

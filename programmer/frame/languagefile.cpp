@@ -1,4 +1,4 @@
-#include "languagefile.h"
+#include "frame/languagefile.h"
 
 LanguageFile::LanguageFile(const QString &path)
     : m_file(path)

@@ -1,4 +1,4 @@
-#include "startoptions.h"
+#include "frame/startoptions.h"
 
 #include "veltraversion.h"
 

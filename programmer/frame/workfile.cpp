@@ -1,6 +1,6 @@
-#include "workfile.h"
+#include "frame/workfile.h"
 
-#include "global.h"
+#include "frame/global.h"
 
 #include <QDir>
 #include <QFile>

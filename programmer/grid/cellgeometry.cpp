@@ -1,4 +1,4 @@
-#include "cellgeometry.h"
+#include "grid/cellgeometry.h"
 
 #include <QtGlobal>
 #include <cmath>

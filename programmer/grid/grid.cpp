@@ -1,7 +1,7 @@
-#include "grid.h"
+#include "grid/grid.h"
 
-#include "gridhighlight.h"
-#include "gridsurface.h"
+#include "grid/gridhighlight.h"
+#include "grid/gridsurface.h"
 
 Grid::Grid(QObject *parent)
     : QObject(parent)

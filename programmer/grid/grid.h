@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gridcursor.h"
-#include "gridcursorlistener.h"
+#include "grid/gridcursor.h"
+#include "grid/gridcursorlistener.h"
 
 #include <QColor>
 #include <QObject>

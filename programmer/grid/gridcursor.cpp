@@ -1,4 +1,4 @@
-#include "gridcursor.h"
+#include "grid/gridcursor.h"
 
 struct GridCursor::KeyAction
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cellgeometry.h"
-#include "gridcursorlistener.h"
+#include "grid/cellgeometry.h"
+#include "grid/gridcursorlistener.h"
 
 #include <QPoint>
 #include <QtGlobal>

@@ -1,6 +1,6 @@
-#include "gridhighlight.h"
+#include "grid/gridhighlight.h"
 
-#include "gridsurface.h"
+#include "grid/gridsurface.h"
 
 #include <QImage>
 #include <QPainter>

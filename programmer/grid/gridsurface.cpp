@@ -1,6 +1,6 @@
-#include "gridsurface.h"
+#include "grid/gridsurface.h"
 
-#include "gridhighlight.h"
+#include "grid/gridhighlight.h"
 
 #include <QFocusEvent>
 #include <QFontDatabase>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "textstampcache.h"
+#include "grid/textstampcache.h"
 
 #include <QFont>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "textstampcache.h"
+#include "grid/textstampcache.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

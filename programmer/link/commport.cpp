@@ -1,6 +1,6 @@
-#include "commport.h"
+#include "link/commport.h"
 
-#include "serialfailure.h"
+#include "link/serialfailure.h"
 
 #include <QStringList>
 

@@ -1,9 +1,9 @@
-#include "devicefactory.h"
+#include "link/devicefactory.h"
 
-#include "global.h"
-#include "portnames.h"
-#include "qtserialdevice.h"
-#include "simulatedprogrammer.h"
+#include "frame/global.h"
+#include "link/portnames.h"
+#include "link/qtserialdevice.h"
+#include "link/simulatedprogrammer.h"
 
 #include <QDir>
 #include <QFileInfo>

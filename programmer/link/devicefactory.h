@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commport.h"
+#include "link/commport.h"
 
 class Clock;
 

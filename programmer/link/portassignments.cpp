@@ -1,6 +1,6 @@
-#include "portassignments.h"
+#include "link/portassignments.h"
 
-#include "portnames.h"
+#include "link/portnames.h"
 
 #include <QFileInfo>
 #include <QSettings>

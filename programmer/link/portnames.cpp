@@ -1,4 +1,4 @@
-#include "portnames.h"
+#include "link/portnames.h"
 
 #include <QSettings>
 

@@ -1,6 +1,6 @@
-#include "qtserialdevice.h"
+#include "link/qtserialdevice.h"
 
-#include "serialfailure.h"
+#include "link/serialfailure.h"
 
 #include <QFileInfo>
 #include <QMetaObject>

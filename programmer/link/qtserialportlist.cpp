@@ -1,4 +1,4 @@
-#include "qtserialportlist.h"
+#include "link/qtserialportlist.h"
 
 #include <QDir>
 #include <QFileInfo>

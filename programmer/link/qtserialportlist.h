@@ -1,6 +1,6 @@
 #pragma once
 
-#include "serialportlist.h"
+#include "link/serialportlist.h"
 
 #include <QHash>
 

@@ -1,6 +1,6 @@
-#include "serialerrors.h"
+#include "link/serialerrors.h"
 
-#include "serialerrortexts.h"
+#include "link/serialerrortexts.h"
 
 std::optional<SerialErrorMessage> MessageForSerialError(int code)
 {

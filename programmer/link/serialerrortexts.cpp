@@ -1,4 +1,4 @@
-#include "serialerrortexts.h"
+#include "link/serialerrortexts.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "simulatedbox.h"
+#include "link/simulatedbox.h"
 
-#include "serialfailure.h"
+#include "link/serialfailure.h"
 
 SimulatedBox::SimulatedBox(Clock &clock, QObject *parent)
     : SerialDevice(parent)

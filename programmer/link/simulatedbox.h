@@ -1,7 +1,7 @@
 #pragma once
 
-#include "clock.h"
-#include "serialdevice.h"
+#include "link/clock.h"
+#include "link/serialdevice.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,7 +1,7 @@
-#include "simulatedprogrammer.h"
+#include "link/simulatedprogrammer.h"
 
-#include "boxcommands.h"
-#include "devicecatalogue.h"
+#include "link/boxcommands.h"
+#include "link/devicecatalogue.h"
 
 #include <QFile>
 #include <QSaveFile>

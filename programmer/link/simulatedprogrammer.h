@@ -1,6 +1,6 @@
 #pragma once
 
-#include "simulatedbox.h"
+#include "link/simulatedbox.h"
 
 #include <QByteArray>
 #include <QString>

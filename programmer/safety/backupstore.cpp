@@ -1,4 +1,4 @@
-#include "backupstore.h"
+#include "safety/backupstore.h"
 
 #include <QDir>
 #include <QRegularExpression>

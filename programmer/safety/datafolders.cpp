@@ -1,4 +1,4 @@
-#include "datafolders.h"
+#include "safety/datafolders.h"
 
 #include <QDir>
 #include <QStandardPaths>

@@ -1,6 +1,6 @@
-#include "imagecomparison.h"
+#include "safety/imagecomparison.h"
 
-#include "offsettext.h"
+#include "safety/offsettext.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "logfolder.h"
+#include "safety/logfolder.h"
 
 #include <QDir>
 #include <QFile>

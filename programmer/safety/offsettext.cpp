@@ -1,4 +1,4 @@
-#include "offsettext.h"
+#include "safety/offsettext.h"
 
 QString OffsetText(qint64 offset)
 {

@@ -1,4 +1,4 @@
-#include "cliprocess.h"
+#include "tests/cli/cliprocess.h"
 
 #include <QElapsedTimer>
 #include <QFile>

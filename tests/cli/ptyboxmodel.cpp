@@ -1,4 +1,4 @@
-#include "ptyboxmodel.h"
+#include "tests/cli/ptyboxmodel.h"
 
 #include <fcntl.h>
 #include <poll.h>

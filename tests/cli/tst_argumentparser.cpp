@@ -1,4 +1,4 @@
-#include "argumentparser.h"
+#include "cli/argumentparser.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "chipdifferences.h"
+#include "cli/chipdifferences.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "chiplookup.h"
+#include "cli/chiplookup.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "portresolver.h"
+#include "cli/portresolver.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

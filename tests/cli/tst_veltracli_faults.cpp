@@ -8,8 +8,8 @@
 // The protocol's waits run at a test-only time scale and several runs go at
 // once, so that the whole batch takes a few minutes. VELTRA_FAULT_RUNS and
 // VELTRA_FAULT_SEED change the batch.
-#include "cliprocess.h"
-#include "ptyboxmodel.h"
+#include "tests/cli/cliprocess.h"
+#include "tests/cli/ptyboxmodel.h"
 
 #include <QDir>
 #include <QRandomGenerator>

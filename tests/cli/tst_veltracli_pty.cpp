@@ -2,8 +2,8 @@
 // own on the far side: what goes over the line, each way a box or a line can
 // fail, and the exit status and line of each. Most runs shrink the protocol's
 // waits by the test-only time scale; the few marked run on the wall clock.
-#include "cliprocess.h"
-#include "ptyboxmodel.h"
+#include "tests/cli/cliprocess.h"
+#include "tests/cli/ptyboxmodel.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

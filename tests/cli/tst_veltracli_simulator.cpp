@@ -1,7 +1,7 @@
 // veltra-cli end to end against its simulated programmer: each command, each
 // exit status and its line, --json and --wire-log. The protocol's waits run
 // on the virtual clock (--sim-instant) except in the few real-clock cases.
-#include "cliprocess.h"
+#include "tests/cli/cliprocess.h"
 
 #include <QDir>
 #include <QJsonArray>

@@ -1,6 +1,6 @@
-#include "isolatedsettings.h"
+#include "tests/support/isolatedsettings.h"
 
-#include "global.h"
+#include "frame/global.h"
 
 #include <QSettings>
 #include <QStandardPaths>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs.h"
+#include "frame/dialogs.h"
 
 #include <QList>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "bootloadersimulator.h"
+#include "tests/updater/bootloadersimulator.h"
 
 #include <fcntl.h>
 #include <poll.h>

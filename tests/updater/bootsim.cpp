@@ -1,7 +1,7 @@
 // A boot loader on a pseudo-terminal, to run veltra_update without a box:
 // it prints the device to name as COM1 and answers like the box at 9600 baud.
-#include "bootloadersimulator.h"
-#include "firmwaretext.h"
+#include "tests/updater/bootloadersimulator.h"
+#include "tests/updater/firmwaretext.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "firmwaretext.h"
+#include "tests/updater/firmwaretext.h"
 
 QByteArray FirmwareText::make(qint32 declaredCount, const QByteArray &bytes)
 {

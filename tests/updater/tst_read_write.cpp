@@ -1,5 +1,5 @@
-#include "bootloadersimulator.h"
-#include "read_write.h"
+#include "tests/updater/bootloadersimulator.h"
+#include "updater/read_write.h"
 
 #include <QElapsedTimer>
 #include <QTest>

@@ -1,7 +1,7 @@
-#include "bootloadersimulator.h"
-#include "firmwaretext.h"
-#include "portnames.h"
-#include "rwthread.h"
+#include "tests/updater/bootloadersimulator.h"
+#include "tests/updater/firmwaretext.h"
+#include "updater/portnames.h"
+#include "updater/rwthread.h"
 
 #include <QFile>
 #include <QSettings>

@@ -1,9 +1,9 @@
-#include "bootloadersimulator.h"
-#include "firmwaretext.h"
-#include "fwrite.h"
-#include "main1.h"
-#include "messageboxes.h"
-#include "updaterapplication.h"
+#include "tests/updater/bootloadersimulator.h"
+#include "tests/updater/firmwaretext.h"
+#include "updater/fwrite.h"
+#include "updater/main1.h"
+#include "updater/messageboxes.h"
+#include "updater/updaterapplication.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -1,6 +1,6 @@
 // libFuzzer target for the firmware dump parser. Besides the sanitizers'
 // checks it compares the parse with a plain character-by-character scan.
-#include "firmwareimage.h"
+#include "updater/firmwareimage.h"
 
 #include <algorithm>
 #include <cstdint>

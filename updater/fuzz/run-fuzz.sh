@@ -30,7 +30,7 @@ echo "Building the parser fuzz target in $work"
 # shellcheck disable=SC2086
 "$compiler" -std=c++20 -g -O1 -fPIC -fno-omit-frame-pointer \
     -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-    -I"$updater" $qt_flags \
+    -I"$(dirname "$updater")" $qt_flags \
     "$here/fuzz_firmwareimage.cpp" "$updater/firmwareimage.cpp" \
     $qt_libs -o "$work/fuzz_firmwareimage"
 

@@ -1,7 +1,7 @@
-#include "editorfixture.h"
+#include "tests/programmer/editor/editorfixture.h"
 
-#include "grid.h"
-#include "gridsurface.h"
+#include "grid/grid.h"
+#include "grid/gridsurface.h"
 
 #include <QFile>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "frmeditor.h"
-#include "isolatedsettings.h"
-#include "recordingdialogs.h"
+#include "editor/frmeditor.h"
+#include "tests/support/isolatedsettings.h"
+#include "tests/support/recordingdialogs.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
-#include "checksumpass.h"
-#include "editsession.h"
-#include "workdocument.h"
+#include "editor/checksumpass.h"
+#include "editor/editsession.h"
+#include "editor/workdocument.h"
 
 #include <QFile>
 #include <QRandomGenerator>

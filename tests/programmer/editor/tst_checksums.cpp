@@ -1,5 +1,5 @@
-#include "checksums.h"
-#include "crc.h"
+#include "editor/checksums.h"
+#include "editor/crc.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,10 +1,10 @@
-#include "celltext.h"
-#include "checksums.h"
-#include "editorfixture.h"
-#include "grid.h"
-#include "gridsurface.h"
-#include "progressbox.h"
-#include "workfile.h"
+#include "editor/celltext.h"
+#include "editor/checksums.h"
+#include "tests/programmer/editor/editorfixture.h"
+#include "grid/grid.h"
+#include "grid/gridsurface.h"
+#include "editor/progressbox.h"
+#include "frame/workfile.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,16 +1,16 @@
-#include "celltext.h"
-#include "editorfixture.h"
-#include "filesizelimit.h"
-#include "global.h"
-#include "grid.h"
-#include "gridsurface.h"
-#include "languagefile.h"
-#include "progressbox.h"
-#include "veltra.h"
-#include "workfile.h"
+#include "editor/celltext.h"
+#include "tests/programmer/editor/editorfixture.h"
+#include "tests/programmer/editor/filesizelimit.h"
+#include "frame/global.h"
+#include "grid/grid.h"
+#include "grid/gridsurface.h"
+#include "frame/languagefile.h"
+#include "editor/progressbox.h"
+#include "window/veltra.h"
+#include "frame/workfile.h"
 
-#include "clock.h"
-#include "devicefactory.h"
+#include "link/clock.h"
+#include "link/devicefactory.h"
 
 #include <QLabel>
 #include <QMenu>

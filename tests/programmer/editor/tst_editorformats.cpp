@@ -1,9 +1,9 @@
-#include "celltext.h"
-#include "editorfixture.h"
-#include "grid.h"
-#include "gridsurface.h"
-#include "imagefile.h"
-#include "workfile.h"
+#include "editor/celltext.h"
+#include "tests/programmer/editor/editorfixture.h"
+#include "grid/grid.h"
+#include "grid/gridsurface.h"
+#include "formats/imagefile.h"
+#include "frame/workfile.h"
 
 // Intel HEX and S-record files in the editor: decoded into the work file,
 // written back in their own format; raw files stay byte for byte.

@@ -1,5 +1,5 @@
-#include "findpattern.h"
-#include "offsetparser.h"
+#include "editor/findpattern.h"
+#include "editor/offsetparser.h"
 
 #include <QTest>
 

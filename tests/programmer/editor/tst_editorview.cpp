@@ -1,9 +1,9 @@
-#include "celltext.h"
-#include "editorfixture.h"
-#include "gridhighlight.h"
-#include "gridsurface.h"
-#include "grid.h"
-#include "workfile.h"
+#include "editor/celltext.h"
+#include "tests/programmer/editor/editorfixture.h"
+#include "grid/gridhighlight.h"
+#include "grid/gridsurface.h"
+#include "grid/grid.h"
+#include "frame/workfile.h"
 
 #include <QLabel>
 #include <QMenuBar>

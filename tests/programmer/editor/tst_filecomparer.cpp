@@ -1,4 +1,4 @@
-#include "filecomparer.h"
+#include "editor/filecomparer.h"
 
 #include <QFile>
 #include <QRandomGenerator>

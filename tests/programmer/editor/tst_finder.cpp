@@ -1,5 +1,5 @@
-#include "bytesearch.h"
-#include "finder.h"
+#include "editor/bytesearch.h"
+#include "editor/finder.h"
 
 #include <QFile>
 #include <QRandomGenerator>

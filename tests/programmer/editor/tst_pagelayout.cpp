@@ -1,5 +1,5 @@
-#include "celltext.h"
-#include "pagelayout.h"
+#include "editor/celltext.h"
+#include "editor/pagelayout.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "editsession.h"
-#include "undohistory.h"
-#include "workdocument.h"
+#include "editor/editsession.h"
+#include "editor/undohistory.h"
+#include "editor/workdocument.h"
 
 #include <QFile>
 #include <QRandomGenerator>

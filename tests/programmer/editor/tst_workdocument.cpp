@@ -1,6 +1,6 @@
-#include "chunkcopy.h"
-#include "filesizelimit.h"
-#include "workdocument.h"
+#include "editor/chunkcopy.h"
+#include "tests/programmer/editor/filesizelimit.h"
+#include "editor/workdocument.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "global.h"
+#include "frame/global.h"
 
 #include <QApplication>
 #include <QScreen>

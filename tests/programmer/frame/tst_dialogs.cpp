@@ -1,5 +1,5 @@
-#include "dialogs.h"
-#include "isolatedsettings.h"
+#include "frame/dialogs.h"
+#include "tests/support/isolatedsettings.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -1,4 +1,4 @@
-#include "frmabout.h"
+#include "frame/frmabout.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -1,6 +1,6 @@
-#include "global.h"
-#include "isolatedsettings.h"
-#include "recordingdialogs.h"
+#include "frame/global.h"
+#include "tests/support/isolatedsettings.h"
+#include "tests/support/recordingdialogs.h"
 
 #include <QCoreApplication>
 #include <QFile>

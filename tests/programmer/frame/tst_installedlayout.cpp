@@ -1,5 +1,5 @@
-#include "global.h"
-#include "isolatedsettings.h"
+#include "frame/global.h"
+#include "tests/support/isolatedsettings.h"
 
 #include <QCoreApplication>
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "languagefile.h"
+#include "frame/languagefile.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,5 +1,5 @@
-#include "frmabout.h"
-#include "startoptions.h"
+#include "frame/frmabout.h"
+#include "frame/startoptions.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "workfile.h"
+#include "frame/workfile.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "recordingowner.h"
+#include "tests/programmer/grid/recordingowner.h"
 
-#include "grid.h"
-#include "gridsurface.h"
+#include "grid/grid.h"
+#include "grid/gridsurface.h"
 
 RecordingOwner::RecordingOwner(Grid &grid)
     : m_grid(grid)

@@ -1,7 +1,7 @@
-#include "grid.h"
-#include "gridhighlight.h"
-#include "gridsurface.h"
-#include "recordingowner.h"
+#include "grid/grid.h"
+#include "grid/gridhighlight.h"
+#include "grid/gridsurface.h"
+#include "tests/programmer/grid/recordingowner.h"
 
 #include <QPainter>
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "gridsurface.h"
+#include "grid/gridsurface.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
-#include "clock.h"
-#include "commport.h"
-#include "serialfailure.h"
-#include "simulatedbox.h"
+#include "link/clock.h"
+#include "link/commport.h"
+#include "link/serialfailure.h"
+#include "link/simulatedbox.h"
 
 #include <QtTest>
 #include <functional>

@@ -1,7 +1,7 @@
-#include "global.h"
-#include "isolatedsettings.h"
-#include "portassignments.h"
-#include "qtserialportlist.h"
+#include "frame/global.h"
+#include "tests/support/isolatedsettings.h"
+#include "link/portassignments.h"
+#include "link/qtserialportlist.h"
 
 #include <QFile>
 #include <QSettings>

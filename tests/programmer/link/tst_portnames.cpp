@@ -1,6 +1,6 @@
-#include "global.h"
-#include "isolatedsettings.h"
-#include "portnames.h"
+#include "frame/global.h"
+#include "tests/support/isolatedsettings.h"
+#include "link/portnames.h"
 
 #include <QSettings>
 #include <QtTest>

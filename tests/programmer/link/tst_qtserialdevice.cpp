@@ -1,6 +1,6 @@
-#include "commport.h"
-#include "qtserialdevice.h"
-#include "serialfailure.h"
+#include "link/commport.h"
+#include "link/qtserialdevice.h"
+#include "link/serialfailure.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
-#include "clock.h"
-#include "devicefactory.h"
-#include "global.h"
-#include "isolatedsettings.h"
-#include "simulatedprogrammer.h"
+#include "link/clock.h"
+#include "link/devicefactory.h"
+#include "frame/global.h"
+#include "tests/support/isolatedsettings.h"
+#include "link/simulatedprogrammer.h"
 
 #include <QSettings>
 #include <QSignalSpy>

@@ -1,5 +1,5 @@
-#include "backupstore.h"
-#include "datafolders.h"
+#include "safety/backupstore.h"
+#include "safety/datafolders.h"
 
 #include <QDir>
 #include <QFile>

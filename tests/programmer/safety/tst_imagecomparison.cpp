@@ -1,5 +1,5 @@
-#include "imagecomparison.h"
-#include "offsettext.h"
+#include "safety/imagecomparison.h"
+#include "safety/offsettext.h"
 
 #include <QtTest>
 

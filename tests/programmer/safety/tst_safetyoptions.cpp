@@ -1,4 +1,4 @@
-#include "safetyoptions.h"
+#include "safety/safetyoptions.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

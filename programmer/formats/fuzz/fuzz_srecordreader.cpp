@@ -1,0 +1,7 @@
+// libFuzzer target for the S-record reader (checks in readerfuzzcheck.h).
+#include "formats/fuzz/readerfuzzcheck.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    return readerfuzz::run(ImageFormat::SRecord, data, size);
+}

@@ -1,7 +1,0 @@
-// libFuzzer target for the Intel HEX reader (checks in readerfuzzcheck.h).
-#include "readerfuzzcheck.h"
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
-{
-    return readerfuzz::run(ImageFormat::IntelHex, data, size);
-}

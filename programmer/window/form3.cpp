@@ -1,0 +1,49 @@
+#include "window/form3.h"
+
+#include "window/progresspanel.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+constexpr char PleaseWaitText[] = "Working...\nThe box is writing the chip and must not be\ninterrupted; "
+                                  "this window closes by itself.";
+}
+
+Form3::Form3(QWidget *parent)
+    : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("VELTRA"));
+    m_lblState = new QLabel(QStringLiteral("Working..."));
+    m_lblState->setObjectName(QStringLiteral("lblState"));
+    QFont font(QStringLiteral("MS Sans Serif"), 12);
+    font.setStyleHint(QFont::SansSerif);
+    m_lblState->setFont(font);
+    m_lblState->setAlignment(Qt::AlignCenter);
+    m_progress = new ProgressPanel;
+    connect(m_progress, &ProgressPanel::stopRequested, this, &Form3::CloseRequested);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_lblState);
+    layout->addWidget(m_progress);
+    resize(360, 200);
+}
+
+void Form3::ShowPleaseWait()
+{
+    m_lblState->setText(QString::fromLatin1(PleaseWaitText));
+    adjustSize();
+}
+
+void Form3::SetOperation(const QString &name, bool stoppable, const QString &reason)
+{
+    m_progress->setOperation(name, stoppable, reason);
+}
+
+void Form3::closeEvent(QCloseEvent *event)
+{
+    // Hiding the window here would leave the user with no window at all.
+    event->ignore();
+    emit CloseRequested();
+}

@@ -1,0 +1,63 @@
+#include "window/optionsmenu.h"
+
+#include "frame/global.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QSettings>
+
+OptionsMenu::OptionsMenu(QWidget *parent)
+    : QMenu(QStringLiteral("&Options"), parent)
+    , m_openFolder([](const QUrl &folder) { QDesktopServices::openUrl(folder); })
+{
+    setObjectName(QStringLiteral("mnuOptions"));
+    const SafetyOptions stored = SafetyOptions::load(*Global::Settings());
+    m_backup = addOption(QStringLiteral("Read a &backup before PROGRAM and BULK ERASE"), "mnuBackupFirst",
+                         stored.backupBeforeWriting);
+    m_verifyAfterProgram = addOption(QStringLiteral("&Verify after PROGRAM"), "mnuVerifyAfterProgram",
+                                     stored.verifyAfterProgram);
+    m_wireLog = addOption(QStringLiteral("Keep a log of the serial traffic"), "mnuWireLog", stored.keepWireLog);
+    addSeparator();
+    m_verifyAgainstFile = addCommand(QStringLiteral("Verify against file..."), "mnuVerifyAgainstFile");
+    connect(m_verifyAgainstFile, &QAction::triggered, this, &OptionsMenu::verifyAgainstFileRequested);
+    m_restore = addCommand(QStringLiteral("Restore last backup..."), "mnuRestoreBackup");
+    connect(m_restore, &QAction::triggered, this, &OptionsMenu::restoreBackupRequested);
+    addSeparator();
+    m_openBackups = addCommand(QStringLiteral("Open &backups folder"), "mnuOpenBackups");
+    connect(m_openBackups, &QAction::triggered, this, [this] { openFolder(m_folders.backups()); });
+    m_openLogs = addCommand(QStringLiteral("Open &logs folder"), "mnuOpenLogs");
+    connect(m_openLogs, &QAction::triggered, this, [this] { openFolder(m_folders.logs()); });
+}
+
+QAction *OptionsMenu::addOption(const QString &text, const char *name, bool checked)
+{
+    QAction *entry = addCommand(text, name);
+    entry->setCheckable(true);
+    entry->setChecked(checked);
+    connect(entry, &QAction::toggled, this, &OptionsMenu::store);
+    return entry;
+}
+
+QAction *OptionsMenu::addCommand(const QString &text, const char *name)
+{
+    QAction *entry = addAction(text);
+    entry->setObjectName(QString::fromLatin1(name));
+    return entry;
+}
+
+SafetyOptions OptionsMenu::options() const
+{
+    return {m_backup->isChecked(), m_verifyAfterProgram->isChecked(), m_wireLog->isChecked()};
+}
+
+void OptionsMenu::store() const
+{
+    options().save(*Global::Settings());
+}
+
+// The folder is made first: before the first backup there is none to show.
+void OptionsMenu::openFolder(const QString &path) const
+{
+    QDir().mkpath(path);
+    m_openFolder(QUrl::fromLocalFile(path));
+}

@@ -1,0 +1,79 @@
+#include "window/progresspanel.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace {
+
+// The bar counts in thousandths of the operation's whole time.
+constexpr int BarSteps = 1000;
+
+QLabel *NamedLabel(const char *name)
+{
+    auto *label = new QLabel;
+    label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+
+} // namespace
+
+ProgressPanel::ProgressPanel(QWidget *parent)
+    : QWidget(parent)
+    , m_operation(NamedLabel("lblOperation"))
+    , m_bar(new QProgressBar)
+    , m_elapsed(NamedLabel("lblElapsed"))
+    , m_remaining(NamedLabel("lblRemaining"))
+    , m_stop(new QPushButton(QStringLiteral("&Stop")))
+    , m_reason(NamedLabel("lblReason"))
+{
+    QFont bold = m_operation->font();
+    bold.setBold(true);
+    m_operation->setFont(bold);
+    m_operation->setAlignment(Qt::AlignCenter);
+    m_bar->setObjectName(QStringLiteral("progressBar"));
+    m_bar->setRange(0, BarSteps);
+    m_bar->setValue(0);
+    m_remaining->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_stop->setObjectName(QStringLiteral("cmdStop"));
+    m_reason->setWordWrap(true);
+    m_reason->hide();
+    connect(m_stop, &QPushButton::clicked, this, &ProgressPanel::stopRequested);
+
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(m_operation, 0, 0, 1, 2);
+    grid->addWidget(m_bar, 1, 0, 1, 2);
+    grid->addWidget(m_elapsed, 2, 0);
+    grid->addWidget(m_remaining, 2, 1);
+    grid->addWidget(m_reason, 3, 0, 1, 2);
+    grid->addWidget(m_stop, 4, 0, 1, 2, Qt::AlignCenter);
+    showProgress(0, 0, Milliseconds(0), Milliseconds(0));
+}
+
+void ProgressPanel::setOperation(const QString &name, bool stoppable, const QString &reason)
+{
+    m_operation->setText(name);
+    m_stop->setVisible(stoppable);
+    m_reason->setText(stoppable ? QString() : reason);
+    m_reason->setVisible(!stoppable && !reason.isEmpty());
+}
+
+void ProgressPanel::showProgress(qint64 done, qint64 total, Milliseconds elapsed, Milliseconds remaining)
+{
+    const qint64 whole = elapsed.count() + remaining.count();
+    m_bar->setValue(whole > 0 ? int(elapsed.count() * BarSteps / whole) : 0);
+    // A command that carries no bytes shows only its time.
+    m_bar->setFormat(total > 0 ? QStringLiteral("%1 of %2 bytes").arg(done).arg(total) : QString());
+    m_elapsed->setText(QStringLiteral("Elapsed %1").arg(durationText(elapsed)));
+    m_remaining->setText(QStringLiteral("Remaining %1").arg(durationText(remaining, Rounding::Up)));
+    emit progressShown(done, total, elapsed.count(), remaining.count());
+}
+
+QString ProgressPanel::durationText(Milliseconds span, Rounding rounding)
+{
+    const qint64 ms = qMax<qint64>(0, span.count()) + (rounding == Rounding::Up ? 999 : 0);
+    const qint64 seconds = ms / 1000;
+    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}

@@ -1,0 +1,11 @@
+# The main window's port and device menus, guards, About box and closing.
+set(mainwindow_fixture
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow/mainwindowfixture.h
+    ${CMAKE_CURRENT_LIST_DIR}/mainwindow/mainwindowfixture.cpp
+)
+foreach(suite portmenu devicemenu mainwindow)
+    veltra_add_test(tst_${suite}
+        SOURCES ${CMAKE_CURRENT_LIST_DIR}/mainwindow/tst_${suite}.cpp ${mainwindow_fixture}
+        LIBRARIES veltra_window veltra_testsupport
+    )
+endforeach()
