@@ -32,7 +32,7 @@ struct OptionEntry
     unsigned commands;
 };
 
-constexpr std::array<OptionEntry, 13> Options{{
+constexpr std::array<OptionEntry, 14> Options{{
     {"port", 'p', &CliOptions::port, nullptr, PortCommands},
     {"chip", 'c', &CliOptions::chip, nullptr, ChipCommands},
     {"quiet", 'q', nullptr, &CliOptions::quiet, PortCommands},
@@ -41,6 +41,7 @@ constexpr std::array<OptionEntry, 13> Options{{
     {"wire-log", 0, &CliOptions::wireLog, nullptr, ChipCommands},
     {"backup", 0, &CliOptions::backupDir, nullptr, Bit(CliCommand::Program) | Bit(CliCommand::Erase)},
     {"no-verify", 0, nullptr, &CliOptions::noVerify, Bit(CliCommand::Program)},
+    {"verify", 0, &CliOptions::verify, nullptr, Bit(CliCommand::Program)},
     {"against", 0, &CliOptions::against, nullptr, Bit(CliCommand::Verify)},
     {"format", 0, &CliOptions::format, nullptr, ImageCommands},
     {"sim-chip", 0, &CliOptions::simChip, nullptr, ChipCommands},
@@ -240,6 +241,11 @@ std::optional<QString> CheckSimulatorOptions(const CliOptions &options)
         return QStringLiteral("option '--sim-instant' needs '-p simulator'");
     if (!options.format.isEmpty() && !ImageFormats::fromName(options.format))
         return QStringLiteral("option '--format' takes ihex, srec or raw, not '%1'").arg(options.format);
+    const QStringList verifies{QStringLiteral("box"), QStringLiteral("read-back"), QStringLiteral("none")};
+    if (!options.verify.isEmpty() && !verifies.contains(options.verify))
+        return QStringLiteral("option '--verify' takes box, read-back or none, not '%1'").arg(options.verify);
+    if (options.noVerify && !options.verify.isEmpty() && options.verify != QLatin1String("none"))
+        return QStringLiteral("options '--no-verify' and '--verify=%1' contradict each other").arg(options.verify);
     return std::nullopt;
 }
 

@@ -12,13 +12,13 @@
 #include "link/simulatedprogrammer.h"
 #include "cli/terminal.h"
 #include "engine/wirelogwriter.h"
+#include "safety/datafolders.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <array>
+#include <limits>
 
 namespace {
 
@@ -83,16 +83,6 @@ std::unique_ptr<Clock> MakeClock(const CliOptions &options)
     return std::make_unique<RealClock>();
 }
 
-QString BackupPath(const QString &folder, const QString &chip)
-{
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    const QDir dir(folder);
-    QString path = dir.filePath(QStringLiteral("%1-%2.bin").arg(chip, stamp));
-    for (int n = 2; QFileInfo::exists(path); ++n)
-        path = dir.filePath(QStringLiteral("%1-%2-%3.bin").arg(chip, stamp).arg(n));
-    return path;
-}
-
 std::optional<QString> CheckWritableFolder(const QString &folder, const QString &shown)
 {
     const QFileInfo info(folder);
@@ -130,8 +120,7 @@ int ChipRun::StatusFor(OperationOutcome::Kind kind)
 
 QString ChipRun::DefaultSimulatorFile()
 {
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return QDir(data).filePath(QStringLiteral("Bytewell/simulated-programmer.eeprom"));
+    return QDir(DataFolders::standardRoot()).filePath(QString::fromLatin1(SimulatedProgrammer::StorageFileName));
 }
 
 CliOutcome ChipRun::Run()
@@ -162,7 +151,7 @@ std::optional<QString> ChipRun::CheckBeforeBox()
 {
     const bool boxCommand = m_options.command != CliCommand::Read && m_options.command != CliCommand::Program;
     if (DeviceCatalogue::IsRestrictedFamily(QString::fromLatin1(m_chip.familyCode)) && boxCommand && m_options.against.isEmpty())
-        return QStringLiteral("%1: Command not support TMS374C003; TMS374C013").arg(m_outcome.chip);
+        return QStringLiteral("%1: %2").arg(m_outcome.chip, QLatin1String(DeviceCatalogue::RestrictedFamilyText));
     if (m_target.kind == PortTarget::Kind::Invalid)
         return m_target.problem;
     if (const auto problem = CheckFiles())
@@ -258,11 +247,13 @@ void ChipRun::Connect()
     m_port = std::make_unique<CommPort>([device = m_device](int) { return device; });
     OperationEngine::preparePort(*m_port, PortNumber);
     m_engine = std::make_unique<OperationEngine>(*m_port, *m_clock);
+    m_job = std::make_unique<ChipJob>(*m_engine, *m_clock);
 }
 
-OperationRequest ChipRun::Request(Operation operation, const QString &path, ImageFormat format) const
+ChipJobRequest ChipRun::Request(Operation operation, const QString &path, ImageFormat format) const
 {
-    OperationRequest request;
+    ChipJobRequest job;
+    OperationRequest &request = job.operation;
     request.operation = operation;
     request.familyCode = QString::fromLatin1(m_chip.familyCode);
     request.imagePath = path;
@@ -270,22 +261,44 @@ OperationRequest ChipRun::Request(Operation operation, const QString &path, Imag
     request.chipName = m_outcome.chip;
     request.readIntoMemory = operation == Operation::Read && path.isEmpty();
     request.confirmSizeBeforeStart = true;
-    return request;
+    job.backupFolder = m_options.backupDir;
+    return job;
 }
 
-OperationOutcome ChipRun::RunEngine(const OperationRequest &request, const QString &label)
+VerifyAfter ChipRun::VerifyFor(const CliOptions &options)
+{
+    if (options.noVerify || options.verify == QLatin1String("none"))
+        return VerifyAfter::None;
+    return options.verify == QLatin1String("read-back") ? VerifyAfter::ReadBack : VerifyAfter::Box;
+}
+
+ChipJobOutcome ChipRun::RunJob(const ChipJobRequest &request)
 {
     if (Interruption::Requested()) {
-        OperationOutcome stopped;
-        stopped.kind = Kind::Stopped;
-        stopped.message = QStringLiteral("stopped before the box was asked");
+        ChipJobOutcome stopped;
+        stopped.kind = ChipJobOutcome::Kind::Stopped;
         return stopped;
     }
-    m_progress.Begin(label);
+    return m_job->run(request, *this);
+}
+
+void ChipRun::stepStarted(const ChipJobStep &step)
+{
+    m_step = step;
+    switch (step.kind) {
+    case ChipJobStep::Kind::Backup: m_progress.Begin(QStringLiteral("backup")); break;
+    case ChipJobStep::Kind::Operation: m_progress.Begin(ArgumentParser::NameOf(m_options.command)); break;
+    default: m_progress.Begin(QStringLiteral("verify")); break;
+    }
     m_runOffset = m_clock->Now() - m_start;
-    const OperationOutcome result = m_engine->run(request, *this);
+}
+
+// An interruption ends the job between steps as well as inside one.
+void ChipRun::stepFinished(const ChipJobStep &, const OperationOutcome &)
+{
     m_progress.Finish();
-    return result;
+    if (Interruption::Requested())
+        m_job->requestStop();
 }
 
 // Sorts a failed engine run into the exit status and the one line that names what failed.
@@ -316,26 +329,44 @@ void ChipRun::Fail(int status, const QString &message)
     m_outcome.message = message;
 }
 
-bool ChipRun::Backup()
+bool ChipRun::StoppedBetweenSteps(const ChipJobOutcome &job, const QString &label)
 {
-    if (m_options.backupDir.isEmpty())
-        return true;
-    m_outcome.backup = BackupPath(m_options.backupDir, m_outcome.chip);
-    m_mayKeepIncomplete = true;
-    m_keepIncomplete = m_options.yes;
-    const OperationOutcome result = RunEngine(Request(Operation::Read, m_outcome.backup), QStringLiteral("backup"));
-    m_mayKeepIncomplete = m_keepIncomplete = false;
-    if (!result.succeeded())
-        m_outcome.backup.clear();
-    return !Failed(result, QStringLiteral("backup"));
+    if (job.kind != ChipJobOutcome::Kind::Stopped)
+        return false;
+    Fail(ExitStatus::Refused, QStringLiteral("%1: stopped before the box was asked").arg(label));
+    return true;
+}
+
+// A backup is complete and saved, or the operation did not start.
+bool ChipRun::BackupPresented(const ChipJobOutcome &job)
+{
+    m_outcome.backup = job.backupPath;
+    if (job.kind == ChipJobOutcome::Kind::BackupFailed) {
+        const OperationOutcome &read = *job.backup;
+        if (read.kind == Kind::Success)
+            Fail(ExitStatus::Refused, QStringLiteral("backup: incomplete"));
+        else
+            Failed(read, QStringLiteral("backup"));
+        return false;
+    }
+    if (job.kind == ChipJobOutcome::Kind::BackupNotSaved) {
+        Fail(ExitStatus::Usage, QStringLiteral("backup: %1").arg(OneLine(job.message)));
+        return false;
+    }
+    if (job.kind == ChipJobOutcome::Kind::NotStarted && !job.message.isEmpty()) {
+        Fail(ExitStatus::Usage, OneLine(job.message));
+        return false;
+    }
+    return true;
 }
 
 void ChipRun::Read()
 {
     m_outcome.file = m_options.file;
-    m_mayKeepIncomplete = true;
-    m_keepIncomplete = m_options.yes;
-    const OperationOutcome result = RunEngine(Request(Operation::Read, m_options.file, m_format), QStringLiteral("read"));
+    const ChipJobOutcome job = RunJob(Request(Operation::Read, m_options.file, m_format));
+    if (StoppedBetweenSteps(job, QStringLiteral("read")))
+        return;
+    const OperationOutcome &result = *job.operation;
     m_outcome.bytes = result.bytesTransferred;
     if (Failed(result, QStringLiteral("read")))
         return;
@@ -345,22 +376,37 @@ void ChipRun::Read()
 void ChipRun::Program()
 {
     m_outcome.file = m_options.file;
-    if (!Backup())
+    ChipJobRequest request = Request(Operation::Program, m_options.file, m_format);
+    request.verify = VerifyFor(m_options);
+    const ChipJobOutcome job = RunJob(request);
+    m_outcome.verify = QString::fromLatin1(VerifyAfterName(job.verifyRan));
+    if (!BackupPresented(job) || StoppedBetweenSteps(job, job.operation ? QStringLiteral("verify") : QStringLiteral("program")))
         return;
-    const OperationOutcome result = RunEngine(Request(Operation::Program, m_options.file, m_format), QStringLiteral("program"));
+    const OperationOutcome &result = *job.operation;
     m_outcome.bytes = result.bytesTransferred;
     if (Failed(result, QStringLiteral("program")))
         return;
     m_outcome.message = QStringLiteral("programmed %1 bytes of %2 into the %3").arg(result.bytesTransferred).arg(m_options.file, m_outcome.chip);
-    if (!m_options.noVerify && !DeviceCatalogue::IsRestrictedFamily(QString::fromLatin1(m_chip.familyCode)))
-        Verify();
+    if (job.verifyRan == VerifyAfter::Box)
+        PresentBoxVerify(*job.verify);
+    else if (job.verifyRan == VerifyAfter::ReadBack || job.kind == ChipJobOutcome::Kind::VerifyFailed)
+        PresentReadBack(job);
 }
 
 void ChipRun::Verify()
 {
-    const OperationOutcome result = RunEngine(Request(Operation::Verify), QStringLiteral("verify"));
-    if (m_options.command == CliCommand::Verify)
-        m_outcome.bytes = result.bytesTransferred;
+    ChipJobRequest request = Request(Operation::Verify);
+    request.backupFolder.clear();
+    const ChipJobOutcome job = RunJob(request);
+    if (StoppedBetweenSteps(job, QStringLiteral("verify")))
+        return;
+    const OperationOutcome &result = *job.operation;
+    m_outcome.bytes = result.bytesTransferred;
+    PresentBoxVerify(result);
+}
+
+void ChipRun::PresentBoxVerify(const OperationOutcome &result)
+{
     if (result.kind == Kind::Mismatch) {
         m_outcome.firstDifference = result.mismatchPass - 1;
         Fail(ExitStatus::Refused, QStringLiteral("verify: Verify ERROR: the %1 differs from the image last programmed, first at offset %2 (0x%3)")
@@ -375,49 +421,95 @@ void ChipRun::Verify()
         m_outcome.message += QStringLiteral("; Verify OK");
 }
 
-void ChipRun::VerifyAgainst()
+// The chip read back after PROGRAM against the image that was sent.
+void ChipRun::PresentReadBack(const ChipJobOutcome &job)
 {
-    m_outcome.file = m_options.against;
-    QByteArray expected;
-    if (const auto problem = ExpectedImage(expected))
-        return Fail(ExitStatus::Usage, *problem);
-    if (m_format == ImageFormat::Raw)
-        expected = expected.left(m_chip.imageSize).leftJustified(m_chip.imageSize, char(0xFF));
-    const OperationOutcome result = RunEngine(Request(Operation::Read), QStringLiteral("verify"));
-    m_outcome.bytes = result.bytesTransferred;
-    if (Failed(result, QStringLiteral("verify")))
-        return;
-    const ChipDifferences comparison(result.image, expected);
-    m_outcome.differences = comparison.Differences();
-    m_outcome.diagnosis = comparison.Diagnosis();
-    if (comparison.Matches()) {
-        m_outcome.message = QStringLiteral("the %1 matches %2").arg(m_outcome.chip, m_options.against);
+    if (!job.verify) {
+        Fail(ExitStatus::Usage, QStringLiteral("verify: %1").arg(OneLine(job.message)));
         return;
     }
-    const qint64 first = comparison.Differences().first().offset;
+    if (!job.comparison) {
+        const OperationOutcome &read = *job.verify;
+        if (!Failed(read, QStringLiteral("verify")))
+            Fail(ExitStatus::Refused, QStringLiteral("verify: the chip could not be read back whole"));
+        return;
+    }
+    const ChipComparison &comparison = *job.comparison;
+    if (comparison.matches()) {
+        m_outcome.message += QStringLiteral("; Verify OK (read back and compared)");
+        return;
+    }
+    m_outcome.differences = comparison.differences();
+    m_outcome.diagnosis = comparison.diagnosis();
+    const qint64 first = comparison.differences().first().offset;
     m_outcome.firstDifference = first;
-    QString text = QStringLiteral("verify: the %1 differs from %2 at %3 of %4 offsets, first at offset %5 (0x%6)")
-                       .arg(m_outcome.chip, m_options.against).arg(comparison.Differences().size()).arg(m_chip.imageSize).arg(first).arg(Hex(first, 3));
+    QString text = QStringLiteral("verify: the %1 read back differs from the image sent at %2 of %3 offsets, first at offset %4 (0x%5)")
+                       .arg(m_outcome.chip).arg(comparison.count()).arg(comparison.compared()).arg(first).arg(Hex(first, 3));
     if (!m_outcome.diagnosis.isEmpty())
         text += QStringLiteral(": ") + m_outcome.diagnosis;
     Fail(ExitStatus::Refused, text);
 }
 
+void ChipRun::VerifyAgainst()
+{
+    m_outcome.file = m_options.against;
+    ChipJobRequest request = Request(Operation::Verify);
+    request.backupFolder.clear();
+    request.comparePath = m_options.against;
+    request.compareFormat = m_format;
+    // The command line compares what it is given, whatever its size.
+    request.largestComparedFile = std::numeric_limits<qint64>::max();
+    const ChipJobOutcome job = RunJob(request);
+    if (StoppedBetweenSteps(job, QStringLiteral("verify")))
+        return;
+    if (job.kind == ChipJobOutcome::Kind::NotStarted)
+        return Fail(ExitStatus::Usage, OneLine(job.message));
+    const OperationOutcome &result = *job.operation;
+    m_outcome.bytes = result.bytesTransferred;
+    if (Failed(result, QStringLiteral("verify")))
+        return;
+    if (!job.comparison)
+        return Fail(ExitStatus::Refused, QStringLiteral("verify: the chip could not be read whole"));
+    const ChipComparison &comparison = *job.comparison;
+    m_outcome.differences = comparison.differences();
+    m_outcome.diagnosis = comparison.diagnosis();
+    m_outcome.notCompared = comparison.notGiven();
+    const QString note = comparison.notGiven() == 0
+                             ? QString()
+                             : QStringLiteral(" (%1 of the chip's %2 positions are not in the file and were not compared)")
+                                   .arg(comparison.notGiven())
+                                   .arg(comparison.chipSize());
+    if (comparison.matches()) {
+        m_outcome.message = QStringLiteral("the %1 matches %2").arg(m_outcome.chip, m_options.against) + note;
+        return;
+    }
+    const qint64 first = comparison.differences().first().offset;
+    m_outcome.firstDifference = first;
+    QString text = QStringLiteral("verify: the %1 differs from %2 at %3 of %4 offsets, first at offset %5 (0x%6)")
+                       .arg(m_outcome.chip, m_options.against).arg(comparison.count()).arg(comparison.compared()).arg(first).arg(Hex(first, 3));
+    if (!m_outcome.diagnosis.isEmpty())
+        text += QStringLiteral(": ") + m_outcome.diagnosis;
+    Fail(ExitStatus::Refused, text + note);
+}
+
 void ChipRun::Command(Operation operation)
 {
-    if (operation == Operation::BulkErase && !Backup())
-        return;
     const QString label = ArgumentParser::NameOf(m_options.command);
-    const OperationOutcome result = RunEngine(Request(operation), label);
-    if (!Failed(result, label))
+    ChipJobRequest request = Request(operation);
+    if (operation != Operation::BulkErase)
+        request.backupFolder.clear();
+    const ChipJobOutcome job = RunJob(request);
+    if (!BackupPresented(job) || StoppedBetweenSteps(job, label))
+        return;
+    if (!Failed(*job.operation, label))
         m_outcome.message = operation == Operation::ClearWpo ? QStringLiteral("the box cleared the WPO register of the %1").arg(m_outcome.chip)
                                                               : QStringLiteral("the box erased the %1").arg(m_outcome.chip);
 }
 
 void ChipRun::progressed(const OperationProgress &progress)
 {
-    if (Interruption::Requested() && m_engine->canStop())
-        m_engine->requestStop();
+    if (Interruption::Requested() && m_job->canStop())
+        m_job->requestStop();
     const double elapsed = double(progress.elapsed.count()) / 1e6;
     m_progress.Update(progress.done, progress.total, elapsed, double(progress.remaining.count()) / 1e6);
 }
@@ -426,9 +518,14 @@ bool ChipRun::answer(const OperationQuestion &question)
 {
     if (question.kind == OperationQuestion::Kind::SizeMismatch)
         return true; // asked, or given by --yes, before the box was touched
-    if (!m_mayKeepIncomplete)
-        return false; // verify --against: a partial chip is no chip to compare
-    if (m_keepIncomplete)
+    // A program file's warnings were shown when it was checked; a compared file's come from the job.
+    if (question.kind == OperationQuestion::Kind::FileWarnings && !m_options.against.isEmpty()) {
+        for (const QString &warning : question.text.split(QLatin1Char('\n')))
+            Terminal::WriteError(QStringLiteral("veltra-cli: %1: %2\n").arg(question.imagePath, warning));
+        return true;
+    }
+    // The job's own reads (backup, verify) never reach here: only READ's image may be kept.
+    if (m_options.yes)
         return true;
     m_progress.Finish();
     return Terminal::CanAsk() && Terminal::AskYesNo(OneLine(question.text));

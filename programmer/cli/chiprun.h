@@ -4,6 +4,7 @@
 #include "link/clock.h"
 #include "link/devicecatalogue.h"
 #include "formats/imageformat.h"
+#include "engine/chipjob.h"
 #include "engine/operationengine.h"
 #include "cli/portresolver.h"
 
@@ -17,11 +18,11 @@ class SerialDevice;
 class WireLogWriter;
 
 // One chip command of veltra-cli (read, program, verify, clear-wpo, erase)
-// carried out by the operation engine: the files are checked before anything
-// goes to the box, the engine's questions are answered from --yes or the
-// terminal, its progress and wire bytes are shown and logged, and its outcome
-// becomes the command's exit status and message.
-class ChipRun final : public OperationObserver
+// carried out as a chip job: the files are checked before anything goes to
+// the box, the job's questions are answered from --yes or the terminal, its
+// progress and wire bytes are shown and logged, and its outcome becomes the
+// command's exit status and message.
+class ChipRun final : public ChipJobObserver
 {
 public:
     ChipRun(const CliOptions &options, const DeviceEntry &chip, const PortTarget &target, ProgressRenderer &progress);
@@ -37,6 +38,11 @@ public:
     void progressed(const OperationProgress &progress) override;
     bool answer(const OperationQuestion &question) override;
     void wire(const WireRecord &record) override;
+    void stepStarted(const ChipJobStep &step) override;
+    void stepFinished(const ChipJobStep &step, const OperationOutcome &outcome) override;
+
+    // What --verify and --no-verify ask for after PROGRAM.
+    static VerifyAfter VerifyFor(const CliOptions &options);
 
 private:
     std::optional<QString> CheckBeforeBox();
@@ -46,13 +52,18 @@ private:
     std::optional<QString> ExpectedImage(QByteArray &image);
     std::optional<QString> OpenWireLog();
     void Connect();
-    OperationOutcome RunEngine(const OperationRequest &request, const QString &label);
-    OperationRequest Request(Operation operation, const QString &path = QString(), ImageFormat format = ImageFormat::Raw) const;
+    ChipJobOutcome RunJob(const ChipJobRequest &request);
+    ChipJobRequest Request(Operation operation, const QString &path = QString(), ImageFormat format = ImageFormat::Raw) const;
     bool Failed(const OperationOutcome &result, const QString &label);
-    bool Backup();
+    // The backup's part of the outcome; false when it stopped the operation.
+    bool BackupPresented(const ChipJobOutcome &job);
+    // A job that stopped between its steps.
+    bool StoppedBetweenSteps(const ChipJobOutcome &job, const QString &label);
     void Read();
     void Program();
     void Verify();
+    void PresentBoxVerify(const OperationOutcome &result);
+    void PresentReadBack(const ChipJobOutcome &job);
     void VerifyAgainst();
     void Command(Operation operation);
     void Fail(int status, const QString &message);
@@ -66,12 +77,12 @@ private:
     std::shared_ptr<SerialDevice> m_device;
     std::unique_ptr<CommPort> m_port;
     std::unique_ptr<OperationEngine> m_engine;
+    std::unique_ptr<ChipJob> m_job;
     std::unique_ptr<WireLogWriter> m_wireLog;
     Clock::Microseconds m_start{0};
     Clock::Microseconds m_runOffset{0};
     ImageFormat m_format = ImageFormat::Raw;
-    // Whether an incomplete read may be kept (read, backup; never verify --against).
-    bool m_mayKeepIncomplete = false;
-    bool m_keepIncomplete = false;
+    // The step under way.
+    ChipJobStep m_step;
     CliOutcome m_outcome;
 };

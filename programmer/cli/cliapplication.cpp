@@ -8,6 +8,7 @@
 #include "cli/progressrenderer.h"
 #include "cli/terminal.h"
 #include "cli/updaterun.h"
+#include "frame/productnames.h"
 #include "veltraversion.h"
 
 #include <QJsonDocument>
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr char SettingsName[] = "Bytewell";
+constexpr const char *SettingsName = ProductNames::ApplicationName;
 
 std::unique_ptr<QSettings> UserSettings()
 {
@@ -117,7 +118,7 @@ void CliApplication::PrintDifferences(const CliOutcome &outcome)
     if (!outcome.differences || outcome.differences->isEmpty())
         return;
     QString text = QStringLiteral("OFFSET  CHIP  FILE\n");
-    for (const ChipDifferences::Difference &difference : *outcome.differences)
+    for (const ChipComparison::Difference &difference : *outcome.differences)
         text += QStringLiteral("0x%1  %2    %3\n")
                     .arg(difference.offset, 4, 16, QLatin1Char('0'))
                     .arg(difference.chip, 2, 16, QLatin1Char('0'))

@@ -103,14 +103,17 @@ written, 3 serial failure.
 )";
 
 constexpr char ProgramPage[] = R"(Usage: veltra-cli -p PORT -c CHIP program [OPTION]... FILE
-Program FILE into the chip's EEPROM, then have the box verify the chip against
-it. The box does not acknowledge the bytes: the program waits the box's fixed
+Program FILE into the chip's EEPROM, then check it: by default the box's own
+verify, or the chip read back and compared with the image sent. The box does not acknowledge the bytes: the program waits the box's fixed
 programming time (11.7 s for 256 bytes, 23.4 s for 512). A file of another
 size than the chip's EEPROM asks first: its first bytes are sent, and the
 bytes past the end of a shorter file are sent as FFh.
 
   -y, --yes            program a file of the wrong size without asking
-      --no-verify      skip the box's verify afterwards
+      --verify=HOW     box (the default): the box's verify; read-back: read the
+                       chip and compare it with the image sent (39 s for 512
+                       bytes); none: no check
+      --no-verify      the same as --verify=none
       --backup=DIR     first read the chip into DIR/<chip>-<yyyymmdd-hhmmss>.bin
   -q, --quiet          show no progress
       --json           print the outcome as JSON
@@ -159,7 +162,6 @@ Have the box bulk-erase the chip's EEPROM: every byte becomes FFh. The box
 does not answer; the command ends after the box's 500 ms.
 
       --backup=DIR     first read the chip into DIR/<chip>-<yyyymmdd-hhmmss>.bin
-  -y, --yes            keep an incomplete backup and erase all the same
   -q, --quiet          show no progress
       --json           print the outcome as JSON
       --wire-log=FILE  log every byte on the line to FILE

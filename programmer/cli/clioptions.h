@@ -29,6 +29,8 @@ struct CliOptions
     QString wireLog;
     QString simChip;
     QString format;
+    // program: "box" (the default), "read-back" or "none".
+    QString verify;
     bool simInstant = false;
     bool json = false;
     bool quiet = false;

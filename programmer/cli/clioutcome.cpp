@@ -14,10 +14,10 @@ void PutIfSet(QJsonObject &object, const char *key, const QString &value)
         object.insert(QLatin1String(key), value);
 }
 
-QJsonArray DifferencesToJson(const QList<ChipDifferences::Difference> &differences)
+QJsonArray DifferencesToJson(const QList<ChipComparison::Difference> &differences)
 {
     QJsonArray list;
-    for (const ChipDifferences::Difference &difference : differences)
+    for (const ChipComparison::Difference &difference : differences)
         list.append(QJsonObject{{QStringLiteral("offset"), difference.offset},
                                 {QStringLiteral("chip"), difference.chip},
                                 {QStringLiteral("file"), difference.file}});
@@ -45,6 +45,9 @@ QJsonObject CliOutcome::ToJson() const
     PutIfSet(object, "file", file);
     PutIfSet(object, "backup", backup);
     PutIfSet(object, "diagnosis", diagnosis);
+    PutIfSet(object, "verify", verify);
+    if (notCompared)
+        object.insert(QStringLiteral("not_compared"), *notCompared);
     if (firstDifference)
         object.insert(QStringLiteral("first_difference"), *firstDifference);
     if (differences)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cli/clioptions.h"
-#include "cli/chipdifferences.h"
+#include "safety/chipcomparison.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -21,8 +21,12 @@ struct CliOutcome
     int exitStatus = ExitStatus::Success;
     QString message;
     QString diagnosis;
-    // verify --against: every differing offset; the box's verify: the first.
-    std::optional<QList<ChipDifferences::Difference>> differences;
+    // program: which verify ran after it ("box", "read-back", "none").
+    QString verify;
+    // verify --against, read-back: every differing offset; the box's verify: the first.
+    std::optional<QList<ChipComparison::Difference>> differences;
+    // verify --against: the chip's positions the file does not give, left out of the comparison.
+    std::optional<qint64> notCompared;
     std::optional<qint64> firstDifference;
 
     bool Succeeded() const { return exitStatus == ExitStatus::Success; }

@@ -13,8 +13,6 @@ namespace {
 
 using Kind = OperationOutcome::Kind;
 
-constexpr char NoDeviceMessage[] = "Select Device before start operation";
-constexpr char RestrictedMessage[] = "Command not support TMS374C003; TMS374C013";
 constexpr char CancelledMessage[] = "%1 was cancelled; the box dropped the command.";
 constexpr char InternalMessage[] = "Internal error: %1";
 constexpr char UnknownSerialMessage[] = "Serial error %1";
@@ -80,7 +78,7 @@ OperationOutcome OperationEngine::run(const OperationRequest &request, Operation
     m_outcome = OperationOutcome();
     m_outcome.operation = request.operation;
     m_outcome.imagePath = request.imagePath;
-    if (const std::optional<QString> reason = refusal()) {
+    if (const std::optional<QString> reason = refusal(request)) {
         m_outcome.kind = Kind::Refused;
         m_outcome.message = *reason;
     } else {
@@ -93,12 +91,12 @@ OperationOutcome OperationEngine::run(const OperationRequest &request, Operation
     return outcome;
 }
 
-std::optional<QString> OperationEngine::refusal() const
+std::optional<QString> OperationEngine::refusal(const OperationRequest &request)
 {
-    if (!IsFamilyCode(m_request.familyCode))
-        return QString::fromLatin1(NoDeviceMessage);
-    if (DeviceCatalogue::IsRestrictedFamily(m_request.familyCode) && UsesRestrictedCommand(m_request.operation))
-        return QString::fromLatin1(RestrictedMessage);
+    if (!IsFamilyCode(request.familyCode))
+        return QString::fromLatin1(DeviceCatalogue::NoDeviceText);
+    if (DeviceCatalogue::IsRestrictedFamily(request.familyCode) && UsesRestrictedCommand(request.operation))
+        return QString::fromLatin1(DeviceCatalogue::RestrictedFamilyText);
     return std::nullopt;
 }
 

@@ -46,6 +46,9 @@ public:
     // Asks the running operation to stop where it safely can; does nothing
     // when canStop() is false.
     void requestStop();
+    // Why the request cannot be carried out (no chip, a family the command
+    // does not support); nothing when it can.
+    static std::optional<QString> refusal(const OperationRequest &request);
 
 private:
     void execute();
@@ -65,7 +68,6 @@ private:
     void fail(OperationOutcome::Kind kind, const QString &message);
     QString stoppedMessage() const;
     int dropCommand();
-    std::optional<QString> refusal() const;
     void tap(bool sent, char byte);
     qint64 imageSize() const;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/productnames.h"
+
 #include <QString>
 #include <memory>
 #include <optional>
@@ -11,7 +13,7 @@ class QWidget;
 // Program-wide values and small routines shared by the windows of veltra.
 namespace Global {
 
-inline constexpr char ApplicationName[] = "Bytewell";
+inline constexpr const char *ApplicationName = ProductNames::ApplicationName;
 inline constexpr char DefaultLanguageFile[] = "English.lpk";
 inline constexpr char ProgramTitle[] = "VELTRA";
 

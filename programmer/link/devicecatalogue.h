@@ -35,6 +35,10 @@ inline qint64 ImageSize(const QString &familyCode)
     return (familyCode == QLatin1String("y") || familyCode == QLatin1String("t")) ? 256 : 512;
 }
 
+// The refusals of every front end, before anything goes to the box.
+inline constexpr char NoDeviceText[] = "Select Device before start operation";
+inline constexpr char RestrictedFamilyText[] = "Command not support TMS374C003; TMS374C013";
+
 // The TMS374 family, which the box cannot verify, clear or erase.
 inline bool IsRestrictedFamily(const QString &familyCode)
 {

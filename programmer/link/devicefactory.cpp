@@ -17,7 +17,7 @@ QString SimulatorStorage(const QSettings &settings)
 {
     const QDir folder = QFileInfo(settings.fileName()).dir();
     folder.mkpath(QStringLiteral("."));
-    return folder.filePath(QStringLiteral("simulated-programmer.eeprom"));
+    return folder.filePath(QString::fromLatin1(SimulatedProgrammer::StorageFileName));
 }
 
 } // namespace

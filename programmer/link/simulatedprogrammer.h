@@ -18,6 +18,8 @@ class SimulatedProgrammer final : public SimulatedBox
 
 public:
     static constexpr qint64 EepromSize = 512;
+    // The file the simulated chip is kept in, in whichever folder a front end keeps it.
+    static constexpr char StorageFileName[] = "simulated-programmer.eeprom";
     // How long the box takes to start answering after "c".
     static constexpr Clock::Microseconds DefaultAnswerDelay{5000};
     // A verify status byte for a cell that matches.

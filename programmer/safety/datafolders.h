@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/productnames.h"
+
 #include <QString>
 
 // The program's per-user data folder and the folders inside it: on Linux
@@ -8,7 +10,7 @@
 class DataFolders
 {
 public:
-    static constexpr char FolderName[] = "Bytewell";
+    static constexpr const char *FolderName = ProductNames::ApplicationName;
     static constexpr char BackupsName[] = "backups";
     static constexpr char LogsName[] = "logs";
     static constexpr char ChipImagesName[] = "chip-images";

@@ -13,6 +13,8 @@ struct SafetyOptions
     bool backupBeforeWriting = false;
     bool verifyAfterProgram = false;
     bool keepWireLog = false;
+    // The box's own VERIFY after PROGRAM, where the read-back above is not chosen.
+    bool boxVerifyAfterProgram = false;
 
     struct Key
     {
@@ -20,10 +22,11 @@ struct SafetyOptions
         bool SafetyOptions::*member;
     };
     static constexpr char Group[] = "Options";
-    static constexpr std::array<Key, 3> Keys{{
+    static constexpr std::array<Key, 4> Keys{{
         {"BackupBeforeWriting", &SafetyOptions::backupBeforeWriting},
         {"VerifyAfterProgram", &SafetyOptions::verifyAfterProgram},
         {"KeepWireLog", &SafetyOptions::keepWireLog},
+        {"BoxVerifyAfterProgram", &SafetyOptions::boxVerifyAfterProgram},
     }};
 
     static SafetyOptions load(QSettings &settings);

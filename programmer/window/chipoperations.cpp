@@ -7,6 +7,7 @@
 #include "window/operationscope.h"
 #include "window/wirelogsession.h"
 
+#include <QDir>
 #include <QWidget>
 
 namespace {
@@ -40,6 +41,7 @@ const QStringList ImageFilters{QStringLiteral("*.bin files (*.bin)"), QStringLit
 ChipOperations::ChipOperations(OperationHost &host)
     : m_host(host)
     , m_engine(host.MSComm1(), host.clock())
+    , m_job(m_engine, host.clock())
 {
 }
 
@@ -76,23 +78,14 @@ void ChipOperations::Run(Operation operation, const QString &imagePath)
         return;
     OperationScope scope(m_host);
     m_scope = &scope;
-    OperationRequest request = RequestFor(operation, imagePath);
-    const bool destroys = operation == Operation::Program || operation == Operation::BulkErase;
-    const bool backup = destroys && m_net.options && m_net.options().backupBeforeWriting;
-    // With a backup first the file is chosen before anything goes to the box,
-    // so that nothing is read for a PROGRAM the user then cancels.
-    if (backup && operation == Operation::Program && request.imagePath.isEmpty()) {
-        request.imagePath = chooseImageFile(Operation::Program).value_or(QString());
-        request.imageFormat = chosenImageFormat(Operation::Program).value_or(ImageFormat::Raw);
-    }
-    const bool chosen = !(backup && operation == Operation::Program && request.imagePath.isEmpty());
-    if (chosen && (!backup || BackupFirst(operation, scope))) {
-        const OperationOutcome outcome = RunStep(request, QString::fromLatin1(OperationName(operation)));
-        if (!scope.Closing())
-            Present(outcome, scope);
-        if (!scope.Closing() && operation == Operation::Program && outcome.succeeded())
-            VerifyAfterProgram(outcome, scope);
-    }
+    ChipJobRequest request;
+    request.operation = RequestFor(operation, imagePath);
+    if (m_net.options && m_net.options().backupBeforeWriting)
+        request.backupFolder = m_net.folders.backups();
+    request.verify = operation == Operation::Program ? VerifyMode() : VerifyAfter::None;
+    const ChipJobOutcome outcome = m_job.run(request, *this);
+    if (!scope.Closing())
+        PresentJob(outcome, scope);
     m_scope = nullptr;
     m_chosen.reset();
     const bool closing = scope.Closing();
@@ -179,8 +172,10 @@ void ChipOperations::commandWaitOver(Operation)
 // The size warning comes once the box takes the image, when only OK is left.
 bool ChipOperations::answer(const OperationQuestion &question)
 {
-    if (m_readForCheck && question.kind == OperationQuestion::Kind::IncompleteRead)
-        return false;
+    if (!question.canDecline && !m_comparedPath.isEmpty()) {
+        Tell(QStringLiteral("%1:\n%2").arg(QDir::toNativeSeparators(m_comparedPath), question.text), Icon::Exclamation);
+        return true;
+    }
     if (!question.canDecline) {
         Tell(question.text, Icon::Exclamation);
         return true;
@@ -190,8 +185,8 @@ bool ChipOperations::answer(const OperationQuestion &question)
 
 void ChipOperations::OnBusyClosed()
 {
-    if (m_engine.canStop())
-        m_engine.requestStop();
+    if (m_job.canStop())
+        m_job.requestStop();
     else if (m_scope && m_scope->BusyWindow())
         m_scope->BusyWindow()->ShowPleaseWait();
 }
@@ -200,7 +195,7 @@ void ChipOperations::CloseWhenDone()
 {
     if (!m_scope)
         return;
-    m_engine.requestStop();
+    m_job.requestStop();
     m_scope->SetClosing();
     if (!m_engine.canStop() && m_scope->BusyWindow())
         m_scope->BusyWindow()->ShowPleaseWait();

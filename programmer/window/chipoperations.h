@@ -3,6 +3,7 @@
 #include "safety/datafolders.h"
 #include "formats/imageformat.h"
 #include "frame/dialogs.h"
+#include "engine/chipjob.h"
 #include "engine/operationengine.h"
 #include "safety/safetyoptions.h"
 
@@ -14,11 +15,12 @@ class OperationHost;
 class OperationScope;
 class WireLogSession;
 
-// The main window's face of the operation engine: the five buttons start an
-// operation, the file dialogs and message boxes answer the engine, the busy
-// window stands in for the main window during the data phase, and the
-// outcome becomes the main window's messages.
-class ChipOperations final : public OperationObserver
+// The main window's face of the chip jobs: the five buttons start an
+// operation (with the backup and verify the Options ask for), the file
+// dialogs and message boxes answer the job, the busy window stands in for the
+// main window during the data phase, and the outcome becomes the main
+// window's messages.
+class ChipOperations final : public ChipJobObserver
 {
 public:
     // What the Options menu adds around the operations: backups, verify
@@ -50,7 +52,7 @@ public:
     void RestoreBackup();
 
     // Whether an operation is under way (its waits let other events in).
-    bool Running() const { return m_engine.running(); }
+    bool Running() const { return m_engine.running() || m_job.running(); }
     // The main window was asked to close while an operation runs: stop it
     // where the box allows (the box drops a command that waits for "c"),
     // otherwise let it reach its end; show nothing more, then close.
@@ -64,27 +66,26 @@ public:
     bool answer(const OperationQuestion &question) override;
     void progressed(const OperationProgress &progress) override;
     void wire(const WireRecord &record) override;
+    void stepStarted(const ChipJobStep &step) override;
+    void stepFinished(const ChipJobStep &step, const OperationOutcome &outcome) override;
+    void jobProgressed(const ChipJobProgress &progress) override;
 
 private:
     void Run(Operation operation, const QString &imagePath = QString());
-    // One engine run inside the current scope, with its own wire log; the
-    // busy window names it by the title.
-    OperationOutcome RunStep(const OperationRequest &request, const QString &title);
-    // READ of the whole chip into memory; nothing when it failed (the user was told).
-    std::optional<QByteArray> ReadChip(const QString &title, const QString &failureLead, OperationScope &scope);
     OperationRequest RequestFor(Operation operation, const QString &imagePath = QString()) const;
-    // Before PROGRAM and BULK ERASE when the option is on; false: the
-    // operation must not start (the user was told why).
-    bool BackupFirst(Operation operation, OperationScope &scope);
-    void VerifyAfterProgram(const OperationOutcome &programmed, OperationScope &scope);
-    // Reads the chip and shows how it differs from the image.
-    void CompareWithChip(const QByteArray &image);
-    void ShowComparison(const QByteArray &chip, const QByteArray &file, bool offerEditor);
+    // What the Options ask to check after PROGRAM.
+    VerifyAfter VerifyMode() const;
+    void PresentJob(const ChipJobOutcome &outcome, OperationScope &scope);
+    // A read of the job's own (backup, read-back, comparison) that did not
+    // give the whole chip: the lead says what that stops.
+    void PresentReadFailure(const OperationOutcome &read, const QString &lead, OperationScope &scope);
+    void PresentVerifyAfter(const ChipJobOutcome &outcome, OperationScope &scope);
+    // Reads the chip and compares it with the file.
+    void CompareWithChip(const QString &path, ImageFormat format);
+    void ShowComparison(const QByteArray &chip, const ChipComparison &comparison, bool offerEditor);
     QString ChooseFile(const Dialogs::FileRequest &request);
     static Dialogs::FileRequest ImageFileRequest(Operation operation);
     void PresentMismatch(const OperationOutcome &outcome);
-    // The file's image as the chip would hold it; nothing when it cannot be read (the user was told).
-    std::optional<QByteArray> LoadImage(const QString &path, ImageFormat format);
     void TellLogFailure(const QString &failure);
     void Present(const OperationOutcome &outcome, OperationScope &scope);
     void PresentFailure(const OperationOutcome &outcome, OperationScope &scope);
@@ -94,12 +95,13 @@ private:
 
     OperationHost &m_host;
     OperationEngine m_engine;
+    ChipJob m_job;
     OperationScope *m_scope = nullptr;
     SafetyNet m_net;
     std::unique_ptr<WireLogSession> m_log;
     QString m_stepTitle;
-    // A READ for the safety net: an incomplete image is never kept.
-    bool m_readForCheck = false;
+    // The file to compare against, while its warnings may come.
+    QString m_comparedPath;
     // The file and filter the user chose.
     std::optional<Dialogs::ChosenFile> m_chosen;
 };

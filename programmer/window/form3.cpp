@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr char PleaseWaitText[] = "Working...\nThe box is writing the chip and must not be\ninterrupted; "
+constexpr char PleaseWaitText[] = "The box is writing the chip and must not be interrupted; "
                                   "this window closes by itself.";
 }
 
@@ -22,18 +22,26 @@ Form3::Form3(QWidget *parent)
     font.setStyleHint(QFont::SansSerif);
     m_lblState->setFont(font);
     m_lblState->setAlignment(Qt::AlignCenter);
+    // The notice has its own line, wrapped to the window's width, so that
+    // "Working..." keeps its place.
+    m_notice = new QLabel;
+    m_notice->setObjectName(QStringLiteral("lblNotice"));
+    m_notice->setWordWrap(true);
+    m_notice->setAlignment(Qt::AlignCenter);
+    m_notice->hide();
     m_progress = new ProgressPanel;
     connect(m_progress, &ProgressPanel::stopRequested, this, &Form3::CloseRequested);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_lblState);
+    layout->addWidget(m_notice);
     layout->addWidget(m_progress);
     resize(360, 200);
 }
 
 void Form3::ShowPleaseWait()
 {
-    m_lblState->setText(QString::fromLatin1(PleaseWaitText));
-    adjustSize();
+    m_notice->setText(tr(PleaseWaitText));
+    m_notice->show();
 }
 
 void Form3::SetOperation(const QString &name, bool stoppable, const QString &reason)

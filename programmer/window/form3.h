@@ -15,6 +15,8 @@ public:
     explicit Form3(QWidget *parent = nullptr);
 
     QLabel *lblState() const { return m_lblState; }
+    // Why the window cannot be closed now; hidden until the user tries.
+    QLabel *Notice() const { return m_notice; }
     // The operation's name, bar and times under the caption.
     ProgressPanel *Progress() const { return m_progress; }
     // Names the operation; one that cannot be stopped says why instead of
@@ -33,5 +35,6 @@ protected:
 
 private:
     QLabel *m_lblState = nullptr;
+    QLabel *m_notice = nullptr;
     ProgressPanel *m_progress = nullptr;
 };

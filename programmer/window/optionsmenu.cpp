@@ -16,6 +16,17 @@ OptionsMenu::OptionsMenu(QWidget *parent)
                          stored.backupBeforeWriting);
     m_verifyAfterProgram = addOption(QStringLiteral("&Verify after PROGRAM"), "mnuVerifyAfterProgram",
                                      stored.verifyAfterProgram);
+    m_boxVerifyAfterProgram = addOption(tr("Verify after PROGRAM by the box's own VERIFY"),
+                                        "mnuBoxVerifyAfterProgram",
+                                        stored.boxVerifyAfterProgram && !stored.verifyAfterProgram);
+    connect(m_verifyAfterProgram, &QAction::toggled, this, [this](bool on) {
+        if (on)
+            m_boxVerifyAfterProgram->setChecked(false);
+    });
+    connect(m_boxVerifyAfterProgram, &QAction::toggled, this, [this](bool on) {
+        if (on)
+            m_verifyAfterProgram->setChecked(false);
+    });
     m_wireLog = addOption(QStringLiteral("Keep a log of the serial traffic"), "mnuWireLog", stored.keepWireLog);
     addSeparator();
     m_verifyAgainstFile = addCommand(QStringLiteral("Verify against file..."), "mnuVerifyAgainstFile");
@@ -47,7 +58,8 @@ QAction *OptionsMenu::addCommand(const QString &text, const char *name)
 
 SafetyOptions OptionsMenu::options() const
 {
-    return {m_backup->isChecked(), m_verifyAfterProgram->isChecked(), m_wireLog->isChecked()};
+    return {m_backup->isChecked(), m_verifyAfterProgram->isChecked(), m_wireLog->isChecked(),
+            m_boxVerifyAfterProgram->isChecked()};
 }
 
 void OptionsMenu::store() const

@@ -29,6 +29,9 @@ public:
 
     QAction *backupEntry() const { return m_backup; }
     QAction *verifyAfterProgramEntry() const { return m_verifyAfterProgram; }
+    // The box's VERIFY after PROGRAM: the other way of checking, so choosing
+    // one clears the read-back entry above and the other way round.
+    QAction *boxVerifyAfterProgramEntry() const { return m_boxVerifyAfterProgram; }
     QAction *wireLogEntry() const { return m_wireLog; }
     QAction *verifyAgainstFileEntry() const { return m_verifyAgainstFile; }
     QAction *restoreEntry() const { return m_restore; }
@@ -49,6 +52,7 @@ private:
     FolderOpener m_openFolder;
     QAction *m_backup = nullptr;
     QAction *m_verifyAfterProgram = nullptr;
+    QAction *m_boxVerifyAfterProgram = nullptr;
     QAction *m_wireLog = nullptr;
     QAction *m_verifyAgainstFile = nullptr;
     QAction *m_restore = nullptr;

@@ -22,6 +22,7 @@ QLabel *NamedLabel(const char *name)
 ProgressPanel::ProgressPanel(QWidget *parent)
     : QWidget(parent)
     , m_operation(NamedLabel("lblOperation"))
+    , m_step(NamedLabel("lblStep"))
     , m_bar(new QProgressBar)
     , m_elapsed(NamedLabel("lblElapsed"))
     , m_remaining(NamedLabel("lblRemaining"))
@@ -35,6 +36,8 @@ ProgressPanel::ProgressPanel(QWidget *parent)
     m_bar->setObjectName(QStringLiteral("progressBar"));
     m_bar->setRange(0, BarSteps);
     m_bar->setValue(0);
+    m_bar->setFormat(QStringLiteral("%p%"));
+    m_step->setAlignment(Qt::AlignCenter);
     m_remaining->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_stop->setObjectName(QStringLiteral("cmdStop"));
     m_reason->setWordWrap(true);
@@ -44,11 +47,12 @@ ProgressPanel::ProgressPanel(QWidget *parent)
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(m_operation, 0, 0, 1, 2);
-    grid->addWidget(m_bar, 1, 0, 1, 2);
-    grid->addWidget(m_elapsed, 2, 0);
-    grid->addWidget(m_remaining, 2, 1);
-    grid->addWidget(m_reason, 3, 0, 1, 2);
-    grid->addWidget(m_stop, 4, 0, 1, 2, Qt::AlignCenter);
+    grid->addWidget(m_step, 1, 0, 1, 2);
+    grid->addWidget(m_bar, 2, 0, 1, 2);
+    grid->addWidget(m_elapsed, 3, 0);
+    grid->addWidget(m_remaining, 3, 1);
+    grid->addWidget(m_reason, 4, 0, 1, 2);
+    grid->addWidget(m_stop, 5, 0, 1, 2, Qt::AlignCenter);
     showProgress(0, 0, Milliseconds(0), Milliseconds(0));
 }
 
@@ -64,11 +68,19 @@ void ProgressPanel::showProgress(qint64 done, qint64 total, Milliseconds elapsed
 {
     const qint64 whole = elapsed.count() + remaining.count();
     m_bar->setValue(whole > 0 ? int(elapsed.count() * BarSteps / whole) : 0);
-    // A command that carries no bytes shows only its time.
-    m_bar->setFormat(total > 0 ? QStringLiteral("%1 of %2 bytes").arg(done).arg(total) : QString());
+    Q_UNUSED(done);
+    Q_UNUSED(total);
     m_elapsed->setText(QStringLiteral("Elapsed %1").arg(durationText(elapsed)));
     m_remaining->setText(QStringLiteral("Remaining %1").arg(durationText(remaining, Rounding::Up)));
     emit progressShown(done, total, elapsed.count(), remaining.count());
+}
+
+void ProgressPanel::showStep(int number, int count, qint64 done, qint64 total)
+{
+    // A command that carries no bytes shows only its time.
+    const QString bytes = total > 0 ? tr("%1 of %2 bytes").arg(done).arg(total) : QString();
+    const QString step = count > 1 ? tr("Step %1 of %2").arg(number).arg(count) : QString();
+    m_step->setText(step.isEmpty() || bytes.isEmpty() ? step + bytes : step + QStringLiteral(": ") + bytes);
 }
 
 QString ProgressPanel::durationText(Milliseconds span, Rounding rounding)

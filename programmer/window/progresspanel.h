@@ -7,9 +7,10 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 
-// The part of the busy window that follows an operation: its name, a bar,
-// the time gone and the time left, and either a Stop button or the reason
-// why the operation cannot be stopped.
+// The part of the busy window that follows a command: the step under way
+// and its bytes, one bar with the time gone and the time left for the whole
+// command (a backup, the operation and its verify alike), and either a Stop
+// button or, on its own line, the reason why the step cannot be stopped.
 class ProgressPanel : public QWidget
 {
     Q_OBJECT
@@ -22,8 +23,11 @@ public:
     // Names the operation; an operation that cannot be stopped shows why
     // instead of the Stop button.
     void setOperation(const QString &name, bool stoppable, const QString &reason = QString());
-    // Bytes done of total; the bar fills with the time, so that it moves on
-    // through the box's waits after the last byte.
+    // The step's place in the command and its bytes done of total (none for
+    // CLEAR WPO and BULK ERASE).
+    void showStep(int number, int count, qint64 done, qint64 total);
+    // The whole command's time gone and left; the bar fills with the time,
+    // so that it moves on through the box's waits after the last byte.
     void showProgress(qint64 done, qint64 total, Milliseconds elapsed, Milliseconds remaining);
 
     // "0:07", "1:05", "12:00": whole seconds, cut down or, for a time still
@@ -32,6 +36,7 @@ public:
     static QString durationText(Milliseconds span, Rounding rounding = Rounding::Down);
 
     QLabel *operationLabel() const { return m_operation; }
+    QLabel *stepLabel() const { return m_step; }
     QProgressBar *bar() const { return m_bar; }
     QLabel *elapsedLabel() const { return m_elapsed; }
     QLabel *remainingLabel() const { return m_remaining; }
@@ -45,6 +50,7 @@ signals:
 
 private:
     QLabel *m_operation = nullptr;
+    QLabel *m_step = nullptr;
     QProgressBar *m_bar = nullptr;
     QLabel *m_elapsed = nullptr;
     QLabel *m_remaining = nullptr;

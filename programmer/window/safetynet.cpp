@@ -1,14 +1,12 @@
-// The safety net of the chip operations: a backup of the chip before PROGRAM
-// and BULK ERASE, a read-back after PROGRAM, the chip compared with a file,
-// a backup programmed back, the wire log of each step, and the position of
-// a verify mismatch.
+// The safety net of the chip operations as the main window presents it: the
+// backup before PROGRAM and BULK ERASE, the verify after PROGRAM, the chip
+// compared with a file, a backup programmed back, the wire log of each step,
+// and the position of a verify mismatch. The job does the work.
 
 #include "safety/backupstore.h"
 #include "window/chipoperations.h"
 #include "window/form3.h"
-#include "safety/imagecomparison.h"
 #include "formats/imageformat.h"
-#include "engine/imagereader.h"
 #include "safety/logfolder.h"
 #include "safety/offsettext.h"
 #include "window/operationhost.h"
@@ -18,40 +16,29 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 
 namespace {
 
 using Icon = Dialogs::Icon;
 using Kind = OperationOutcome::Kind;
+using JobKind = ChipJobOutcome::Kind;
 using Ms = std::chrono::milliseconds;
 
 constexpr char MismatchAt[] = "\n\nThe box reported the first difference at pass %1: offset %2.";
-constexpr char BackupTitle[] = "READ (backup before %1)";
 constexpr char BackupReadFailed[] = "%1 was not started: the backup read of the chip failed.";
 constexpr char BackupNotSaved[] = "%1 was not started: the backup could not be saved.\n\n%2";
-constexpr char ReadBackTitle[] = "VERIFY (reading the chip back)";
 constexpr char ReadBackFailed[] = "The chip could not be read back after PROGRAM.";
 constexpr char ReadBackMatches[] = "Verify after PROGRAM: the chip holds the programmed image (%1 bytes).";
 constexpr char ReadBackDiffers[] = "Verify after PROGRAM found differences.\n\n%1";
-constexpr char AgainstTitle[] = "VERIFY AGAINST FILE";
 constexpr char AgainstFailed[] = "The chip could not be read for the comparison.";
 constexpr char OpenInEditorQuestion[] = "\n\nOpen the chip's image in the memory editor?";
 constexpr char ImageNotSaved[] = "The chip's image could not be saved for the editor.\n\n%1";
-constexpr qint64 LargestComparedFile = 16 * 1024 * 1024;
-constexpr char FileTooLarge[] = "The file \"%1\" is too large to be a chip image (%2 bytes).";
-constexpr char FileUnreadable[] = "Cannot read the file \"%1\":\n%2";
 
 const QStringList ImageFilters{QStringLiteral("*.bin files (*.bin)"), QStringLiteral("*.hex files (*.hex)")};
 
 Ms ToMs(Clock::Microseconds span)
 {
     return std::chrono::duration_cast<Ms>(span);
-}
-
-QString Native(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
 }
 
 } // namespace
@@ -66,16 +53,30 @@ OperationRequest ChipOperations::RequestFor(Operation operation, const QString &
     return request;
 }
 
-OperationOutcome ChipOperations::RunStep(const OperationRequest &request, const QString &title)
+// The read-back stays what "Verify after PROGRAM" always was; the box's
+// VERIFY is the other entry's.
+VerifyAfter ChipOperations::VerifyMode() const
 {
-    m_stepTitle = title;
+    if (!m_net.options)
+        return VerifyAfter::None;
+    const SafetyOptions options = m_net.options();
+    if (options.verifyAfterProgram)
+        return VerifyAfter::ReadBack;
+    return options.boxVerifyAfterProgram ? VerifyAfter::Box : VerifyAfter::None;
+}
+
+void ChipOperations::stepStarted(const ChipJobStep &step)
+{
+    m_stepTitle = step.title;
     if (m_net.options && m_net.options().keepWireLog)
-        m_log = std::make_unique<WireLogSession>(LogFolder(m_net.folders.logs()), title,
+        m_log = std::make_unique<WireLogSession>(LogFolder(m_net.folders.logs()), step.title,
                                                  QDateTime::currentDateTime());
-    const OperationOutcome outcome = m_engine.run(request, *this);
+}
+
+void ChipOperations::stepFinished(const ChipJobStep &, const OperationOutcome &)
+{
     if (m_log)
         TellLogFailure(std::exchange(m_log, nullptr)->finish());
-    return outcome;
 }
 
 void ChipOperations::TellLogFailure(const QString &failure)
@@ -84,11 +85,19 @@ void ChipOperations::TellLogFailure(const QString &failure)
         Tell(failure, Icon::Exclamation);
 }
 
-void ChipOperations::progressed(const OperationProgress &progress)
+void ChipOperations::progressed(const OperationProgress &)
 {
-    if (m_scope && m_scope->BusyWindow())
-        m_scope->BusyWindow()->Progress()->showProgress(progress.done, progress.total, ToMs(progress.elapsed),
-                                                        ToMs(progress.remaining));
+}
+
+// One bar and one time left for the whole command, the step beside it.
+void ChipOperations::jobProgressed(const ChipJobProgress &progress)
+{
+    if (!m_scope || !m_scope->BusyWindow())
+        return;
+    ProgressPanel *panel = m_scope->BusyWindow()->Progress();
+    panel->showStep(progress.step.number, progress.step.count, progress.stepProgress.done, progress.stepProgress.total);
+    panel->showProgress(progress.stepProgress.done, progress.stepProgress.total, ToMs(progress.elapsed),
+                        ToMs(progress.remaining));
 }
 
 void ChipOperations::wire(const WireRecord &record)
@@ -104,71 +113,66 @@ void ChipOperations::PresentMismatch(const OperationOutcome &outcome)
     Tell(outcome.message + QString::fromLatin1(MismatchAt).arg(pass).arg(OffsetText(pass - 1)), Icon::Exclamation);
 }
 
-// The whole chip into memory. Anything short of every byte is no image of the
-// chip: the user is told, with the lead saying what that stops.
-std::optional<QByteArray> ChipOperations::ReadChip(const QString &title, const QString &failureLead,
-                                                   OperationScope &scope)
+// The job's verdicts in the order its steps ran: a backup that stopped the
+// operation, the operation's own outcome, then the verify after it.
+void ChipOperations::PresentJob(const ChipJobOutcome &outcome, OperationScope &scope)
 {
-    OperationRequest request = RequestFor(Operation::Read);
-    request.readIntoMemory = true;
-    m_readForCheck = true;
-    const OperationOutcome outcome = RunStep(request, title);
-    m_readForCheck = false;
-    if (outcome.succeeded() && outcome.image.size() == outcome.imageSize)
-        return outcome.image;
-    if (scope.Closing())
-        return std::nullopt;
-    scope.End();
-    const bool internal = outcome.kind == Kind::InternalFailure;
-    const QString reason = outcome.message.isEmpty() ? QString() : QStringLiteral("\n\n") + outcome.message;
-    Tell(failureLead + reason, internal ? Icon::Critical : Icon::Exclamation);
-    if (outcome.serialCode != 0)
-        m_host.SerialErrors(outcome.serialCode);
-    return std::nullopt;
-}
-
-bool ChipOperations::BackupFirst(Operation operation, OperationScope &scope)
-{
-    const QString name = QString::fromLatin1(OperationName(operation));
-    const std::optional<QByteArray> image =
-        ReadChip(QString::fromLatin1(BackupTitle).arg(name), QString::fromLatin1(BackupReadFailed).arg(name), scope);
-    if (!image)
-        return false;
-    const QString chip = m_net.chipName ? m_net.chipName() : QString();
-    const BackupStore::Saved saved =
-        BackupStore(m_net.folders.backups()).save(chip, *image, QDateTime::currentDateTime());
-    if (saved.ok())
-        return true;
-    scope.End();
-    Tell(QString::fromLatin1(BackupNotSaved).arg(name, saved.error), Icon::Exclamation);
-    return false;
-}
-
-// The chip is read back and compared with the image the PROGRAM sent: the
-// file's first bytes, FFh past its end.
-void ChipOperations::VerifyAfterProgram(const OperationOutcome &programmed, OperationScope &scope)
-{
-    if (!m_net.options || !m_net.options().verifyAfterProgram)
+    const QString name = QString::fromLatin1(OperationName(outcome.requested));
+    switch (outcome.kind) {
+    case JobKind::NotStarted:
+        if (!outcome.message.isEmpty()) {
+            scope.End();
+            Tell(outcome.message, Icon::Exclamation);
+        }
         return;
-    QByteArray sent;
-    try {
-        const ImageFormat format = chosenImageFormat(Operation::Program).value_or(ImageFormat::Raw);
-        sent = ImageReader(programmed.imagePath, programmed.imageSize, format).Image();
-    } catch (const std::exception &) {
+    case JobKind::BackupFailed:
+        PresentReadFailure(*outcome.backup, QString::fromLatin1(BackupReadFailed).arg(name), scope);
+        return;
+    case JobKind::BackupNotSaved:
         scope.End();
-        Tell(QString::fromLatin1(FileUnreadable).arg(Native(programmed.imagePath), QStringLiteral("gone")),
-             Icon::Exclamation);
+        Tell(QString::fromLatin1(BackupNotSaved).arg(name, outcome.message), Icon::Exclamation);
+        return;
+    default: break;
+    }
+    if (outcome.operation)
+        Present(*outcome.operation, scope);
+    if (!scope.Closing() && outcome.operation && outcome.operation->succeeded())
+        PresentVerifyAfter(outcome, scope);
+}
+
+void ChipOperations::PresentVerifyAfter(const ChipJobOutcome &outcome, OperationScope &scope)
+{
+    if (outcome.verifyRan == VerifyAfter::Box) {
+        Present(*outcome.verify, scope);
         return;
     }
-    const std::optional<QByteArray> chip =
-        ReadChip(QString::fromLatin1(ReadBackTitle), QString::fromLatin1(ReadBackFailed), scope);
-    if (!chip)
+    if (outcome.kind == JobKind::VerifyFailed && !outcome.verify) {
+        scope.End();
+        Tell(outcome.message, Icon::Exclamation);
         return;
-    const ImageComparison comparison(*chip, sent);
-    if (comparison.count() == 0)
-        Tell(QString::fromLatin1(ReadBackMatches).arg(chip->size()), Icon::Information);
+    }
+    if (outcome.verifyRan != VerifyAfter::ReadBack)
+        return;
+    if (!outcome.comparison) {
+        PresentReadFailure(*outcome.verify, QString::fromLatin1(ReadBackFailed), scope);
+        return;
+    }
+    if (outcome.comparison->matches())
+        Tell(QString::fromLatin1(ReadBackMatches).arg(outcome.chipImage.size()), Icon::Information);
     else
-        Tell(QString::fromLatin1(ReadBackDiffers).arg(comparison.report()), Icon::Exclamation);
+        Tell(QString::fromLatin1(ReadBackDiffers).arg(outcome.comparison->report()), Icon::Exclamation);
+}
+
+// Anything short of every byte is no image of the chip: the user is told,
+// with the lead saying what that stops.
+void ChipOperations::PresentReadFailure(const OperationOutcome &read, const QString &lead, OperationScope &scope)
+{
+    scope.End();
+    const bool internal = read.kind == Kind::InternalFailure;
+    const QString reason = read.message.isEmpty() ? QString() : QStringLiteral("\n\n") + read.message;
+    Tell(lead + reason, internal ? Icon::Critical : Icon::Exclamation);
+    if (read.serialCode != 0)
+        m_host.SerialErrors(read.serialCode);
 }
 
 QString ChipOperations::ChooseFile(const Dialogs::FileRequest &request)
@@ -185,48 +189,44 @@ void ChipOperations::VerifyAgainstFile()
     const std::optional<Dialogs::ChosenFile> chosen = m_host.dialogs().chooseFileAndFilter(&m_host.HostWindow(), request);
     if (!chosen || chosen->path.isEmpty())
         return;
-    const QString path = chosen->path;
-    const ImageFormat format = ImageFormats::fromFilter(chosen->filter);
-    if (format != ImageFormat::Raw) {
-        if (const std::optional<QByteArray> image = LoadImage(path, format))
-            CompareWithChip(*image);
-        return;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > LargestComparedFile) {
-        const bool large = file.isOpen();
-        Tell(large ? QString::fromLatin1(FileTooLarge).arg(Native(path)).arg(file.size())
-                   : QString::fromLatin1(FileUnreadable).arg(Native(path), file.errorString()),
-             Icon::Exclamation);
-        return;
-    }
-    CompareWithChip(file.readAll());
+    CompareWithChip(chosen->path, ImageFormats::fromFilter(chosen->filter));
 }
 
-void ChipOperations::CompareWithChip(const QByteArray &content)
+void ChipOperations::CompareWithChip(const QString &path, ImageFormat format)
 {
-    std::optional<QByteArray> chip;
+    ChipJobOutcome outcome;
     bool closing = false;
     {
         OperationScope scope(m_host);
         m_scope = &scope;
-        chip = ReadChip(QString::fromLatin1(AgainstTitle), QString::fromLatin1(AgainstFailed), scope);
+        ChipJobRequest request;
+        request.operation = RequestFor(Operation::Verify);
+        request.comparePath = path;
+        request.compareFormat = format;
+        m_comparedPath = path;
+        outcome = m_job.run(request, *this);
+        m_comparedPath.clear();
         m_scope = nullptr;
         closing = scope.Closing();
+        if (!closing && outcome.kind == JobKind::NotStarted) {
+            scope.End();
+            Tell(outcome.message, Icon::Exclamation);
+        } else if (!closing && outcome.kind == JobKind::CompareFailed) {
+            PresentReadFailure(*outcome.operation, QString::fromLatin1(AgainstFailed), scope);
+        }
     }
     // The scope is over: the editor may take the main window's place.
     if (closing)
         m_host.FinishClosing();
-    else if (chip)
-        ShowComparison(*chip, content, true);
+    else if (outcome.comparison)
+        ShowComparison(outcome.chipImage, *outcome.comparison, true);
 }
 
 // The result, and the offer to look at the chip's image in the editor. The
 // image is kept beside the backups, so that an edit saved there lasts.
-void ChipOperations::ShowComparison(const QByteArray &chip, const QByteArray &file, bool offerEditor)
+void ChipOperations::ShowComparison(const QByteArray &chip, const ChipComparison &comparison, bool offerEditor)
 {
-    const ImageComparison comparison(chip, file);
-    const Icon icon = comparison.count() == 0 && comparison.uncompared() == 0 ? Icon::Information : Icon::Exclamation;
+    const Icon icon = comparison.complete() ? Icon::Information : Icon::Exclamation;
     if (!offerEditor || !m_net.openInEditor) {
         Tell(comparison.report(), icon);
         return;

@@ -25,8 +25,6 @@
 namespace {
 
 constexpr char DsrLowMessage[] = "Error Comm: Check Port Number/Cable/Turn ON Power Supply";
-constexpr char NoDeviceMessage[] = "Select Device before start operation";
-constexpr char RestrictedMessage[] = "Command not support TMS374C003; TMS374C013";
 
 QFont CaptionFont()
 {
@@ -300,7 +298,7 @@ bool Veltra::DeviceGuard()
         if (entry->isChecked())
             return true;
     }
-    ShowMessage(QString::fromLatin1(NoDeviceMessage), Dialogs::Icon::Exclamation);
+    ShowMessage(QString::fromLatin1(DeviceCatalogue::NoDeviceText), Dialogs::Icon::Exclamation);
     return false;
 }
 
@@ -308,7 +306,7 @@ bool Veltra::FamilyRestriction()
 {
     if (!DeviceCatalogue::IsRestrictedFamily(m_familyCode))
         return true;
-    ShowMessage(QString::fromLatin1(RestrictedMessage), Dialogs::Icon::Exclamation);
+    ShowMessage(QString::fromLatin1(DeviceCatalogue::RestrictedFamilyText), Dialogs::Icon::Exclamation);
     return false;
 }
 

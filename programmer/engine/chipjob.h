@@ -1,0 +1,186 @@
+#pragma once
+
+#include "engine/operationengine.h"
+#include "safety/chipcomparison.h"
+
+#include <QString>
+#include <optional>
+
+// What is checked after PROGRAM.
+enum class VerifyAfter {
+    None,
+    // The box's own VERIFY.
+    Box,
+    // The chip is read back and compared with the image that was sent.
+    ReadBack,
+};
+
+// "none", "box", "read-back".
+const char *VerifyAfterName(VerifyAfter verify);
+
+// What a front end asks for around one operation: a backup first, the
+// operation, then a verify; or, with a file to compare against, a read of the
+// chip compared with that file in place of the box's VERIFY.
+struct ChipJobRequest
+{
+    OperationRequest operation;
+    // PROGRAM and BULK ERASE: the folder a backup of the chip goes to before
+    // anything is written; empty: no backup.
+    QString backupFolder;
+    // PROGRAM only.
+    VerifyAfter verify = VerifyAfter::None;
+    // Not empty: the chip is read and compared with this file, and the
+    // operation is not run.
+    QString comparePath;
+    ImageFormat compareFormat = ImageFormat::Raw;
+    // A raw file larger than this is no chip image; it is not compared.
+    qint64 largestComparedFile = 16 * 1024 * 1024;
+};
+
+// One step of a job as it starts.
+struct ChipJobStep
+{
+    enum class Kind {
+        Backup,
+        Operation,
+        BoxVerify,
+        ReadBack,
+        CompareRead,
+    };
+    Kind kind = Kind::Operation;
+    Operation operation = Operation::Read;
+    // "READ (backup before PROGRAM)", "PROGRAM", "VERIFY (reading the chip back)", ...
+    QString title;
+    // From 1, of count.
+    int number = 1;
+    int count = 1;
+};
+
+// Where the whole job stands: its time gone and left over all its steps, and
+// the step under way with its own progress.
+struct ChipJobProgress
+{
+    ChipJobStep step;
+    OperationProgress stepProgress;
+    Clock::Microseconds elapsed{0};
+    Clock::Microseconds remaining{0};
+};
+
+// How a front end follows a job: every engine report of every step (the
+// questions, the file choice, the wire), and the job's own.
+class ChipJobObserver : public OperationObserver
+{
+public:
+    virtual void stepStarted(const ChipJobStep &) {}
+    virtual void stepFinished(const ChipJobStep &, const OperationOutcome &) {}
+    virtual void jobProgressed(const ChipJobProgress &) {}
+};
+
+struct ChipJobOutcome
+{
+    enum class Kind {
+        // Every step ran and every check passed.
+        Success,
+        // Nothing went to the box: the file choice was cancelled or the file
+        // to compare against cannot be used (see message).
+        NotStarted,
+        // The backup read failed or was incomplete (see backup): the operation did not start.
+        BackupFailed,
+        // The backup was read but could not be saved (see message): the operation did not start.
+        BackupNotSaved,
+        // The operation failed or was refused (see operation).
+        OperationFailed,
+        // The verify after PROGRAM failed: the box reported a mismatch or did
+        // not answer, or the chip could not be read back (see verify, message).
+        VerifyFailed,
+        // The chip could not be read for the comparison (see operation).
+        CompareFailed,
+        // The comparison found differences (see comparison).
+        Differs,
+        // A stop was asked between steps: the next one did not start.
+        Stopped,
+    };
+
+    Kind kind = Kind::Success;
+    // The operation asked for.
+    Operation requested = Operation::Read;
+    // Each step's engine outcome, for the steps that ran.
+    std::optional<OperationOutcome> backup;
+    std::optional<OperationOutcome> operation;
+    std::optional<OperationOutcome> verify;
+    // The backup file written, empty when none was.
+    QString backupPath;
+    // Which verify ran after PROGRAM (None when none did).
+    VerifyAfter verifyRan = VerifyAfter::None;
+    // The read-back's or the file comparison's result.
+    std::optional<ChipComparison> comparison;
+    // The chip's image read for a comparison.
+    QByteArray chipImage;
+    // What the file to compare against left open, to show.
+    QStringList fileWarnings;
+    // Why the job stopped where no engine outcome says it.
+    QString message;
+
+    bool succeeded() const { return kind == Kind::Success; }
+};
+
+// The work around a chip operation, for every front end: a backup of the
+// chip before PROGRAM and BULK ERASE, the operation, a verify after PROGRAM
+// (the box's VERIFY or a read-back), or the chip compared with a file. Each
+// step runs through the engine; the front end only answers and presents.
+// Everything the job can check is checked before the first byte goes out,
+// and a backup is complete or the operation does not start.
+class ChipJob final : private ChipJobObserver
+{
+public:
+    explicit ChipJob(OperationEngine &engine, Clock &clock);
+
+    ChipJobOutcome run(const ChipJobRequest &request, ChipJobObserver &observer);
+    bool running() const { return m_observer != nullptr; }
+    // Whether the step under way can be stopped now.
+    bool canStop() const { return m_engine.canStop(); }
+    // Stops the step under way where the box allows, and starts no further step.
+    void requestStop();
+
+    // The time an operation's exchange takes by the protocol's waits (not the
+    // time the user takes to answer).
+    static Clock::Microseconds plannedTime(Operation operation, qint64 imageSize);
+
+private:
+    struct PlannedStep
+    {
+        ChipJobStep::Kind kind;
+        Operation operation;
+    };
+
+    void plan();
+    bool startsNextStep();
+    OperationOutcome runStep(ChipJobStep::Kind kind, const OperationRequest &request);
+    OperationRequest readRequest() const;
+    bool takeBackup(ChipJobOutcome &outcome);
+    void runOperation(ChipJobOutcome &outcome);
+    void verifyAfterProgram(ChipJobOutcome &outcome);
+    void compareWithFile(ChipJobOutcome &outcome);
+    bool chooseProgramFileFirst(ChipJobOutcome &outcome);
+    QString stepTitle(ChipJobStep::Kind kind) const;
+    Clock::Microseconds plannedAfterCurrent() const;
+
+    std::optional<QString> chooseImageFile(Operation operation) override;
+    std::optional<ImageFormat> chosenImageFormat(Operation operation) override;
+    void dataPhaseStarted(Operation operation) override;
+    void commandWaitOver(Operation operation) override;
+    void progressed(const OperationProgress &progress) override;
+    bool answer(const OperationQuestion &question) override;
+    void wire(const WireRecord &record) override;
+
+    OperationEngine &m_engine;
+    Clock &m_clock;
+    ChipJobObserver *m_observer = nullptr;
+    ChipJobRequest m_request;
+    QList<PlannedStep> m_plan;
+    ChipJobStep m_step;
+    Clock::Microseconds m_start{0};
+    bool m_stopAsked = false;
+    // The format of the file chosen for PROGRAM, for the read-back.
+    std::optional<ImageFormat> m_chosenFormat;
+};
