@@ -61,7 +61,8 @@ void tst_SafetyOptions::storedUnderOptions()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
-    QVERIFY2(text.contains("[Options]\nBackupBeforeWriting=true\nKeepWireLog=true\nVerifyAfterProgram=false\n"),
+    QVERIFY2(text.contains("[Options]\nBackupBeforeWriting=true\nBoxVerifyAfterProgram=false\nKeepWireLog=true\n"
+                           "VerifyAfterProgram=false\n"),
              text.constData());
 }
 

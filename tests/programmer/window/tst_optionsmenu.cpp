@@ -19,6 +19,7 @@ private slots:
     void offByDefault();
     void choicesStored_data();
     void choicesStored();
+    void verifyChoicesExclude();
     void choicesRestored();
     void openFolders_data();
     void openFolders();
@@ -47,6 +48,7 @@ void tst_OptionsMenu::entriesInOrder()
     for (const QAction *entry : menu.actions())
         texts << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
     QCOMPARE(texts, QStringList({"Read a &backup before PROGRAM and BULK ERASE", "&Verify after PROGRAM",
+                                 "Verify after PROGRAM by the box's own VERIFY",
                                  "Keep a log of the serial traffic", "-", "Verify against file...",
                                  "Restore last backup...", "-", "Open &backups folder", "Open &logs folder"}));
 }
@@ -55,7 +57,8 @@ void tst_OptionsMenu::offByDefault()
 {
     OptionsMenu menu;
     QCOMPARE(menu.options(), SafetyOptions());
-    for (QAction *entry : {menu.backupEntry(), menu.verifyAfterProgramEntry(), menu.wireLogEntry()}) {
+    for (QAction *entry : {menu.backupEntry(), menu.verifyAfterProgramEntry(), menu.boxVerifyAfterProgramEntry(),
+                           menu.wireLogEntry()}) {
         QVERIFY(entry->isCheckable());
         QVERIFY(!entry->isChecked());
     }
@@ -67,7 +70,8 @@ void tst_OptionsMenu::choicesStored_data()
     QTest::addColumn<QString>("key");
     QTest::newRow("backup") << 0 << "Options/BackupBeforeWriting";
     QTest::newRow("verify after program") << 1 << "Options/VerifyAfterProgram";
-    QTest::newRow("wire log") << 2 << "Options/KeepWireLog";
+    QTest::newRow("box verify after program") << 2 << "Options/BoxVerifyAfterProgram";
+    QTest::newRow("wire log") << 3 << "Options/KeepWireLog";
 }
 
 void tst_OptionsMenu::choicesStored()
@@ -80,6 +84,23 @@ void tst_OptionsMenu::choicesStored()
     QCOMPARE(Global::Settings()->value(key).toBool(), true);
     option->trigger();
     QCOMPARE(Global::Settings()->value(key).toBool(), false);
+}
+
+// One check after PROGRAM: choosing the read-back clears the box's VERIFY and
+// the other way round; both may be off.
+void tst_OptionsMenu::verifyChoicesExclude()
+{
+    OptionsMenu menu;
+    menu.boxVerifyAfterProgramEntry()->trigger();
+    QVERIFY(menu.boxVerifyAfterProgramEntry()->isChecked());
+    menu.verifyAfterProgramEntry()->trigger();
+    QVERIFY(menu.verifyAfterProgramEntry()->isChecked());
+    QVERIFY(!menu.boxVerifyAfterProgramEntry()->isChecked());
+    QCOMPARE(Global::Settings()->value(QStringLiteral("Options/BoxVerifyAfterProgram")).toBool(), false);
+    menu.boxVerifyAfterProgramEntry()->trigger();
+    QVERIFY(!menu.verifyAfterProgramEntry()->isChecked());
+    menu.boxVerifyAfterProgramEntry()->trigger();
+    QCOMPARE(menu.options(), SafetyOptions());
 }
 
 void tst_OptionsMenu::choicesRestored()

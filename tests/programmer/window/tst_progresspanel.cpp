@@ -79,16 +79,25 @@ void tst_ProgressPanel::barFillsWithTime_data()
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("times");
-    QTest::newRow("start") << qint64(0) << qint64(512) << qint64(0) << qint64(38630) << 0 << "0 of 512 bytes"
-                           << "Elapsed 0:00 Remaining 0:39";
-    QTest::newRow("half read") << qint64(256) << qint64(512) << qint64(19430) << qint64(19200) << 502
-                               << "256 of 512 bytes" << "Elapsed 0:19 Remaining 0:20";
-    QTest::newRow("sent, box writing") << qint64(512) << qint64(512) << qint64(12000) << qint64(12484) << 490
-                                       << "512 of 512 bytes" << "Elapsed 0:12 Remaining 0:13";
-    QTest::newRow("command, no bytes") << qint64(0) << qint64(0) << qint64(250) << qint64(250) << 500 << ""
-                                       << "Elapsed 0:00 Remaining 0:01";
-    QTest::newRow("done") << qint64(256) << qint64(256) << qint64(19430) << qint64(0) << 1000 << "256 of 256 bytes"
-                          << "Elapsed 0:19 Remaining 0:00";
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<QString>("stepText");
+    // The bar is the whole command's; the step line names the bytes of the step under way.
+    QTest::newRow("start") << qint64(0) << qint64(512) << qint64(0) << qint64(38630) << 0 << "0%"
+                           << "Elapsed 0:00 Remaining 0:39" << 1 << 1 << "0 of 512 bytes";
+    QTest::newRow("half read") << qint64(256) << qint64(512) << qint64(19430) << qint64(19200) << 502 << "50%"
+                               << "Elapsed 0:19 Remaining 0:20" << 1 << 1 << "256 of 512 bytes";
+    QTest::newRow("sent, box writing") << qint64(512) << qint64(512) << qint64(12000) << qint64(12484) << 490 << "49%"
+                                       << "Elapsed 0:12 Remaining 0:13" << 1 << 1 << "512 of 512 bytes";
+    QTest::newRow("command, no bytes") << qint64(0) << qint64(0) << qint64(250) << qint64(250) << 500 << "50%"
+                                       << "Elapsed 0:00 Remaining 0:01" << 1 << 1 << "";
+    QTest::newRow("done") << qint64(256) << qint64(256) << qint64(19430) << qint64(0) << 1000 << "100%"
+                          << "Elapsed 0:19 Remaining 0:00" << 1 << 1 << "256 of 256 bytes";
+    QTest::newRow("program sent, after its backup, before its read-back")
+        << qint64(512) << qint64(512) << qint64(39630) << qint64(62484) << 388 << "38%"
+        << "Elapsed 0:39 Remaining 1:03" << 2 << 3 << "Step 2 of 3: 512 of 512 bytes";
+    QTest::newRow("erase after its backup") << qint64(0) << qint64(0) << qint64(38880) << qint64(250) << 993 << "99%"
+                                            << "Elapsed 0:38 Remaining 0:01" << 2 << 2 << "Step 2 of 2";
 }
 
 void tst_ProgressPanel::barFillsWithTime()
@@ -100,10 +109,15 @@ void tst_ProgressPanel::barFillsWithTime()
     QFETCH(int, value);
     QFETCH(QString, text);
     QFETCH(QString, times);
+    QFETCH(int, step);
+    QFETCH(int, steps);
+    QFETCH(QString, stepText);
     ProgressPanel panel;
+    panel.showStep(step, steps, done, total);
     panel.showProgress(done, total, Ms(elapsed), Ms(remaining));
     QCOMPARE(panel.bar()->value(), value);
     QCOMPARE(panel.bar()->text(), text);
+    QCOMPARE(panel.stepLabel()->text(), stepText);
     QCOMPARE(panel.elapsedLabel()->text() + QLatin1Char(' ') + panel.remainingLabel()->text(), times);
 }
 

@@ -1,6 +1,8 @@
 #include "window/form3.h"
 #include "tests/programmer/window/operationsfixture.h"
+#include "window/optionsmenu.h"
 #include "window/progresspanel.h"
+#include "safety/datafolders.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -26,6 +28,8 @@ struct Shown
     qint64 remainingMs;
     int bar;
     QString remainingText;
+    QString step;
+    QString name;
 };
 
 } // namespace
@@ -43,6 +47,8 @@ private slots:
     void stopButton();
     void whyNotStoppable_data();
     void whyNotStoppable();
+    void wholeCommandProgress();
+    void pleaseWaitOnItsOwnLine();
 
 private:
     // Watches the busy window from the moment it shows.
@@ -88,7 +94,8 @@ void tst_BusyProgress::WatchBusyWindow()
                 [this, panel](qint64 done, qint64 total, qint64, qint64 remaining) {
                     const qint64 at = std::chrono::duration_cast<std::chrono::milliseconds>(m_clock->Now()).count();
                     m_shown.append({at, done, total, remaining, panel->bar()->value(),
-                                    panel->remainingLabel()->text()});
+                                    panel->remainingLabel()->text(), panel->stepLabel()->text(),
+                                    panel->operationLabel()->text()});
                 });
     });
 }
@@ -210,6 +217,77 @@ void tst_BusyProgress::whyNotStoppable()
     QVERIFY2(m_reason.startsWith(reason), qPrintable(m_reason));
     // The operation ran to its end.
     QCOMPARE(m_shown.last().remainingMs, qint64(0));
+}
+
+// A PROGRAM with a backup before it and a read-back after it: one bar and one
+// time left for the three steps, the step under way named beside them.
+void tst_BusyProgress::wholeCommandProgress()
+{
+    m_f = std::make_unique<OperationsFixture>(*m_clock, OperationsFixture::TMS370CX56A);
+    QTemporaryDir data;
+    m_f->window->SetDataFolders(DataFolders(data.path()));
+    m_f->window->mnuOptions()->backupEntry()->setChecked(true);
+    m_f->window->mnuOptions()->verifyAfterProgramEntry()->setChecked(true);
+    const QString path = m_f->FilePath(QStringLiteral("chip.bin"));
+    m_f->WriteFile(path, AllByteValues(512));
+    m_f->dialogs.AnswerFiles({path});
+    WatchBusyWindow();
+    m_f->Click(Program);
+
+    QCOMPARE(m_f->Wire(), QByteArray("xrcxpc") + AllByteValues(512) + "xrc");
+    QVERIFY(m_shown.size() > 3 * 512);
+    for (qsizetype i = 1; i < m_shown.size(); ++i) {
+        const Shown &before = m_shown.at(i - 1);
+        const Shown &now = m_shown.at(i);
+        QVERIFY2(now.bar >= before.bar, qPrintable(QStringLiteral("%1: %2 after %3").arg(i).arg(now.bar).arg(before.bar)));
+        QVERIFY2(now.remainingMs <= before.remainingMs, qPrintable(QString::number(i)));
+    }
+    // The whole command's time holds from the start: the end is where the first report said.
+    const qint64 end = m_shown.last().atMs;
+    QVERIFY2(qAbs(m_shown.first().atMs + m_shown.first().remainingMs - end) <= 250,
+             qPrintable(QStringLiteral("%1 + %2 vs %3").arg(m_shown.first().atMs).arg(m_shown.first().remainingMs).arg(end)));
+    const auto sent = std::find_if(m_shown.cbegin(), m_shown.cend(), [](const Shown &shown) {
+        return shown.step == QStringLiteral("Step 2 of 3: 512 of 512 bytes");
+    });
+    QVERIFY(sent != m_shown.cend());
+    QCOMPARE(sent->name, QStringLiteral("PROGRAM"));
+    // The backup's 39 s are behind and the box's 23 s of writing and the read-back's 39 s ahead.
+    QVERIFY2(sent->bar > 350 && sent->bar < 450, qPrintable(QString::number(sent->bar)));
+    QVERIFY2(m_shown.first().step.startsWith(QStringLiteral("Step 1 of 3: ")), qPrintable(m_shown.first().step));
+    QCOMPARE(m_shown.first().name, QStringLiteral("READ (backup before PROGRAM)"));
+    QCOMPARE(m_shown.last().name, QStringLiteral("VERIFY (reading the chip back)"));
+    QCOMPARE(m_shown.last().step, QStringLiteral("Step 3 of 3: 512 of 512 bytes"));
+    QCOMPARE(m_shown.last().bar, 1000);
+    QCOMPARE(m_shown.last().remainingMs, qint64(0));
+}
+
+// Closing the window while the box writes keeps "Working..." as it is and
+// says why on a line of its own.
+void tst_BusyProgress::pleaseWaitOnItsOwnLine()
+{
+    m_f = std::make_unique<OperationsFixture>(*m_clock, OperationsFixture::TMS370CX42A);
+    const QString path = m_f->FilePath(QStringLiteral("chip.bin"));
+    m_f->WriteFile(path, AllByteValues(256));
+    m_f->dialogs.AnswerFiles({path});
+    QString state;
+    QString notice;
+    bool noticeShown = false;
+    m_clock->CallAfter(std::chrono::seconds(3), m_f->window.get(), [&] {
+        Form3 *busy = OperationsFixture::BusyWindow();
+        if (!busy)
+            return;
+        busy->close();
+        state = busy->lblState()->text();
+        notice = busy->Notice()->text();
+        noticeShown = busy->Notice()->isVisibleTo(busy);
+    });
+    m_f->Click(Program);
+
+    QCOMPARE(state, QStringLiteral("Working..."));
+    QVERIFY(noticeShown);
+    QCOMPARE(notice, QStringLiteral("The box is writing the chip and must not be interrupted; this window closes by itself."));
+    QVERIFY(!notice.contains(QLatin1Char('\n')));
+    QCOMPARE(m_f->box->Eeprom().left(256), AllByteValues(256));
 }
 
 QTEST_MAIN(tst_BusyProgress)
