@@ -575,7 +575,8 @@ void tst_ChipOperations::closingBusyWindow()
         busyShown = busy && busy->isVisible() && !m_f->window->isVisible();
         if (busy) {
             busy->close();
-            label = busy->lblState()->text();
+            // The notice has its own line; "Working..." stays as it is.
+            label = busy->lblState()->text() + QLatin1Char('|') + busy->Notice()->text();
         }
     });
     m_f->Click(button);
@@ -585,7 +586,8 @@ void tst_ChipOperations::closingBusyWindow()
     VerifyMessages(message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(m_f->FileContent(path), AllByteValues(256));
     if (button == Program)
-        QVERIFY(label.contains(QStringLiteral("must not be")));
+        QVERIFY2(label.startsWith(QStringLiteral("Working...|")) && label.contains(QStringLiteral("must not be")),
+                 qPrintable(label));
     else
         QVERIFY(m_clock->Waited() < std::chrono::seconds(3));
     VerifyIdle();
