@@ -40,10 +40,7 @@ int main(int argc, char *argv[])
     RealClock clock;
     Veltra mainWindow(dialogs, clock, MakeDeviceFactory(clock));
     mainWindow.SetEditorFactory([](Veltra &owner) { return new frmEditor(owner.dialogs(), &owner); });
-    mainWindow.SetEditorFileOpener([](QWidget *editor, const QString &path) {
-        if (auto *window = qobject_cast<frmEditor *>(editor))
-            window->OpenFile(path);
-    });
+    mainWindow.SetEditorFileOpener(&frmEditor::OpenIn);
     mainWindow.show();
     return QApplication::exec();
 }

@@ -131,9 +131,6 @@ QWidget *BuildInfoPanel(EditorControls &c, QWidget *canvas)
     for (QLabel *mode : {c.lblInfo[6], c.lblInfo[7]}) {
         mode->setAlignment(Qt::AlignCenter);
         mode->setAutoFillBackground(true);
-        QPalette colours = mode->palette();
-        colours.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
-        mode->setPalette(colours);
     }
     auto *grid = new QGridLayout(panel);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -156,15 +153,15 @@ QWidget *BuildInfoPanel(EditorControls &c, QWidget *canvas)
 
 // As wide as the headings and the widest values need side by side: those of
 // a document of 4 GiB.
-int PanelWidth(const EditorControls &c, QWidget *panel)
+int PanelWidth(const EditorControls &c, QWidget *panel, const QString &pageWord)
 {
     static constexpr std::array<const char *, 9> Widest{"FF", "255", "FFFFFFFF", "4294967295",
-                                                        "13421773 of 13421773", "4294967296", "Hex", "Text",
+                                                        "13421773 %1 13421773", "4294967296", "Hex", "Text",
                                                         "320"};
     QStringList shown;
     for (std::size_t i = 0; i < c.lblInfo.size(); ++i) {
         shown.append(c.lblInfo[i]->text());
-        c.lblInfo[i]->setText(QString::fromLatin1(Widest[i]));
+        c.lblInfo[i]->setText(QString::fromLatin1(Widest[i]).arg(pageWord));
     }
     const int width = panel->minimumSizeHint().width();
     for (std::size_t i = 0; i < c.lblInfo.size(); ++i)
@@ -213,15 +210,25 @@ EditorControls EditorControls::Build(QWidget *canvas, const QFont &paneFont)
     const int panelLeft = c.ScrollBar->geometry().right() + 1 + 2 * Gap;
     MakeLabel(canvas, QStringLiteral("Information"), QStringLiteral("Information"))->move(panelLeft, headingTop);
     QWidget *panel = BuildInfoPanel(c, canvas);
-    panel->setGeometry(panelLeft, paneTop, PanelWidth(c, panel), paneHeight);
+    c.InfoPanel = panel;
+    panel->setGeometry(panelLeft, paneTop, 0, paneHeight);
 
     c.Label7 = MakeLabel(canvas, QStringLiteral("Label7"), QString());
-    const int width = panel->geometry().right() + 1 + Margin;
-    c.Label7->setGeometry(Margin, paneTop + paneHeight + Gap, width - 2 * Margin, m.labelHeight);
+    c.Label7->setGeometry(Margin, paneTop + paneHeight + Gap, 0, m.labelHeight);
     c.lblSums = MakeLabel(canvas, QStringLiteral("lblSums"), QString());
-    c.lblSums->setGeometry(Margin, c.Label7->geometry().bottom() + 1, width - 2 * Margin, m.labelHeight);
-    canvas->setFixedSize(width, c.lblSums->geometry().bottom() + 1 + Margin);
+    c.lblSums->setGeometry(Margin, c.Label7->geometry().bottom() + 1, 0, m.labelHeight);
+    c.FitInfoPanel(QStringLiteral("of"));
     return c;
+}
+
+void EditorControls::FitInfoPanel(const QString &pageWord)
+{
+    QWidget *canvas = InfoPanel->parentWidget();
+    InfoPanel->resize(PanelWidth(*this, InfoPanel, pageWord), InfoPanel->height());
+    const int width = InfoPanel->geometry().right() + 1 + Margin;
+    Label7->resize(width - 2 * Margin, Label7->height());
+    lblSums->resize(width - 2 * Margin, lblSums->height());
+    canvas->setFixedSize(width, lblSums->geometry().bottom() + 1 + Margin);
 }
 
 QPoint EditorControls::ColumnMarkerPos(int col) const

@@ -82,14 +82,28 @@ void frmEditor::ShowCell(int row, int col, int paneTop)
 {
     m_controls.Sign[0]->move(m_controls.ColumnMarkerPos(col));
     m_controls.Sign[1]->move(m_controls.Sign[1]->x(), m_controls.RowMarkerTop(paneTop, m_rowHeight, row));
-    const QString text = m_grid1->Value(row, col);
-    m_controls.lblInfo[0]->setText(text);
-    m_controls.lblInfo[1]->setText(QString::number(CellText::HexToByte(text)));
+    ShowSelectedByte(row, col);
     const qint64 offset = m_page.Position(row, col) - 1;
     m_controls.lblInfo[2]->setText(QString::number(offset, 16).toUpper());
     m_controls.lblInfo[3]->setText(QString::number(offset));
     if (m_anchor > 0 || m_selectionShown)
         ColourPage();
+}
+
+// Follows every change of the byte under the cursor: typing, Fill, Paste,
+// Undo, as well as every move.
+void frmEditor::ShowSelectedByte()
+{
+    ShowSelectedByte(m_grid1->Row(), m_grid1->Col());
+}
+
+void frmEditor::ShowSelectedByte(int row, int col)
+{
+    if (!m_fileLoaded)
+        return;
+    const QString text = m_grid1->Value(row, col);
+    m_controls.lblInfo[0]->setText(text);
+    m_controls.lblInfo[1]->setText(QString::number(CellText::HexToByte(text)));
 }
 
 void frmEditor::grid1_LeaveCell(int OldRow, int OldCol)
@@ -119,6 +133,7 @@ void frmEditor::SaveData(int R, int c)
     }
     m_modified = m_session.IsModified();
     ColourPage();
+    ShowSelectedByte();
     ShowSums();
 }
 
@@ -181,6 +196,7 @@ void frmEditor::PicHex_KeyPress(const QString &text)
             m_grid1->setValue(r, c, QString(ch));
         }
         m_grid2->setValue(r, c, CellText::CharOf(CellText::HexToByte(m_grid1->Value(r, c))));
+        ShowSelectedByte();
     } else if (code == Carriage) {
         CompleteHalfByte(r, c);
     }
@@ -221,7 +237,9 @@ void frmEditor::PicText_GotFocus()
     ShowEditMode(false);
 }
 
-// The word of the active pane is drawn in the window's background colour.
+// The word of the active pane is drawn in the window's background colour,
+// on the window's text colour: it stands out inverted instead of looking
+// disabled. The other word is drawn as any text of the window.
 void frmEditor::ShowEditMode(bool hexActive)
 {
     const QColor background = palette().color(QPalette::Window);
@@ -231,6 +249,7 @@ void frmEditor::ShowEditMode(bool hexActive)
         QLabel *label = m_controls.lblInfo[std::size_t(i)];
         QPalette colours = label->palette();
         colours.setColor(QPalette::WindowText, active ? background : text);
+        colours.setColor(QPalette::Window, active ? text : background);
         label->setPalette(colours);
     }
 }

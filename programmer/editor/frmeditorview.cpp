@@ -73,6 +73,8 @@ void frmEditor::OnChange(qint64 position, QByteArrayView before, QByteArrayView 
     if (m_comparer)
         m_differenceCount += m_comparer->CountChange(position, before, after);
     m_lastChange = position;
+    if (m_sparse)
+        m_given.add(position - 1, position - 1 + after.size());
 }
 
 // The document is read on a thread of its own; the sums line says how far
@@ -107,8 +109,14 @@ void frmEditor::ShowSums()
                        ? QStringLiteral("Sum-8, Sum-16, CRC-16, CRC-32: computing... %1 %").arg(m_pass.Done() * 100 / length)
                        : QStringLiteral("Sum-8: %1   Sum-16: %2   CRC-16: %3   CRC-32: %4")
                              .arg(hex(v.sum8, 2), hex(v.sum16, 4), hex(v.crc16, 4), hex(v.crc32, 8));
-    if (m_comparer)
+    if (m_comparer) {
         text += QStringLiteral("   Differences: %1").arg(m_differenceCount);
+        const qint64 mine = m_comparer->DocumentLength();
+        const qint64 theirs = m_comparer->OtherLength();
+        if (theirs != mine)
+            text += QLatin1Char(' ') + (theirs > mine ? tr("(the file is %1 bytes longer)").arg(theirs - mine)
+                                                      : tr("(the file is %1 bytes shorter)").arg(mine - theirs));
+    }
     m_controls.lblSums->setText(text);
 }
 
