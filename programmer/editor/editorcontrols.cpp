@@ -110,11 +110,25 @@ void BuildHeaders(EditorControls &c, QWidget *canvas, const Metrics &m, int top)
     c.Label2[EditorControls::Columns] = textHeader;
 }
 
+// A heading with its value beside it, or a heading across the panel.
 void AddInfoRow(QGridLayout *grid, int row, QLabel *heading, QLabel *value)
 {
+    if (!value) {
+        grid->addWidget(heading, row, 0, 1, 2);
+        return;
+    }
     grid->addWidget(heading, row, 0);
-    if (value)
-        grid->addWidget(value, row, 1);
+    grid->addWidget(value, row, 1);
+}
+
+// A heading across the panel with its value under it: long headings and the
+// long page caption do not have to share a line.
+int AddInfoBlock(QGridLayout *grid, int row, QLabel *heading, QLabel *value)
+{
+    grid->addWidget(heading, row, 0, 1, 2);
+    grid->addWidget(value, row + 1, 0, 1, 2);
+    value->setIndent(8);
+    return row + 2;
 }
 
 QWidget *BuildInfoPanel(EditorControls &c, QWidget *canvas)
@@ -142,12 +156,12 @@ QWidget *BuildInfoPanel(EditorControls &c, QWidget *canvas)
     AddInfoRow(grid, 5, c.Label1[1], nullptr);
     AddInfoRow(grid, 6, c.Label1[6], c.lblInfo[2]);
     AddInfoRow(grid, 7, c.Label1[7], c.lblInfo[3]);
-    AddInfoRow(grid, 8, c.Label1[2], c.lblInfo[4]);
-    AddInfoRow(grid, 9, c.Label1[9], c.lblInfo[8]);
-    AddInfoRow(grid, 10, c.Label1[3], c.lblInfo[5]);
-    grid->addWidget(c.lblSelect, 11, 0, 1, 2);
-    grid->setRowStretch(12, 1);
-    grid->addWidget(c.Picture1, 13, 0, 1, 2);
+    int row = AddInfoBlock(grid, 8, c.Label1[2], c.lblInfo[4]);
+    row = AddInfoBlock(grid, row, c.Label1[9], c.lblInfo[8]);
+    row = AddInfoBlock(grid, row, c.Label1[3], c.lblInfo[5]);
+    grid->addWidget(c.lblSelect, row, 0, 1, 2);
+    grid->setRowStretch(row + 1, 1);
+    grid->addWidget(c.Picture1, row + 2, 0, 1, 2);
     return panel;
 }
 
