@@ -4,6 +4,7 @@
 #include "editor/frmeditor.h"
 #include "frame/global.h"
 #include "frame/startoptions.h"
+#include "frame/workfile.h"
 #include "window/veltra.h"
 
 #include <QApplication>
@@ -35,6 +36,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VELTRA"));
     Global::StartUp();
+    // Work copies left by earlier runs that were killed would otherwise stay for good.
+    WorkFile::RemoveAbandoned();
 
     QtDialogs dialogs;
     RealClock clock;
