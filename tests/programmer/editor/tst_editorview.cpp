@@ -3,6 +3,7 @@
 #include "grid/gridhighlight.h"
 #include "grid/gridsurface.h"
 #include "grid/grid.h"
+#include "editor/progressbox.h"
 #include "frame/workfile.h"
 
 #include <QLabel>
@@ -371,7 +372,11 @@ void tst_EditorView::infoPanelShowsLargeFiles()
                                         "320"};
     for (std::size_t i = 0; i < widest.size(); ++i)
         controls.lblInfo[i]->setText(widest[i]);
+    controls.Picture1->show();
     controls.InfoPanel->layout()->activate();
+    // The progress box keeps its room under the texts.
+    QVERIFY(controls.Picture1->height() >= controls.Picture1->minimumSizeHint().height());
+    QVERIFY(controls.InfoPanel->rect().contains(controls.Picture1->geometry()));
     QList<QLabel *> labels{controls.lblInfo.begin(), controls.lblInfo.end()};
     labels += QList<QLabel *>{controls.Label1.begin(), controls.Label1.end()};
     for (QLabel *label : std::as_const(labels)) {
