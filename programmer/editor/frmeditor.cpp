@@ -144,7 +144,7 @@ void frmEditor::ShowNoDocument()
     m_comparer.reset();
     m_differenceCount = 0;
     m_checksums = Checksums();
-    m_anchor = 0;
+    m_selection.Clear();
     m_selectionShown = false;
     m_page = PageLayout();
     m_modified = false;

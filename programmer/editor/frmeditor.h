@@ -12,6 +12,7 @@
 #include "editor/givenpositions.h"
 #include "editor/editortexts.h"
 #include "editor/pagelayout.h"
+#include "editor/selection.h"
 #include "editor/workdocument.h"
 
 #include <QMainWindow>
@@ -85,13 +86,9 @@ public:
     qint64 CurrentPosition() const;
     // The selected bytes: from the anchor of a Shift movement to the current
     // byte, or the current byte alone.
-    struct Range
-    {
-        qint64 first = 0;
-        qint64 count = 0;
-    };
+    using Range = ::Selection::Range;
     Range Selection() const;
-    bool HasSelection() const { return m_anchor > 0; }
+    bool HasSelection() const { return m_selection.IsActive(); }
     qint64 DifferenceCount() const { return m_differenceCount; }
     const Checksums &Sums() const { return m_checksums; }
     // The page moves, if it must, so that the byte at the position is the
@@ -242,8 +239,7 @@ private:
     std::unique_ptr<FileComparer> m_comparer;
     qint64 m_differenceCount = 0;
     qint64 m_lastChange = 0;
-    // Where a Shift movement started the selection; 0 for none.
-    qint64 m_anchor = 0;
+    ::Selection m_selection;
     bool m_selectionShown = false;
     FindPattern m_pattern;
     bool m_hasPattern = false;

@@ -333,7 +333,7 @@ void frmEditor::RunFind(qint64 start, bool forward)
     case Finder::Status::Found:
         GoToPosition(result.position);
         // The whole match is selected, the cursor on its first byte.
-        m_anchor = result.position + m_pattern.Length() - 1;
+        m_selection.SetAnchor(result.position + m_pattern.Length() - 1);
         ColourPage();
         if (result.wrapped)
             ShowInformation(forward ? QStringLiteral("The search went on from the start of the file.")

@@ -130,7 +130,7 @@ bool frmEditor::OpenFile(const QString &FileName, ImageFormat format)
     m_session.Reset();
     m_comparer.reset();
     m_differenceCount = 0;
-    m_anchor = 0;
+    m_selection.Clear();
     ComputeSums();
     ShowWarnings(FileName, image.warnings);
     return true;

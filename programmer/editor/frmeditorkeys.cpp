@@ -86,7 +86,7 @@ void frmEditor::ShowCell(int row, int col, int paneTop)
     const qint64 offset = m_page.Position(row, col) - 1;
     m_controls.lblInfo[2]->setText(QString::number(offset, 16).toUpper());
     m_controls.lblInfo[3]->setText(QString::number(offset));
-    if (m_anchor > 0 || m_selectionShown)
+    if (m_selection.IsActive() || m_selectionShown)
         ColourPage();
 }
 
