@@ -218,6 +218,9 @@ private:
     void ShowSelectedByte();
     void ShowSelectedByte(int row, int col);
     void CompleteHalfByte(int row, int col);
+    // Writes the byte of cell (R, c) into the document: the one way a byte
+    // from either pane gets there.
+    void WriteCell(int R, int c, quint8 value);
 
     void PicHex_KeyDown(int key, Qt::KeyboardModifiers shift);
     void PicHex_KeyPress(const QString &text);

@@ -117,14 +117,19 @@ void frmEditor::CompleteHalfByte(int row, int col)
 {
     if (!m_fileLoaded || m_grid1->Value(row, col).size() != 1)
         return;
-    m_grid1->setValue(row, col, QLatin1Char('0') + m_grid1->Value(row, col));
-    SaveData(row, col);
+    const QChar digit = m_grid1->Value(row, col).at(0);
+    m_grid1->setValue(row, col, QLatin1Char('0') + digit);
+    WriteCell(row, col, CellText::DigitValue(digit));
 }
 
 void frmEditor::SaveData(int R, int c)
 {
+    WriteCell(R, c, CellText::HexToByte(m_grid1->Value(R, c)));
+}
+
+void frmEditor::WriteCell(int R, int c, quint8 value)
+{
     const qint64 position = R * PageLayout::BytesPerRow + m_grid1->Pointer() + c;
-    const quint8 value = CellText::HexToByte(m_grid1->Value(R, c));
     if (!m_session.Write(position, QByteArray(1, char(value)))) {
         const QString text = QStringLiteral("%1\n%2").arg(m_document.ErrorCode()).arg(m_document.ErrorString());
         m_dialogs.message(this, {QString::fromLatin1(Global::ProgramTitle), text, Dialogs::Icon::Exclamation,
@@ -189,8 +194,10 @@ void frmEditor::PicHex_KeyPress(const QString &text)
     if (CellText::IsHexDigit(ch)) {
         const QString old = m_grid1->Value(r, c);
         if (old.size() < 2) {
+            // The byte is the half typed before and this digit.
+            const quint8 high = old.isEmpty() ? 0 : CellText::DigitValue(old.at(0));
             m_grid1->setValue(r, c, old + ch);
-            SaveData(r, c);
+            WriteCell(r, c, quint8(high << 4 | CellText::DigitValue(ch)));
         } else {
             // The first digit of a new byte shows alone; the file keeps the old byte.
             m_grid1->setValue(r, c, QString(ch));
@@ -212,7 +219,7 @@ void frmEditor::PicText_KeyPress(const QString &text)
     const int c = m_grid2->Col();
     m_grid2->setValue(r, c, CellText::CharOf(quint8(code)));
     m_grid1->setValue(r, c, CellText::HexOf(quint8(code)));
-    SaveData(r, c);
+    WriteCell(r, c, quint8(code));
 }
 
 void frmEditor::PicHex_GotFocus()
