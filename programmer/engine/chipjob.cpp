@@ -23,8 +23,6 @@ constexpr char ReadBackTitle[] = "VERIFY (reading the chip back)";
 constexpr char AgainstTitle[] = "VERIFY AGAINST FILE";
 constexpr char FileTooLarge[] = "The file \"%1\" is too large to be a chip image (%2 bytes).";
 constexpr char FileUnreadable[] = "Cannot read the file \"%1\":\n%2";
-// A text file's gaps are programmed as FFh by PROGRAM; a comparison leaves them out.
-constexpr char ProgrammedAsErased[] = ", programmed as FFh";
 
 QString Native(const QString &path)
 {
@@ -34,15 +32,6 @@ QString Native(const QString &path)
 bool Destroys(Operation operation)
 {
     return operation == Operation::Program || operation == Operation::BulkErase;
-}
-
-QStringList ComparisonWarnings(QStringList warnings)
-{
-    for (QString &warning : warnings) {
-        if (warning.endsWith(QLatin1String(ProgrammedAsErased)))
-            warning.chop(int(qstrlen(ProgrammedAsErased)));
-    }
-    return warnings;
 }
 
 } // namespace
@@ -307,7 +296,9 @@ void ChipJob::compareWithFile(ChipJobOutcome &outcome)
         outcome.message = QString::fromLatin1(FileTooLarge).arg(Native(path)).arg(info.size());
         return;
     }
-    const ImageReadResult file = ImageFile::read(path, format, format == ImageFormat::Raw ? -1 : size);
+    // Only compared: the positions the file leaves out are named, not programmed.
+    const ImageReadResult file =
+        ImageFile::read(path, format, format == ImageFormat::Raw ? -1 : size, ImageBuilder::GapWording::NotInFile);
     if (!file.ok()) {
         outcome.kind = Kind::NotStarted;
         outcome.message = format == ImageFormat::Raw
@@ -315,7 +306,7 @@ void ChipJob::compareWithFile(ChipJobOutcome &outcome)
                               : QStringLiteral("%1: %2").arg(Native(path), file.error->message());
         return;
     }
-    outcome.fileWarnings = ComparisonWarnings(file.warnings);
+    outcome.fileWarnings = file.warnings;
     if (!outcome.fileWarnings.isEmpty())
         m_observer->answer({OperationQuestion::Kind::FileWarnings, outcome.fileWarnings.join(QLatin1Char('\n')), size,
                             size, path, false});
