@@ -50,6 +50,8 @@ public:
     IO_DLL_R_W &operator=(const IO_DLL_R_W &) = delete;
 
     QString GetErrorText() const { return m_errorText; }
+    // The device was opened and set up (its earlier input may still have failed to drop).
+    bool isOpen() const { return m_port != nullptr; }
     // The byte, or 0 when none came within the read time-out.
     quint8 ReadByte();
     // The byte, or nothing when none came within the read time-out or the

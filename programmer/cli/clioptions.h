@@ -14,6 +14,8 @@ inline constexpr int Refused = 1;
 inline constexpr int Usage = 2;
 // The serial port failed: missing, busy, no permission, vanished mid-run.
 inline constexpr int Serial = 3;
+// A signal (INT, TERM, HUP) stopped the command where the box allowed it.
+inline constexpr int Interrupted = 4;
 } // namespace ExitStatus
 
 // One invocation of veltra-cli as the command line asks for it.

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr std::array<const char *, 4> ResultNames{"ok", "refused", "usage", "serial"};
+constexpr std::array<const char *, 5> ResultNames{"ok", "refused", "usage", "serial", "interrupted"};
 
 void PutIfSet(QJsonObject &object, const char *key, const QString &value)
 {
@@ -45,6 +45,8 @@ QJsonObject CliOutcome::ToJson() const
     PutIfSet(object, "file", file);
     PutIfSet(object, "backup", backup);
     PutIfSet(object, "diagnosis", diagnosis);
+    if (!warnings.isEmpty())
+        object.insert(QStringLiteral("warnings"), QJsonArray::fromStringList(warnings));
     if (firstDifference)
         object.insert(QStringLiteral("first_difference"), *firstDifference);
     if (differences)

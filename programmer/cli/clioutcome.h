@@ -5,6 +5,7 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // How one run of veltra-cli ended, for the line on standard error and the
@@ -21,12 +22,14 @@ struct CliOutcome
     int exitStatus = ExitStatus::Success;
     QString message;
     QString diagnosis;
+    // Said beside the result, which they do not change.
+    QStringList warnings;
     // verify --against: every differing offset; the box's verify: the first.
     std::optional<QList<ChipDifferences::Difference>> differences;
     std::optional<qint64> firstDifference;
 
     bool Succeeded() const { return exitStatus == ExitStatus::Success; }
-    // "ok", "refused", "usage" or "serial", by the exit status.
+    // "ok", "refused", "usage", "serial" or "interrupted", by the exit status.
     QString Result() const;
     QJsonObject ToJson() const;
 };
