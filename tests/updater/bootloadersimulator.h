@@ -32,9 +32,11 @@ public:
         QByteArray identifyAnswer = QByteArray("VELTRA Programmer V1.9") + '\0';
         QByteArray bootModeAnswer = QByteArray("BOOT370") + '\0';
         std::chrono::microseconds characterTime {0};
-        // From a block's last byte to its echo. Never nothing: no box can
-        // answer a block before it has the whole of it.
-        std::chrono::microseconds blockTime {std::chrono::milliseconds(30)};
+        // From a block's last byte to its echo. No box can answer a block
+        // before it has the whole of it; the default leaves the updater ample
+        // time (on a loaded machine too) to drop its input once its block has
+        // gone, before the echo comes.
+        std::chrono::microseconds blockTime {std::chrono::milliseconds(60)};
         // The n-th block keeps the box busy this much longer before its echo.
         std::function<std::chrono::microseconds(int n)> extraBlockTime;
         // The answer to the n-th block received (repeats counted); the block's

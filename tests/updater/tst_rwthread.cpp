@@ -44,6 +44,9 @@ rwThread::Options quickOptions(const QString &imagePath)
     options.timing.restartQuiet = 5ms;
     options.timing.handshakeLimit = 2s;
     options.timing.waitForLineTime = false;
+    // Well past the simulator's block time, so that a slow simulator thread
+    // is never taken for a box that did not answer.
+    options.timing.readTimeout = 400ms;
     return options;
 }
 
@@ -311,16 +314,20 @@ void tst_rwThread::wrongEchoRepeatsTheBlock()
 void tst_rwThread::lateEchoCostsOneSendingAtMost()
 {
     constexpr int Blocks = 6;
+    // The box's block time and the echo's time-out are ten times the real
+    // ones, so that a loaded machine's delays cannot reorder what happens.
     BootLoaderSimulator::Behaviour behaviour;
     behaviour.characterTime = BootLoaderSimulator::LineCharacterTime;
-    behaviour.blockTime = 50ms;
-    // The echo of the second block lands halfway through its second sending.
-    behaviour.extraBlockTime = [](int n) { return n == 1 ? std::chrono::microseconds(150ms) : std::chrono::microseconds(0); };
+    behaviour.blockTime = 400ms;
+    // The echo of the second block's first sending lands halfway through its
+    // second sending, which starts once the time-out has passed.
+    behaviour.extraBlockTime = [](int n) { return n == 1 ? std::chrono::microseconds(670ms) : std::chrono::microseconds(0); };
     BootLoaderSimulator box(behaviour);
     pointCom1At(box.devicePath());
     const QByteArray image = FirmwareText::pattern(Blocks * 130);
     rwThread::Options options = quickOptions(writeImage(FirmwareText::make(Blocks * 130, image)));
     options.timing.waitForLineTime = true;
+    options.timing.readTimeout = 1s;
     rwThread worker(QStringLiteral("COM1"), options);
 
     const RunRecord record = runOnce(worker);

@@ -26,6 +26,8 @@ IO_DLL_R_W::Timing quickTiming()
     timing.restartQuiet = 5ms;
     timing.handshakeLimit = 2s;
     timing.waitForLineTime = false;
+    // Well past the simulator's block time.
+    timing.readTimeout = 250ms;
     return timing;
 }
 
