@@ -7,6 +7,7 @@
 #include <QString>
 #include <QThread>
 #include <atomic>
+#include <functional>
 
 class FirmwareImage;
 
@@ -27,6 +28,9 @@ public:
         // Sendings of one block with a wrong echo after which the run gives
         // up (EchoGivenUp); 0 repeats without limit, as the window does.
         int repeatLimit = 0;
+        // Asked with the stop flag before each block: a stop request from
+        // outside the front end's reach (a signal the command line noted).
+        std::function<bool()> stopWhen;
     };
 
     static constexpr quint8 BlockHeader = 0xD5;
@@ -39,7 +43,7 @@ public:
 
     // Seen before each block, a repeated one included.
     void requestStop() { m_stop.store(true); }
-    bool stopRequested() const { return m_stop.load(); }
+    bool stopRequested() const { return m_stop.load() || (m_options.stopWhen && m_options.stopWhen()); }
     // The front end has shown the failure of ended() (the user confirmed its box).
     void outcomeShown() { m_outcomeShown.release(); }
     // Nobody is left to show a message: stop waiting for confirmations.

@@ -54,17 +54,13 @@ int StatusFor(UpdateOutcome::Kind kind)
     return ExitStatus::Refused;
 }
 
-// A signal during an update is only noted: the worker stops before its next
-// block, so a block on the line always finishes. Nothing here may allocate or
-// lock: the worker's stop flag and these are lock-free atomics.
-std::atomic<rwThread *> g_running = nullptr;
+// A signal during an update is only noted; the worker asks before each
+// block, so a block on the line always finishes.
 std::atomic<bool> g_signalled = false;
 
 extern "C" void OnUpdateSignal(int)
 {
     g_signalled.store(true);
-    if (rwThread *worker = g_running.load())
-        worker->requestStop();
 }
 
 constexpr std::array<int, 3> CaughtSignals {SIGINT, SIGTERM, SIGHUP};
@@ -151,6 +147,7 @@ CliOutcome UpdateRun::Run()
     options.imagePath = m_firmware;
     options.timing = m_timing;
     options.repeatLimit = MaxRepeats;
+    options.stopWhen = [] { return g_signalled.load(); };
     rwThread worker(m_device, options);
     m_worker = &worker;
     QEventLoop loop;
@@ -160,13 +157,11 @@ CliOutcome UpdateRun::Run()
     QTimer signalWatch;
     connect(&signalWatch, &QTimer::timeout, this, &UpdateRun::NoteSignal);
     {
-        g_running.store(&worker);
         const SignalCatch catcher;
         signalWatch.start(20);
         worker.start();
         loop.exec();
         worker.wait();
-        g_running.store(nullptr);
         NoteSignal();
     }
     m_worker = nullptr;
