@@ -165,16 +165,15 @@ void rwThread::transfer(IO_DLL_R_W &port, const FirmwareImage &image, UpdateOutc
 
 // Only an echo of this sending may confirm the block. A byte that arrived
 // before the block's last byte left the port cannot be its echo (it is a late
-// echo of an earlier sending), so the input is dropped once the block is on
+// echo of an earlier sending), so the input is dropped until the block is on
 // the line, and only then is the echo awaited. No byte at all is a wrong echo,
 // also for a block that ends in 00h; a port lost during the echo ends the run
 // as it does during a write.
 rwThread::Echo rwThread::sendBlock(IO_DLL_R_W &port, const IO_DLL_R_W::Block &block)
 {
-    port.WriteBlock(block);
+    port.WriteBlockDroppingEarlyInput(block);
     if (lineFault(port))
         return Echo::LineFault;
-    port.DiscardInput();
     const std::optional<quint8> echo = port.ReceiveByte();
     if (lineFault(port))
         return Echo::LineFault;
