@@ -148,6 +148,9 @@ bool IO_DLL_R_W::write(const char *data, qint64 length, bool dropEarlyInput)
         portFailed();
         return false;
     }
+    // What waits already came before the first byte leaves.
+    if (dropEarlyInput)
+        DiscardInput();
     const auto start = Clock::now();
     const auto deadline = start + m_timing.handshakeLimit;
     if (!waitForDsr(deadline) || m_port->write(data, length) != length || !waitUntilSent(deadline)) {
@@ -158,11 +161,8 @@ bool IO_DLL_R_W::write(const char *data, qint64 length, bool dropEarlyInput)
         return false;
     }
     const auto lineClear = start + length * CharacterTime;
-    if (dropEarlyInput) {
-        // What came while the device still held the bytes came before the last one left.
-        DiscardInput();
-        if (m_timing.waitForLineTime)
-            dropInputUntil(lineClear);
+    if (dropEarlyInput && m_timing.waitForLineTime) {
+        dropInputUntil(lineClear);
     } else if (m_timing.waitForLineTime) {
         std::this_thread::sleep_until(lineClear);
     }
