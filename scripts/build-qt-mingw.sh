@@ -29,7 +29,7 @@ serialport_sha256=682626d3ae07074df0f707dab880f1eab1c133a04d5bed688a3ec63af305ae
 stamp=$prefix/.veltra-qt-complete
 work=$(dirname "$prefix")/build-$(basename "$prefix")
 
-scripts/install-deps.sh g++-mingw-w64-x86-64-posix mingw-w64-tools nsis wine xvfb xauth x11-utils x11-apps zip unzip
+scripts/install-windows-deps.sh
 
 if [ -f "$stamp" ]; then
     echo "Qt for Windows is already built in $prefix"
