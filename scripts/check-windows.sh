@@ -145,9 +145,12 @@ run_box() {
     local device
     read -r -u "${BOX[0]}" device
     ln -sfn "$device" "$WINEPREFIX/dosdevices/com5"
-    local status=0
-    VELTRA_TEST_TIME_SCALE=0.05 cli -q -p COM5 "$@" > "$name.out" 2> "$name.err" || status=$?
-    eval "exec ${BOX[1]}>&-"
+    local status=0 box_out=${BOX[0]} box_in=${BOX[1]}
+    # The box's pipes stay out of Wine: a copy of its input held there would
+    # never let the box see the end.
+    VELTRA_TEST_TIME_SCALE=0.05 cli -q -p COM5 "$@" > "$name.out" 2> "$name.err" {box_out}<&- {box_in}>&- ||
+        status=$?
+    exec {box_in}>&-
     wait "$box_pid" || fail "the box model failed"
     box_pid=
     rm -f "$WINEPREFIX/dosdevices/com5"
@@ -168,7 +171,7 @@ step "Installer and portable zip"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 installer=$build/veltra-$version-setup.exe
 zip=$build/veltra-$version-windows-x64.zip
-wineserver -k
+wineserver -k 2>/dev/null || true
 export WINEPREFIX=$work/wine-install
 wineboot -i >/dev/null 2>&1
 wineserver -w
