@@ -1,6 +1,6 @@
-#include "imagebuilder.h"
+#include "formats/imagebuilder.h"
 
-#include "hexrecordtext.h"
+#include "formats/hexrecordtext.h"
 
 #include <algorithm>
 #include <cstring>
@@ -118,6 +118,15 @@ QByteArray ImageBuilder::finish(QStringList &warnings)
     if (m_image.capacity() - m_image.size() > m_image.size() / 8)
         m_image.squeeze();
     return std::move(m_image);
+}
+
+QList<ImageSpan> ImageBuilder::given() const
+{
+    QList<ImageSpan> spans;
+    spans.reserve(qsizetype(m_covered.size()));
+    for (const auto &[start, end] : m_covered)
+        spans.append({start, end});
+    return spans;
 }
 
 void ImageBuilder::reportGaps(QStringList &warnings) const

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "formaterror.h"
+#include "formats/formaterror.h"
+#include "formats/imagereadresult.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -31,6 +32,8 @@ public:
                                      qint64 dataColumn);
     // The finished image; the warnings about missing positions are appended.
     QByteArray finish(QStringList &warnings);
+    // The positions the records gave, in order.
+    QList<ImageSpan> given() const;
 
 private:
     std::optional<FormatError> checkLimit(qint64 position, qint64 count, qint64 line, qint64 dataColumn) const;

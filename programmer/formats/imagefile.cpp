@@ -1,10 +1,10 @@
-#include "imagefile.h"
+#include "formats/imagefile.h"
 
-#include "imagebuilder.h"
-#include "intelhexreader.h"
-#include "intelhexwriter.h"
-#include "srecordreader.h"
-#include "srecordwriter.h"
+#include "formats/imagebuilder.h"
+#include "formats/intelhexreader.h"
+#include "formats/intelhexwriter.h"
+#include "formats/srecordreader.h"
+#include "formats/srecordwriter.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -69,6 +69,8 @@ ImageReadResult readRaw(QFile &file)
     }
     ImageReadResult result;
     result.bytes = file.readAll();
+    if (!result.bytes.isEmpty())
+        result.given = {{0, result.bytes.size()}};
     return file.error() == QFileDevice::NoError ? result : readFailure(file);
 }
 
@@ -102,6 +104,8 @@ ImageReadResult ImageFile::decode(QByteArrayView content, ImageFormat format, qi
     }
     ImageReadResult result;
     result.bytes = content.toByteArray();
+    if (!result.bytes.isEmpty())
+        result.given = {{0, result.bytes.size()}};
     return result;
 }
 

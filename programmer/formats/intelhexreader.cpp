@@ -1,6 +1,6 @@
-#include "intelhexreader.h"
+#include "formats/intelhexreader.h"
 
-#include "recordscanner.h"
+#include "formats/recordscanner.h"
 
 #include <iterator>
 
@@ -175,5 +175,6 @@ ImageReadResult IntelHexReader::finish()
     if (m_endLine == 0)
         result.warnings.append(QStringLiteral("the file has no end record (:00000001FF); it may be cut short"));
     result.bytes = m_builder.finish(result.warnings);
+    result.given = m_builder.given();
     return result;
 }

@@ -1,6 +1,6 @@
-#include "srecordreader.h"
+#include "formats/srecordreader.h"
 
-#include "recordscanner.h"
+#include "formats/recordscanner.h"
 
 namespace {
 
@@ -183,5 +183,6 @@ ImageReadResult SRecordReader::finish()
         result.warnings.append(QStringLiteral("the file has no end record (S7, S8 or S9); it may be cut short"));
     result.header = m_header;
     result.bytes = m_builder.finish(result.warnings);
+    result.given = m_builder.given();
     return result;
 }

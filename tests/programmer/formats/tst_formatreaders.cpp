@@ -1,10 +1,11 @@
 // The readers on files as they come: faults each with the error that names
 // them, files they take with their warnings, and files written by other tools.
-#include "imagefile.h"
+#include "formats/imagefile.h"
 
 #include <QTest>
 
 Q_DECLARE_METATYPE(ImageFormat)
+Q_DECLARE_METATYPE(ImageSpan)
 
 namespace {
 
@@ -46,6 +47,8 @@ private slots:
     void fillsTheChipsTail();
     void summarisesManyGaps();
     void keepsTheS0Header();
+    void namesThePositionsGiven_data();
+    void namesThePositionsGiven();
 };
 
 void tst_FormatReaders::refusesFaultyFiles_data()
@@ -315,6 +318,39 @@ void tst_FormatReaders::keepsTheS0Header()
 
     QVERIFY(result.ok());
     QCOMPARE(result.header, QByteArray("TMS370C756A"));
+}
+
+void tst_FormatReaders::namesThePositionsGiven_data()
+{
+    QTest::addColumn<ImageFormat>("format");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QList<ImageSpan>>("given");
+
+    // 16 bytes at 0 and 16 at 100h, written as two records each way.
+    QTest::newRow("ihex holes") << ImageFormat::IntelHex
+                                << QByteArray(":10000000000102030405060708090A0B0C0D0E0F78\n"
+                                              ":10010000000102030405060708090A0B0C0D0E0F77\n:00000001FF\n")
+                                << QList<ImageSpan>{{0, 16}, {0x100, 0x110}};
+    QTest::newRow("ihex touching records merge")
+        << ImageFormat::IntelHex << QByteArray(":0100000041BE\n:0100010042BC\n:00000001FF\n") << QList<ImageSpan>{{0, 2}};
+    QTest::newRow("srec one record") << ImageFormat::SRecord << QByteArray("S1050010414267\nS9030000FC\n")
+                                     << QList<ImageSpan>{{0x10, 0x12}};
+    QTest::newRow("raw gives every byte") << ImageFormat::Raw << QByteArray("abc") << QList<ImageSpan>{{0, 3}};
+    QTest::newRow("raw empty gives nothing") << ImageFormat::Raw << QByteArray() << QList<ImageSpan>{};
+}
+
+// A sparse file's holes stay known after it is read, so that a save or a
+// comparison can leave them alone.
+void tst_FormatReaders::namesThePositionsGiven()
+{
+    QFETCH(ImageFormat, format);
+    QFETCH(QByteArray, content);
+    QFETCH(QList<ImageSpan>, given);
+
+    const ImageReadResult result = ImageFile::decode(content, format, 512);
+
+    QVERIFY2(result.ok(), qPrintable(result.error ? result.error->message() : QString()));
+    QCOMPARE(result.given, given);
 }
 
 QTEST_GUILESS_MAIN(tst_FormatReaders)
