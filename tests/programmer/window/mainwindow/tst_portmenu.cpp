@@ -236,8 +236,8 @@ void tst_PortMenu::deviceNamedBySettings()
 {
     QFETCH(QString, device);
     QFETCH(QStringList, texts);
-    int master = -1;
 #ifdef Q_OS_UNIX
+    int master = -1;
     if (device == QLatin1String("pty")) {
         int slave = -1;
         char name[256] = {};
