@@ -29,6 +29,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+# As Qt's own qt.toolchain.cmake does: the prefix of the package folders, so
+# find_package(Qt6) needs no search path of its own.
+list(PREPEND CMAKE_PREFIX_PATH "${VELTRA_QT_MINGW}/lib/cmake")
 
 if(NOT DEFINED QT_HOST_PATH)
     set(QT_HOST_PATH /usr CACHE PATH "Prefix of the build machine's Qt (moc, rcc, uic)")

@@ -27,6 +27,8 @@ jobs=${VELTRA_QT_JOBS:-2}
 serialport_tarball=qtserialport-everywhere-src-$qt_version.tar.xz
 serialport_sha256=682626d3ae07074df0f707dab880f1eab1c133a04d5bed688a3ec63af305ae89
 stamp=$prefix/.veltra-qt-complete
+# The toolchain file looks for Qt here (Qt Serial Port's build, below).
+export VELTRA_QT_MINGW=$prefix
 work=$(dirname "$prefix")/build-$(basename "$prefix")
 
 scripts/install-windows-deps.sh
