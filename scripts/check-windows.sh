@@ -88,13 +88,15 @@ ctest --preset windows-cross -j"$jobs"
 step "veltra-cli.exe against the Linux veltra-cli"
 cd "$work"
 cli() { "$wine_run" "$windows_cli" "$@"; }
-# Windows programs end their console lines with CR LF.
+# What a program prints may end its lines with CR LF on Windows; the files it
+# writes are compared byte for byte.
+printed() { tr -d '\r' < "$1"; }
 crlf() { sed 's/$/\r/'; }
 
 cli --version > win-version.txt
-"$linux_cli" --version | crlf > linux-version.txt
-cmp win-version.txt linux-version.txt || fail "--version differs from the Linux build: $(cat win-version.txt)"
-cat win-version.txt
+"$linux_cli" --version > linux-version.txt
+printed win-version.txt | cmp - linux-version.txt || fail "--version differs from the Linux build: $(cat win-version.txt)"
+cat linux-version.txt
 
 timings=()
 for _ in 1 2 3 4 5; do
@@ -102,8 +104,8 @@ for _ in 1 2 3 4 5; do
     cli chips > win-chips.txt
     timings+=("$(ms_since "$t")")
 done
-"$linux_cli" chips | crlf > linux-chips.txt
-cmp win-chips.txt linux-chips.txt || fail "chips differs from the Linux build"
+"$linux_cli" chips > linux-chips.txt
+printed win-chips.txt | cmp - linux-chips.txt || fail "chips differs from the Linux build"
 chips_ms=$(printf '%s\n' "${timings[@]}" | sort -n | sed -n 3p)
 echo "chips start-up under Wine: ${timings[*]} ms (median $chips_ms ms)"
 
@@ -129,8 +131,11 @@ for file in sim.eeprom read.bin; do
     cmp "linux-$file" "win-$file" || fail "$file differs from the Linux build's"
 done
 # Text files are written with the platform's line ends, CR LF on Windows.
-for file in read.hex read.s19 program.txt verify-same.txt verify-changed.txt verify-changed.err; do
+for file in read.hex read.s19; do
     crlf < "linux-$file" | cmp - "win-$file" || fail "$file differs from the Linux build's (beyond CR LF)"
+done
+for file in program.txt verify-same.txt verify-changed.txt verify-changed.err; do
+    printed "win-$file" | cmp - "linux-$file" || fail "what $file holds differs from the Linux build's"
 done
 [ "$(cat win-verify-changed.status)" = 1 ] && [ "$(cat linux-verify-changed.status)" = 1 ] ||
     fail "verify --against a changed file did not end with status 1"
