@@ -3,8 +3,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/types.h>
+#endif
 
 QStringList CliProcess::Result::errLines() const
 {
@@ -40,8 +42,15 @@ CliProcess::Result CliProcess::RunInterrupted(const QStringList &arguments, int 
     process.start(Executable(), arguments);
     process.closeWriteChannel();
     Result result;
-    if (interruptAfterMs >= 0 && !process.waitForFinished(interruptAfterMs))
+    if (interruptAfterMs >= 0 && !process.waitForFinished(interruptAfterMs)) {
+#ifdef Q_OS_UNIX
         ::kill(pid_t(process.processId()), SIGINT);
+#else
+        // Windows has no Ctrl-C to send to another console's program; the
+        // only suite that interrupts runs is a POSIX one (pseudo-terminals).
+        process.kill();
+#endif
+    }
     result.finished = process.waitForFinished(timeoutMs);
     if (!result.finished) {
         process.kill();
