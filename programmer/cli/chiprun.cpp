@@ -329,6 +329,15 @@ bool ChipRun::Backup()
     return true;
 }
 
+// A READ or VERIFY that was stopped tells the bytes that came before it
+// stopped; the engine counts only those of a run that ended by itself.
+qint64 ChipRun::BytesCame(const OperationOutcome &result) const
+{
+    if (result.kind != Kind::Stopped || result.bytesTransferred > 0)
+        return result.bytesTransferred;
+    return std::min(m_bytesFromBox, m_passesDone);
+}
+
 void ChipRun::Read()
 {
     m_outcome.file = m_options.file;
@@ -336,9 +345,7 @@ void ChipRun::Read()
     m_keepIncomplete = m_options.keepIncomplete;
     const OperationOutcome result = RunEngine(Request(Operation::Read), QStringLiteral("read"));
     m_mayKeepIncomplete = m_keepIncomplete = false;
-    // An interrupted read tells the bytes that came before it stopped.
-    m_outcome.bytes = result.succeeded() || result.bytesTransferred > 0 ? result.bytesTransferred
-                                                                         : std::min(m_bytesFromBox, m_passesDone);
+    m_outcome.bytes = BytesCame(result);
     const bool toStandardOutput = m_options.file == QLatin1String(ImageOutput::StandardOutput);
     if (Failed(result, QStringLiteral("read"))) {
         if (!toStandardOutput && result.kind != Kind::SerialFailure)
@@ -375,7 +382,7 @@ void ChipRun::Verify()
 {
     const OperationOutcome result = RunEngine(Request(Operation::Verify), QStringLiteral("verify"));
     if (m_options.command == CliCommand::Verify)
-        m_outcome.bytes = result.bytesTransferred;
+        m_outcome.bytes = BytesCame(result);
     if (result.kind == Kind::Mismatch) {
         m_outcome.firstDifference = result.mismatchPass - 1;
         Fail(ExitStatus::Refused, QStringLiteral("verify: Verify ERROR: the %1 differs from the image last programmed, first at offset %2 (0x%3)")
@@ -395,7 +402,7 @@ void ChipRun::VerifyAgainst()
     m_outcome.file = m_options.against;
     const QByteArray expected = m_files->expectedImage();
     const OperationOutcome result = RunEngine(Request(Operation::Read), QStringLiteral("verify"));
-    m_outcome.bytes = result.bytesTransferred;
+    m_outcome.bytes = BytesCame(result);
     if (Failed(result, QStringLiteral("verify")))
         return;
     const ChipDifferences comparison(result.image, expected);

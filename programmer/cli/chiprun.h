@@ -44,6 +44,7 @@ private:
     std::optional<QString> CheckProgramSize();
     void Connect();
     void FinishInterrupted();
+    qint64 BytesCame(const OperationOutcome &result) const;
     void CloseWireLog();
     OperationOutcome RunEngine(const OperationRequest &request, const QString &label);
     OperationRequest Request(Operation operation, const QString &path = QString(), ImageFormat format = ImageFormat::Raw) const;

@@ -86,7 +86,10 @@ int signalNumber()
 void setNotice(const QString &text)
 {
     const QByteArray bytes = text.isEmpty() ? QByteArray() : text.toLocal8Bit().left(int(NoticeSize) - 2) + '\n';
-    const int next = 1 - g_noticeIndex.load();
+    const int current = g_noticeIndex.load();
+    if (bytes == QByteArray(g_notices[std::size_t(current)].data()))
+        return;
+    const int next = 1 - current;
     std::array<char, NoticeSize> &buffer = g_notices[std::size_t(next)];
     buffer.fill('\0');
     std::memcpy(buffer.data(), bytes.constData(), std::size_t(bytes.size()));

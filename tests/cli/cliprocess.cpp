@@ -152,10 +152,11 @@ CliProcess::Result CliProcess::RunSignalled(const QStringList &arguments, const 
     bool sent = false;
     while (!sent && timer.elapsed() < timeoutMs) {
         if (ready(pid)) {
-            for (int number : signalNumbers) {
-                ::kill(pid, number);
-                while (!Taken(pid, number) && timer.elapsed() < timeoutMs)
+            for (qsizetype i = 0; i < signalNumbers.size(); ++i) {
+                // The one before must have reached a handler, or the two would merge into one.
+                while (i > 0 && !Taken(pid, signalNumbers.at(i - 1)) && timer.elapsed() < timeoutMs)
                     QThread::msleep(2);
+                ::kill(pid, signalNumbers.at(i));
             }
             sent = true;
         } else {
