@@ -21,9 +21,9 @@ bool caught();
 // The signal that came first, 0 before any.
 int signalNumber();
 // The line written on standard error when the first signal comes, without
-// the program's name and line end. When a signal has already come, a new
-// notice is written at once, so that the user learns what the step now in
-// progress does about it.
+// the program's name and line end. When a signal has already come, a notice
+// other than the one in force is written at once, so that the user learns
+// what the step now in progress does about it.
 void setNotice(const QString &text);
 // Forgets a caught signal (tests in one process).
 void reset();
