@@ -147,6 +147,8 @@ void tst_VeltraCliSimulator::usageErrors_data()
     row("update on the simulator", "-p simulator update fw.hex", "veltra-cli: update: the simulated programmer has no boot loader; give a serial port");
     row("update of a missing firmware", "-p /dev/null update none.hex", "veltra-cli: none.hex: cannot read the file");
     row("Comm entry mapped to nothing", "-p Comm1 -c TMS370C756A erase", "veltra-cli: Comm1 is mapped to no device in the settings");
+    // The last word is empty: program ''.
+    row("program an empty name", "-p simulator -c TMS370C756A program ", "veltra-cli: program: FILE is an empty name (see 'veltra-cli --help')");
 }
 
 void tst_VeltraCliSimulator::usageErrors()
