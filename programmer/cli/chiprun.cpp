@@ -286,7 +286,7 @@ bool ChipRun::Failed(const OperationOutcome &result, const QString &label)
     const int status = StatusFor(result.kind);
     if (result.kind == Kind::SerialFailure)
         Fail(status, QStringLiteral("%1: %2").arg(m_options.port, SerialReason(result.serialCode, result.message)));
-    else if (result.kind == Kind::SilentBox)
+    else if (result.kind == Kind::SilentBox || result.kind == Kind::Stopped)
         Fail(status, QStringLiteral("%1: %2: %3").arg(label, m_options.port, OneLine(result.message)));
     else
         Fail(status, QStringLiteral("%1: %2").arg(label, OneLine(result.message)));
