@@ -102,7 +102,10 @@ std::optional<QString> ChipFiles::Load(const QString &path, QByteArray &image)
         image = content;
         return std::nullopt;
     }
-    const ImageReadResult result = ImageFile::decode(content, m_format, m_imageSize);
+    // Only a program fills the positions a file leaves open with FFh.
+    const auto wording = m_options.command == CliCommand::Program ? ImageBuilder::GapWording::Programmed
+                                                                   : ImageBuilder::GapWording::NotInFile;
+    const ImageReadResult result = ImageFile::decode(content, m_format, m_imageSize, wording);
     if (!result.ok())
         return QStringLiteral("%1: %2").arg(shown, result.error->message());
     m_warnings = result.warnings;
