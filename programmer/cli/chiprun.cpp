@@ -182,8 +182,10 @@ void ChipRun::CloseWireLog()
     if (!log)
         return;
     const QString reason = log->errorString();
-    if (!log->close())
-        m_outcome.warnings << QStringLiteral("%1: the wire log could not be written to its end (%2)").arg(m_options.wireLog, reason);
+    if (log->close())
+        return;
+    m_outcome.warnings << QStringLiteral("%1: the wire log could not be written to its end (%2)").arg(m_options.wireLog, reason);
+    Terminal::WriteError(QStringLiteral("veltra-cli: warning: %1\n").arg(m_outcome.warnings.constLast()));
 }
 
 // A signal ends the command once the step it came in is over; what was done

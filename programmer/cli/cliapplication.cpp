@@ -111,8 +111,7 @@ int CliApplication::Listing(const CliOptions &options, QSettings &settings)
 
 int CliApplication::Report(const CliOptions &options, const CliOutcome &outcome)
 {
-    for (const QString &warning : outcome.warnings)
-        Terminal::WriteError(QStringLiteral("%1: warning: %2\n").arg(QLatin1String(ProgramName), warning));
+    // Warnings were told on standard error when they arose; JSON carries them again.
     bool written = true;
     if (options.json)
         written = Terminal::WriteOutput(QString::fromUtf8(QJsonDocument(outcome.ToJson()).toJson(QJsonDocument::Compact)) + QLatin1Char('\n'));
