@@ -17,7 +17,8 @@ public:
     void Open(const LineSettings &settings, qint64 bufferSize) override;
     void Close() override;
     bool IsOpen() const override;
-    bool Dsr() override;
+    std::optional<bool> DsrState() override;
+    bool HungUp() override;
     void Write(const QByteArray &bytes) override;
     qint64 BytesAvailable() const override;
     QByteArray Read(qint64 maxBytes) override;

@@ -126,9 +126,11 @@ void tst_OperationEngine::exchanges()
         QCOMPARE(atBox.at(3 + i).at - start, Micro(60000 + 2000 * i));
     const QByteArray answer = operation == Operation::Verify ? QByteArray(received, '\0') : chip.left(received);
     QCOMPARE(m_f->observer.Bytes(Direction::Received), answer);
-    // Pass i takes its byte 75 ms into the pass, the first one 230 ms after the preamble began.
+    // Each byte is logged when the port read it from the line: as it came,
+    // from 5 ms after "c" on, one byte time apart (the passes take them later).
+    const Micro go = Micro(20000) + SimulatedProgrammer::DefaultAnswerDelay;
     for (int i = 0; i < received; ++i)
-        QCOMPARE(m_f->observer.wireRecords.at(commands.size() + i).at, Micro(1000 * (230 + 75 * (i + 1))));
+        QCOMPARE(m_f->observer.wireRecords.at(commands.size() + i).at, go + SimulatedBox::ByteTime * (i + 1));
     QCOMPARE(Ms(m_f->box->LastClosedAt() - start), qint64(closedAtMs));
     QCOMPARE(Ms(outcome.elapsed), qint64(closedAtMs));
     QCOMPARE(outcome.bytesTransferred, qint64(dataBytes + received));
