@@ -28,6 +28,8 @@ QJsonArray DifferencesToJson(const QList<ChipDifferences::Difference> &differenc
 
 QString CliOutcome::Result() const
 {
+    if (!resultName.isEmpty())
+        return resultName;
     const bool known = exitStatus >= 0 && exitStatus < int(ResultNames.size());
     return QString::fromLatin1(known ? ResultNames.at(size_t(exitStatus)) : "failed");
 }

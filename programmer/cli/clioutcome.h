@@ -21,12 +21,14 @@ struct CliOutcome
     int exitStatus = ExitStatus::Success;
     QString message;
     QString diagnosis;
+    // Names the result where the exit status alone does not ("no-box").
+    QString resultName;
     // verify --against: every differing offset; the box's verify: the first.
     std::optional<QList<ChipDifferences::Difference>> differences;
     std::optional<qint64> firstDifference;
 
     bool Succeeded() const { return exitStatus == ExitStatus::Success; }
-    // "ok", "refused", "usage" or "serial", by the exit status.
+    // resultName when set, else "ok", "refused", "usage" or "serial" by the exit status.
     QString Result() const;
     QJsonObject ToJson() const;
 };

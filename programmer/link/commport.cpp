@@ -167,11 +167,14 @@ QByteArray CommPort::Read()
 
 QByteArray CommPort::ReadAll()
 {
-    OpenDevice();
     QByteArray bytes;
-    for (Pull(); !m_input.isEmpty(); Pull())
+    for (;;) {
+        OpenDevice().FetchPending();
+        Pull();
+        if (m_input.isEmpty())
+            return bytes;
         bytes += std::exchange(m_input, QByteArray());
-    return bytes;
+    }
 }
 
 // Bytes are taken from the device as they come, so that each is recorded at

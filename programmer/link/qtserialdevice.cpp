@@ -166,6 +166,17 @@ qint64 QtSerialDevice::BytesAvailable() const
     return m_port.bytesAvailable();
 }
 
+void QtSerialDevice::FetchPending()
+{
+    if (!m_port.isOpen())
+        throw SerialFailure(SerialError::PortNotOpen);
+    // A wait of no time reads what the descriptor holds; finding nothing is
+    // reported as a time-out, which is no fault of the line.
+    m_port.waitForReadyRead(0);
+    if (m_port.error() == QSerialPort::TimeoutError)
+        m_port.clearError();
+}
+
 QByteArray QtSerialDevice::Read(qint64 maxBytes)
 {
     if (!m_port.isOpen())

@@ -21,6 +21,7 @@ public:
     bool HungUp() override;
     void Write(const QByteArray &bytes) override;
     qint64 BytesAvailable() const override;
+    void FetchPending() override;
     QByteArray Read(qint64 maxBytes) override;
 
     // The serial error code for a failure of Qt Serial Port on this device.

@@ -39,6 +39,10 @@ public:
     // Queues the bytes and pushes them towards the line.
     virtual void Write(const QByteArray &bytes) = 0;
     virtual qint64 BytesAvailable() const = 0;
+    // Takes into the receive buffer, now, whatever the driver already holds,
+    // without waiting for the event loop to notice it (DataArrived follows
+    // when anything came). Nothing to do where bytes arrive by other means.
+    virtual void FetchPending() = 0;
     virtual QByteArray Read(qint64 maxBytes) = 0;
 
 signals:
