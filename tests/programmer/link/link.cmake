@@ -14,3 +14,8 @@ veltra_add_test(tst_qtserialdevice
     SOURCES tst_qtserialdevice.cpp
     LIBRARIES veltra_link
 )
+# Both kinds of serial device against one list of cases.
+veltra_add_test(tst_serialdevice
+    SOURCES tst_serialdevice.cpp
+    LIBRARIES veltra_link
+)
