@@ -59,6 +59,12 @@ void SimulatedBox::Write(const QByteArray &bytes)
     }
 }
 
+void SimulatedBox::FetchPending()
+{
+    if (!m_open)
+        throw SerialFailure(SerialError::PortNotOpen);
+}
+
 QByteArray SimulatedBox::Read(qint64 maxBytes)
 {
     if (!m_open)

@@ -33,7 +33,7 @@ public:
     void Write(const QByteArray &bytes) override;
     qint64 BytesAvailable() const override { return m_receiveBuffer.size(); }
     // Bytes reach the PC when the clock says so; nothing is held elsewhere.
-    void FetchPending() override {}
+    void FetchPending() override;
     QByteArray Read(qint64 maxBytes) override;
 
     // Test controls.
