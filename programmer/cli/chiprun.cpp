@@ -37,7 +37,7 @@ struct KindStatus
     int status;
 };
 
-constexpr std::array<KindStatus, 10> Statuses{{
+constexpr std::array<KindStatus, 12> Statuses{{
     {Kind::Success, ExitStatus::Success},
     {Kind::Cancelled, ExitStatus::Usage},
     // Only a caught signal asks the engine to stop.
@@ -46,6 +46,8 @@ constexpr std::array<KindStatus, 10> Statuses{{
     {Kind::Mismatch, ExitStatus::Refused},
     {Kind::Incomplete, ExitStatus::Refused},
     {Kind::SilentBox, ExitStatus::Refused},
+    {Kind::NoBox, ExitStatus::Refused},
+    {Kind::ExtraBytes, ExitStatus::Refused},
     {Kind::SerialFailure, ExitStatus::Serial},
     {Kind::FileFailure, ExitStatus::Usage},
     {Kind::InternalFailure, ExitStatus::Refused},
@@ -240,6 +242,8 @@ void ChipRun::Connect()
         const QString file = m_options.simChip.isEmpty() ? DefaultSimulatorFile() : m_options.simChip;
         QDir().mkpath(QFileInfo(file).absolutePath());
         simulator->SetStorageFile(file);
+        // For the command line's own tests: a box whose DSR is off.
+        simulator->SetDsr(qEnvironmentVariable(SimulatorDsrVariable) != QLatin1String("off"));
         m_device = simulator;
     } else {
         m_device = std::make_shared<QtSerialDevice>(m_target.device);
@@ -247,6 +251,7 @@ void ChipRun::Connect()
     m_port = std::make_unique<CommPort>([device = m_device](int) { return device; });
     OperationEngine::preparePort(*m_port, PortNumber);
     m_engine = std::make_unique<OperationEngine>(*m_port, *m_clock);
+    m_engine->setPortLabel(m_options.port);
 }
 
 OperationRequest ChipRun::Request(Operation operation, const QString &path, ImageFormat format) const
@@ -286,6 +291,8 @@ bool ChipRun::Failed(const OperationOutcome &result, const QString &label)
     if (result.succeeded())
         return false;
     const int status = StatusFor(result.kind);
+    if (result.kind == Kind::NoBox)
+        m_outcome.resultName = QStringLiteral("no-box");
     if (result.kind == Kind::SerialFailure)
         Fail(status, QStringLiteral("%1: %2").arg(m_options.port, SerialReason(result.serialCode, result.message)));
     else if (result.kind == Kind::SilentBox || result.kind == Kind::Stopped)

@@ -24,6 +24,9 @@ class ChipFiles;
 class ChipRun final : public OperationObserver
 {
 public:
+    // Test-only: "off" makes the simulated programmer hold DSR off.
+    static constexpr char SimulatorDsrVariable[] = "VELTRA_TEST_SIM_DSR";
+
     ChipRun(const CliOptions &options, const DeviceEntry &chip, const PortTarget &target, ProgressRenderer &progress);
     ~ChipRun() override;
 

@@ -23,6 +23,8 @@ private slots:
     void programSendsTheImageThenVerifies();
     void wireLogMatchesTheLine();
     void boxVerifyMismatchOnTheWallClock();
+    void strayBytesBeforeTheGoAreDropped();
+    void bytesBeyondTheChipAreReported();
     void incompleteReadLeavesTheEarlierFile();
     void incompleteReadKeptOnlyWhenAsked_data();
     void incompleteReadKeptOnlyWhenAsked();
@@ -138,12 +140,48 @@ void tst_VeltraCliPty::wireLogMatchesTheLine()
     QCOMPARE(tx, m_box->ReceivedBytes());
     QCOMPARE(tx, QByteArray("yrc"));
     QCOMPARE(rx, Pattern(256, 4));
-    // Protocol times, whatever the scale: 10 ms after each command byte, 75 ms a pass.
+    // Protocol times, whatever the scale: 10 ms after each command byte. The
+    // box's bytes are logged as the port read them, after "c" and in order.
     QVERIFY(times.at(1) - times.at(0) >= 10.0);
     QVERIFY(times.at(2) - times.at(1) >= 10.0);
-    QVERIFY(times.at(3) - times.at(2) >= 10.0 + 200.0 + 75.0);
-    for (qsizetype i = 4; i < times.size(); ++i)
-        QVERIFY2(times.at(i) - times.at(i - 1) >= 75.0, qPrintable(QString::number(i)));
+    for (qsizetype i = 3; i < times.size(); ++i)
+        QVERIFY2(times.at(i) >= times.at(i - 1), qPrintable(QString::number(i)));
+}
+
+// Bytes that came before "c" are no part of the image. They wait in the
+// line before the program starts, so that no timing decides when they come.
+void tst_VeltraCliPty::strayBytesBeforeTheGoAreDropped()
+{
+    m_box->SetChip(Pattern(256, 7));
+    m_box->SendUnasked(QByteArray("\x65\x11\x22"));
+    const QString out = m_cli->FilePath(QStringLiteral("out.bin"));
+    const CliProcess::Result result = Run({QStringLiteral("-c"), QStringLiteral("TMS370C758A"), QStringLiteral("read"), out});
+    QCOMPARE(result.err, QByteArray());
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(ReadFile(out), Pattern(256, 7));
+}
+
+// The box sent 600 bytes for a chip of 256: the read is refused, the earlier
+// file kept, and the wire log holds all 600 bytes that came.
+void tst_VeltraCliPty::bytesBeyondTheChipAreReported()
+{
+    PtyBoxModel::Faults faults;
+    faults.extraAnswerBytes = 344;
+    m_box->SetFaults(faults);
+    m_box->SetChip(Pattern(256, 8));
+    const QString out = WriteFile(m_cli->FilePath(QStringLiteral("out.bin")), "earlier");
+    const QString log = m_cli->FilePath(QStringLiteral("wire.jsonl"));
+    const CliProcess::Result result = Run({QStringLiteral("-c"), QStringLiteral("TMS370C758A"), QStringLiteral("--wire-log"), log, QStringLiteral("read"), out});
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(result.errLines(), QStringList{QStringLiteral("veltra-cli: read: the box sent 344 bytes more than the TMS370C758A holds. The file \"%1\" was not written.").arg(out)});
+    QCOMPARE(ReadFile(out), QByteArray("earlier"));
+    QByteArray rx;
+    for (const QByteArray &line : ReadFile(log).split('\n')) {
+        const QJsonObject record = QJsonDocument::fromJson(line).object();
+        if (record.value(QStringLiteral("dir")).toString() == QLatin1String("rx"))
+            rx.append(char(record.value(QStringLiteral("byte")).toInt()));
+    }
+    QCOMPARE(rx, Pattern(256, 8) + QByteArray(344, char(0xA5)));
 }
 
 void tst_VeltraCliPty::boxVerifyMismatchOnTheWallClock()

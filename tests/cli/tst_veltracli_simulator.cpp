@@ -37,6 +37,8 @@ private slots:
     void backupBeforeErase();
     void readKeepsAnEarlierFileWhenItCannotWrite();
     void missingPortIsASerialFailure();
+    void noBoxWithDsrOff_data();
+    void noBoxWithDsrOff();
     void intelHexRoundTrip();
     void badTextImageIsAFileProblem();
     void realClockClearWpo();
@@ -291,10 +293,11 @@ void tst_VeltraCliSimulator::wireLogOfARead()
     QCOMPARE(Times(records, "tx"), QList<double>({0.0, 10.0, 20.0}));
     QCOMPARE(Bytes(records, "rx"), QByteArray(256, char(0xFF)));
     const QList<double> rx = Times(records, "rx");
-    // 10 ms after "c", 200 ms, then a byte each 75 ms pass.
-    QCOMPARE(rx.first(), 20.0 + 10.0 + 200.0 + 75.0);
+    // Each byte when the port read it off the line: the box answers 5 ms
+    // after "c", one byte time (1.042 ms at 9600 baud) apart.
+    QCOMPARE(rx.first(), 20.0 + 5.0 + 1.042);
     for (qsizetype i = 1; i < rx.size(); ++i)
-        QCOMPARE(rx.at(i) - rx.at(i - 1), 75.0);
+        QCOMPARE(rx.at(i) - rx.at(i - 1), 1.042);
     QCOMPARE(records.first().keys(), QStringList({QStringLiteral("byte"), QStringLiteral("dir"), QStringLiteral("t")}));
 }
 
@@ -338,6 +341,44 @@ void tst_VeltraCliSimulator::wireLogOfClearWpoAndErase()
     QCOMPARE(Times(records, "tx"), QList<double>({0.0, 10.0}));
     QVERIFY(Bytes(records, "rx").isEmpty());
     QCOMPARE(QJsonDocument::fromJson(result.out).object().value(QStringLiteral("seconds")).toDouble(), 0.52);
+}
+
+// A box whose DSR is off takes nothing: every command says so, exit 1 and
+// the JSON result "no-box", and nothing reaches the simulated chip.
+void tst_VeltraCliSimulator::noBoxWithDsrOff_data()
+{
+    QTest::addColumn<QStringList>("command");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("read") << QStringList{QStringLiteral("read"), QStringLiteral("out.bin")} << "read";
+    QTest::newRow("program") << QStringList{QStringLiteral("program"), QStringLiteral("image.bin")} << "program";
+    QTest::newRow("verify") << QStringList{QStringLiteral("verify")} << "verify";
+    QTest::newRow("clear-wpo") << QStringList{QStringLiteral("clear-wpo")} << "clear-wpo";
+    QTest::newRow("erase") << QStringList{QStringLiteral("erase")} << "erase";
+}
+
+void tst_VeltraCliSimulator::noBoxWithDsrOff()
+{
+    QFETCH(QStringList, command);
+    QFETCH(QString, label);
+    const QByteArray chip = Pattern(256, 5);
+    const QString image = WriteFile(m_cli->FilePath(QStringLiteral("image.bin")), chip);
+    QCOMPARE(Sim({QStringLiteral("-c"), QStringLiteral("TMS370C758A"), QStringLiteral("program"), image}).exitCode, 0);
+    const QByteArray simulated = ReadFile(SimChip());
+    if (command.size() > 1)
+        command[1] = m_cli->FilePath(command.at(1));
+
+    m_cli->SetVariable(QStringLiteral("VELTRA_TEST_SIM_DSR"), QStringLiteral("off"));
+    const CliProcess::Result result = Sim(QStringList{QStringLiteral("--json"), QStringLiteral("-c"), QStringLiteral("TMS370C758A")} + command);
+
+    QCOMPARE(result.exitCode, 1);
+    const QJsonObject json = QJsonDocument::fromJson(result.out).object();
+    QCOMPARE(json.value(QStringLiteral("result")).toString(), QStringLiteral("no-box"));
+    QCOMPARE(json.value(QStringLiteral("exit_status")).toInt(), 1);
+    QCOMPARE(json.value(QStringLiteral("message")).toString(),
+             QStringLiteral("%1: no box answers on simulator (DSR is off): is it connected and powered?").arg(label));
+    QCOMPARE(ReadFile(SimChip()), simulated);
+    QVERIFY(!QFile::exists(m_cli->FilePath(QStringLiteral("out.bin"))));
+    QCOMPARE(ReadFile(image), chip);
 }
 
 void tst_VeltraCliSimulator::sizeMismatchNeedsYes()

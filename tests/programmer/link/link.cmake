@@ -21,3 +21,11 @@ if(UNIX)
 else()
     message(STATUS "Left out: tst_qtserialdevice (it needs POSIX pseudo-terminals and user ids)")
 endif()
+# Both kinds of serial device against one list of cases (one of them on a
+# pseudo-terminal: POSIX only).
+if(UNIX)
+    veltra_add_test(tst_serialdevice
+        SOURCES tst_serialdevice.cpp
+        LIBRARIES veltra_link
+    )
+endif()
