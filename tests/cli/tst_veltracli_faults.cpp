@@ -53,10 +53,10 @@ qint64 BytesSent(const Plan &plan)
     return plan.op == Op::Program ? 3 + plan.size + 3 : 3;
 }
 
-// A wait at the time scale; the box's long answer windows keep 50 ms.
+// A wait at the time scale; the box's long answer windows keep 100 ms.
 double Scaled(double ms)
 {
-    return ms >= 200.0 ? std::max(ms * TimeScale, 50.0) : ms * TimeScale;
+    return ms >= 200.0 ? std::max(ms * TimeScale, 100.0) : ms * TimeScale;
 }
 
 // The protocol's time for the run at the time scale, in milliseconds.
