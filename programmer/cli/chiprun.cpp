@@ -4,7 +4,8 @@
 #include "cli/chiplookup.h"
 #include "link/commport.h"
 #include "formats/imagefile.h"
-#include "cli/interruption.h"
+#include "cli/chipfiles.h"
+#include "cli/signalcatcher.h"
 #include "cli/progressrenderer.h"
 #include "link/qtserialdevice.h"
 #include "cli/scaledclock.h"
@@ -14,10 +15,12 @@
 #include "engine/wirelogwriter.h"
 #include "safety/datafolders.h"
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <array>
+#include <csignal>
 #include <limits>
 
 namespace {
@@ -33,14 +36,17 @@ struct KindStatus
     int status;
 };
 
-constexpr std::array<KindStatus, 10> Statuses{{
+constexpr std::array<KindStatus, 12> Statuses{{
     {Kind::Success, ExitStatus::Success},
     {Kind::Cancelled, ExitStatus::Usage},
-    {Kind::Stopped, ExitStatus::Refused},
+    // Only a caught signal asks the engine to stop.
+    {Kind::Stopped, ExitStatus::Interrupted},
     {Kind::Refused, ExitStatus::Usage},
     {Kind::Mismatch, ExitStatus::Refused},
     {Kind::Incomplete, ExitStatus::Refused},
     {Kind::SilentBox, ExitStatus::Refused},
+    {Kind::NoBox, ExitStatus::Refused},
+    {Kind::ExtraBytes, ExitStatus::Refused},
     {Kind::SerialFailure, ExitStatus::Serial},
     {Kind::FileFailure, ExitStatus::Usage},
     {Kind::InternalFailure, ExitStatus::Refused},
@@ -83,14 +89,35 @@ std::unique_ptr<Clock> MakeClock(const CliOptions &options)
     return std::make_unique<RealClock>();
 }
 
-std::optional<QString> CheckWritableFolder(const QString &folder, const QString &shown)
+QString SignalName(int number)
 {
-    const QFileInfo info(folder);
-    if (!info.isDir())
-        return QStringLiteral("%1: no such folder").arg(shown);
-    if (!info.isWritable())
-        return QStringLiteral("%1: the folder is not writable").arg(shown);
-    return std::nullopt;
+    switch (number) {
+    case SIGINT: return QStringLiteral("SIGINT");
+    case SIGTERM: return QStringLiteral("SIGTERM");
+#ifdef SIGHUP
+    case SIGHUP: return QStringLiteral("SIGHUP");
+#endif
+    default: return QStringLiteral("signal %1").arg(number);
+    }
+}
+
+QString StoppingNotice()
+{
+    return QCoreApplication::translate("ChipRun", "veltra-cli: interrupted; stopping where the box allows it");
+}
+
+// Once the box takes the data or carries out its command, it must not be
+// left half-way: the step runs to its end whatever comes.
+QString UnstoppableNotice(Operation operation)
+{
+    return QCoreApplication::translate("ChipRun", "veltra-cli: interrupted; the box must not be interrupted during %1, "
+                                                  "which finishes first, then veltra-cli stops")
+        .arg(QLatin1String(OperationName(operation)));
+}
+
+bool Unstoppable(Operation operation)
+{
+    return operation == Operation::Program || operation == Operation::ClearWpo || operation == Operation::BulkErase;
 }
 
 } // namespace
@@ -123,14 +150,22 @@ QString ChipRun::DefaultSimulatorFile()
     return QDir(DataFolders::standardRoot()).filePath(QString::fromLatin1(SimulatedProgrammer::StorageFileName));
 }
 
+VerifyAfter ChipRun::VerifyFor(const CliOptions &options)
+{
+    if (options.noVerify || options.verify == QLatin1String("none"))
+        return VerifyAfter::None;
+    return options.verify == QLatin1String("read-back") ? VerifyAfter::ReadBack : VerifyAfter::Box;
+}
+
 CliOutcome ChipRun::Run()
 {
+    SignalCatcher::setNotice(StoppingNotice());
+    SignalCatcher::install();
     if (const auto problem = CheckBeforeBox()) {
         Fail(ExitStatus::Usage, *problem);
         return m_outcome;
     }
     Connect();
-    Interruption::Install();
     m_start = m_clock->Now();
     switch (m_options.command) {
     case CliCommand::Read: Read(); break;
@@ -141,9 +176,33 @@ CliOutcome ChipRun::Run()
     default: break;
     }
     m_outcome.seconds = double((m_clock->Now() - m_start).count()) / 1e6;
-    if (m_wireLog && !m_wireLog->close() && m_outcome.Succeeded())
-        Fail(ExitStatus::Usage, QStringLiteral("%1: the wire log could not be written").arg(m_options.wireLog));
+    CloseWireLog();
+    FinishInterrupted();
     return m_outcome;
+}
+
+// The log is a record beside the operation: a log that could not be written
+// to its end is told, and the operation's own result stands.
+void ChipRun::CloseWireLog()
+{
+    WireLogWriter *log = m_files ? m_files->wireLog() : nullptr;
+    if (!log)
+        return;
+    const QString reason = log->errorString();
+    if (log->close())
+        return;
+    m_outcome.warnings << QStringLiteral("%1: the wire log could not be written to its end (%2)").arg(m_options.wireLog, reason);
+    Terminal::WriteError(QStringLiteral("veltra-cli: warning: %1\n").arg(m_outcome.warnings.constLast()));
+}
+
+// A signal ends the command once the step it came in is over; what was done
+// up to then is told as it is.
+void ChipRun::FinishInterrupted()
+{
+    if (!SignalCatcher::caught() || !(m_outcome.Succeeded() || m_outcome.exitStatus == ExitStatus::Interrupted))
+        return;
+    m_outcome.exitStatus = ExitStatus::Interrupted;
+    m_outcome.message = QStringLiteral("interrupted by %1: %2").arg(SignalName(SignalCatcher::signalNumber()), m_outcome.message);
 }
 
 // Everything the command line names is checked before the first byte goes out.
@@ -154,83 +213,31 @@ std::optional<QString> ChipRun::CheckBeforeBox()
         return QStringLiteral("%1: %2").arg(m_outcome.chip, QLatin1String(DeviceCatalogue::RestrictedFamilyText));
     if (m_target.kind == PortTarget::Kind::Invalid)
         return m_target.problem;
-    if (const auto problem = CheckFiles())
+    const bool simulator = m_target.kind == PortTarget::Kind::Simulator;
+    const QString simulatorFile = !simulator ? QString() : m_options.simChip.isEmpty() ? DefaultSimulatorFile() : m_options.simChip;
+    m_files = std::make_unique<ChipFiles>(m_options, m_outcome.chip, m_chip.imageSize, simulatorFile);
+    if (const auto problem = m_files->check())
         return problem;
-    return OpenWireLog();
-}
-
-std::optional<QString> ChipRun::CheckFiles()
-{
-    if (m_options.command == CliCommand::Read) {
-        const QFileInfo file(m_options.file);
-        if (file.isDir())
-            return QStringLiteral("%1: is a folder").arg(m_options.file);
-        return CheckWritableFolder(file.absolutePath(), m_options.file);
-    }
+    for (const QString &warning : m_files->inputWarnings())
+        Terminal::WriteError(QStringLiteral("veltra-cli: %1: %2\n").arg(m_files->shownInput(), warning));
     if (m_options.command == CliCommand::Program)
-        if (const auto problem = CheckProgramFile())
+        if (const auto problem = CheckProgramSize())
             return problem;
-    if (!m_options.against.isEmpty()) {
-        QFile file(m_options.against);
-        if (!file.open(QIODevice::ReadOnly))
-            return QStringLiteral("%1: %2").arg(m_options.against, file.errorString());
-    }
-    if (m_options.backupDir.isEmpty())
-        return std::nullopt;
-    QDir().mkpath(m_options.backupDir);
-    return CheckWritableFolder(m_options.backupDir, m_options.backupDir);
+    return m_files->open();
 }
 
 // A file of another size than the chip's image is programmed only when the
 // user says so: with --yes, or on the terminal.
-std::optional<QString> ChipRun::CheckProgramFile()
+std::optional<QString> ChipRun::CheckProgramSize()
 {
-    if (m_format != ImageFormat::Raw)
-        return DecodeProgramFile();
-    QFile file(m_options.file);
-    if (!file.open(QIODevice::ReadOnly) || QFileInfo(m_options.file).isDir())
-        return QStringLiteral("%1: %2").arg(m_options.file, QFileInfo(m_options.file).isDir() ? QStringLiteral("is a folder") : file.errorString());
-    const qint64 size = file.size();
-    if (size == m_chip.imageSize || m_options.yes)
+    const qint64 size = m_files->programImage().size();
+    if (m_format != ImageFormat::Raw || size == m_chip.imageSize || m_options.yes)
         return std::nullopt;
     const QString what = QStringLiteral("%1 is %2 bytes, but the %3 holds %4")
-                             .arg(m_options.file).arg(size).arg(m_outcome.chip).arg(m_chip.imageSize);
+                             .arg(m_files->shownInput()).arg(size).arg(m_outcome.chip).arg(m_chip.imageSize);
     if (Terminal::CanAsk() && Terminal::AskYesNo(what + QStringLiteral("; program it all the same?")))
         return std::nullopt;
     return what + QStringLiteral(" (--yes programs it all the same)");
-}
-
-// A text image is checked whole before the box is touched, so that a bad
-// line never leaves the box waiting for data.
-std::optional<QString> ChipRun::DecodeProgramFile()
-{
-    QByteArray image;
-    return ExpectedImage(image);
-}
-
-// The image a file names in the chosen format; warnings go to standard error.
-std::optional<QString> ChipRun::ExpectedImage(QByteArray &image)
-{
-    const QString path = m_options.command == CliCommand::Program ? m_options.file : m_options.against;
-    const ImageReadResult result = ImageFile::read(path, m_format, m_format == ImageFormat::Raw ? -1 : m_chip.imageSize);
-    if (!result.ok())
-        return QStringLiteral("%1: %2").arg(path, result.error->message());
-    for (const QString &warning : result.warnings)
-        Terminal::WriteError(QStringLiteral("veltra-cli: %1: %2\n").arg(path, warning));
-    image = result.bytes;
-    return std::nullopt;
-}
-
-std::optional<QString> ChipRun::OpenWireLog()
-{
-    if (m_options.wireLog.isEmpty())
-        return std::nullopt;
-    m_wireLog = std::make_unique<WireLogWriter>(m_options.wireLog);
-    if (m_wireLog->open())
-        return std::nullopt;
-    const QString problem = QStringLiteral("%1: %2").arg(m_options.wireLog, m_wireLog->errorString());
-    m_wireLog.reset();
-    return problem;
 }
 
 void ChipRun::Connect()
@@ -240,6 +247,8 @@ void ChipRun::Connect()
         const QString file = m_options.simChip.isEmpty() ? DefaultSimulatorFile() : m_options.simChip;
         QDir().mkpath(QFileInfo(file).absolutePath());
         simulator->SetStorageFile(file);
+        // For the command line's own tests: a box whose DSR is off.
+        simulator->SetDsr(qEnvironmentVariable(SimulatorDsrVariable) != QLatin1String("off"));
         m_device = simulator;
     } else {
         m_device = std::make_shared<QtSerialDevice>(m_target.device);
@@ -247,6 +256,7 @@ void ChipRun::Connect()
     m_port = std::make_unique<CommPort>([device = m_device](int) { return device; });
     OperationEngine::preparePort(*m_port, PortNumber);
     m_engine = std::make_unique<OperationEngine>(*m_port, *m_clock);
+    m_engine->setPortLabel(m_options.port);
     m_job = std::make_unique<ChipJob>(*m_engine, *m_clock);
 }
 
@@ -261,22 +271,25 @@ ChipJobRequest ChipRun::Request(Operation operation, const QString &path, ImageF
     request.chipName = m_outcome.chip;
     request.readIntoMemory = operation == Operation::Read && path.isEmpty();
     request.confirmSizeBeforeStart = true;
-    job.backupFolder = m_options.backupDir;
+    // The backup's file was opened before the box was touched; the job
+    // hands it the whole image, or nothing.
+    ImageOutput *backup = m_files->backupOutput();
+    if (backup && (operation == Operation::Program || operation == Operation::BulkErase)) {
+        job.backupFolder = m_options.backupDir;
+        job.saveBackup = [backup](const QByteArray &image) {
+            const std::optional<QString> problem = backup->commit(image);
+            return BackupStore::Saved{backup->path(), problem.value_or(QString())};
+        };
+    }
     return job;
-}
-
-VerifyAfter ChipRun::VerifyFor(const CliOptions &options)
-{
-    if (options.noVerify || options.verify == QLatin1String("none"))
-        return VerifyAfter::None;
-    return options.verify == QLatin1String("read-back") ? VerifyAfter::ReadBack : VerifyAfter::Box;
 }
 
 ChipJobOutcome ChipRun::RunJob(const ChipJobRequest &request)
 {
-    if (Interruption::Requested()) {
+    if (SignalCatcher::caught()) {
         ChipJobOutcome stopped;
         stopped.kind = ChipJobOutcome::Kind::Stopped;
+        stopped.requested = request.operation.operation;
         return stopped;
     }
     return m_job->run(request, *this);
@@ -284,21 +297,41 @@ ChipJobOutcome ChipRun::RunJob(const ChipJobRequest &request)
 
 void ChipRun::stepStarted(const ChipJobStep &step)
 {
-    m_step = step;
     switch (step.kind) {
     case ChipJobStep::Kind::Backup: m_progress.Begin(QStringLiteral("backup")); break;
     case ChipJobStep::Kind::Operation: m_progress.Begin(ArgumentParser::NameOf(m_options.command)); break;
     default: m_progress.Begin(QStringLiteral("verify")); break;
     }
     m_runOffset = m_clock->Now() - m_start;
+    m_bytesFromBox = m_passesDone = 0;
 }
 
-// An interruption ends the job between steps as well as inside one.
+// A signal ends the job between its steps as well as inside one.
 void ChipRun::stepFinished(const ChipJobStep &, const OperationOutcome &)
 {
+    m_inDataPhase = false;
+    SignalCatcher::setNotice(StoppingNotice());
     m_progress.Finish();
-    if (Interruption::Requested())
+    if (SignalCatcher::caught())
         m_job->requestStop();
+}
+
+// The operation's own outcome; a job that ended before its operation gives
+// one that says why.
+OperationOutcome ChipRun::OperationOf(const ChipJobOutcome &job) const
+{
+    if (job.operation)
+        return *job.operation;
+    OperationOutcome none;
+    none.operation = job.requested;
+    if (job.kind == ChipJobOutcome::Kind::Stopped) {
+        none.kind = Kind::Stopped;
+        none.message = QStringLiteral("stopped before the box was asked");
+    } else {
+        none.kind = Kind::Cancelled;
+        none.message = job.message;
+    }
+    return none;
 }
 
 // Sorts a failed engine run into the exit status and the one line that names what failed.
@@ -307,8 +340,12 @@ bool ChipRun::Failed(const OperationOutcome &result, const QString &label)
     if (result.succeeded())
         return false;
     const int status = StatusFor(result.kind);
+    if (result.kind == Kind::NoBox)
+        m_outcome.resultName = QStringLiteral("no-box");
     if (result.kind == Kind::SerialFailure)
         Fail(status, QStringLiteral("%1: %2").arg(m_options.port, SerialReason(result.serialCode, result.message)));
+    else if (result.kind == Kind::SilentBox || result.kind == Kind::Stopped)
+        Fail(status, QStringLiteral("%1: %2: %3").arg(label, m_options.port, OneLine(result.message)));
     else
         Fail(status, QStringLiteral("%1: %2").arg(label, OneLine(result.message)));
     return true;
@@ -329,28 +366,21 @@ void ChipRun::Fail(int status, const QString &message)
     m_outcome.message = message;
 }
 
-bool ChipRun::StoppedBetweenSteps(const ChipJobOutcome &job, const QString &label)
-{
-    if (job.kind != ChipJobOutcome::Kind::Stopped)
-        return false;
-    Fail(ExitStatus::Refused, QStringLiteral("%1: stopped before the box was asked").arg(label));
-    return true;
-}
-
-// A backup is complete and saved, or the operation did not start.
+// A backup must hold the whole chip and be saved, or the operation it
+// guards does not start: an incomplete one is never kept, whatever the flags.
 bool ChipRun::BackupPresented(const ChipJobOutcome &job)
 {
     m_outcome.backup = job.backupPath;
+    const QString command = ArgumentParser::NameOf(m_options.command);
     if (job.kind == ChipJobOutcome::Kind::BackupFailed) {
         const OperationOutcome &read = *job.backup;
-        if (read.kind == Kind::Success)
-            Fail(ExitStatus::Refused, QStringLiteral("backup: incomplete"));
-        else
-            Failed(read, QStringLiteral("backup"));
+        if (!Failed(read, QStringLiteral("backup")))
+            Fail(ExitStatus::Refused, QStringLiteral("backup: only %1 of the %2 bytes came from the box.").arg(read.image.size()).arg(read.imageSize));
+        m_outcome.message += QStringLiteral(" The backup was not kept and the %1 did not start.").arg(command);
         return false;
     }
     if (job.kind == ChipJobOutcome::Kind::BackupNotSaved) {
-        Fail(ExitStatus::Usage, QStringLiteral("backup: %1").arg(OneLine(job.message)));
+        Fail(ExitStatus::Usage, QStringLiteral("backup: %1; the %2 did not start").arg(OneLine(job.message), command));
         return false;
     }
     if (job.kind == ChipJobOutcome::Kind::NotStarted && !job.message.isEmpty()) {
@@ -360,48 +390,66 @@ bool ChipRun::BackupPresented(const ChipJobOutcome &job)
     return true;
 }
 
+// A READ or VERIFY that was stopped tells the bytes that came before it
+// stopped; the engine counts only those of a run that ended by itself.
+qint64 ChipRun::BytesCame(const OperationOutcome &result) const
+{
+    if (result.kind != Kind::Stopped || result.bytesTransferred > 0)
+        return result.bytesTransferred;
+    return std::min(m_bytesFromBox, m_passesDone);
+}
+
 void ChipRun::Read()
 {
     m_outcome.file = m_options.file;
-    const ChipJobOutcome job = RunJob(Request(Operation::Read, m_options.file, m_format));
-    if (StoppedBetweenSteps(job, QStringLiteral("read")))
+    m_mayKeepIncomplete = true;
+    m_keepIncomplete = m_options.keepIncomplete;
+    const OperationOutcome result = OperationOf(RunJob(Request(Operation::Read)));
+    m_mayKeepIncomplete = m_keepIncomplete = false;
+    m_outcome.bytes = BytesCame(result);
+    const bool toStandardOutput = m_options.file == QLatin1String(ImageOutput::StandardOutput);
+    if (Failed(result, QStringLiteral("read"))) {
+        // A port that failed or a box that is not there: nothing was read,
+        // and the line says so by naming the port.
+        if (!toStandardOutput && result.kind != Kind::SerialFailure && result.kind != Kind::NoBox)
+            m_outcome.message += QStringLiteral(" The file \"%1\" was not written.").arg(m_options.file);
         return;
-    const OperationOutcome &result = *job.operation;
-    m_outcome.bytes = result.bytesTransferred;
-    if (Failed(result, QStringLiteral("read")))
-        return;
-    m_outcome.message = QStringLiteral("read %1 bytes of the %2 into %3").arg(result.bytesTransferred).arg(m_outcome.chip, m_options.file);
+    }
+    const QByteArray content = m_format == ImageFormat::Raw ? result.image : ImageFile::encode(result.image, m_format, {m_outcome.chip});
+    if (const auto problem = m_files->readOutput()->commit(content))
+        return Fail(ExitStatus::Usage, QStringLiteral("read: the %1 was read, but %2").arg(m_outcome.chip, *problem));
+    const QString target = toStandardOutput ? QStringLiteral("standard output") : m_options.file;
+    m_outcome.message = QStringLiteral("read %1 bytes of the %2 into %3").arg(result.bytesTransferred).arg(m_outcome.chip, target);
 }
 
 void ChipRun::Program()
 {
     m_outcome.file = m_options.file;
-    ChipJobRequest request = Request(Operation::Program, m_options.file, m_format);
+    // The copy read before anything was sent, raw or decoded from text.
+    ChipJobRequest request = Request(Operation::Program, m_files->programCopyPath());
     request.verify = VerifyFor(m_options);
     const ChipJobOutcome job = RunJob(request);
     m_outcome.verify = QString::fromLatin1(VerifyAfterName(job.verifyRan));
-    if (!BackupPresented(job) || StoppedBetweenSteps(job, job.operation ? QStringLiteral("verify") : QStringLiteral("program")))
+    if (!BackupPresented(job))
         return;
-    const OperationOutcome &result = *job.operation;
+    const OperationOutcome result = OperationOf(job);
     m_outcome.bytes = result.bytesTransferred;
     if (Failed(result, QStringLiteral("program")))
         return;
-    m_outcome.message = QStringLiteral("programmed %1 bytes of %2 into the %3").arg(result.bytesTransferred).arg(m_options.file, m_outcome.chip);
+    m_outcome.message = QStringLiteral("programmed %1 bytes of %2 into the %3").arg(result.bytesTransferred).arg(m_files->shownInput(), m_outcome.chip);
     if (job.verifyRan == VerifyAfter::Box)
         PresentBoxVerify(*job.verify);
     else if (job.verifyRan == VerifyAfter::ReadBack || job.kind == ChipJobOutcome::Kind::VerifyFailed)
         PresentReadBack(job);
+    else if (job.kind == ChipJobOutcome::Kind::Stopped)
+        m_outcome.message += QStringLiteral("; the verify was not run");
 }
 
 void ChipRun::Verify()
 {
-    ChipJobRequest request = Request(Operation::Verify);
-    request.backupFolder.clear();
-    const ChipJobOutcome job = RunJob(request);
-    if (StoppedBetweenSteps(job, QStringLiteral("verify")))
-        return;
-    const OperationOutcome &result = *job.operation;
-    m_outcome.bytes = result.bytesTransferred;
+    const ChipJobOutcome job = RunJob(Request(Operation::Verify));
+    const OperationOutcome result = OperationOf(job);
+    m_outcome.bytes = BytesCame(result);
     PresentBoxVerify(result);
 }
 
@@ -454,23 +502,21 @@ void ChipRun::VerifyAgainst()
 {
     m_outcome.file = m_options.against;
     ChipJobRequest request = Request(Operation::Verify);
-    request.backupFolder.clear();
     request.comparePath = m_options.against;
     request.compareFormat = m_format;
+    // Read whole before the box was touched (or from standard input).
+    request.compareFile = m_files->expectedFile();
     // The command line compares what it is given, whatever its size.
     request.largestComparedFile = std::numeric_limits<qint64>::max();
     const ChipJobOutcome job = RunJob(request);
-    if (StoppedBetweenSteps(job, QStringLiteral("verify")))
-        return;
-    if (job.kind == ChipJobOutcome::Kind::NotStarted)
-        return Fail(ExitStatus::Usage, OneLine(job.message));
-    const OperationOutcome &result = *job.operation;
-    m_outcome.bytes = result.bytesTransferred;
+    const OperationOutcome result = OperationOf(job);
+    m_outcome.bytes = BytesCame(result);
     if (Failed(result, QStringLiteral("verify")))
         return;
     if (!job.comparison)
         return Fail(ExitStatus::Refused, QStringLiteral("verify: the chip could not be read whole"));
     const ChipComparison &comparison = *job.comparison;
+    const QString shown = m_files->shownInput();
     m_outcome.differences = comparison.differences();
     m_outcome.diagnosis = comparison.diagnosis();
     m_outcome.notCompared = comparison.notGiven();
@@ -480,13 +526,13 @@ void ChipRun::VerifyAgainst()
                                    .arg(comparison.notGiven())
                                    .arg(comparison.chipSize());
     if (comparison.matches()) {
-        m_outcome.message = QStringLiteral("the %1 matches %2").arg(m_outcome.chip, m_options.against) + note;
+        m_outcome.message = QStringLiteral("the %1 matches %2").arg(m_outcome.chip, shown) + note;
         return;
     }
     const qint64 first = comparison.differences().first().offset;
     m_outcome.firstDifference = first;
     QString text = QStringLiteral("verify: the %1 differs from %2 at %3 of %4 offsets, first at offset %5 (0x%6)")
-                       .arg(m_outcome.chip, m_options.against).arg(comparison.count()).arg(comparison.compared()).arg(first).arg(Hex(first, 3));
+                       .arg(m_outcome.chip, shown).arg(comparison.count()).arg(comparison.compared()).arg(first).arg(Hex(first, 3));
     if (!m_outcome.diagnosis.isEmpty())
         text += QStringLiteral(": ") + m_outcome.diagnosis;
     Fail(ExitStatus::Refused, text + note);
@@ -495,37 +541,45 @@ void ChipRun::VerifyAgainst()
 void ChipRun::Command(Operation operation)
 {
     const QString label = ArgumentParser::NameOf(m_options.command);
-    ChipJobRequest request = Request(operation);
-    if (operation != Operation::BulkErase)
-        request.backupFolder.clear();
-    const ChipJobOutcome job = RunJob(request);
-    if (!BackupPresented(job) || StoppedBetweenSteps(job, label))
+    const ChipJobOutcome job = RunJob(Request(operation));
+    if (!BackupPresented(job))
         return;
-    if (!Failed(*job.operation, label))
+    if (!Failed(OperationOf(job), label))
         m_outcome.message = operation == Operation::ClearWpo ? QStringLiteral("the box cleared the WPO register of the %1").arg(m_outcome.chip)
                                                               : QStringLiteral("the box erased the %1").arg(m_outcome.chip);
 }
 
+void ChipRun::dataPhaseStarted(Operation operation)
+{
+    m_inDataPhase = true;
+    m_bytesFromBox = 0;
+    if (Unstoppable(operation))
+        SignalCatcher::setNotice(UnstoppableNotice(operation));
+    if (operation == Operation::ClearWpo)
+        m_progress.Note(QStringLiteral("the box clears the WPO register of the %1").arg(m_outcome.chip));
+    else if (operation == Operation::BulkErase)
+        m_progress.Note(QStringLiteral("the box erases the %1").arg(m_outcome.chip));
+}
+
 void ChipRun::progressed(const OperationProgress &progress)
 {
-    if (Interruption::Requested() && m_job->canStop())
-        m_job->requestStop();
+    m_passesDone = progress.done;
     const double elapsed = double(progress.elapsed.count()) / 1e6;
     m_progress.Update(progress.done, progress.total, elapsed, double(progress.remaining.count()) / 1e6);
+    // Checked after the progress is shown, which may have taken a while.
+    if (SignalCatcher::caught() && m_job->canStop())
+        m_job->requestStop();
 }
 
 bool ChipRun::answer(const OperationQuestion &question)
 {
     if (question.kind == OperationQuestion::Kind::SizeMismatch)
         return true; // asked, or given by --yes, before the box was touched
-    // A program file's warnings were shown when it was checked; a compared file's come from the job.
-    if (question.kind == OperationQuestion::Kind::FileWarnings && !m_options.against.isEmpty()) {
-        for (const QString &warning : question.text.split(QLatin1Char('\n')))
-            Terminal::WriteError(QStringLiteral("veltra-cli: %1: %2\n").arg(question.imagePath, warning));
-        return true;
-    }
-    // The job's own reads (backup, verify) never reach here: only READ's image may be kept.
-    if (m_options.yes)
+    if (!question.canDecline)
+        return true; // a file's warnings, told when the file was read
+    if (!m_mayKeepIncomplete)
+        return false; // verify --against: a partial chip is no chip to compare
+    if (m_keepIncomplete)
         return true;
     m_progress.Finish();
     return Terminal::CanAsk() && Terminal::AskYesNo(OneLine(question.text));
@@ -533,9 +587,12 @@ bool ChipRun::answer(const OperationQuestion &question)
 
 void ChipRun::wire(const WireRecord &record)
 {
-    if (!m_wireLog)
+    if (m_inDataPhase && record.direction == WireRecord::Direction::Received)
+        ++m_bytesFromBox;
+    WireLogWriter *log = m_files->wireLog();
+    if (!log)
         return;
     WireRecord shifted = record;
     shifted.at += m_runOffset;
-    m_wireLog->write(shifted);
+    log->write(shifted);
 }

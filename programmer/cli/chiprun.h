@@ -15,16 +15,19 @@
 class CommPort;
 class ProgressRenderer;
 class SerialDevice;
-class WireLogWriter;
+class ChipFiles;
 
 // One chip command of veltra-cli (read, program, verify, clear-wpo, erase)
-// carried out as a chip job: the files are checked before anything goes to
-// the box, the job's questions are answered from --yes or the terminal, its
-// progress and wire bytes are shown and logged, and its outcome becomes the
-// command's exit status and message.
+// carried out as a chip job: the files are checked and read before anything
+// goes to the box, the job's questions are answered from the flags or the
+// terminal, its progress and wire bytes are shown and logged, and its outcome
+// becomes the command's exit status and message.
 class ChipRun final : public ChipJobObserver
 {
 public:
+    // Test-only: "off" makes the simulated programmer hold DSR off.
+    static constexpr char SimulatorDsrVariable[] = "VELTRA_TEST_SIM_DSR";
+
     ChipRun(const CliOptions &options, const DeviceEntry &chip, const PortTarget &target, ProgressRenderer &progress);
     ~ChipRun() override;
 
@@ -34,31 +37,29 @@ public:
     static int StatusFor(OperationOutcome::Kind kind);
     // The simulated chip's file when --sim-chip names none.
     static QString DefaultSimulatorFile();
+    // What --verify and --no-verify ask for after PROGRAM.
+    static VerifyAfter VerifyFor(const CliOptions &options);
 
+    void dataPhaseStarted(Operation operation) override;
     void progressed(const OperationProgress &progress) override;
     bool answer(const OperationQuestion &question) override;
     void wire(const WireRecord &record) override;
     void stepStarted(const ChipJobStep &step) override;
     void stepFinished(const ChipJobStep &step, const OperationOutcome &outcome) override;
 
-    // What --verify and --no-verify ask for after PROGRAM.
-    static VerifyAfter VerifyFor(const CliOptions &options);
-
 private:
     std::optional<QString> CheckBeforeBox();
-    std::optional<QString> CheckFiles();
-    std::optional<QString> CheckProgramFile();
-    std::optional<QString> DecodeProgramFile();
-    std::optional<QString> ExpectedImage(QByteArray &image);
-    std::optional<QString> OpenWireLog();
+    std::optional<QString> CheckProgramSize();
     void Connect();
+    void FinishInterrupted();
+    qint64 BytesCame(const OperationOutcome &result) const;
+    void CloseWireLog();
     ChipJobOutcome RunJob(const ChipJobRequest &request);
     ChipJobRequest Request(Operation operation, const QString &path = QString(), ImageFormat format = ImageFormat::Raw) const;
     bool Failed(const OperationOutcome &result, const QString &label);
     // The backup's part of the outcome; false when it stopped the operation.
     bool BackupPresented(const ChipJobOutcome &job);
-    // A job that stopped between its steps.
-    bool StoppedBetweenSteps(const ChipJobOutcome &job, const QString &label);
+    OperationOutcome OperationOf(const ChipJobOutcome &job) const;
     void Read();
     void Program();
     void Verify();
@@ -78,11 +79,19 @@ private:
     std::unique_ptr<CommPort> m_port;
     std::unique_ptr<OperationEngine> m_engine;
     std::unique_ptr<ChipJob> m_job;
-    std::unique_ptr<WireLogWriter> m_wireLog;
+    std::unique_ptr<ChipFiles> m_files;
     Clock::Microseconds m_start{0};
     Clock::Microseconds m_runOffset{0};
     ImageFormat m_format = ImageFormat::Raw;
-    // The step under way.
-    ChipJobStep m_step;
+    // Whether an incomplete read may be kept (read only: the job's own
+    // reads, backup and verify, never keep one).
+    bool m_mayKeepIncomplete = false;
+    bool m_keepIncomplete = false;
+    // Bytes from the box since the data phase of the running step began.
+    // A stopped READ took the smaller of the two: each pass takes one byte
+    // at most, and a pass that found none took no byte of the box.
+    qint64 m_bytesFromBox = 0;
+    qint64 m_passesDone = 0;
+    bool m_inDataPhase = false;
     CliOutcome m_outcome;
 };

@@ -82,7 +82,7 @@ void ChipJob::plan()
         m_plan.append({StepKind::CompareRead, Operation::Read});
         return;
     }
-    if (Destroys(operation) && !m_request.backupFolder.isEmpty())
+    if (Destroys(operation) && (!m_request.backupFolder.isEmpty() || m_request.saveBackup))
         m_plan.append({StepKind::Backup, Operation::Read});
     m_plan.append({StepKind::Operation, operation});
     if (operation != Operation::Program)
@@ -220,7 +220,9 @@ bool ChipJob::takeBackup(ChipJobOutcome &outcome)
         return false;
     }
     const BackupStore::Saved saved =
-        BackupStore(m_request.backupFolder).save(m_request.operation.chipName, read.image, QDateTime::currentDateTime());
+        m_request.saveBackup
+            ? m_request.saveBackup(read.image)
+            : BackupStore(m_request.backupFolder).save(m_request.operation.chipName, read.image, QDateTime::currentDateTime());
     if (!saved.ok()) {
         outcome.kind = Kind::BackupNotSaved;
         outcome.message = saved.error;
@@ -289,25 +291,15 @@ void ChipJob::compareWithFile(ChipJobOutcome &outcome)
 {
     const QString &path = m_request.comparePath;
     const qint64 size = DeviceCatalogue::ImageSize(m_request.operation.familyCode);
-    const ImageFormat format = m_request.compareFormat;
-    const QFileInfo info(path);
-    if (format == ImageFormat::Raw && info.isFile() && info.size() > m_request.largestComparedFile) {
-        outcome.kind = Kind::NotStarted;
-        outcome.message = QString::fromLatin1(FileTooLarge).arg(Native(path)).arg(info.size());
+    const bool readBefore = m_request.compareFile.has_value();
+    ImageReadResult file;
+    if (readBefore)
+        file = *m_request.compareFile;
+    else if (!readCompareFile(outcome, file))
         return;
-    }
-    // Only compared: the positions the file leaves out are named, not programmed.
-    const ImageReadResult file =
-        ImageFile::read(path, format, format == ImageFormat::Raw ? -1 : size, ImageBuilder::GapWording::NotInFile);
-    if (!file.ok()) {
-        outcome.kind = Kind::NotStarted;
-        outcome.message = format == ImageFormat::Raw
-                              ? QString::fromLatin1(FileUnreadable).arg(Native(path), file.error->message())
-                              : QStringLiteral("%1: %2").arg(Native(path), file.error->message());
-        return;
-    }
     outcome.fileWarnings = file.warnings;
-    if (!outcome.fileWarnings.isEmpty())
+    // A front end that read the file itself has told its warnings already.
+    if (!outcome.fileWarnings.isEmpty() && !readBefore)
         m_observer->answer({OperationQuestion::Kind::FileWarnings, outcome.fileWarnings.join(QLatin1Char('\n')), size,
                             size, path, false});
     if (!startsNextStep()) {
@@ -324,6 +316,29 @@ void ChipJob::compareWithFile(ChipJobOutcome &outcome)
     outcome.comparison = ChipComparison(read.image, file.bytes, file.given);
     if (!outcome.comparison->matches())
         outcome.kind = Kind::Differs;
+}
+
+bool ChipJob::readCompareFile(ChipJobOutcome &outcome, ImageReadResult &file) const
+{
+    const QString &path = m_request.comparePath;
+    const qint64 size = DeviceCatalogue::ImageSize(m_request.operation.familyCode);
+    const ImageFormat format = m_request.compareFormat;
+    const QFileInfo info(path);
+    if (format == ImageFormat::Raw && info.isFile() && info.size() > m_request.largestComparedFile) {
+        outcome.kind = Kind::NotStarted;
+        outcome.message = QString::fromLatin1(FileTooLarge).arg(Native(path)).arg(info.size());
+        return false;
+    }
+    // Only compared: the positions the file leaves out are named, not programmed.
+    file = ImageFile::read(path, format, format == ImageFormat::Raw ? -1 : size, ImageBuilder::GapWording::NotInFile);
+    if (!file.ok()) {
+        outcome.kind = Kind::NotStarted;
+        outcome.message = format == ImageFormat::Raw
+                              ? QString::fromLatin1(FileUnreadable).arg(Native(path), file.error->message())
+                              : QStringLiteral("%1: %2").arg(Native(path), file.error->message());
+        return false;
+    }
+    return true;
 }
 
 std::optional<QString> ChipJob::chooseImageFile(Operation operation)

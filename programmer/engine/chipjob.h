@@ -1,9 +1,12 @@
 #pragma once
 
 #include "engine/operationengine.h"
+#include "formats/imagereadresult.h"
+#include "safety/backupstore.h"
 #include "safety/chipcomparison.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 // What is checked after PROGRAM.
@@ -27,12 +30,20 @@ struct ChipJobRequest
     // PROGRAM and BULK ERASE: the folder a backup of the chip goes to before
     // anything is written; empty: no backup.
     QString backupFolder;
+    // Set by a front end that opened the backup's file before the box was
+    // touched: the complete backup image goes there in place of a new file
+    // in backupFolder, and the answer says where it went or why it could not.
+    std::function<BackupStore::Saved(const QByteArray &image)> saveBackup;
     // PROGRAM only.
     VerifyAfter verify = VerifyAfter::None;
     // Not empty: the chip is read and compared with this file, and the
     // operation is not run.
     QString comparePath;
     ImageFormat compareFormat = ImageFormat::Raw;
+    // The file to compare against as its front end already read it (before
+    // the box was touched, or from standard input) and told its warnings;
+    // comparePath then only names it.
+    std::optional<ImageReadResult> compareFile;
     // A raw file larger than this is no chip image; it is not compared.
     qint64 largestComparedFile = 16 * 1024 * 1024;
 };
@@ -161,6 +172,7 @@ private:
     void runOperation(ChipJobOutcome &outcome);
     void verifyAfterProgram(ChipJobOutcome &outcome);
     void compareWithFile(ChipJobOutcome &outcome);
+    bool readCompareFile(ChipJobOutcome &outcome, ImageReadResult &file) const;
     bool chooseProgramFileFirst(ChipJobOutcome &outcome);
     QString stepTitle(ChipJobStep::Kind kind) const;
     Clock::Microseconds plannedAfterCurrent() const;

@@ -3,11 +3,14 @@
 #include "window/form3.h"
 #include "formats/imageformat.h"
 #include "frame/global.h"
+#include "link/commport.h"
+#include "link/portnames.h"
 #include "window/operationhost.h"
 #include "window/operationscope.h"
 #include "window/wirelogsession.h"
 
 #include <QDir>
+#include <QSettings>
 #include <QWidget>
 
 namespace {
@@ -78,6 +81,8 @@ void ChipOperations::Run(Operation operation, const QString &imagePath)
         return;
     OperationScope scope(m_host);
     m_scope = &scope;
+    // The engine names the port in what it says about the port itself.
+    m_engine.setPortLabel(PortNames::DeviceFor(m_host.MSComm1().PortNumber(), *Global::Settings()));
     ChipJobRequest request;
     request.operation = RequestFor(operation, imagePath);
     if (m_net.options && m_net.options().backupBeforeWriting)
@@ -117,7 +122,8 @@ void ChipOperations::Present(const OperationOutcome &outcome, OperationScope &sc
 void ChipOperations::PresentFailure(const OperationOutcome &outcome, OperationScope &scope)
 {
     scope.End();
-    if (outcome.kind == Kind::Stopped || outcome.kind == Kind::FileFailure || outcome.kind == Kind::Refused)
+    if (outcome.kind == Kind::Stopped || outcome.kind == Kind::FileFailure || outcome.kind == Kind::Refused
+        || outcome.kind == Kind::NoBox || outcome.kind == Kind::ExtraBytes)
         Tell(outcome.message, Icon::Exclamation);
     else if (outcome.kind == Kind::InternalFailure)
         Tell(QString::fromLatin1(RestartMessage), Icon::Critical);
