@@ -141,8 +141,7 @@ void frmEditor::ShowNoDocument()
     m_pass.Stop();
     m_document.Remove();
     m_session.Reset();
-    m_comparer.reset();
-    m_differenceCount = 0;
+    m_compare.Reset();
     m_checksums = Checksums();
     m_selection.Clear();
     m_selectionShown = false;
