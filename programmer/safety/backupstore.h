@@ -28,6 +28,9 @@ public:
     // Creates the folder when needed. A second backup within the same second
     // gets "-2", "-3", ... rather than replacing the first.
     Saved save(const QString &chip, const QByteArray &image, const QDateTime &when) const;
+    // A path in the folder for a new backup that no file holds yet ("-2",
+    // "-3", ... as save gives them); the folder need not exist.
+    QString newPath(const QString &chip, const QDateTime &when) const;
     // The backups, newest first; empty when there are none.
     QStringList backups() const;
     QString latest() const;

@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 class tst_BackupStore : public QObject
 {
@@ -23,6 +24,7 @@ private slots:
     void unwritableFolder();
     void latestIsNewest();
     void noBackups();
+    void privateWhateverTheUmask();
 
 private:
     static QByteArray Content(const QString &path);
@@ -181,6 +183,23 @@ void tst_BackupStore::noBackups()
     QTemporaryDir root;
     QCOMPARE(BackupStore(root.filePath(QStringLiteral("missing"))).latest(), QString());
     QVERIFY(BackupStore(root.path()).backups().isEmpty());
+}
+
+// A backup may be someone's firmware: each folder made for it 0700, the
+// file 0600, also under a umask that lets everyone read.
+void tst_BackupStore::privateWhateverTheUmask()
+{
+    QTemporaryDir dir;
+    const QString root = dir.filePath(QStringLiteral("Bytewell"));
+    const DataFolders folders(root);
+    const mode_t mask = ::umask(0);
+    const BackupStore::Saved saved = BackupStore(folders.backups()).save(QStringLiteral("TMS370C756A"), QByteArray(512, 'x'), At("2026-12-16T07:45:02"));
+    ::umask(mask);
+    QVERIFY(saved.ok());
+    const auto folder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+    QCOMPARE(QFile::permissions(root), folder);
+    QCOMPARE(QFile::permissions(folders.backups()), folder);
+    QCOMPARE(QFile::permissions(saved.path), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
 }
 
 QTEST_GUILESS_MAIN(tst_BackupStore)
