@@ -1,16 +1,6 @@
 #include "editor/comparecontroller.h"
 
-#include <QCoreApplication>
 #include <QDir>
-
-namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("frmEditor", text);
-}
-
-} // namespace
 
 void CompareController::Reset()
 {

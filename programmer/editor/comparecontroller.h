@@ -6,6 +6,7 @@
 
 #include <QBitArray>
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QString>
 #include <memory>
 
@@ -15,6 +16,9 @@
 // shows the outcome.
 class CompareController
 {
+    // Its texts are the editor window's, and are translated as such.
+    Q_DECLARE_TR_FUNCTIONS(frmEditor)
+
 public:
     bool IsActive() const { return m_comparer != nullptr; }
     qint64 DifferenceCount() const { return m_differenceCount; }

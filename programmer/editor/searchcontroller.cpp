@@ -3,8 +3,6 @@
 #include "editor/finder.h"
 #include "editor/offsetparser.h"
 
-#include <QCoreApplication>
-
 namespace {
 
 constexpr int HexKind = 0;
@@ -40,9 +38,8 @@ CommandOutcome SearchController::GoTo(const QString &text, qint64 current, qint6
     const OffsetParser::Result result = OffsetParser::Parse(text, current - 1, length);
     CommandOutcome outcome;
     if (result.error == OffsetParser::Error::NotANumber || result.error == OffsetParser::Error::Empty) {
-        outcome.message = QCoreApplication::translate(
-                              "frmEditor", "\"%1\" is not a number. Give the offset in decimal (496), in hex with 0x "
-                                           "or h (0x1F0, 1F0h), or from here with a sign (+16, -0x10).")
+        outcome.message = tr("\"%1\" is not a number. Give the offset in decimal (496), in hex with 0x or h "
+                             "(0x1F0, 1F0h), or from here with a sign (+16, -0x10).")
                               .arg(text);
         outcome.warning = true;
     } else if (!result.ok()) {

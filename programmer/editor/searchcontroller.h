@@ -4,6 +4,7 @@
 #include "editor/findpattern.h"
 #include "editor/scanprogress.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,9 @@
 // outcome.
 class SearchController
 {
+    // Its texts are the editor window's, and are translated as such.
+    Q_DECLARE_TR_FUNCTIONS(frmEditor)
+
 public:
     // The kinds of pattern Find offers, in the order of its choice list.
     static const QStringList &Kinds();
