@@ -91,8 +91,9 @@ private:
     void Present(const OperationOutcome &outcome, OperationScope &scope);
     void PresentFailure(const OperationOutcome &outcome, OperationScope &scope);
     void OnBusyClosed();
+    // table: the text holds columns of bytes, shown in a fixed-pitch font.
     Dialogs::Answer Tell(const QString &text, Dialogs::Icon icon, Dialogs::Buttons buttons = Dialogs::Buttons::Ok,
-                         std::optional<Dialogs::Answer> safeAnswer = std::nullopt);
+                         std::optional<Dialogs::Answer> safeAnswer = std::nullopt, bool table = false);
 
     OperationHost &m_host;
     OperationEngine m_engine;

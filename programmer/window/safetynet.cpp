@@ -176,7 +176,8 @@ void ChipOperations::VerifyAfterProgram(const OperationOutcome &programmed, Oper
     if (comparison.count() == 0)
         Tell(QString::fromLatin1(ReadBackMatches).arg(chip->size()), Icon::Information);
     else
-        Tell(QString::fromLatin1(ReadBackDiffers).arg(comparison.report()), Icon::Exclamation);
+        Tell(QString::fromLatin1(ReadBackDiffers).arg(comparison.report()), Icon::Exclamation, Dialogs::Buttons::Ok,
+             std::nullopt, true);
 }
 
 QString ChipOperations::ChooseFile(const Dialogs::FileRequest &request)
@@ -236,11 +237,11 @@ void ChipOperations::ShowComparison(const QByteArray &chip, const QByteArray &fi
     const ImageComparison comparison(chip, file);
     const Icon icon = comparison.count() == 0 && comparison.uncompared() == 0 ? Icon::Information : Icon::Exclamation;
     if (!offerEditor || !m_net.openInEditor) {
-        Tell(comparison.report(), icon);
+        Tell(comparison.report(), icon, Dialogs::Buttons::Ok, std::nullopt, true);
         return;
     }
     const QString question = comparison.report() + QString::fromLatin1(OpenInEditorQuestion);
-    if (Tell(question, icon, Dialogs::Buttons::YesNo, Dialogs::Answer::No) != Dialogs::Answer::Yes)
+    if (Tell(question, icon, Dialogs::Buttons::YesNo, Dialogs::Answer::No, true) != Dialogs::Answer::Yes)
         return;
     const QString chipName = m_net.chipName ? m_net.chipName() : QString();
     const BackupStore::Saved saved =

@@ -350,6 +350,8 @@ void tst_SafetyNet::verifyAgainstFile()
     QVERIFY(shown.text.endsWith(QStringLiteral("Open the chip's image in the memory editor?")));
     QCOMPARE(shown.icon, icon);
     QCOMPARE(shown.defaultAnswer, std::optional<Answer>(Answer::No));
+    // The table of offsets and bytes keeps its columns.
+    QVERIFY(shown.fixedPitch);
     if (file == Reversed(256))
         QVERIFY(shown.text.contains(QStringLiteral("... and 240 more.")));
     QVERIFY(m_openedInEditor.isEmpty());
