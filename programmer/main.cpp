@@ -4,6 +4,7 @@
 #include "editor/frmeditor.h"
 #include "frame/global.h"
 #include "frame/startoptions.h"
+#include "frame/workfile.h"
 #include "window/veltra.h"
 
 #include <QApplication>
@@ -35,15 +36,14 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VELTRA"));
     Global::StartUp();
+    // Work copies left by earlier runs that were killed would otherwise stay for good.
+    WorkFile::RemoveAbandoned();
 
     QtDialogs dialogs;
     RealClock clock;
     Veltra mainWindow(dialogs, clock, MakeDeviceFactory(clock));
     mainWindow.SetEditorFactory([](Veltra &owner) { return new frmEditor(owner.dialogs(), &owner); });
-    mainWindow.SetEditorFileOpener([](QWidget *editor, const QString &path) {
-        if (auto *window = qobject_cast<frmEditor *>(editor))
-            window->OpenFile(path);
-    });
+    mainWindow.SetEditorFileOpener(&frmEditor::OpenIn);
     mainWindow.show();
     return QApplication::exec();
 }

@@ -84,7 +84,7 @@ void TForm2::startWorker()
     auto *worker = new rwThread(m_portList->currentText(), m_options, this);
     connect(worker, &rwThread::progressMaximum, this, &TForm2::workerMaximum, Qt::QueuedConnection);
     connect(worker, &rwThread::progressPosition, this, &TForm2::workerPosition, Qt::QueuedConnection);
-    connect(worker, &rwThread::messageRequested, this, &TForm2::workerMessage, Qt::QueuedConnection);
+    connect(worker, &rwThread::ended, this, &TForm2::workerEnded, Qt::QueuedConnection);
     connect(worker, &rwThread::closeRequested, this, &TForm2::workerClose, Qt::QueuedConnection);
     connect(worker, &QThread::finished, worker, &QObject::deleteLater);
     m_latestWorker = worker;
@@ -110,12 +110,14 @@ void TForm2::workerPosition(int position)
         m_progressBar1->setValue(position);
 }
 
-void TForm2::workerMessage(const QString &text, const QString &caption)
+// A failure holds its worker until its box is confirmed; the other ends pass silently.
+void TForm2::workerEnded(const UpdateOutcome &outcome)
 {
     auto *worker = qobject_cast<rwThread *>(sender());
-    m_boxes.show(isVisible() ? this : parentWidget(), text, caption);
-    if (worker)
-        worker->messageConfirmed();
+    if (const auto message = outcome.windowMessage())
+        m_boxes.show(isVisible() ? this : parentWidget(), message->text, message->caption);
+    if (worker && outcome.failed())
+        worker->outcomeShown();
 }
 
 void TForm2::workerClose()

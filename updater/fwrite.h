@@ -39,7 +39,7 @@ private:
     void startWorker();
     void workerMaximum(int maximum);
     void workerPosition(int position);
-    void workerMessage(const QString &text, const QString &caption);
+    void workerEnded(const UpdateOutcome &outcome);
     void workerClose();
     bool fromLatestWorker() const;
 

@@ -110,6 +110,11 @@ void IO_DLL_R_W::WriteBlock(const Block &block)
     write(reinterpret_cast<const char *>(block.data()), static_cast<qint64>(block.size()));
 }
 
+void IO_DLL_R_W::WriteBlockDroppingEarlyInput(const Block &block)
+{
+    write(reinterpret_cast<const char *>(block.data()), static_cast<qint64>(block.size()), true);
+}
+
 void IO_DLL_R_W::ResetBox()
 {
     setDtr(false);
@@ -137,12 +142,15 @@ QString IO_DLL_R_W::Query(quint8 command)
 
 // Blocks until the bytes are on the line, as a write on the box's line always
 // did; gives up when the box holds its handshake off past the limit.
-bool IO_DLL_R_W::write(const char *data, qint64 length)
+bool IO_DLL_R_W::write(const char *data, qint64 length, bool dropEarlyInput)
 {
     if (!m_port || !m_port->isOpen()) {
         portFailed();
         return false;
     }
+    // What waits already came before the first byte leaves.
+    if (dropEarlyInput)
+        DiscardInput();
     const auto start = Clock::now();
     const auto deadline = start + m_timing.handshakeLimit;
     if (!waitForDsr(deadline) || m_port->write(data, length) != length || !waitUntilSent(deadline)) {
@@ -152,9 +160,27 @@ bool IO_DLL_R_W::write(const char *data, qint64 length)
         m_port->clearError();
         return false;
     }
-    if (m_timing.waitForLineTime)
-        std::this_thread::sleep_until(start + length * CharacterTime);
+    const auto lineClear = start + length * CharacterTime;
+    if (dropEarlyInput && m_timing.waitForLineTime) {
+        dropInputUntil(lineClear);
+    } else if (m_timing.waitForLineTime) {
+        std::this_thread::sleep_until(lineClear);
+    }
     return true;
+}
+
+// Reads and drops what arrives until the moment given: waiting for input
+// instead of sleeping, a byte that comes later is never taken for an early one.
+void IO_DLL_R_W::dropInputUntil(Clock::time_point lineClear)
+{
+    while (m_port && !m_lost && Clock::now() < lineClear) {
+        if (m_port->bytesAvailable() == 0 && !waitForInput(lineClear))
+            continue;
+        // Seen only once the moment had passed: it may be the answer.
+        if (Clock::now() >= lineClear)
+            return;
+        m_port->readAll();
+    }
 }
 
 bool IO_DLL_R_W::waitForDsr(Clock::time_point deadline)

@@ -50,6 +50,8 @@ public:
     IO_DLL_R_W &operator=(const IO_DLL_R_W &) = delete;
 
     QString GetErrorText() const { return m_errorText; }
+    // The device was opened and set up (its earlier input may still have failed to drop).
+    bool isOpen() const { return m_port != nullptr; }
     // The byte, or 0 when none came within the read time-out.
     quint8 ReadByte();
     // The byte, or nothing when none came within the read time-out or the
@@ -59,6 +61,11 @@ public:
     void DiscardInput();
     void WriteByte(quint8 value);
     void WriteBlock(const Block &block);
+    // Writes the block and drops every byte that arrives before its last
+    // byte has left the port: none of them can be the box's answer to it.
+    // Input is read as it comes until then, so that an answer after that
+    // moment stays, however late this thread gets to run.
+    void WriteBlockDroppingEarlyInput(const Block &block);
     void ResetBox();
     // Sends command 6 or 5 and collects the text answer up to its zero byte.
     QString Query(quint8 command);
@@ -72,7 +79,8 @@ private:
     using Clock = std::chrono::steady_clock;
 
     bool open(const QString &portName);
-    bool write(const char *data, qint64 length);
+    bool write(const char *data, qint64 length, bool dropEarlyInput = false);
+    void dropInputUntil(Clock::time_point lineClear);
     bool waitForDsr(Clock::time_point deadline);
     bool waitUntilSent(Clock::time_point deadline);
     bool waitForInput(Clock::time_point deadline);

@@ -10,8 +10,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QString ErrorCaption = QStringLiteral("Error");
-
 // A run holds the port from its opening to its end; a run started while an
 // earlier one still finishes its last block waits for it instead of finding
 // the port taken.
@@ -40,7 +38,7 @@ rwThread::~rwThread()
 void rwThread::abandon()
 {
     m_abandoned.store(true);
-    m_messageConfirmed.release();
+    m_outcomeShown.release();
 }
 
 void rwThread::run()
@@ -61,145 +59,142 @@ void rwThread::Execute()
             return;
         // Opening the port restarts the box: a run that was stopped while it
         // waited for an earlier one leaves the port closed.
-        if (!waited || !stopRequested())
+        if (waited && stopRequested()) {
+            UpdateOutcome stopped;
+            stopped.kind = UpdateOutcome::Kind::Stopped;
+            report(stopped);
+        } else {
             runOnPort();
+        }
     }
     emit closeRequested();
 }
 
+// The outcome is told while the port is still held, as the box of a failure
+// comes before the port is given back.
 void rwThread::runOnPort()
 {
-    IO_DLL_R_W port(PortNames::deviceFor(m_portName), m_options.timing);
-    if (port.GetErrorText().isEmpty())
-        update(port);
-    else
-        tellUser(port.GetErrorText());
+    const QString device = PortNames::deviceFor(m_portName);
+    IO_DLL_R_W port(device, m_options.timing);
+    UpdateOutcome outcome;
+    outcome.fileName = QFileInfo(m_options.imagePath).fileName();
+    if (port.GetErrorText().isEmpty()) {
+        update(port, outcome);
+    } else {
+        outcome.kind = UpdateOutcome::Kind::PortUnusable;
+        if (!port.isOpen())
+            outcome.portName = device;
+    }
+    report(outcome);
 }
 
-void rwThread::update(IO_DLL_R_W &port)
+void rwThread::update(IO_DLL_R_W &port, UpdateOutcome &outcome)
 {
     const std::optional<FirmwareImage> image = FirmwareImage::read(m_options.imagePath);
     if (!image) {
-        tellUser(QStringLiteral("Could not open File"), ErrorCaption);
+        outcome.kind = UpdateOutcome::Kind::FileUnreadable;
         return;
     }
-    if (!checkImage(*image))
+    outcome.declaredCount = image->declaredCount();
+    outcome.tokenCount = image->tokenCount();
+    outcome.errorLine = image->errorLine();
+    // A file the transfer cannot send as a whole is refused before the box is touched.
+    outcome.imageProblem = UpdateOutcome::problemOf(*image);
+    if (outcome.imageProblem != UpdateOutcome::ImageProblem::None) {
+        outcome.kind = UpdateOutcome::Kind::ImageRefused;
         return;
+    }
     port.ResetBox();
-    if (!checkBox(port))
+    if (!checkBox(port, outcome))
         return;
     emit progressMaximum(image->declaredCount());
-    transfer(port, *image);
+    transfer(port, *image, outcome);
 }
 
-// A file the transfer cannot send as a whole is refused before the box is touched.
-bool rwThread::checkImage(const FirmwareImage &image)
-{
-    const QString file = QFileInfo(m_options.imagePath).fileName();
-    const QString line = QString::number(image.errorLine());
-    QString problem;
-    switch (image.status()) {
-    case FirmwareImage::Status::Ok:
-        break;
-    case FirmwareImage::Status::NoMarker:
-        problem = QStringLiteral("%1 is no firmware file: \"FlashDump[\" not found").arg(file);
-        break;
-    case FirmwareImage::Status::NoByteArea:
-        problem = QStringLiteral("%1 ends in line %2 before its firmware bytes").arg(file, line);
-        break;
-    case FirmwareImage::Status::BadCount:
-        problem = QStringLiteral("%1, line %2: the byte count is not a number").arg(file, line);
-        break;
-    case FirmwareImage::Status::BadByte:
-        problem = QStringLiteral("%1, line %2: a byte is not 0x and two hexadecimal digits").arg(file, line);
-        break;
-    }
-    if (problem.isEmpty() && image.blockCount() == 0)
-        problem = QStringLiteral("%1 declares %2 bytes, less than one block of %3")
-                      .arg(file)
-                      .arg(image.declaredCount())
-                      .arg(FirmwareImage::BlockDataLength);
-    else if (problem.isEmpty() && !image.coversTransfer())
-        problem = QStringLiteral("%1 declares %2 bytes but holds only %3")
-                      .arg(file)
-                      .arg(image.declaredCount())
-                      .arg(image.tokenCount());
-    if (problem.isEmpty())
-        return true;
-    tellUser(problem, ErrorCaption);
-    return false;
-}
-
-bool rwThread::checkBox(IO_DLL_R_W &port)
+bool rwThread::checkBox(IO_DLL_R_W &port, UpdateOutcome &outcome)
 {
     const QString identity = port.Query(IO_DLL_R_W::IdentifyCommand);
-    if (reportedLineFault(port))
+    if (const auto fault = lineFault(port)) {
+        outcome.kind = *fault;
         return false;
+    }
     if (!identity.contains(QLatin1String(IdentityText))) {
-        tellUser(QStringLiteral("Wrong Programmer ID"), ErrorCaption);
+        outcome.kind = UpdateOutcome::Kind::WrongIdentity;
         return false;
     }
     if (port.Query(IO_DLL_R_W::BootModeCommand) != QLatin1String(BootLoaderText)) {
-        if (!reportedLineFault(port))
-            tellUser(QStringLiteral("Programmer must be in Boot mode "), ErrorCaption);
+        outcome.kind = lineFault(port).value_or(UpdateOutcome::Kind::NotInBootMode);
         return false;
     }
     return true;
 }
 
-void rwThread::transfer(IO_DLL_R_W &port, const FirmwareImage &image)
+void rwThread::transfer(IO_DLL_R_W &port, const FirmwareImage &image, UpdateOutcome &outcome)
 {
     const QByteArray &bytes = image.bytes();
-    qint64 blocks = 0;
     qint64 start = 0;
     IO_DLL_R_W::Block block {};
     block[0] = BlockHeader;
-    while (blocks < image.blockCount() && !stopRequested()) {
+    outcome.kind = UpdateOutcome::Kind::Sent;
+    while (outcome.blocksConfirmed < image.blockCount()) {
+        if (stopRequested()) {
+            outcome.kind = UpdateOutcome::Kind::Stopped;
+            return;
+        }
         for (qint64 j = 0; j < FirmwareImage::BlockDataLength; ++j) {
             emit progressPosition(static_cast<int>(start + j));
             block[static_cast<size_t>(1 + j)] = static_cast<quint8>(bytes[start + j]);
         }
         const Echo echo = sendBlock(port, block);
-        if (echo == Echo::LineFault)
+        ++outcome.sendings;
+        ++outcome.repeats;
+        if (echo == Echo::LineFault) {
+            outcome.kind = lineFault(port).value_or(UpdateOutcome::Kind::PortLost);
             return;
+        }
         if (echo == Echo::Right) {
-            ++blocks;
+            ++outcome.blocksConfirmed;
+            outcome.repeats = 0;
             start += FirmwareImage::BlockDataLength;
+        } else if (m_options.repeatLimit > 0 && outcome.repeats >= m_options.repeatLimit) {
+            outcome.kind = UpdateOutcome::Kind::EchoGivenUp;
+            return;
         }
     }
 }
 
-// Only an echo of this sending may confirm the block: whatever still waits in
-// the input (an echo that came after its time-out) is dropped before the block
-// goes out. No byte at all is a wrong echo, also for a block that ends in 00h;
-// a port lost during the echo ends the run as it does during a write.
+// Only an echo of this sending may confirm the block. A byte that arrived
+// before the block's last byte left the port cannot be its echo (it is a late
+// echo of an earlier sending), so the input is dropped until the block is on
+// the line, and only then is the echo awaited. No byte at all is a wrong echo,
+// also for a block that ends in 00h; a port lost during the echo ends the run
+// as it does during a write.
 rwThread::Echo rwThread::sendBlock(IO_DLL_R_W &port, const IO_DLL_R_W::Block &block)
 {
-    port.DiscardInput();
-    port.WriteBlock(block);
-    if (reportedLineFault(port))
+    port.WriteBlockDroppingEarlyInput(block);
+    if (lineFault(port))
         return Echo::LineFault;
     const std::optional<quint8> echo = port.ReceiveByte();
-    if (reportedLineFault(port))
+    if (lineFault(port))
         return Echo::LineFault;
     return echo == block.back() ? Echo::Right : Echo::Wrong;
 }
 
 // Faults no repeat can mend: the box holds its handshake off, or the device is gone.
-bool rwThread::reportedLineFault(const IO_DLL_R_W &port)
+std::optional<UpdateOutcome::Kind> rwThread::lineFault(const IO_DLL_R_W &port)
 {
     if (port.HandshakeTimedOut())
-        tellUser(QStringLiteral("The programmer does not take data: CTS or DSR stays off"), ErrorCaption);
-    else if (port.PortLost())
-        tellUser(QString::fromLatin1(IO_DLL_R_W::PortErrorText), ErrorCaption);
-    else
-        return false;
-    return true;
+        return UpdateOutcome::Kind::HandshakeTimedOut;
+    if (port.PortLost())
+        return UpdateOutcome::Kind::PortLost;
+    return std::nullopt;
 }
 
-void rwThread::tellUser(const QString &text, const QString &caption)
+void rwThread::report(const UpdateOutcome &outcome)
 {
-    emit messageRequested(text, caption);
-    while (!m_abandoned.load() && !m_messageConfirmed.tryAcquire(1, 50)) {
+    emit ended(outcome);
+    if (!outcome.failed())
+        return;
+    while (!m_abandoned.load() && !m_outcomeShown.tryAcquire(1, 50)) {
     }
 }

@@ -1,18 +1,21 @@
 #pragma once
 
 #include "updater/read_write.h"
+#include "updater/updateoutcome.h"
 
 #include <QSemaphore>
 #include <QString>
 #include <QThread>
 #include <atomic>
+#include <functional>
 
 class FirmwareImage;
 
 // One update run: open the port, load "veltrauf.hex", restart the box, check
 // that it is a VELTRA programmer in its boot loader and send the image in
 // blocks of 0xD5 and 130 bytes, each confirmed by its last byte echoed back.
-// Everything the window has to do is asked for through queued signals.
+// Everything the window has to do is asked for through queued signals; how
+// the run ended is one UpdateOutcome value.
 class rwThread : public QThread
 {
     Q_OBJECT
@@ -22,6 +25,12 @@ public:
     {
         QString imagePath = QStringLiteral("veltrauf.hex");
         IO_DLL_R_W::Timing timing;
+        // Sendings of one block with a wrong echo after which the run gives
+        // up (EchoGivenUp); 0 repeats without limit, as the window does.
+        int repeatLimit = 0;
+        // Asked with the stop flag before each block: a stop request from
+        // outside the front end's reach (a signal the command line noted).
+        std::function<bool()> stopWhen;
     };
 
     static constexpr quint8 BlockHeader = 0xD5;
@@ -34,9 +43,9 @@ public:
 
     // Seen before each block, a repeated one included.
     void requestStop() { m_stop.store(true); }
-    bool stopRequested() const { return m_stop.load(); }
-    // The window has shown the box of messageRequested() and the user confirmed it.
-    void messageConfirmed() { m_messageConfirmed.release(); }
+    bool stopRequested() const { return m_stop.load() || (m_options.stopWhen && m_options.stopWhen()); }
+    // The front end has shown the failure of ended() (the user confirmed its box).
+    void outcomeShown() { m_outcomeShown.release(); }
     // Nobody is left to show a message: stop waiting for confirmations.
     void abandon();
 
@@ -45,8 +54,9 @@ public:
 signals:
     void progressMaximum(int maximum);
     void progressPosition(int position);
-    // An OK-only box; an empty caption means the application's own title.
-    void messageRequested(const QString &text, const QString &caption);
+    // Once per run, before the port is given back; a failed() outcome holds
+    // the run until outcomeShown().
+    void ended(const UpdateOutcome &outcome);
     void closeRequested();
     // An earlier run still holds the port; this one waits for its end, and
     // gives up without opening the port when it is stopped meanwhile.
@@ -59,17 +69,16 @@ private:
     enum class Echo { Right, Wrong, LineFault };
 
     void runOnPort();
-    void update(IO_DLL_R_W &port);
-    bool checkImage(const FirmwareImage &image);
-    bool checkBox(IO_DLL_R_W &port);
-    void transfer(IO_DLL_R_W &port, const FirmwareImage &image);
+    void update(IO_DLL_R_W &port, UpdateOutcome &outcome);
+    bool checkBox(IO_DLL_R_W &port, UpdateOutcome &outcome);
+    void transfer(IO_DLL_R_W &port, const FirmwareImage &image, UpdateOutcome &outcome);
     Echo sendBlock(IO_DLL_R_W &port, const IO_DLL_R_W::Block &block);
-    bool reportedLineFault(const IO_DLL_R_W &port);
-    void tellUser(const QString &text, const QString &caption = QString());
+    static std::optional<UpdateOutcome::Kind> lineFault(const IO_DLL_R_W &port);
+    void report(const UpdateOutcome &outcome);
 
     QString m_portName;
     Options m_options;
     std::atomic<bool> m_stop = false;
     std::atomic<bool> m_abandoned = false;
-    QSemaphore m_messageConfirmed;
+    QSemaphore m_outcomeShown;
 };

@@ -31,6 +31,8 @@ int main(int argc, char *argv[])
 
     BootLoaderSimulator::Behaviour behaviour;
     behaviour.characterTime = BootLoaderSimulator::LineCharacterTime;
+    // The line's own times only: the echo's last bit comes one character after the block's.
+    behaviour.blockTime = {};
     BootLoaderSimulator box(behaviour);
     QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Bytewell"), QStringLiteral("Bytewell"))
         .setValue(QStringLiteral("Ports/COM1"), box.devicePath());
@@ -45,9 +47,12 @@ int main(int argc, char *argv[])
     file.close();
 
     rwThread worker(QStringLiteral("COM1"), options);
-    QObject::connect(&worker, &rwThread::messageRequested, [&](const QString &text, const QString &) {
-        out << "message: " << text << Qt::endl;
-        worker.messageConfirmed();
+    UpdateOutcome ended;
+    QObject::connect(&worker, &rwThread::ended, [&](const UpdateOutcome &outcome) {
+        ended = outcome;
+        if (const auto message = outcome.windowMessage())
+            out << "message: " << message->text << Qt::endl;
+        worker.outcomeShown();
     });
     QElapsedTimer clock;
     clock.start();
@@ -55,7 +60,8 @@ int main(int argc, char *argv[])
     const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
 
     const double goal = Blocks * BlockLineSeconds + RestartSeconds;
-    out << "blocks sent:        " << box.blocks().size() << " (" << Blocks << " needed), image "
+    out << "blocks sent:        " << box.blocks().size() << " (" << Blocks << " needed, " << ended.sendings
+        << " sendings counted by the updater), image "
         << (box.acceptedImage() == image ? "complete" : "WRONG") << Qt::endl
         << "line time + 1 s:    " << QString::number(goal, 'f', 3) << " s" << Qt::endl
         << "upload took:        " << QString::number(seconds, 'f', 3) << " s" << Qt::endl

@@ -173,13 +173,17 @@ Send the firmware dump FIRMWARE (a text file with "FlashDump[" and 0x bytes)
 to the box's boot loader: the box is restarted through DTR, must answer as a
 VELTRA Programmer in its boot mode, and takes the image in blocks of 130
 bytes, each confirmed by its echo. Put the box into its service mode first.
-A block whose echo stays wrong is sent again, at most 10 times.
+A block whose echo stays wrong is sent again, at most 10 times. Only whole
+blocks go: the bytes of a last, partial block are not sent, with a warning.
+INT, TERM or HUP let the block on the line finish, then the update stops and
+the box is left with an incomplete firmware: run the update again.
 
   -q, --quiet          show no progress
       --json           print the outcome as JSON
 
 Exit status: 0 sent, 1 wrong programmer, not in boot mode or the echo stayed
-wrong, 2 FIRMWARE cannot be read or is no firmware dump, 3 serial failure.
+wrong, 2 FIRMWARE cannot be read or is no firmware dump, 3 serial failure,
+4 interrupted by a signal.
 )";
 
 struct Page

@@ -14,6 +14,10 @@ inline constexpr int Refused = 1;
 inline constexpr int Usage = 2;
 // The serial port failed: missing, busy, no permission, vanished mid-run.
 inline constexpr int Serial = 3;
+// INT, TERM or HUP came: the step the box was in was finished, then the
+// command stopped. Its own status, so that a script tells it from a refusal
+// and from a process killed outright (128 + the signal's number).
+inline constexpr int Interrupted = 4;
 } // namespace ExitStatus
 
 // One invocation of veltra-cli as the command line asks for it.
@@ -32,6 +36,9 @@ struct CliOptions
     bool simInstant = false;
     bool json = false;
     bool quiet = false;
+    // Answers the size question of program (-y, --yes, --accept-size-mismatch).
     bool yes = false;
+    // read: an incomplete image replaces FILE all the same. Never a backup's.
+    bool keepIncomplete = false;
     bool noVerify = false;
 };

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr std::array<const char *, 4> ResultNames{"ok", "refused", "usage", "serial"};
+constexpr std::array<const char *, 5> ResultNames{"ok", "refused", "usage", "serial", "interrupted"};
 
 void PutIfSet(QJsonObject &object, const char *key, const QString &value)
 {
@@ -28,6 +28,8 @@ QJsonArray DifferencesToJson(const QList<ChipDifferences::Difference> &differenc
 
 QString CliOutcome::Result() const
 {
+    if (!resultName.isEmpty())
+        return resultName;
     const bool known = exitStatus >= 0 && exitStatus < int(ResultNames.size());
     return QString::fromLatin1(known ? ResultNames.at(size_t(exitStatus)) : "failed");
 }
@@ -45,6 +47,8 @@ QJsonObject CliOutcome::ToJson() const
     PutIfSet(object, "file", file);
     PutIfSet(object, "backup", backup);
     PutIfSet(object, "diagnosis", diagnosis);
+    if (!warnings.isEmpty())
+        object.insert(QStringLiteral("warnings"), QJsonArray::fromStringList(warnings));
     if (firstDifference)
         object.insert(QStringLiteral("first_difference"), *firstDifference);
     if (differences)

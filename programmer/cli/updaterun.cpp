@@ -1,57 +1,111 @@
 #include "cli/updaterun.h"
 
-#include "updater/firmwareimage.h"
+#include "cli/cliapplication.h"
 #include "cli/progressrenderer.h"
-#include "updater/read_write.h"
+#include "cli/terminal.h"
+#include "updater/firmwareimage.h"
 #include "updater/rwthread.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
-#include <QFileInfo>
+#include <QTimer>
 #include <array>
+#include <atomic>
+#include <csignal>
 
 namespace {
 
-struct MessageStatus
+QString Tr(const char *text)
 {
-    const char *start;
-    int status;
-};
-
-// The worker's messages, by what failed: the port, the file, or the box.
-constexpr std::array<MessageStatus, 5> Messages{{
-    {IO_DLL_R_W::OpenErrorText, ExitStatus::Serial},
-    {IO_DLL_R_W::PortErrorText, ExitStatus::Serial},
-    {"Could not open File", ExitStatus::Usage},
-    {"Wrong Programmer ID", ExitStatus::Refused},
-    {"Programmer must be in Boot mode", ExitStatus::Refused},
-}};
+    return QCoreApplication::translate("UpdateRun", text);
+}
 
 QString FirmwareProblem(const FirmwareImage &image, const QString &name)
 {
-    switch (image.status()) {
-    case FirmwareImage::Status::NoMarker: return QStringLiteral("%1: no firmware dump (\"FlashDump[\" not found)").arg(name);
-    case FirmwareImage::Status::NoByteArea: return QStringLiteral("%1: ends before its firmware bytes").arg(name);
-    case FirmwareImage::Status::BadCount: return QStringLiteral("%1, line %2: the byte count is not a number").arg(name).arg(image.errorLine());
-    case FirmwareImage::Status::BadByte: return QStringLiteral("%1, line %2: a byte is not 0x and two hexadecimal digits").arg(name).arg(image.errorLine());
-    case FirmwareImage::Status::Ok: break;
-    }
-    if (image.blockCount() == 0)
+    switch (UpdateOutcome::problemOf(image)) {
+    case UpdateOutcome::ImageProblem::None: break;
+    case UpdateOutcome::ImageProblem::NoMarker: return QStringLiteral("%1: no firmware dump (\"FlashDump[\" not found)").arg(name);
+    case UpdateOutcome::ImageProblem::NoByteArea: return QStringLiteral("%1: ends before its firmware bytes").arg(name);
+    case UpdateOutcome::ImageProblem::BadCount: return QStringLiteral("%1, line %2: the byte count is not a number").arg(name).arg(image.errorLine());
+    case UpdateOutcome::ImageProblem::BadByte: return QStringLiteral("%1, line %2: a byte is not 0x and two hexadecimal digits").arg(name).arg(image.errorLine());
+    case UpdateOutcome::ImageProblem::BelowOneBlock:
         return QStringLiteral("%1: declares %2 bytes, less than one block of %3").arg(name).arg(image.declaredCount()).arg(FirmwareImage::BlockDataLength);
-    if (!image.coversTransfer())
+    case UpdateOutcome::ImageProblem::TooFewBytes:
         return QStringLiteral("%1: declares %2 bytes but holds only %3").arg(name).arg(image.declaredCount()).arg(image.tokenCount());
+    }
     return QString();
 }
+
+// The exit status for each way a run ends: the port, the file, or the box.
+int StatusFor(UpdateOutcome::Kind kind)
+{
+    switch (kind) {
+    case UpdateOutcome::Kind::Sent: return ExitStatus::Success;
+    case UpdateOutcome::Kind::Stopped: return ExitStatus::Interrupted;
+    case UpdateOutcome::Kind::PortUnusable:
+    case UpdateOutcome::Kind::PortLost: return ExitStatus::Serial;
+    case UpdateOutcome::Kind::FileUnreadable:
+    case UpdateOutcome::Kind::ImageRefused: return ExitStatus::Usage;
+    case UpdateOutcome::Kind::WrongIdentity:
+    case UpdateOutcome::Kind::NotInBootMode:
+    case UpdateOutcome::Kind::HandshakeTimedOut:
+    case UpdateOutcome::Kind::EchoGivenUp: return ExitStatus::Refused;
+    }
+    return ExitStatus::Refused;
+}
+
+// A signal during an update is only noted; the worker asks before each
+// block, so a block on the line always finishes.
+std::atomic<bool> g_signalled = false;
+
+extern "C" void OnUpdateSignal(int)
+{
+    g_signalled.store(true);
+}
+
+constexpr std::array<int, 3> CaughtSignals {SIGINT, SIGTERM, SIGHUP};
+
+// Catches INT, TERM and HUP for its lifetime and puts the earlier handling back.
+class SignalCatch
+{
+public:
+    SignalCatch()
+    {
+        g_signalled.store(false);
+        struct sigaction action = {};
+        action.sa_handler = OnUpdateSignal;
+        sigemptyset(&action.sa_mask);
+        for (size_t i = 0; i < CaughtSignals.size(); ++i)
+            sigaction(CaughtSignals[i], &action, &m_saved[i]);
+    }
+    ~SignalCatch()
+    {
+        for (size_t i = 0; i < CaughtSignals.size(); ++i)
+            sigaction(CaughtSignals[i], &m_saved[i], nullptr);
+    }
+    SignalCatch(const SignalCatch &) = delete;
+    SignalCatch &operator=(const SignalCatch &) = delete;
+
+private:
+    std::array<struct sigaction, CaughtSignals.size()> m_saved {};
+};
 
 } // namespace
 
 UpdateRun::UpdateRun(const QString &device, const QString &firmware, ProgressRenderer &progress)
-    : m_device(device)
-    , m_firmware(firmware)
-    , m_progress(progress)
+    : UpdateRun(device, firmware, progress, [](const QString &text) { Terminal::WriteError(text); })
 {
 }
 
-std::optional<QString> UpdateRun::CheckFirmware(const QString &path, qint64 *transferLength)
+UpdateRun::UpdateRun(const QString &device, const QString &firmware, ProgressRenderer &progress, Sink notes)
+    : m_device(device)
+    , m_firmware(firmware)
+    , m_progress(progress)
+    , m_notes(std::move(notes))
+{
+}
+
+std::optional<QString> UpdateRun::CheckFirmware(const QString &path, qint64 *transferLength, qint64 *declaredCount)
 {
     const std::optional<FirmwareImage> image = FirmwareImage::read(path);
     if (!image)
@@ -61,17 +115,9 @@ std::optional<QString> UpdateRun::CheckFirmware(const QString &path, qint64 *tra
         return problem;
     if (transferLength)
         *transferLength = image->transferLength();
+    if (declaredCount)
+        *declaredCount = image->declaredCount();
     return std::nullopt;
-}
-
-int UpdateRun::StatusForMessage(const QString &text)
-{
-    for (const MessageStatus &message : Messages) {
-        if (text.startsWith(QLatin1String(message.start)))
-            return message.status;
-    }
-    // The box holds its handshake lines off, or an image check of the worker's own.
-    return text.contains(QLatin1String("CTS or DSR")) ? ExitStatus::Refused : ExitStatus::Usage;
 }
 
 CliOutcome UpdateRun::Run()
@@ -79,64 +125,106 @@ CliOutcome UpdateRun::Run()
     CliOutcome outcome;
     outcome.operation = QStringLiteral("update");
     outcome.file = m_firmware;
-    if (const auto problem = CheckFirmware(m_firmware, &m_total)) {
+    qint64 declared = 0;
+    if (const auto problem = CheckFirmware(m_firmware, &m_total, &declared)) {
         outcome.exitStatus = ExitStatus::Usage;
         outcome.message = *problem;
         return outcome;
+    }
+    // The boot loader takes whole blocks only, and dumps may rely on a short
+    // tail staying behind; say so before the box is restarted.
+    QStringList warnings;
+    if (declared > m_total) {
+        warnings.append(Tr("the dump declares %1 bytes; the last %2 do not fill a %3-byte block and are not sent")
+                            .arg(declared)
+                            .arg(declared - m_total)
+                            .arg(FirmwareImage::BlockDataLength));
+        m_notes(QStringLiteral("%1: warning: %2\n").arg(QLatin1String(CliApplication::ProgramName), warnings.back()));
     }
     m_timer.start();
     m_progress.Begin(QStringLiteral("update"));
     rwThread::Options options;
     options.imagePath = m_firmware;
+    options.timing = m_timing;
+    options.repeatLimit = MaxRepeats;
+    options.stopWhen = [] { return g_signalled.load(); };
     rwThread worker(m_device, options);
     m_worker = &worker;
     QEventLoop loop;
-    connect(&worker, &rwThread::messageRequested, this, [this](const QString &text) { OnMessage(text); });
+    connect(&worker, &rwThread::ended, this, &UpdateRun::OnEnded);
     connect(&worker, &rwThread::progressPosition, this, &UpdateRun::OnPosition);
     connect(&worker, &rwThread::closeRequested, &loop, &QEventLoop::quit, Qt::QueuedConnection);
-    worker.start();
-    loop.exec();
-    worker.wait();
+    QTimer signalWatch;
+    connect(&signalWatch, &QTimer::timeout, this, &UpdateRun::NoteSignal);
+    {
+        const SignalCatch catcher;
+        signalWatch.start(20);
+        worker.start();
+        loop.exec();
+        worker.wait();
+        NoteSignal();
+    }
     m_worker = nullptr;
     m_progress.Finish();
+    if (m_outcome)
+        outcome = OutcomeFor(*m_outcome, m_device, m_total);
+    outcome.operation = QStringLiteral("update");
+    outcome.file = m_firmware;
     outcome.seconds = double(m_timer.elapsed()) / 1000.0;
-    outcome.bytes = m_done;
-    if (m_gaveUp) {
-        outcome.exitStatus = ExitStatus::Refused;
+    outcome.warnings = warnings;
+    return outcome;
+}
+
+CliOutcome UpdateRun::OutcomeFor(const UpdateOutcome &ended, const QString &device, qint64 total)
+{
+    CliOutcome outcome;
+    outcome.exitStatus = StatusFor(ended.kind);
+    // What the box confirmed, never a position the progress reached.
+    outcome.bytes = ended.bytesConfirmed();
+    switch (ended.kind) {
+    case UpdateOutcome::Kind::Sent:
+        outcome.message = QStringLiteral("%1 bytes of firmware sent").arg(total);
+        break;
+    case UpdateOutcome::Kind::Stopped:
+        outcome.message = Tr("%1: update interrupted after %2 of %3 bytes of firmware; the box holds an incomplete firmware: run the update again")
+                              .arg(device)
+                              .arg(ended.bytesConfirmed())
+                              .arg(total);
+        break;
+    case UpdateOutcome::Kind::EchoGivenUp:
         outcome.message = QStringLiteral("%1: the box answered the block at byte %2 with a wrong echo %3 times; update given up")
-                              .arg(m_device).arg(m_lastBlockStart).arg(MaxRepeats);
-    } else if (!m_message.isEmpty()) {
-        outcome.exitStatus = StatusForMessage(m_message);
-        outcome.message = QStringLiteral("%1: %2").arg(m_device, m_message.trimmed());
-    } else {
-        outcome.bytes = m_total;
-        outcome.message = QStringLiteral("%1 bytes of firmware sent").arg(m_total);
+                              .arg(device)
+                              .arg(ended.bytesConfirmed())
+                              .arg(ended.repeats);
+        break;
+    default:
+        outcome.message = QStringLiteral("%1: %2").arg(device, ended.windowMessage().value_or(UpdateOutcome::Message {}).text.trimmed());
+        break;
     }
     return outcome;
 }
 
-void UpdateRun::OnMessage(const QString &text)
+void UpdateRun::OnEnded(const UpdateOutcome &outcome)
 {
-    if (m_message.isEmpty())
-        m_message = text;
-    if (m_worker)
-        m_worker->messageConfirmed();
+    m_outcome = outcome;
+    if (m_worker && outcome.failed())
+        m_worker->outcomeShown();
 }
 
-// Positions run byte by byte through a block as it is filled; a block sent
-// again starts at the same position as before.
 void UpdateRun::OnPosition(int position)
 {
-    m_done = position;
     const double elapsed = double(m_timer.elapsed()) / 1000.0;
     const double remaining = position > 0 ? elapsed * double(m_total - position) / position : 0.0;
     m_progress.Update(position, m_total, elapsed, remaining);
-    if (position % FirmwareImage::BlockDataLength != 0)
+}
+
+// Said once, at once: the worker has already been told to stop before its next block.
+void UpdateRun::NoteSignal()
+{
+    if (m_signalNoted || !g_signalled.load())
         return;
-    m_repeats = position == m_lastBlockStart ? m_repeats + 1 : 0;
-    m_lastBlockStart = position;
-    if (m_repeats >= MaxRepeats && m_worker && !m_gaveUp) {
-        m_gaveUp = true;
-        m_worker->requestStop();
-    }
+    m_signalNoted = true;
+    m_progress.Finish();
+    m_notes(Tr("%1: update: the box must not be interrupted while a block is on the line; stopping after it\n")
+                .arg(QLatin1String(CliApplication::ProgramName)));
 }

@@ -62,6 +62,18 @@ const QString &CellText::CharOf(quint8 value)
     return texts[value];
 }
 
+quint8 CellText::DigitValue(QChar ch)
+{
+    const char16_t code = ch.unicode();
+    if (code >= u'0' && code <= u'9')
+        return quint8(code - u'0');
+    if (code >= u'A' && code <= u'F')
+        return quint8(code - u'A' + 10);
+    if (code >= u'a' && code <= u'f')
+        return quint8(code - u'a' + 10);
+    return 0;
+}
+
 bool CellText::IsHexDigit(QChar ch)
 {
     const char16_t code = ch.unicode();

@@ -25,4 +25,6 @@ public:
 
     // A hex digit as typed, either case.
     static bool IsHexDigit(QChar ch);
+    // The value of a hex digit (0 to 15); 0 for any other character.
+    static quint8 DigitValue(QChar ch);
 };

@@ -5,9 +5,9 @@
 #include <QFileDevice>
 #include <QIODevice>
 #include <algorithm>
+#include <cerrno>
 
 #ifdef Q_OS_LINUX
-#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
@@ -21,7 +21,8 @@ enum class KernelCopy { Done, Unsupported, Failed };
 // this program's memory. Unsupported when the kernel cannot do it for these
 // two files (another file system, an old kernel) before anything has moved.
 KernelCopy CopyInKernel([[maybe_unused]] int from, [[maybe_unused]] int to, [[maybe_unused]] qint64 bytes,
-                        [[maybe_unused]] bool first, [[maybe_unused]] qint64 &moved, [[maybe_unused]] QString &error)
+                        [[maybe_unused]] bool first, [[maybe_unused]] qint64 &moved, [[maybe_unused]] QString &error,
+                        [[maybe_unused]] int &systemError)
 {
     moved = 0;
 #ifdef Q_OS_LINUX
@@ -38,8 +39,9 @@ KernelCopy CopyInKernel([[maybe_unused]] int from, [[maybe_unused]] int to, [[ma
                                                 || errno == EOPNOTSUPP || errno == EBADF);
         if (first && moved == 0 && unsupported)
             return KernelCopy::Unsupported;
+        systemError = count == 0 ? 0 : errno;
         error = count == 0 ? QStringLiteral("The file ended before the copy was complete")
-                           : QString::fromLocal8Bit(std::strerror(errno));
+                           : QString::fromLocal8Bit(std::strerror(systemError));
         return KernelCopy::Failed;
     }
     return KernelCopy::Done;
@@ -139,7 +141,7 @@ QList<int> ChunkCopy::Reports(qint64 length)
 // Each chunk's report follows once its bytes are there, also when a span
 // fails part-way. Other devices go through a buffer one chunk at a time.
 bool ChunkCopy::Copy(QIODevice &from, QIODevice &to, qint64 length, const Progress &progress, QString *error,
-                     WriteBack writeBack)
+                     WriteBack writeBack, int *systemError)
 {
     const int fromHandle = HandleOf(from);
     const int toHandle = HandleOf(to);
@@ -155,9 +157,12 @@ bool ChunkCopy::Copy(QIODevice &from, QIODevice &to, qint64 length, const Progre
         }
     };
     QString failure;
+    int failureNumber = 0;
     const auto fail = [&] {
         if (error)
             *error = failure;
+        if (systemError)
+            *systemError = failureNumber;
         return false;
     };
 
@@ -170,7 +175,8 @@ bool ChunkCopy::Copy(QIODevice &from, QIODevice &to, qint64 length, const Progre
         target = std::min(length, target > done ? target : done + span);
         qint64 moved = 0;
         clock.start();
-        const KernelCopy result = CopyInKernel(fromHandle, toHandle, target - done, done == 0, moved, failure);
+        const KernelCopy result = CopyInKernel(fromHandle, toHandle, target - done, done == 0, moved, failure,
+                                                   failureNumber);
         if (result == KernelCopy::Unsupported) {
             inKernel = false;
             break;
@@ -195,7 +201,7 @@ bool ChunkCopy::Copy(QIODevice &from, QIODevice &to, qint64 length, const Progre
 
     QByteArray buffer;
     const bool copied = ForEachStep(length, [&](const Step &step) {
-        if (!CopyThroughBuffer(from, to, step.bytes, buffer))
+        if (!CopyThroughBuffer(from, to, step.bytes, buffer, failureNumber))
             return false;
         if (writeBack == WriteBack::Start)
             StartWriteBack(to, toHandle, toStart + done, step.bytes);
@@ -207,14 +213,19 @@ bool ChunkCopy::Copy(QIODevice &from, QIODevice &to, qint64 length, const Progre
 }
 
 // At most one chunk in memory, however many bytes are asked for.
-bool ChunkCopy::CopyThroughBuffer(QIODevice &from, QIODevice &to, qint64 bytes, QByteArray &buffer)
+bool ChunkCopy::CopyThroughBuffer(QIODevice &from, QIODevice &to, qint64 bytes, QByteArray &buffer,
+                                  int &systemError)
 {
     if (buffer.isEmpty())
         buffer.resize(qsizetype(ChunkSize));
     for (qint64 part = 0; bytes > 0; bytes -= part) {
         part = std::min(bytes, ChunkSize);
-        if (from.read(buffer.data(), part) != part || to.write(buffer.constData(), part) != part)
+        errno = 0;
+        if (from.read(buffer.data(), part) != part || to.write(buffer.constData(), part) != part) {
+            // Taken at once, before anything else can change it.
+            systemError = errno;
             return false;
+        }
     }
     return true;
 }

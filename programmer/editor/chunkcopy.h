@@ -50,10 +50,11 @@ public:
 
     // Copies length bytes from the current position of one device to the
     // current position of the other. False at the first short read or write;
-    // error then holds the system's reason when the devices do not know it.
+    // error then holds the system's reason when the devices do not know it,
+    // and systemError the system's error number (errno) where there was one.
     // Between two files on Linux the chunks move inside the kernel.
     static bool Copy(QIODevice &from, QIODevice &to, qint64 length, const Progress &progress,
-                     QString *error = nullptr, WriteBack writeBack = WriteBack::Later);
+                     QString *error = nullptr, WriteBack writeBack = WriteBack::Later, int *systemError = nullptr);
 
 private:
     // Where each reported chunk ends, with its percentage.
@@ -63,6 +64,6 @@ private:
         int percent = 0;
     };
     static QList<ReportPoint> ReportPoints(qint64 length);
-    static bool CopyThroughBuffer(QIODevice &from, QIODevice &to, qint64 bytes, QByteArray &buffer);
+    static bool CopyThroughBuffer(QIODevice &from, QIODevice &to, qint64 bytes, QByteArray &buffer, int &systemError);
     static bool ForEachStep(qint64 length, const std::function<bool(const Step &)> &action);
 };

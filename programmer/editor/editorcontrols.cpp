@@ -110,11 +110,25 @@ void BuildHeaders(EditorControls &c, QWidget *canvas, const Metrics &m, int top)
     c.Label2[EditorControls::Columns] = textHeader;
 }
 
+// A heading with its value beside it, or a heading across the panel.
 void AddInfoRow(QGridLayout *grid, int row, QLabel *heading, QLabel *value)
 {
+    if (!value) {
+        grid->addWidget(heading, row, 0, 1, 2);
+        return;
+    }
     grid->addWidget(heading, row, 0);
-    if (value)
-        grid->addWidget(value, row, 1);
+    grid->addWidget(value, row, 1);
+}
+
+// A heading across the panel with its value under it: long headings and the
+// long page caption do not have to share a line.
+int AddInfoBlock(QGridLayout *grid, int row, QLabel *heading, QLabel *value)
+{
+    grid->addWidget(heading, row, 0, 1, 2);
+    grid->addWidget(value, row + 1, 0, 1, 2);
+    value->setIndent(8);
+    return row + 2;
 }
 
 QWidget *BuildInfoPanel(EditorControls &c, QWidget *canvas)
@@ -131,9 +145,6 @@ QWidget *BuildInfoPanel(EditorControls &c, QWidget *canvas)
     for (QLabel *mode : {c.lblInfo[6], c.lblInfo[7]}) {
         mode->setAlignment(Qt::AlignCenter);
         mode->setAutoFillBackground(true);
-        QPalette colours = mode->palette();
-        colours.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
-        mode->setPalette(colours);
     }
     auto *grid = new QGridLayout(panel);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -145,26 +156,26 @@ QWidget *BuildInfoPanel(EditorControls &c, QWidget *canvas)
     AddInfoRow(grid, 5, c.Label1[1], nullptr);
     AddInfoRow(grid, 6, c.Label1[6], c.lblInfo[2]);
     AddInfoRow(grid, 7, c.Label1[7], c.lblInfo[3]);
-    AddInfoRow(grid, 8, c.Label1[2], c.lblInfo[4]);
-    AddInfoRow(grid, 9, c.Label1[9], c.lblInfo[8]);
-    AddInfoRow(grid, 10, c.Label1[3], c.lblInfo[5]);
-    grid->addWidget(c.lblSelect, 11, 0, 1, 2);
-    grid->setRowStretch(12, 1);
-    grid->addWidget(c.Picture1, 13, 0, 1, 2);
+    int row = AddInfoBlock(grid, 8, c.Label1[2], c.lblInfo[4]);
+    row = AddInfoBlock(grid, row, c.Label1[9], c.lblInfo[8]);
+    row = AddInfoBlock(grid, row, c.Label1[3], c.lblInfo[5]);
+    grid->addWidget(c.lblSelect, row, 0, 1, 2);
+    grid->setRowStretch(row + 1, 1);
+    grid->addWidget(c.Picture1, row + 2, 0, 1, 2);
     return panel;
 }
 
 // As wide as the headings and the widest values need side by side: those of
 // a document of 4 GiB.
-int PanelWidth(const EditorControls &c, QWidget *panel)
+int PanelWidth(const EditorControls &c, QWidget *panel, const QString &pageWord)
 {
     static constexpr std::array<const char *, 9> Widest{"FF", "255", "FFFFFFFF", "4294967295",
-                                                        "13421773 of 13421773", "4294967296", "Hex", "Text",
+                                                        "13421773 %1 13421773", "4294967296", "Hex", "Text",
                                                         "320"};
     QStringList shown;
     for (std::size_t i = 0; i < c.lblInfo.size(); ++i) {
         shown.append(c.lblInfo[i]->text());
-        c.lblInfo[i]->setText(QString::fromLatin1(Widest[i]));
+        c.lblInfo[i]->setText(QString::fromLatin1(Widest[i]).arg(pageWord));
     }
     const int width = panel->minimumSizeHint().width();
     for (std::size_t i = 0; i < c.lblInfo.size(); ++i)
@@ -213,15 +224,25 @@ EditorControls EditorControls::Build(QWidget *canvas, const QFont &paneFont)
     const int panelLeft = c.ScrollBar->geometry().right() + 1 + 2 * Gap;
     MakeLabel(canvas, QStringLiteral("Information"), QStringLiteral("Information"))->move(panelLeft, headingTop);
     QWidget *panel = BuildInfoPanel(c, canvas);
-    panel->setGeometry(panelLeft, paneTop, PanelWidth(c, panel), paneHeight);
+    c.InfoPanel = panel;
+    panel->setGeometry(panelLeft, paneTop, 0, paneHeight);
 
     c.Label7 = MakeLabel(canvas, QStringLiteral("Label7"), QString());
-    const int width = panel->geometry().right() + 1 + Margin;
-    c.Label7->setGeometry(Margin, paneTop + paneHeight + Gap, width - 2 * Margin, m.labelHeight);
+    c.Label7->setGeometry(Margin, paneTop + paneHeight + Gap, 0, m.labelHeight);
     c.lblSums = MakeLabel(canvas, QStringLiteral("lblSums"), QString());
-    c.lblSums->setGeometry(Margin, c.Label7->geometry().bottom() + 1, width - 2 * Margin, m.labelHeight);
-    canvas->setFixedSize(width, c.lblSums->geometry().bottom() + 1 + Margin);
+    c.lblSums->setGeometry(Margin, c.Label7->geometry().bottom() + 1, 0, m.labelHeight);
+    c.FitInfoPanel(QStringLiteral("of"));
     return c;
+}
+
+void EditorControls::FitInfoPanel(const QString &pageWord)
+{
+    QWidget *canvas = InfoPanel->parentWidget();
+    InfoPanel->resize(PanelWidth(*this, InfoPanel, pageWord), InfoPanel->height());
+    const int width = InfoPanel->geometry().right() + 1 + Margin;
+    Label7->resize(width - 2 * Margin, Label7->height());
+    lblSums->resize(width - 2 * Margin, lblSums->height());
+    canvas->setFixedSize(width, lblSums->geometry().bottom() + 1 + Margin);
 }
 
 QPoint EditorControls::ColumnMarkerPos(int col) const

@@ -39,6 +39,10 @@ struct EditorControls
     // row of a pane whose top edge is given.
     QPoint ColumnMarkerPos(int col) const;
     int RowMarkerTop(int paneTop, int rowHeight, int row) const;
+    // Widens the information panel, and the window with it, so that its
+    // headings as they now read and the widest values (those of a 4 GiB
+    // document, with the page word given) fit side by side.
+    void FitInfoPanel(const QString &pageWord);
 
     GridSurface *PicOffSet = nullptr;
     GridSurface *PicHex = nullptr;
@@ -57,4 +61,6 @@ struct EditorControls
     // Under the status line: sums and CRCs of the document, and the number
     // of bytes that differ from a compared file.
     QLabel *lblSums = nullptr;
+    // The information panel that holds Label1, lblInfo and lblSelect.
+    QWidget *InfoPanel = nullptr;
 };

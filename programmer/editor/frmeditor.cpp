@@ -129,6 +129,8 @@ void frmEditor::LoadCaptions()
     m_controls.Label2[EditorControls::Columns]->setText(m_texts.textPaneHeader);
     m_mn->setTitle(m_texts.fileMenu);
     m_sm1->setText(m_texts.openItem);
+    // The headings may be longer than the built-in ones.
+    m_controls.FitInfoPanel(m_texts.messages.at(EditorTexts::PageWord));
 }
 
 // The state of a window without a document: after loading, and after Done.
@@ -142,7 +144,7 @@ void frmEditor::ShowNoDocument()
     m_comparer.reset();
     m_differenceCount = 0;
     m_checksums = Checksums();
-    m_anchor = 0;
+    m_selection.Clear();
     m_selectionShown = false;
     m_page = PageLayout();
     m_modified = false;
@@ -150,6 +152,9 @@ void frmEditor::ShowNoDocument()
     m_currentFile.clear();
     m_format = ImageFormat::Raw;
     m_header.clear();
+    m_sparse = false;
+    m_given = GivenPositions();
+    m_savedGiven = GivenPositions();
     for (int i : {0, 1, 2, 3})
         m_controls.lblInfo[std::size_t(i)]->setText(QStringLiteral("00 "));
     m_controls.lblInfo[4]->setText(m_texts.EmptyPageCaption());
@@ -182,6 +187,7 @@ void frmEditor::ShowNoDocument()
     for (int i : {6, 7}) {
         QPalette colours = m_controls.lblInfo[std::size_t(i)]->palette();
         colours.setColor(QPalette::WindowText, text);
+        colours.setColor(QPalette::Window, palette().color(QPalette::Window));
         m_controls.lblInfo[std::size_t(i)]->setPalette(colours);
     }
 }
@@ -239,6 +245,7 @@ void frmEditor::FillGrid()
     for (GridSurface *pane : panes)
         pane->setUpdatesEnabled(updatesWereEnabled);
     ShowScrollPosition();
+    ShowSelectedByte();
 }
 
 void frmEditor::DrawOffsets()

@@ -9,12 +9,15 @@
 #include "formats/imageformat.h"
 #include "formats/imagereadresult.h"
 #include "editor/findpattern.h"
+#include "editor/givenpositions.h"
 #include "editor/editortexts.h"
 #include "editor/pagelayout.h"
+#include "editor/selection.h"
 #include "editor/workdocument.h"
 
 #include <QMainWindow>
 #include <QColor>
+#include <QDateTime>
 #include <QPointer>
 #include <memory>
 
@@ -49,6 +52,12 @@ public:
     // A text format (Intel HEX, S-record) is decoded; the document is then
     // written back in that format.
     bool OpenFile(const QString &FileName, ImageFormat format = ImageFormat::Raw);
+    // Opens the file as File > Open does once a file is chosen: after the
+    // question about a modified document, with the page shown, the panes and
+    // commands ready and the focus in the hex pane. False when it did not open.
+    bool OpenDocument(const QString &FileName, ImageFormat format = ImageFormat::Raw);
+    // The way another window hands a file to an editor it shows.
+    static void OpenIn(QWidget *editor, const QString &path);
     void SaveData(int R, int c);
     void MoveNextLine();
     void MoveNextPage();
@@ -77,13 +86,9 @@ public:
     qint64 CurrentPosition() const;
     // The selected bytes: from the anchor of a Shift movement to the current
     // byte, or the current byte alone.
-    struct Range
-    {
-        qint64 first = 0;
-        qint64 count = 0;
-    };
+    using Range = ::Selection::Range;
     Range Selection() const;
-    bool HasSelection() const { return m_anchor > 0; }
+    bool HasSelection() const { return m_selection.IsActive(); }
     qint64 DifferenceCount() const { return m_differenceCount; }
     const Checksums &Sums() const { return m_checksums; }
     // The page moves, if it must, so that the byte at the position is the
@@ -160,6 +165,7 @@ private:
     void SumsComputed();
     void RunFind(qint64 start, bool forward);
     void RunDifference(bool forward);
+    QString LengthNote() const;
     bool AskPattern();
     QStringList EditorFilters() const;
     void ShowInformation(const QString &text, bool warning);
@@ -185,6 +191,16 @@ private:
     void ShowFileProblem(const QString &FileName);
     bool WriteDocument(const QString &path, WorkDocument::Tail tail, ImageFormat format);
     void ShowSaveError(const QString &path);
+    // The size and time of the file as it was opened or last saved.
+    void RememberFileStamp(const QString &path);
+    // Whether a save may write over the file: it has not changed since it
+    // was opened or saved, or the user says to overwrite it.
+    enum class DiskChange { Overwrite, SaveElsewhere, Keep };
+    DiskChange AskIfChangedOnDisk();
+    // Save As from its dialog on; true once the document is saved.
+    bool SaveUnderNewName();
+    // Save As's name with the filter's extension when it has none.
+    QString WithExtension(const QString &path, const QString &filter, ImageFormat format) const;
     void StoreLastDir(const QString &FileName);
 
     void MovePreviousPage();
@@ -198,7 +214,13 @@ private:
     void grid2_EnterCell(int Row, int Col);
     void grid1_LeaveCell(int OldRow, int OldCol);
     void ShowCell(int row, int col, int paneTop);
+    // "Selected Byte": the current cell's text and its value.
+    void ShowSelectedByte();
+    void ShowSelectedByte(int row, int col);
     void CompleteHalfByte(int row, int col);
+    // Writes the byte of cell (R, c) into the document: the one way a byte
+    // from either pane gets there.
+    void WriteCell(int R, int c, quint8 value);
 
     void PicHex_KeyDown(int key, Qt::KeyboardModifiers shift);
     void PicHex_KeyPress(const QString &text);
@@ -220,8 +242,7 @@ private:
     std::unique_ptr<FileComparer> m_comparer;
     qint64 m_differenceCount = 0;
     qint64 m_lastChange = 0;
-    // Where a Shift movement started the selection; 0 for none.
-    qint64 m_anchor = 0;
+    ::Selection m_selection;
     bool m_selectionShown = false;
     FindPattern m_pattern;
     bool m_hasPattern = false;
@@ -247,9 +268,16 @@ private:
     // not typed.
     bool m_commandKey = false;
     QString m_currentFile;
+    qint64 m_fileSize = -1;
+    QDateTime m_fileTime;
     // How the current file is written, and an S-record file's header text.
     ImageFormat m_format = ImageFormat::Raw;
     QString m_header;
+    // A text file may leave positions out: those it gave and those changed
+    // since are what a save writes, as of now and as of the last save.
+    bool m_sparse = false;
+    GivenPositions m_given;
+    GivenPositions m_savedGiven;
     bool m_fileLoaded = false;
     // A copy in or a write-back is running; input is held off meanwhile.
     bool m_busy = false;

@@ -140,8 +140,32 @@ QStringList frmEditor::EditorFilters() const
 
 void frmEditor::SaveAs()
 {
-    if (!ReadyForCommand())
-        return;
+    if (ReadyForCommand())
+        SaveUnderNewName();
+}
+
+// A name without an extension gets the one of the chosen filter, so that
+// the file shows under that filter when it is opened again.
+QString frmEditor::WithExtension(const QString &path, const QString &filter, ImageFormat format) const
+{
+    const QFileInfo info(path);
+    if (!info.suffix().isEmpty() || info.fileName().endsWith(QLatin1Char('.')))
+        return path;
+    if (format != ImageFormat::Raw)
+        return path + QLatin1Char('.') + ImageFormats::defaultSuffix(format, m_document.Length());
+    const qsizetype open = filter.lastIndexOf(QLatin1Char('('));
+    const QString patterns = open < 0 ? filter : filter.mid(open + 1).section(QLatin1Char(')'), 0, 0);
+    const QString first = patterns.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+    if (!first.startsWith(QLatin1String("*.")))
+        return path;
+    const QString extension = first.mid(2);
+    if (extension.isEmpty() || extension.contains(QLatin1Char('*')) || extension.contains(QLatin1Char('?')))
+        return path;
+    return path + QLatin1Char('.') + extension;
+}
+
+bool frmEditor::SaveUnderNewName()
+{
     Dialogs::FileRequest request;
     request.mode = Dialogs::FileRequest::Mode::Save;
     request.title = windowTitle();
@@ -150,13 +174,22 @@ void frmEditor::SaveAs()
     request.mustExist = false;
     const std::optional<Dialogs::ChosenFile> chosen = m_dialogs.chooseFileAndFilter(this, request);
     if (!chosen || chosen->path.trimmed().isEmpty())
-        return;
-    const QString &name = chosen->path;
-    if (!WriteDocument(name, WorkDocument::Tail::Drop, ImageFormats::fromFilter(chosen->filter)))
-        return;
+        return false;
+    const ImageFormat format = ImageFormats::fromFilter(chosen->filter);
+    const QString name = WithExtension(chosen->path, chosen->filter, format);
+    // The dialog asked about the name it handed back, not about this one.
+    if (name != chosen->path && QFileInfo::exists(name)) {
+        const Dialogs::Message question{windowTitle(), Quoted(name) + QLatin1Char(' ') + tr("already exists. Replace it?"),
+                                        Dialogs::Icon::Question, Dialogs::Buttons::YesNo, Dialogs::Answer::No};
+        if (m_dialogs.message(this, question) != Dialogs::Answer::Yes)
+            return false;
+    }
+    if (!WriteDocument(name, WorkDocument::Tail::Drop, format))
+        return false;
     StoreLastDir(name);
     m_currentFile = name;
     m_controls.Label7->setText(QDir::toNativeSeparators(name));
+    return true;
 }
 
 // Back to the state of the last save, through the history when it can.
@@ -177,6 +210,7 @@ void frmEditor::Revert()
             return;
         m_session.Reset();
     }
+    m_given = m_savedGiven;
     m_modified = m_session.IsModified();
     FillGrid();
     GoToPosition(position);
@@ -220,6 +254,13 @@ void frmEditor::GoToOffset()
         return;
     m_gotoText = answer->text;
     const auto result = OffsetParser::Parse(answer->text, CurrentPosition() - 1, m_document.Length());
+    if (result.error == OffsetParser::Error::NotANumber || result.error == OffsetParser::Error::Empty) {
+        ShowInformation(tr("\"%1\" is not a number. Give the offset in decimal (496), in hex with 0x or h "
+                           "(0x1F0, 1F0h), or from here with a sign (+16, -0x10).")
+                            .arg(answer->text),
+                        true);
+        return;
+    }
     if (!result.ok()) {
         ShowInformation(QStringLiteral("\"%1\" is not an offset in this file (0 to %2).")
                             .arg(answer->text).arg(m_document.Length() - 1), true);
@@ -291,6 +332,9 @@ void frmEditor::RunFind(qint64 start, bool forward)
     switch (result.status) {
     case Finder::Status::Found:
         GoToPosition(result.position);
+        // The whole match is selected, the cursor on its first byte.
+        m_selection.SetAnchor(result.position + m_pattern.Length() - 1);
+        ColourPage();
         if (result.wrapped)
             ShowInformation(forward ? QStringLiteral("The search went on from the start of the file.")
                                     : QStringLiteral("The search went on from the end of the file."),
@@ -332,7 +376,9 @@ void frmEditor::CompareWithFile()
         return;
     }
     m_comparer = std::move(comparer);
-    m_differenceCount = count.value;
+    // Bytes the other file has beyond the document's end cannot be walked
+    // to; they are named apart, as the difference in length.
+    m_differenceCount = count.value - qMax<qint64>(0, m_comparer->OtherLength() - m_comparer->DocumentLength());
     ColourPage();
     ShowSums();
 }
@@ -361,6 +407,31 @@ void frmEditor::RunDifference(bool forward)
             [&](qint64 done, qint64 total) { return ScanProgressed(busy, done, total); });
         m_controls.Picture1->hide();
     }
-    if (result.status == FileComparer::Status::Found && result.value <= m_document.Length())
+    if (result.status == FileComparer::Status::Found && result.value <= m_document.Length()) {
         GoToPosition(result.value);
+        return;
+    }
+    if (result.status == FileComparer::Status::Found || result.status == FileComparer::Status::NotFound) {
+        QString text = forward ? tr("No difference after this byte.") : tr("No difference before this byte.");
+        if (forward && !LengthNote().isEmpty())
+            text += QLatin1Char(' ') + LengthNote();
+        ShowInformation(text, false);
+    } else if (result.status == FileComparer::Status::Failed) {
+        ShowInformation(m_comparer->ErrorString(), true);
+    }
+}
+
+// Where the compared file's length differs from the document's.
+QString frmEditor::LengthNote() const
+{
+    if (!m_comparer)
+        return {};
+    const qint64 mine = m_comparer->DocumentLength();
+    const qint64 theirs = m_comparer->OtherLength();
+    if (theirs > mine)
+        return tr("The file is %1 bytes longer: it goes on after offset %2, the document's end.")
+            .arg(theirs - mine).arg(mine - 1);
+    if (theirs < mine)
+        return tr("The file is %1 bytes shorter: it ends before offset %2.").arg(mine - theirs).arg(theirs);
+    return {};
 }

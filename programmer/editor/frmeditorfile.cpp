@@ -45,18 +45,34 @@ void frmEditor::sm1_Click()
     const QString name = chosen->path.section(QChar(u'\0'), 0, 0);
     const ImageFormat format = ImageFormats::fromFilter(chosen->filter);
     StoreLastDir(name);
-    if (m_document.Probe(name) != WorkDocument::Problem::None) {
-        ShowFileProblem(name);
-        return;
+    OpenDocument(name, format);
+}
+
+bool frmEditor::OpenDocument(const QString &FileName, ImageFormat format)
+{
+    if (m_busy)
+        return false;
+    if (m_fileLoaded)
+        CompleteHalfByte(m_grid1->Row(), m_grid1->Col());
+    if (m_document.Probe(FileName) != WorkDocument::Problem::None) {
+        ShowFileProblem(FileName);
+        return false;
     }
-    if (!SaveIfWanted(true) || !OpenFile(name, format))
-        return;
+    if (!SaveIfWanted(true) || !OpenFile(FileName, format))
+        return false;
     FillGrid();
     EnableEditing();
     m_grid1->Reset();
     m_grid2->Reset();
     m_controls.PicHex->setFocus();
     ShowCell(m_grid1->Row(), m_grid1->Col(), m_controls.PicOffSet->y());
+    return true;
+}
+
+void frmEditor::OpenIn(QWidget *editor, const QString &path)
+{
+    if (auto *window = qobject_cast<frmEditor *>(editor))
+        window->OpenDocument(path);
 }
 
 // The folder of the chosen file, whatever other folders on its path are named.
@@ -97,8 +113,12 @@ bool frmEditor::OpenFile(const QString &FileName, ImageFormat format)
         return false;
     }
     m_currentFile = FileName;
+    RememberFileStamp(FileName);
     m_format = format;
     m_header = QString::fromLatin1(image.header);
+    m_sparse = format != ImageFormat::Raw;
+    m_given = GivenPositions(image.given);
+    m_savedGiven = m_given;
     m_fileLoaded = true;
     m_modified = false;
     m_page.setPagePointer(1);
@@ -110,7 +130,7 @@ bool frmEditor::OpenFile(const QString &FileName, ImageFormat format)
     m_session.Reset();
     m_comparer.reset();
     m_differenceCount = 0;
-    m_anchor = 0;
+    m_selection.Clear();
     ComputeSums();
     ShowWarnings(FileName, image.warnings);
     return true;
@@ -120,7 +140,7 @@ bool frmEditor::OpenFile(const QString &FileName, ImageFormat format)
 // message names the file, the line and the column.
 bool frmEditor::DecodeFile(const QString &FileName, ImageFormat format, ImageReadResult &image)
 {
-    image = ImageFile::read(FileName, format);
+    image = ImageFile::read(FileName, format, -1, ImageBuilder::GapWording::NotInFile);
     if (image.ok())
         return true;
     m_dialogs.message(this, {QString::fromLatin1(Global::ProgramTitle),
@@ -167,7 +187,43 @@ bool frmEditor::SaveFile()
 {
     if (!m_fileLoaded || !m_modified)
         return true;
+    switch (AskIfChangedOnDisk()) {
+    case DiskChange::Overwrite: break;
+    case DiskChange::SaveElsewhere: return SaveUnderNewName();
+    case DiskChange::Keep: return false;
+    }
     return WriteDocument(m_currentFile, WorkDocument::Tail::Keep, m_format);
+}
+
+void frmEditor::RememberFileStamp(const QString &path)
+{
+    const QFileInfo info(path);
+    m_fileSize = info.exists() ? info.size() : -1;
+    m_fileTime = info.exists() ? info.lastModified() : QDateTime();
+}
+
+// Another program may have written the file while it was open here; its
+// changes are not lost without the user's word.
+frmEditor::DiskChange frmEditor::AskIfChangedOnDisk()
+{
+    const QFileInfo info(m_currentFile);
+    const qint64 size = info.exists() ? info.size() : -1;
+    const QDateTime time = info.exists() ? info.lastModified() : QDateTime();
+    if (size == m_fileSize && time == m_fileTime)
+        return DiskChange::Overwrite;
+    const QString text =
+        Quoted(m_currentFile) + QLatin1Char(' ')
+        + tr("has changed on disk since you opened it.\n\n"
+             "Overwrite it with the editor's document (Yes), or save under another name (No)?");
+    const Dialogs::Message question{windowTitle(), text, Dialogs::Icon::Exclamation, Dialogs::Buttons::YesNoCancel,
+                                    Dialogs::Answer::No};
+    switch (m_dialogs.message(this, question)) {
+    case Dialogs::Answer::Yes: return DiskChange::Overwrite;
+    case Dialogs::Answer::No: return DiskChange::SaveElsewhere;
+    case Dialogs::Answer::Ok:
+    case Dialogs::Answer::Cancel: break;
+    }
+    return DiskChange::Keep;
 }
 
 // The one way the document reaches a file, with its progress; afterwards
@@ -178,6 +234,13 @@ bool frmEditor::WriteDocument(const QString &path, WorkDocument::Tail tail, Imag
     if (!saved)
         return false;
     m_format = format;
+    // A raw file gives every position.
+    if (format == ImageFormat::Raw) {
+        m_sparse = false;
+        m_given = GivenPositions();
+    }
+    m_savedGiven = m_given;
+    RememberFileStamp(path);
     m_session.MarkSaved();
     m_modified = false;
     ColourPage();
@@ -209,7 +272,10 @@ bool frmEditor::WriteImage(const QString &path, ImageFormat format)
     bool read = false;
     const bool written = m_document.UseBytes([&](QByteArrayView bytes) {
         read = true;
-        return ImageFile::write(path, bytes, format, {m_header}, &why);
+        ImageWriteOptions options{m_header};
+        if (m_sparse)
+            options.spans = m_given.spans();
+        return ImageFile::write(path, bytes, format, options, &why);
     });
     if (written)
         return true;
@@ -222,11 +288,18 @@ bool frmEditor::WriteImage(const QString &path, ImageFormat format)
     return false;
 }
 
+// The error's number and what it means, then what was kept: the file is as
+// it was and the changes are still in the editor.
 void frmEditor::ShowSaveError(const QString &path)
 {
-    const QString text = QStringLiteral("%1\n%2 %3: %4")
-                             .arg(m_document.ErrorCode())
-                             .arg(m_texts.messages.at(EditorTexts::NotSaved), Quoted(path), m_document.ErrorString());
+    const int code = m_document.SystemError() != 0 ? m_document.SystemError() : m_document.ErrorCode();
+    const QString reason = WorkDocument::Describe(m_document.SystemError(), m_document.ErrorString());
+    const QString kept = QFileInfo::exists(path) ? tr("The file %1 is as it was; the changes are still here in the "
+                                                      "editor.").arg(Quoted(path))
+                                                 : tr("No file was made; the changes are still here in the editor.");
+    const QString text = QStringLiteral("%1\n%2 %3: %4\n\n%5")
+                             .arg(code)
+                             .arg(m_texts.messages.at(EditorTexts::NotSaved), Quoted(path), reason, kept);
     m_dialogs.message(this, {QString::fromLatin1(Global::ProgramTitle), text, Dialogs::Icon::Exclamation,
                              Dialogs::Buttons::Ok});
 }

@@ -82,14 +82,28 @@ void frmEditor::ShowCell(int row, int col, int paneTop)
 {
     m_controls.Sign[0]->move(m_controls.ColumnMarkerPos(col));
     m_controls.Sign[1]->move(m_controls.Sign[1]->x(), m_controls.RowMarkerTop(paneTop, m_rowHeight, row));
-    const QString text = m_grid1->Value(row, col);
-    m_controls.lblInfo[0]->setText(text);
-    m_controls.lblInfo[1]->setText(QString::number(CellText::HexToByte(text)));
+    ShowSelectedByte(row, col);
     const qint64 offset = m_page.Position(row, col) - 1;
     m_controls.lblInfo[2]->setText(QString::number(offset, 16).toUpper());
     m_controls.lblInfo[3]->setText(QString::number(offset));
-    if (m_anchor > 0 || m_selectionShown)
+    if (m_selection.IsActive() || m_selectionShown)
         ColourPage();
+}
+
+// Follows every change of the byte under the cursor: typing, Fill, Paste,
+// Undo, as well as every move.
+void frmEditor::ShowSelectedByte()
+{
+    ShowSelectedByte(m_grid1->Row(), m_grid1->Col());
+}
+
+void frmEditor::ShowSelectedByte(int row, int col)
+{
+    if (!m_fileLoaded)
+        return;
+    const QString text = m_grid1->Value(row, col);
+    m_controls.lblInfo[0]->setText(text);
+    m_controls.lblInfo[1]->setText(QString::number(CellText::HexToByte(text)));
 }
 
 void frmEditor::grid1_LeaveCell(int OldRow, int OldCol)
@@ -103,14 +117,19 @@ void frmEditor::CompleteHalfByte(int row, int col)
 {
     if (!m_fileLoaded || m_grid1->Value(row, col).size() != 1)
         return;
-    m_grid1->setValue(row, col, QLatin1Char('0') + m_grid1->Value(row, col));
-    SaveData(row, col);
+    const QChar digit = m_grid1->Value(row, col).at(0);
+    m_grid1->setValue(row, col, QLatin1Char('0') + digit);
+    WriteCell(row, col, CellText::DigitValue(digit));
 }
 
 void frmEditor::SaveData(int R, int c)
 {
+    WriteCell(R, c, CellText::HexToByte(m_grid1->Value(R, c)));
+}
+
+void frmEditor::WriteCell(int R, int c, quint8 value)
+{
     const qint64 position = R * PageLayout::BytesPerRow + m_grid1->Pointer() + c;
-    const quint8 value = CellText::HexToByte(m_grid1->Value(R, c));
     if (!m_session.Write(position, QByteArray(1, char(value)))) {
         const QString text = QStringLiteral("%1\n%2").arg(m_document.ErrorCode()).arg(m_document.ErrorString());
         m_dialogs.message(this, {QString::fromLatin1(Global::ProgramTitle), text, Dialogs::Icon::Exclamation,
@@ -119,6 +138,7 @@ void frmEditor::SaveData(int R, int c)
     }
     m_modified = m_session.IsModified();
     ColourPage();
+    ShowSelectedByte();
     ShowSums();
 }
 
@@ -174,13 +194,16 @@ void frmEditor::PicHex_KeyPress(const QString &text)
     if (CellText::IsHexDigit(ch)) {
         const QString old = m_grid1->Value(r, c);
         if (old.size() < 2) {
+            // The byte is the half typed before and this digit.
+            const quint8 high = old.isEmpty() ? 0 : CellText::DigitValue(old.at(0));
             m_grid1->setValue(r, c, old + ch);
-            SaveData(r, c);
+            WriteCell(r, c, quint8(high << 4 | CellText::DigitValue(ch)));
         } else {
             // The first digit of a new byte shows alone; the file keeps the old byte.
             m_grid1->setValue(r, c, QString(ch));
         }
         m_grid2->setValue(r, c, CellText::CharOf(CellText::HexToByte(m_grid1->Value(r, c))));
+        ShowSelectedByte();
     } else if (code == Carriage) {
         CompleteHalfByte(r, c);
     }
@@ -196,7 +219,7 @@ void frmEditor::PicText_KeyPress(const QString &text)
     const int c = m_grid2->Col();
     m_grid2->setValue(r, c, CellText::CharOf(quint8(code)));
     m_grid1->setValue(r, c, CellText::HexOf(quint8(code)));
-    SaveData(r, c);
+    WriteCell(r, c, quint8(code));
 }
 
 void frmEditor::PicHex_GotFocus()
@@ -221,7 +244,9 @@ void frmEditor::PicText_GotFocus()
     ShowEditMode(false);
 }
 
-// The word of the active pane is drawn in the window's background colour.
+// The word of the active pane is drawn in the window's background colour,
+// on the window's text colour: it stands out inverted instead of looking
+// disabled. The other word is drawn as any text of the window.
 void frmEditor::ShowEditMode(bool hexActive)
 {
     const QColor background = palette().color(QPalette::Window);
@@ -231,6 +256,7 @@ void frmEditor::ShowEditMode(bool hexActive)
         QLabel *label = m_controls.lblInfo[std::size_t(i)];
         QPalette colours = label->palette();
         colours.setColor(QPalette::WindowText, active ? background : text);
+        colours.setColor(QPalette::Window, active ? text : background);
         label->setPalette(colours);
     }
 }

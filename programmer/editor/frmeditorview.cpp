@@ -42,10 +42,7 @@ qint64 frmEditor::CurrentPosition() const
 
 frmEditor::Range frmEditor::Selection() const
 {
-    const qint64 current = CurrentPosition();
-    if (m_anchor <= 0)
-        return {current, current > 0 ? 1 : 0};
-    return {qMin(m_anchor, current), qAbs(m_anchor - current) + 1};
+    return m_selection.RangeAt(CurrentPosition());
 }
 
 Grid *frmEditor::ActiveGrid() const
@@ -73,6 +70,8 @@ void frmEditor::OnChange(qint64 position, QByteArrayView before, QByteArrayView 
     if (m_comparer)
         m_differenceCount += m_comparer->CountChange(position, before, after);
     m_lastChange = position;
+    if (m_sparse)
+        m_given.add(position - 1, position - 1 + after.size());
 }
 
 // The document is read on a thread of its own; the sums line says how far
@@ -107,16 +106,21 @@ void frmEditor::ShowSums()
                        ? QStringLiteral("Sum-8, Sum-16, CRC-16, CRC-32: computing... %1 %").arg(m_pass.Done() * 100 / length)
                        : QStringLiteral("Sum-8: %1   Sum-16: %2   CRC-16: %3   CRC-32: %4")
                              .arg(hex(v.sum8, 2), hex(v.sum16, 4), hex(v.crc16, 4), hex(v.crc32, 8));
-    if (m_comparer)
+    if (m_comparer) {
         text += QStringLiteral("   Differences: %1").arg(m_differenceCount);
+        const qint64 mine = m_comparer->DocumentLength();
+        const qint64 theirs = m_comparer->OtherLength();
+        if (theirs != mine)
+            text += QLatin1Char(' ') + (theirs > mine ? tr("(the file is %1 bytes longer)").arg(theirs - mine)
+                                                      : tr("(the file is %1 bytes shorter)").arg(mine - theirs));
+    }
     m_controls.lblSums->setText(text);
 }
 
 QColor frmEditor::CellColour(qint64 position, const QBitArray &changed, const QBitArray &differs) const
 {
-    const Range selection = Selection();
     const qint64 index = position - m_page.PagePointer();
-    if (m_anchor > 0 && position >= selection.first && position < selection.first + selection.count)
+    if (m_selection.IsActive() && Selection().Contains(position))
         return SelectedColour;
     if (index < differs.size() && differs.testBit(index))
         return DifferentColour;
@@ -141,7 +145,7 @@ void frmEditor::ColourPage()
             m_grid2->setCellBackground(r, c, colour);
         }
     }
-    m_selectionShown = m_anchor > 0;
+    m_selectionShown = m_selection.IsActive();
 }
 
 // Shift with a movement key or a click starts or stretches the selection; a
@@ -154,18 +158,16 @@ bool frmEditor::FilterPaneEvent(QObject *, QEvent *event)
         const auto *key = static_cast<QKeyEvent *>(event);
         if (!IsMovementKey(key->key()))
             return false;
-        if (key->modifiers() & Qt::ShiftModifier) {
-            if (m_anchor == 0)
-                m_anchor = CurrentPosition();
-        } else {
-            m_anchor = 0;
-        }
+        if (key->modifiers() & Qt::ShiftModifier)
+            m_selection.StretchFrom(CurrentPosition());
+        else
+            m_selection.Clear();
     } else if (event->type() == QEvent::MouseButtonPress) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (!(mouse->modifiers() & Qt::ShiftModifier) || mouse->button() != Qt::LeftButton)
-            m_anchor = 0;
-        else if (m_anchor == 0)
-            m_anchor = CurrentPosition();
+            m_selection.Clear();
+        else
+            m_selection.StretchFrom(CurrentPosition());
     } else if (event->type() == QEvent::Wheel) {
         const int steps = static_cast<QWheelEvent *>(event)->angleDelta().y() / WheelStep;
         ScrollByRows(-qint64(steps) * WheelRowsPerStep);
@@ -253,7 +255,7 @@ void frmEditor::Paste()
     const Range before{position, bytes.size()};
     if (!m_session.Write(position, bytes))
         return;
-    m_anchor = 0;
+    m_selection.Clear();
     m_modified = m_session.IsModified();
     FillGrid();
     GoToPosition(before.first);

@@ -2,8 +2,10 @@
 
 #include "editor/filerelease.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
 #include <utility>
 
 WorkDocument::WorkDocument(PathSource workPath)
@@ -146,19 +148,40 @@ bool WorkDocument::Write(qint64 position, QByteArrayView bytes)
     return true;
 }
 
+QString WorkDocument::Describe(int systemError, const QString &otherwise)
+{
+    switch (systemError) {
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+    case ENOSPC:
+        return QCoreApplication::translate("WorkDocument", "the disk is full");
+    case EFBIG:
+        return QCoreApplication::translate("WorkDocument", "the file is larger than the disk or the system allows");
+    default:
+        break;
+    }
+    return otherwise;
+}
+
 bool WorkDocument::SaveTo(const QString &userFile, const ChunkCopy::Progress &progress, Tail tail)
 {
     m_problem = Problem::None;
+    m_systemError = 0;
     if (!IsOpen() || !m_work.seek(0))
         return Fail(Problem::SaveFailed, m_work);
     QSaveFile target(userFile);
     // Writing straight into the file would not be safe; a folder we may not
     // write in makes the save fail instead.
     target.setDirectWriteFallback(false);
-    if (!target.open(QIODevice::WriteOnly))
+    errno = 0;
+    if (!target.open(QIODevice::WriteOnly)) {
+        m_systemError = errno;
         return Fail(Problem::SaveFailed, target);
+    }
     QString reason;
-    if (!ChunkCopy::Copy(m_work, target, m_length, progress, &reason, ChunkCopy::WriteBack::Start)) {
+    if (!ChunkCopy::Copy(m_work, target, m_length, progress, &reason, ChunkCopy::WriteBack::Start,
+                         &m_systemError)) {
         FailCopy(Problem::SaveFailed, target, m_work, reason);
         target.cancelWriting();
         return false;
@@ -169,8 +192,11 @@ bool WorkDocument::SaveTo(const QString &userFile, const ChunkCopy::Progress &pr
     }
     // The old file's blocks are freed after the save, not during the rename.
     const FileRelease::Hold oldFile(userFile);
-    if (!target.commit())
+    errno = 0;
+    if (!target.commit()) {
+        m_systemError = errno;
         return Fail(Problem::SaveFailed, target);
+    }
     return true;
 }
 
@@ -185,7 +211,8 @@ bool WorkDocument::CopyTail(const QString &userFile, QFileDevice &target)
     if (!current.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return Fail(Problem::SaveFailed, current);
     QString reason;
-    if (!current.seek(m_length) || !ChunkCopy::Copy(current, target, tail, nullptr, &reason))
+    if (!current.seek(m_length)
+        || !ChunkCopy::Copy(current, target, tail, nullptr, &reason, ChunkCopy::WriteBack::Later, &m_systemError))
         return FailCopy(Problem::SaveFailed, current, target, reason);
     return true;
 }

@@ -66,6 +66,12 @@ public:
 
     Problem LastProblem() const { return m_problem; }
     int ErrorCode() const { return m_errorCode; }
+    // The system's error number (errno) of the last failed save; 0 when
+    // there was none to tell.
+    int SystemError() const { return m_systemError; }
+    // What a system error means for a save, in the user's words ("the disk
+    // is full"); otherwise the text given.
+    static QString Describe(int systemError, const QString &otherwise);
     QString ErrorString() const { return m_errorString; }
 
 private:
@@ -81,5 +87,6 @@ private:
     qint64 m_length = 0;
     Problem m_problem = Problem::None;
     int m_errorCode = 0;
+    int m_systemError = 0;
     QString m_errorString;
 };

@@ -10,18 +10,25 @@ namespace {
 
 constexpr char Erased = '\xff';
 
-QString gapText(qint64 first, qint64 last)
+QString gapTail(ImageBuilder::GapWording wording)
+{
+    return wording == ImageBuilder::GapWording::Programmed ? QStringLiteral(", programmed as FFh") : QString();
+}
+
+QString gapText(qint64 first, qint64 last, ImageBuilder::GapWording wording)
 {
     if (first == last)
-        return QStringLiteral("position %1 not in the file, programmed as FFh").arg(HexRecordText::address(first));
-    return QStringLiteral("positions %1..%2 not in the file, programmed as FFh")
-        .arg(HexRecordText::address(first), HexRecordText::address(last));
+        return QStringLiteral("position %1 not in the file").arg(HexRecordText::address(first)) + gapTail(wording);
+    return QStringLiteral("positions %1..%2 not in the file")
+               .arg(HexRecordText::address(first), HexRecordText::address(last))
+           + gapTail(wording);
 }
 
 } // namespace
 
-ImageBuilder::ImageBuilder(qint64 sizeLimit)
+ImageBuilder::ImageBuilder(qint64 sizeLimit, GapWording wording)
     : m_sizeLimit(sizeLimit < 0 ? -1 : std::min(sizeLimit, MaxImageBytes))
+    , m_wording(wording)
 {
 }
 
@@ -136,7 +143,7 @@ void ImageBuilder::reportGaps(QStringList &warnings) const
     qint64 missing = 0;
     const auto addGap = [&](qint64 first, qint64 end) {
         if (gaps++ < MaxGapWarnings)
-            warnings.append(gapText(first, end - 1));
+            warnings.append(gapText(first, end - 1, m_wording));
         else
             missing += end - first;
     };
@@ -148,7 +155,8 @@ void ImageBuilder::reportGaps(QStringList &warnings) const
     if (position < m_image.size())
         addGap(position, m_image.size());
     if (gaps > MaxGapWarnings) {
-        warnings.append(QStringLiteral("%1 more ranges (%2 positions) not in the file, programmed as FFh")
-                            .arg(gaps - MaxGapWarnings).arg(missing));
+        warnings.append(QStringLiteral("%1 more ranges (%2 positions) not in the file")
+                            .arg(gaps - MaxGapWarnings).arg(missing)
+                        + gapTail(m_wording));
     }
 }

@@ -16,6 +16,11 @@
 class ImageBuilder
 {
 public:
+    // How a warning names the positions the file does not give: PROGRAM
+    // writes them as FFh; a file that is only looked at or compared leaves
+    // them out.
+    enum class GapWording { Programmed, NotInFile };
+
     // The largest image held without a chip size, so that a stray address
     // cannot ask for more memory than a desktop has.
     static constexpr qint64 MaxImageBytes = qint64(1) << 30;
@@ -24,7 +29,7 @@ public:
     // sizeLimit: the chip's size (at most MaxImageBytes), or -1 for none. With
     // a size the image is exactly that long; without, it ends at the last
     // position given.
-    explicit ImageBuilder(qint64 sizeLimit);
+    explicit ImageBuilder(qint64 sizeLimit, GapWording wording = GapWording::Programmed);
 
     // Puts `count` bytes at `position`. The record's first data byte stands at
     // `dataColumn` of `line`, so that a fault can name its own column.
@@ -45,6 +50,7 @@ private:
     void reportGaps(QStringList &warnings) const;
 
     qint64 m_sizeLimit = -1;
+    GapWording m_wording = GapWording::Programmed;
     QByteArray m_image;
     // Ranges given by the file, start -> end (exclusive), merged when they touch.
     std::map<qint64, qint64> m_covered;

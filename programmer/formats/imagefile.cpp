@@ -79,11 +79,14 @@ ImageReadResult readRaw(QFile &file)
 bool writeContent(QSaveFile &file, QByteArrayView image, ImageFormat format, const ImageWriteOptions &options)
 {
     const auto sink = [&file](QByteArrayView piece) { return file.write(piece.data(), piece.size()) == piece.size(); };
+    const bool spans = !options.spans.isEmpty();
     switch (format) {
     case ImageFormat::IntelHex:
-        return IntelHexWriter::write(image, options.lineEnd, sink);
+        return spans ? IntelHexWriter::write(image, options.spans, options.lineEnd, sink)
+                     : IntelHexWriter::write(image, options.lineEnd, sink);
     case ImageFormat::SRecord:
-        return SRecordWriter::write(image, options.chipName, options.lineEnd, sink);
+        return spans ? SRecordWriter::write(image, options.spans, options.chipName, options.lineEnd, sink)
+                     : SRecordWriter::write(image, options.chipName, options.lineEnd, sink);
     case ImageFormat::Raw:
         break;
     }
@@ -92,13 +95,14 @@ bool writeContent(QSaveFile &file, QByteArrayView image, ImageFormat format, con
 
 } // namespace
 
-ImageReadResult ImageFile::decode(QByteArrayView content, ImageFormat format, qint64 sizeLimit)
+ImageReadResult ImageFile::decode(QByteArrayView content, ImageFormat format, qint64 sizeLimit,
+                                  ImageBuilder::GapWording wording)
 {
     switch (format) {
     case ImageFormat::IntelHex:
-        return IntelHexReader::read(content, sizeLimit);
+        return IntelHexReader::read(content, sizeLimit, wording);
     case ImageFormat::SRecord:
-        return SRecordReader::read(content, sizeLimit);
+        return SRecordReader::read(content, sizeLimit, wording);
     case ImageFormat::Raw:
         break;
     }
@@ -111,6 +115,18 @@ ImageReadResult ImageFile::decode(QByteArrayView content, ImageFormat format, qi
 
 QByteArray ImageFile::encode(QByteArrayView image, ImageFormat format, const ImageWriteOptions &options)
 {
+    if (format != ImageFormat::Raw && !options.spans.isEmpty()) {
+        QByteArray text;
+        const auto sink = [&text](QByteArrayView piece) {
+            text.append(piece);
+            return true;
+        };
+        if (format == ImageFormat::IntelHex)
+            IntelHexWriter::write(image, options.spans, options.lineEnd, sink);
+        else
+            SRecordWriter::write(image, options.spans, options.chipName, options.lineEnd, sink);
+        return text;
+    }
     switch (format) {
     case ImageFormat::IntelHex:
         return IntelHexWriter::write(image, options.lineEnd);
@@ -122,18 +138,19 @@ QByteArray ImageFile::encode(QByteArrayView image, ImageFormat format, const Ima
     return image.toByteArray();
 }
 
-ImageReadResult ImageFile::read(const QString &path, ImageFormat format, qint64 sizeLimit)
+ImageReadResult ImageFile::read(const QString &path, ImageFormat format, qint64 sizeLimit,
+                                ImageBuilder::GapWording wording)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return failure(QStringLiteral("cannot open the file: %1").arg(file.errorString()));
     switch (format) {
     case ImageFormat::IntelHex: {
-        IntelHexReader reader(sizeLimit);
+        IntelHexReader reader(sizeLimit, wording);
         return readPieces(file, reader);
     }
     case ImageFormat::SRecord: {
-        SRecordReader reader(sizeLimit);
+        SRecordReader reader(sizeLimit, wording);
         return readPieces(file, reader);
     }
     case ImageFormat::Raw:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formats/imagebuilder.h"
 #include "formats/imageformat.h"
 #include "formats/imagereadresult.h"
 #include "formats/imagewriteoptions.h"
@@ -16,12 +17,16 @@ public:
     // a text format refuses positions at or beyond it, and the image is padded
     // with FFh to it. A raw content is the image itself, whatever its size, as
     // raw files have always been taken.
-    static ImageReadResult decode(QByteArrayView content, ImageFormat format, qint64 sizeLimit = -1);
-    // The file content for an image: raw bytes or the whole text file.
+    // wording: how the warnings name the positions a text file does not give.
+    static ImageReadResult decode(QByteArrayView content, ImageFormat format, qint64 sizeLimit = -1,
+                                  ImageBuilder::GapWording wording = ImageBuilder::GapWording::Programmed);
+    // The file content for an image: raw bytes or the whole text file. A text
+    // file holds records for options.spans only, when it names any.
     static QByteArray encode(QByteArrayView image, ImageFormat format, const ImageWriteOptions &options = {});
 
     // decode() of the file at path; a file that cannot be read is an error (line 0).
-    static ImageReadResult read(const QString &path, ImageFormat format, qint64 sizeLimit = -1);
+    static ImageReadResult read(const QString &path, ImageFormat format, qint64 sizeLimit = -1,
+                                ImageBuilder::GapWording wording = ImageBuilder::GapWording::Programmed);
     // Writes the whole file or nothing: a new copy replaces the file only once
     // it is complete on the disk. On failure errorText, when given, says why.
     static bool write(const QString &path, QByteArrayView image, ImageFormat format,

@@ -32,14 +32,14 @@ const IntelHexReader::RecordRule IntelHexReader::Rules[] = {
     {&IntelHexReader::takeStart, 4, "a start linear address record"},
 };
 
-IntelHexReader::IntelHexReader(qint64 sizeLimit)
-    : m_builder(sizeLimit)
+IntelHexReader::IntelHexReader(qint64 sizeLimit, ImageBuilder::GapWording wording)
+    : m_builder(sizeLimit, wording)
 {
 }
 
-ImageReadResult IntelHexReader::read(QByteArrayView text, qint64 sizeLimit)
+ImageReadResult IntelHexReader::read(QByteArrayView text, qint64 sizeLimit, ImageBuilder::GapWording wording)
 {
-    IntelHexReader reader(sizeLimit);
+    IntelHexReader reader(sizeLimit, wording);
     reader.feed(text);
     return reader.finish();
 }

@@ -15,11 +15,12 @@ class IntelHexReader
 {
 public:
     // sizeLimit: the chip's size, or -1 for none (see ImageBuilder).
-    static ImageReadResult read(QByteArrayView text, qint64 sizeLimit = -1);
+    static ImageReadResult read(QByteArrayView text, qint64 sizeLimit = -1,
+                                ImageBuilder::GapWording wording = ImageBuilder::GapWording::Programmed);
 
     // The same a piece of text at a time, for files read in pieces: each
     // piece but the last ends with a line end. False once the file is refused.
-    explicit IntelHexReader(qint64 sizeLimit);
+    explicit IntelHexReader(qint64 sizeLimit, ImageBuilder::GapWording wording = ImageBuilder::GapWording::Programmed);
     bool feed(QByteArrayView lines);
     ImageReadResult finish();
 

@@ -50,6 +50,40 @@ bool IntelHexWriter::write(QByteArrayView image, LineEnd lineEnd, const Sink &si
     return sink(QByteArrayView(buffer.constData(), end - buffer.constData()));
 }
 
+bool IntelHexWriter::write(QByteArrayView image, const QList<ImageSpan> &spans, LineEnd lineEnd, const Sink &sink)
+{
+    const QByteArrayView eol = lineEndText(lineEnd);
+    // The text goes out whenever this much has gathered; room is left for
+    // the records that may follow before the check.
+    constexpr qint64 PieceCharacters = 0x10000;
+    QByteArray buffer(PieceCharacters + 2 * (LinearCharacters + FrameCharacters + 2 * BytesPerLine + eol.size()),
+                      Qt::Uninitialized);
+    char *out = buffer.data();
+    const auto *bytes = reinterpret_cast<const unsigned char *>(image.data());
+    qint64 segment = 0;
+    for (const ImageSpan &span : spans) {
+        const qint64 end = std::min(span.end, qint64(image.size()));
+        for (qint64 position = std::max<qint64>(span.start, 0); position < end;) {
+            const qint64 count = std::min(BytesPerLine - position % BytesPerLine, end - position);
+            if (position / SegmentBytes != segment) {
+                segment = position / SegmentBytes;
+                const unsigned char base[] = {static_cast<unsigned char>(segment >> 8),
+                                              static_cast<unsigned char>(segment)};
+                out = putRecord(out, LinearType, 0, base, 2, eol);
+            }
+            out = putRecord(out, DataType, unsigned(position % SegmentBytes), bytes + position, count, eol);
+            position += count;
+            if (out - buffer.constData() >= PieceCharacters) {
+                if (!sink(QByteArrayView(buffer.constData(), out - buffer.constData())))
+                    return false;
+                out = buffer.data();
+            }
+        }
+    }
+    out = putRecord(out, EndType, 0, nullptr, 0, eol);
+    return sink(QByteArrayView(buffer.constData(), out - buffer.constData()));
+}
+
 qint64 IntelHexWriter::textSize(qint64 imageSize, LineEnd lineEnd)
 {
     const qint64 eol = lineEndText(lineEnd).size();

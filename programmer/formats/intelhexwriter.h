@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formats/imagereadresult.h"
 #include "formats/lineend.h"
 
 #include <QByteArray>
@@ -21,6 +22,10 @@ public:
     static QByteArray write(QByteArrayView image, LineEnd lineEnd = NativeLineEnd);
     // False when the sink refused a piece.
     static bool write(QByteArrayView image, LineEnd lineEnd, const Sink &sink);
+    // Records for the spans only (rising, apart): each record stays within
+    // its 16-byte line, and a linear address record comes before the first
+    // record of each 64 KiB beyond the first.
+    static bool write(QByteArrayView image, const QList<ImageSpan> &spans, LineEnd lineEnd, const Sink &sink);
     // The length of the text for an image of imageSize bytes.
     static qint64 textSize(qint64 imageSize, LineEnd lineEnd);
 

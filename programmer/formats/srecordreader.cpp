@@ -27,14 +27,14 @@ const SRecordReader::RecordRule SRecordReader::Rules[] = {
     {&SRecordReader::takeEnd, 2},
 };
 
-SRecordReader::SRecordReader(qint64 sizeLimit)
-    : m_builder(sizeLimit)
+SRecordReader::SRecordReader(qint64 sizeLimit, ImageBuilder::GapWording wording)
+    : m_builder(sizeLimit, wording)
 {
 }
 
-ImageReadResult SRecordReader::read(QByteArrayView text, qint64 sizeLimit)
+ImageReadResult SRecordReader::read(QByteArrayView text, qint64 sizeLimit, ImageBuilder::GapWording wording)
 {
-    SRecordReader reader(sizeLimit);
+    SRecordReader reader(sizeLimit, wording);
     reader.feed(text);
     return reader.finish();
 }

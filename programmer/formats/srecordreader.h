@@ -16,11 +16,12 @@ class SRecordReader
 {
 public:
     // sizeLimit: the chip's size, or -1 for none (see ImageBuilder).
-    static ImageReadResult read(QByteArrayView text, qint64 sizeLimit = -1);
+    static ImageReadResult read(QByteArrayView text, qint64 sizeLimit = -1,
+                                ImageBuilder::GapWording wording = ImageBuilder::GapWording::Programmed);
 
     // The same a piece of text at a time, for files read in pieces: each
     // piece but the last ends with a line end. False once the file is refused.
-    explicit SRecordReader(qint64 sizeLimit);
+    explicit SRecordReader(qint64 sizeLimit, ImageBuilder::GapWording wording = ImageBuilder::GapWording::Programmed);
     bool feed(QByteArrayView lines);
     ImageReadResult finish();
 

@@ -71,6 +71,38 @@ bool SRecordWriter::write(QByteArrayView image, const QString &chipName, LineEnd
     return sink(piece(putRecord(buffer.data(), 10 - dataType(width), width, 0, nullptr, 0, eol)));
 }
 
+bool SRecordWriter::write(QByteArrayView image, const QList<ImageSpan> &spans, const QString &chipName,
+                          LineEnd lineEnd, const Sink &sink)
+{
+    const QByteArrayView eol = lineEndText(lineEnd);
+    const int width = addressBytes(image.size());
+    const QByteArray header = headerText(chipName);
+    // The text goes out whenever this much has gathered; room is left for
+    // the header and the record that may follow before the check.
+    constexpr qint64 PieceCharacters = 0x10000;
+    QByteArray buffer(PieceCharacters + 2 * (FrameCharacters + LongestAddressCharacters + eol.size())
+                          + 2 * (header.size() + BytesPerLine),
+                      Qt::Uninitialized);
+    const auto *name = reinterpret_cast<const unsigned char *>(header.constData());
+    char *out = putRecord(buffer.data(), HeaderType, 2, 0, name, header.size(), eol);
+    const auto *bytes = reinterpret_cast<const unsigned char *>(image.data());
+    for (const ImageSpan &span : spans) {
+        const qint64 end = std::min(span.end, qint64(image.size()));
+        for (qint64 position = std::max<qint64>(span.start, 0); position < end;) {
+            const qint64 count = std::min(BytesPerLine - position % BytesPerLine, end - position);
+            out = putRecord(out, dataType(width), width, position, bytes + position, count, eol);
+            position += count;
+            if (out - buffer.constData() >= PieceCharacters) {
+                if (!sink(QByteArrayView(buffer.constData(), out - buffer.constData())))
+                    return false;
+                out = buffer.data();
+            }
+        }
+    }
+    out = putRecord(out, 10 - dataType(width), width, 0, nullptr, 0, eol);
+    return sink(QByteArrayView(buffer.constData(), out - buffer.constData()));
+}
+
 qint64 SRecordWriter::textSize(qint64 imageSize, qint64 headerSize, LineEnd lineEnd)
 {
     const qint64 eol = lineEndText(lineEnd).size();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "formats/imagereadresult.h"
 #include "formats/lineend.h"
 
 #include <QByteArray>
@@ -23,6 +24,11 @@ public:
     static QByteArray write(QByteArrayView image, const QString &chipName, LineEnd lineEnd = NativeLineEnd);
     // False when the sink refused a piece.
     static bool write(QByteArrayView image, const QString &chipName, LineEnd lineEnd, const Sink &sink);
+
+    // Data records for the spans only (rising, apart), each within its
+    // 16-byte line; header and end record as above.
+    static bool write(QByteArrayView image, const QList<ImageSpan> &spans, const QString &chipName, LineEnd lineEnd,
+                      const Sink &sink);
 
     // 2, 3 or 4 address bytes for an image of imageSize bytes.
     static int addressBytes(qint64 imageSize);

@@ -18,5 +18,13 @@ void Remove();
 void SetParentFolder(const QString &folder);
 // Deletes the private folder with everything in it.
 void Release();
+// Deletes the private folders that copies of the program left behind when
+// they ended without cleaning up (killed, crashed): those whose lock file
+// says their process is gone. Folders of running copies, folders without a
+// lock file and anything else in the parent folder stay.
+void RemoveAbandoned();
+
+// The lock file each private folder holds while its process runs.
+inline constexpr char LockName[] = "veltra.lock";
 
 } // namespace WorkFile

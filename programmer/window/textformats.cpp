@@ -10,7 +10,9 @@
 
 std::optional<QByteArray> ChipOperations::LoadImage(const QString &path, ImageFormat format)
 {
-    const ImageReadResult file = ImageFile::read(path, format, DeviceCatalogue::ImageSize(m_host.FamilyCode()));
+    // Only compared: the positions the file leaves out are not programmed.
+    const ImageReadResult file = ImageFile::read(path, format, DeviceCatalogue::ImageSize(m_host.FamilyCode()),
+                                                 ImageBuilder::GapWording::NotInFile);
     if (!file.ok()) {
         Tell(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path), file.error->message()),
              Dialogs::Icon::Exclamation);

@@ -178,6 +178,7 @@ void PtyBoxModel::OnByte(quint8 byte)
 
 void PtyBoxModel::OnBootByte(quint8 byte)
 {
+    static constexpr std::chrono::milliseconds BootBlockTime {30};
     static constexpr qint64 BlockLength = 131;
     if (m_state == State::Block) {
         m_block.append(char(byte));
@@ -187,6 +188,10 @@ void PtyBoxModel::OnBootByte(quint8 byte)
         const char last = m_block.back();
         if (!m_faults.wrongEcho)
             m_firmware.append(m_block.mid(1));
+        // No box answers a block before its last byte has crossed the line at
+        // 9600 baud and the box has written it: the updater takes only an echo
+        // that comes after its block has left.
+        std::this_thread::sleep_until(m_blockStarted + BlockLength * std::chrono::microseconds(1042) + BootBlockTime);
         Send(QByteArray(1, m_faults.wrongEcho ? char(~last) : last));
     } else if (byte == 0x06) {
         Send(QByteArray("VELTRA Programmer V2", 21));
@@ -194,6 +199,7 @@ void PtyBoxModel::OnBootByte(quint8 byte)
         Send(QByteArray("BOOT370", 8));
     } else if (byte == 0xD5) {
         m_block = QByteArray(1, char(byte));
+        m_blockStarted = std::chrono::steady_clock::now();
         m_state = State::Block;
     }
 }

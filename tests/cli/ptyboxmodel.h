@@ -113,6 +113,7 @@ private:
     quint8 m_wpo = 0xFF;
     bool m_bootLoader = false;
     QByteArray m_block;
+    std::chrono::steady_clock::time_point m_blockStarted;
     QByteArray m_firmware;
     QList<Arrival> m_received;
 };

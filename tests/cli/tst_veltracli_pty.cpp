@@ -5,6 +5,7 @@
 #include "tests/cli/cliprocess.h"
 #include "tests/cli/ptyboxmodel.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSerialPort>
@@ -264,13 +265,15 @@ void tst_VeltraCliPty::updateSendsTheFirmware()
     m_box->SetBootLoader(true);
     const QString firmware = WriteFirmware(m_cli->FilePath(QStringLiteral("veltrauf.hex")), 300);
     const CliProcess::Result result = Run({QStringLiteral("--json"), QStringLiteral("update"), firmware}, true);
-    QCOMPARE(result.err, QByteArray());
+    // Two whole blocks; the 40 bytes beyond them are not sent, and that is said.
+    const QString warning = QStringLiteral("the dump declares 300 bytes; the last 40 do not fill a 130-byte block and are not sent");
+    QCOMPARE(result.errLines(), QStringList{QStringLiteral("veltra-cli: warning: ") + warning});
     QCOMPARE(result.exitCode, 0);
-    // Two whole blocks; the 40 bytes beyond them are not sent.
     QCOMPARE(m_box->Firmware(), FirmwareBytes(260));
     const QJsonObject json = QJsonDocument::fromJson(result.out).object();
     QCOMPARE(json.value(QStringLiteral("operation")).toString(), QStringLiteral("update"));
     QCOMPARE(json.value(QStringLiteral("bytes")).toInt(), 260);
+    QCOMPARE(json.value(QStringLiteral("warnings")).toArray(), QJsonArray{warning});
 }
 
 void tst_VeltraCliPty::updateGivesUpAWrongEcho()

@@ -86,12 +86,18 @@ void BootLoaderSimulator::serve()
 {
     char buffer[512];
     while (!m_stop.load()) {
+        sendDue();
         if (m_paused.load()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
             continue;
         }
+        // Wake for the next byte due out, or every 10 ms to look at the stop flag.
+        auto wait = std::chrono::milliseconds(10);
+        if (!m_output.empty())
+            wait = std::clamp(std::chrono::ceil<std::chrono::milliseconds>(m_output.front().due - Clock::now()),
+                              std::chrono::milliseconds(0), wait);
         pollfd wanted {m_master, POLLIN, 0};
-        if (::poll(&wanted, 1, 10) <= 0 || !(wanted.revents & POLLIN))
+        if (::poll(&wanted, 1, static_cast<int>(wait.count())) <= 0 || !(wanted.revents & POLLIN))
             continue;
         const ssize_t count = ::read(m_master, buffer, sizeof buffer);
         const auto now = Clock::now();
@@ -102,6 +108,18 @@ void BootLoaderSimulator::serve()
             take(static_cast<quint8>(buffer[i]), m_lastArrival);
         }
     }
+}
+
+void BootLoaderSimulator::sendDue()
+{
+    QByteArray due;
+    const auto now = Clock::now();
+    while (!m_output.empty() && m_output.front().due <= now) {
+        due.append(m_output.front().byte);
+        m_output.pop_front();
+    }
+    if (!due.isEmpty())
+        sendRaw(due);
 }
 
 void BootLoaderSimulator::take(quint8 value, Clock::time_point arrival)
@@ -136,6 +154,11 @@ void BootLoaderSimulator::blockComplete(Clock::time_point arrival)
     }
     if (m_behaviour.blockArrived)
         m_behaviour.blockArrived(n);
+    // A block that came in while the box was busy is taken when it is free.
+    auto answered = std::max(arrival, m_busyUntil) + m_behaviour.blockTime;
+    if (m_behaviour.extraBlockTime)
+        answered += m_behaviour.extraBlockTime(n);
+    m_busyUntil = answered;
     const std::optional<quint8> echo = m_behaviour.echo ? m_behaviour.echo(n, data)
                                                         : std::optional<quint8>(static_cast<quint8>(data.back()));
     if (!echo)
@@ -149,18 +172,18 @@ void BootLoaderSimulator::blockComplete(Clock::time_point arrival)
     if (m_behaviour.holdEcho && m_behaviour.holdEcho(n))
         m_heldEcho = answer;
     else
-        reply(answer, arrival);
+        reply(answer, answered);
 }
 
+// Queued behind whatever is still on its way out, one character time each.
 void BootLoaderSimulator::reply(const QByteArray &bytes, Clock::time_point after)
 {
-    if (m_behaviour.characterTime.count() == 0) {
-        sendRaw(bytes);
-        return;
+    auto due = after;
+    if (!m_output.empty())
+        due = std::max(due, m_output.back().due);
+    for (const char byte : bytes) {
+        due += m_behaviour.characterTime;
+        m_output.push_back({due, byte});
     }
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        std::this_thread::sleep_until(after + (i + 1) * m_behaviour.characterTime);
-        sendRaw(bytes.sliced(i, 1));
-    }
-    m_lastArrival = std::max<Clock::time_point>(m_lastArrival, after + bytes.size() * m_behaviour.characterTime);
+    sendDue();
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <atomic>
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -12,7 +13,10 @@
 
 // The box's boot loader on the far end of a pseudo-terminal pair: it answers
 // 06h and 05h with its texts and each block of 0xD5 and 130 bytes with an echo.
-// With a character time set it takes and gives bytes no faster than a real line.
+// With a character time set it takes and gives bytes no faster than a real line,
+// both ways at once. It answers a block only after its last byte is in and the
+// block time has passed, as a box that writes the block first; while it is busy
+// with a block, what comes in queues up and is taken afterwards.
 class BootLoaderSimulator
 {
 public:
@@ -28,6 +32,13 @@ public:
         QByteArray identifyAnswer = QByteArray("VELTRA Programmer V1.9") + '\0';
         QByteArray bootModeAnswer = QByteArray("BOOT370") + '\0';
         std::chrono::microseconds characterTime {0};
+        // From a block's last byte to its echo. No box can answer a block
+        // before it has the whole of it; the default leaves the updater ample
+        // time (on a loaded machine too) to drop its input once its block has
+        // gone, before the echo comes.
+        std::chrono::microseconds blockTime {std::chrono::milliseconds(60)};
+        // The n-th block keeps the box busy this much longer before its echo.
+        std::function<std::chrono::microseconds(int n)> extraBlockTime;
         // The answer to the n-th block received (repeats counted); the block's
         // last byte unless set, nothing for silence.
         std::function<std::optional<quint8>(int n, const QByteArray &data)> echo;
@@ -68,7 +79,14 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
+    struct Output
+    {
+        Clock::time_point due;
+        char byte;
+    };
+
     void serve();
+    void sendDue();
     void take(quint8 value, Clock::time_point arrival);
     void blockComplete(Clock::time_point arrival);
     void reply(const QByteArray &bytes, Clock::time_point after);
@@ -87,5 +105,9 @@ private:
     QByteArray m_heldEcho;
     bool m_inBlock = false;
     Clock::time_point m_lastArrival {};
+    // Until then the box is writing a block and takes nothing.
+    Clock::time_point m_busyUntil {};
+    // Bytes on their way to the updater, in the order they go.
+    std::deque<Output> m_output;
     std::thread m_thread;
 };

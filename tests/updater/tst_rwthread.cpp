@@ -29,6 +29,7 @@ struct RunRecord
     QList<int> maximums;
     QList<int> positions;
     QList<Message> messages;
+    QList<UpdateOutcome> outcomes;
     int closeRequests = 0;
     bool positionAfterClose = false;
     bool positionBeforeMaximum = false;
@@ -43,6 +44,9 @@ rwThread::Options quickOptions(const QString &imagePath)
     options.timing.restartQuiet = 5ms;
     options.timing.handshakeLimit = 2s;
     options.timing.waitForLineTime = false;
+    // Well past the simulator's block time, so that a slow simulator thread
+    // is never taken for a box that did not answer.
+    options.timing.readTimeout = 400ms;
     return options;
 }
 
@@ -65,9 +69,12 @@ RunRecord runOnce(rwThread &worker)
         record.positionBeforeMaximum |= record.maximums.isEmpty();
         record.positions.append(position);
     });
-    QObject::connect(&worker, &rwThread::messageRequested, [&](const QString &text, const QString &caption) {
-        record.messages.append({text, caption});
-        worker.messageConfirmed();
+    QObject::connect(&worker, &rwThread::ended, [&](const UpdateOutcome &outcome) {
+        record.outcomes.append(outcome);
+        if (const auto message = outcome.windowMessage())
+            record.messages.append({message->text, message->caption});
+        if (outcome.failed())
+            worker.outcomeShown();
     });
     QObject::connect(&worker, &rwThread::closeRequested, [&] { ++record.closeRequests; });
     worker.Execute();
@@ -105,6 +112,9 @@ private slots:
     void boxAnswers();
     void wrongEchoRepeatsTheBlock_data();
     void wrongEchoRepeatsTheBlock();
+    void lateEchoCostsOneSendingAtMost();
+    void repeatLimitGivesUp_data();
+    void repeatLimitGivesUp();
     void refusedImages_data();
     void refusedImages();
     void portErrorUnderDefaultTitle();
@@ -178,6 +188,11 @@ void tst_rwThread::transferSendsWholeBlocks()
     QVERIFY(!record.positionAfterClose);
     QCOMPARE(record.closeRequests, 1);
     QCOMPARE(record.messages.size(), 0);
+    QCOMPARE(record.outcomes.size(), 1);
+    QCOMPARE(record.outcomes[0].kind, UpdateOutcome::Kind::Sent);
+    QCOMPARE(record.outcomes[0].blocksConfirmed, blocks);
+    QCOMPARE(record.outcomes[0].sendings, blocks);
+    QCOMPARE(record.outcomes[0].bytesLeftOver(), count - blocks * 130);
 }
 
 void tst_rwThread::boxAnswers_data()
@@ -185,19 +200,21 @@ void tst_rwThread::boxAnswers_data()
     QTest::addColumn<QByteArray>("identity");
     QTest::addColumn<QByteArray>("bootMode");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<UpdateOutcome::Kind>("kind");
 
     const QByteArray good = QByteArray("VELTRA Programmer") + '\0';
     const QByteArray boot = QByteArray("BOOT370") + '\0';
     const QString wrongId = QStringLiteral("Wrong Programmer ID");
     const QString notBoot = QStringLiteral("Programmer must be in Boot mode ");
-    QTest::newRow("exact identity") << good << boot << QString();
-    QTest::newRow("text around the identity") << QByteArray("Bytewell VELTRA Programmer 2.0") + '\0' << boot << QString();
-    QTest::newRow("identity in other case") << QByteArray("VELTRA PROGRAMMER") + '\0' << boot << wrongId;
-    QTest::newRow("silent box") << QByteArray() << boot << wrongId;
-    QTest::newRow("normal firmware") << good << QByteArray("READY") + '\0' << notBoot;
-    QTest::newRow("boot answer with a blank") << good << QByteArray("BOOT370 ") + '\0' << notBoot;
-    QTest::newRow("boot answer with a line break") << good << QByteArray("BOOT370\n") + '\0' << notBoot;
-    QTest::newRow("no boot answer") << good << QByteArray() << notBoot;
+    using Kind = UpdateOutcome::Kind;
+    QTest::newRow("exact identity") << good << boot << QString() << Kind::Sent;
+    QTest::newRow("text around the identity") << QByteArray("Bytewell VELTRA Programmer 2.0") + '\0' << boot << QString() << Kind::Sent;
+    QTest::newRow("identity in other case") << QByteArray("VELTRA PROGRAMMER") + '\0' << boot << wrongId << Kind::WrongIdentity;
+    QTest::newRow("silent box") << QByteArray() << boot << wrongId << Kind::WrongIdentity;
+    QTest::newRow("normal firmware") << good << QByteArray("READY") + '\0' << notBoot << Kind::NotInBootMode;
+    QTest::newRow("boot answer with a blank") << good << QByteArray("BOOT370 ") + '\0' << notBoot << Kind::NotInBootMode;
+    QTest::newRow("boot answer with a line break") << good << QByteArray("BOOT370\n") + '\0' << notBoot << Kind::NotInBootMode;
+    QTest::newRow("no boot answer") << good << QByteArray() << notBoot << Kind::NotInBootMode;
 }
 
 void tst_rwThread::boxAnswers()
@@ -205,6 +222,7 @@ void tst_rwThread::boxAnswers()
     QFETCH(QByteArray, identity);
     QFETCH(QByteArray, bootMode);
     QFETCH(QString, message);
+    QFETCH(UpdateOutcome::Kind, kind);
     BootLoaderSimulator::Behaviour behaviour;
     behaviour.identifyAnswer = identity;
     behaviour.bootModeAnswer = bootMode;
@@ -215,6 +233,8 @@ void tst_rwThread::boxAnswers()
     const RunRecord record = runOnce(worker);
 
     QCOMPARE(record.closeRequests, 1);
+    QCOMPARE(record.outcomes.size(), 1);
+    QCOMPARE(record.outcomes[0].kind, kind);
     if (message.isEmpty()) {
         QCOMPARE(record.messages.size(), 0);
         QCOMPARE(box.blocks().size(), 2);
@@ -281,6 +301,85 @@ void tst_rwThread::wrongEchoRepeatsTheBlock()
     QCOMPARE(record.positions, expected);
     QCOMPARE(record.messages.size(), 0);
     QCOMPARE(record.closeRequests, 1);
+    QCOMPARE(record.outcomes.size(), 1);
+    QCOMPARE(record.outcomes[0].kind, UpdateOutcome::Kind::Sent);
+    QCOMPARE(record.outcomes[0].sendings, 4);
+}
+
+// One echo comes long after its time-out, while the block's second sending
+// is still on the line, and the box takes what queued up meanwhile after it:
+// the second sending's own echo then follows, while the next block goes out.
+// Neither may confirm a later block: only that one block goes twice. (When
+// an echo that came during the sending was taken, every later block went twice.)
+void tst_rwThread::lateEchoCostsOneSendingAtMost()
+{
+    constexpr int Blocks = 6;
+    // The box's block time and the echo's time-out are ten times the real
+    // ones, so that a loaded machine's delays cannot reorder what happens.
+    BootLoaderSimulator::Behaviour behaviour;
+    behaviour.characterTime = BootLoaderSimulator::LineCharacterTime;
+    behaviour.blockTime = 400ms;
+    // The echo of the second block's first sending lands halfway through its
+    // second sending, which starts once the time-out has passed.
+    behaviour.extraBlockTime = [](int n) { return n == 1 ? std::chrono::microseconds(670ms) : std::chrono::microseconds(0); };
+    BootLoaderSimulator box(behaviour);
+    pointCom1At(box.devicePath());
+    const QByteArray image = FirmwareText::pattern(Blocks * 130);
+    rwThread::Options options = quickOptions(writeImage(FirmwareText::make(Blocks * 130, image)));
+    options.timing.waitForLineTime = true;
+    options.timing.readTimeout = 1s;
+    rwThread worker(QStringLiteral("COM1"), options);
+
+    const RunRecord record = runOnce(worker);
+
+    QCOMPARE(record.outcomes.size(), 1);
+    QCOMPARE(record.outcomes[0].kind, UpdateOutcome::Kind::Sent);
+    const QList<QByteArray> blocks = box.blocks();
+    QCOMPARE(blocks.size(), Blocks + 1);
+    QCOMPARE(record.outcomes[0].sendings, Blocks + 1);
+    QCOMPARE(blocks[1], image.mid(130, 130));
+    QCOMPARE(blocks[2], blocks[1]);
+    for (int b = 2; b < Blocks; ++b)
+        QCOMPARE(blocks[b + 1], image.mid(b * 130, 130));
+}
+
+void tst_rwThread::repeatLimitGivesUp_data()
+{
+    QTest::addColumn<int>("silentFrom");
+    QTest::addColumn<int>("limit");
+
+    QTest::newRow("first block, three sendings") << 0 << 3;
+    QTest::newRow("third block, one sending") << 2 << 1;
+}
+
+// With a limit (the command line's), a block whose echo stays wrong ends the
+// run, and the outcome counts only the blocks the box confirmed.
+void tst_rwThread::repeatLimitGivesUp()
+{
+    QFETCH(int, silentFrom);
+    QFETCH(int, limit);
+    BootLoaderSimulator::Behaviour behaviour;
+    behaviour.echo = [silentFrom](int n, const QByteArray &data) -> std::optional<quint8> {
+        if (n >= silentFrom)
+            return std::nullopt;
+        return static_cast<quint8>(data.back());
+    };
+    BootLoaderSimulator box(behaviour);
+    pointCom1At(box.devicePath());
+    rwThread::Options options = quickOptions(writeImage(FirmwareText::make(650, FirmwareText::pattern(650))));
+    options.repeatLimit = limit;
+    rwThread worker(QStringLiteral("COM1"), options);
+
+    const RunRecord record = runOnce(worker);
+
+    QCOMPARE(record.outcomes.size(), 1);
+    QCOMPARE(record.outcomes[0].kind, UpdateOutcome::Kind::EchoGivenUp);
+    QCOMPARE(record.outcomes[0].blocksConfirmed, silentFrom);
+    QCOMPARE(record.outcomes[0].repeats, limit);
+    QCOMPARE(record.outcomes[0].sendings, silentFrom + limit);
+    QCOMPARE(box.blocks().size(), silentFrom + limit);
+    QCOMPARE(record.messages.size(), 0);
+    QCOMPARE(record.closeRequests, 1);
 }
 
 void tst_rwThread::refusedImages_data()
@@ -325,6 +424,8 @@ void tst_rwThread::refusedImages()
     QCOMPARE(record.messages[0].text, message);
     QCOMPARE(record.messages[0].caption, QStringLiteral("Error"));
     QCOMPARE(record.closeRequests, 1);
+    QCOMPARE(record.outcomes.size(), 1);
+    QCOMPARE(record.outcomes[0].kind, exists ? UpdateOutcome::Kind::ImageRefused : UpdateOutcome::Kind::FileUnreadable);
     QTest::qWait(20);
     QCOMPARE(box.received(), QByteArray());
 }
@@ -340,6 +441,8 @@ void tst_rwThread::portErrorUnderDefaultTitle()
     QCOMPARE(record.messages[0].text, QStringLiteral("Error Open Port /dev/veltra-no-such-port"));
     QCOMPARE(record.messages[0].caption, QString());
     QCOMPARE(record.closeRequests, 1);
+    QCOMPARE(record.outcomes.size(), 1);
+    QCOMPARE(record.outcomes[0].kind, UpdateOutcome::Kind::PortUnusable);
 }
 
 void tst_rwThread::cancel_data()
@@ -376,6 +479,9 @@ void tst_rwThread::cancel()
     QCOMPARE(box.received().toHex(), blockStream(image, blocksSent).toHex());
     QCOMPARE(record.messages.size(), 0);
     QCOMPARE(record.closeRequests, 1);
+    QCOMPARE(record.outcomes.size(), 1);
+    QCOMPARE(record.outcomes[0].kind, UpdateOutcome::Kind::Stopped);
+    QCOMPARE(record.outcomes[0].blocksConfirmed, blocksSent);
 }
 
 void tst_rwThread::portRestoredAfterRun()
@@ -429,9 +535,10 @@ void tst_rwThread::lostPortEndsTheRun()
         image[(lostAtBlock + 1) * 130 - 1] = '\0';
     rwThread worker(QStringLiteral("COM1"), quickOptions(writeImage(FirmwareText::make(count, image))));
     RunRecord record;
-    connect(&worker, &rwThread::messageRequested, &worker, [&](const QString &text, const QString &caption) {
-        record.messages.append({text, caption});
-        worker.messageConfirmed();
+    connect(&worker, &rwThread::ended, &worker, [&](const UpdateOutcome &outcome) {
+        if (const auto message = outcome.windowMessage())
+            record.messages.append({message->text, message->caption});
+        worker.outcomeShown();
     }, Qt::DirectConnection);
 
     worker.start();
@@ -512,6 +619,8 @@ void tst_rwThread::blockedLineEndsTheRun()
     QCOMPARE(record.messages[0].text, QStringLiteral("The programmer does not take data: CTS or DSR stays off"));
     QCOMPARE(record.messages[0].caption, QStringLiteral("Error"));
     QCOMPARE(record.closeRequests, 1);
+    QCOMPARE(record.outcomes.size(), 1);
+    QCOMPARE(record.outcomes[0].kind, UpdateOutcome::Kind::HandshakeTimedOut);
 }
 
 QTEST_GUILESS_MAIN(tst_rwThread)

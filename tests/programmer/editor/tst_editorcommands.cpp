@@ -60,6 +60,14 @@ private slots:
     void wheelAndScrollBarMoveThePage();
     void sumsFollowEdits();
     void editsWhileSumsAreComputed();
+    void selectedByteFollowsChanges();
+    void saveAsAddsTheExtension_data();
+    void saveAsAddsTheExtension();
+    void saveAsAsksBeforeReplacingTheNameItMade();
+    void findSelectsTheMatch();
+    void compareWithLongerFile_data();
+    void compareWithLongerFile();
+    void goToExplainsNumbers();
 
 private:
     void Press(int key);
@@ -385,6 +393,7 @@ void tst_EditorCommands::goToOffset_data()
     QTest::newRow("the last byte") << "999" << 999LL << 689LL << false;
     QTest::newRow("past the end") << "1000" << 10LL << 1LL << true;
     QTest::newRow("not a number") << "zz" << 10LL << 1LL << true;
+    QTest::newRow("hex without its mark") << "FF" << 10LL << 1LL << true;
 }
 
 void tst_EditorCommands::goToOffset()
@@ -596,6 +605,167 @@ void tst_EditorCommands::editsWhileSumsAreComputed()
     QTRY_VERIFY_WITH_TIMEOUT(!editor.SumsPending(), 10000);
     QVERIFY2(editor.Controls().lblSums->text().contains(SumsOf(f->WorkBytes())),
              qPrintable(editor.Controls().lblSums->text()));
+}
+
+// "Selected Byte" shows the byte under the cursor after every change of it,
+// not only after a move.
+void tst_EditorCommands::selectedByteFollowsChanges()
+{
+    frmEditor &editor = *f->editor;
+    OpenCounting(64);
+    Press(Qt::Key_Right);
+    QCOMPARE(f->Info(0), QStringLiteral("01"));
+    f->Type(f->PicHex(), QStringLiteral("A"));
+    QCOMPARE(f->Info(0), QStringLiteral("A"));
+    f->Type(f->PicHex(), QStringLiteral("B"));
+    QCOMPARE(f->Info(0), QStringLiteral("AB"));
+    QCOMPARE(f->Info(1), QStringLiteral("171"));
+    QCOMPARE(editor.CurrentPosition(), 2LL);
+
+    f->dialogs.AnswerTexts({TextAnswer{QStringLiteral("7E"), 0}});
+    editor.Fill();
+    QCOMPARE(f->Info(0), QStringLiteral("7E"));
+    QCOMPARE(f->Info(1), QStringLiteral("126"));
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("12 34"));
+    editor.Paste();
+    QCOMPARE(f->Info(0), QStringLiteral("12"));
+    QCOMPARE(f->Info(1), QStringLiteral("18"));
+
+    editor.Undo();
+    QCOMPARE(f->Info(0), QStringLiteral("7E"));
+    QCOMPARE(f->Info(1), QStringLiteral("126"));
+}
+
+void tst_EditorCommands::saveAsAddsTheExtension_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("intel hex") << ImageFormats::IntelHexFilter << "copy" << "copy.hex";
+    QTest::newRow("s-record") << ImageFormats::SRecordFilter << "copy" << "copy.s19";
+    QTest::newRow("raw, *.bin") << "All Files (*.bin)" << "copy" << "copy.bin";
+    QTest::newRow("raw, *.hex") << "(*.hex)" << "copy" << "copy.hex";
+    QTest::newRow("any file") << "All files (*)" << "copy" << "copy";
+    QTest::newRow("a name with its own extension") << ImageFormats::IntelHexFilter << "copy.ihx" << "copy.ihx";
+}
+
+// A name typed without extension gets the chosen filter's, so that the same
+// filter shows the file when it is opened again.
+void tst_EditorCommands::saveAsAddsTheExtension()
+{
+    QFETCH(QString, filter);
+    QFETCH(QString, name);
+    QFETCH(QString, written);
+    frmEditor &editor = *f->editor;
+    OpenCounting(40);
+    f->dialogs.AnswerFiles({f->files.filePath(name)});
+    f->dialogs.AnswerFilters({filter});
+    editor.SaveAs();
+    const QString path = f->files.filePath(written);
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(editor.CurrentFile(), path);
+    if (written != name)
+        QVERIFY(!QFile::exists(f->files.filePath(name)));
+
+    // The Open dialog's filter of that name lists the file.
+    editor.sm1_Click();
+    const QStringList filters = f->dialogs.FileRequests().constLast().request.filters;
+    const auto offered = std::find_if(filters.begin(), filters.end(), [&](const QString &each) {
+        return ImageFormats::fromFilter(each) == ImageFormats::fromFilter(filter)
+               && QDir(f->files.path(), each.section(QLatin1Char('('), -1).chopped(1), QDir::Name, QDir::Files)
+                      .entryList()
+                      .contains(written);
+    });
+    QVERIFY2(offered != filters.end(), qPrintable(filters.join(u'|')));
+}
+
+// The dialog asked about the typed name; the name with the extension may be
+// another, existing file, which is not replaced without a question.
+void tst_EditorCommands::saveAsAsksBeforeReplacingTheNameItMade()
+{
+    frmEditor &editor = *f->editor;
+    OpenCounting(40);
+    const QString existing = f->WriteImage(QStringLiteral("copy.bin"), "keep");
+    f->dialogs.AnswerFiles({f->files.filePath(QStringLiteral("copy"))});
+    f->dialogs.AnswerMessages({Dialogs::Answer::No});
+    editor.SaveAs();
+    QCOMPARE(f->dialogs.Messages().size(), 1);
+    QVERIFY(f->dialogs.Messages().constFirst().message.defaultAnswer == Dialogs::Answer::No);
+    QCOMPARE(EditorFixture::ReadFile(existing), QByteArray("keep"));
+    QCOMPARE(editor.CurrentFile(), m_path);
+}
+
+void tst_EditorCommands::findSelectsTheMatch()
+{
+    frmEditor &editor = *f->editor;
+    OpenCounting(600);
+    f->dialogs.AnswerTexts({TextAnswer{QStringLiteral("10 11 12"), 0}});
+    editor.Find();
+    QCOMPARE(editor.CurrentPosition(), 17LL);
+    QCOMPARE(editor.Selection().first, 17LL);
+    QCOMPARE(editor.Selection().count, 3LL);
+    for (int c = 0; c < 3; ++c)
+        QCOMPARE(editor.grid1()->CellBackground(1, c), frmEditor::SelectedColour);
+    QVERIFY(!editor.grid1()->CellBackground(1, 3).isValid());
+    // The next match is selected in its turn.
+    editor.FindNext();
+    QCOMPARE(editor.CurrentPosition(), 273LL);
+    QCOMPARE(editor.Selection().first, 273LL);
+    QCOMPARE(editor.Selection().count, 3LL);
+}
+
+void tst_EditorCommands::compareWithLongerFile_data()
+{
+    QTest::addColumn<int>("extra");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("longer") << 100 << "(the file is 100 bytes longer)";
+    QTest::newRow("shorter") << -10 << "(the file is 10 bytes shorter)";
+}
+
+// The count is of the differences F6 can walk to; the difference in length
+// is named apart; F6 past the last difference says so.
+void tst_EditorCommands::compareWithLongerFile()
+{
+    QFETCH(int, extra);
+    QFETCH(QString, note);
+    frmEditor &editor = *f->editor;
+    const QByteArray bytes = OpenCounting(500);
+    QByteArray other = bytes.left(500 + qMin(extra, 0)) + QByteArray(qMax(extra, 0), 'z');
+    other[20] = 'x';
+    f->dialogs.AnswerFiles({f->WriteImage(QStringLiteral("other.bin"), other)});
+    editor.CompareWithFile();
+    const qint64 walkable = extra > 0 ? 1 : 1 - extra;
+    const QString sums = editor.Controls().lblSums->text();
+    QVERIFY2(sums.contains(QStringLiteral("Differences: %1 %2").arg(walkable).arg(note)), qPrintable(sums));
+    QCOMPARE(editor.DifferenceCount(), walkable);
+    qint64 walked = 0;
+    for (;;) {
+        const qint64 before = editor.CurrentPosition();
+        const qsizetype messages = f->dialogs.Messages().size();
+        editor.NextDifference();
+        if (f->dialogs.Messages().size() > messages)
+            break;
+        QVERIFY(editor.CurrentPosition() > before);
+        ++walked;
+    }
+    QCOMPARE(walked, walkable);
+    const QString last = f->dialogs.Messages().constLast().message.text;
+    QVERIFY2(last.contains(QStringLiteral("No difference after this byte.")), qPrintable(last));
+    if (extra > 0)
+        QVERIFY2(last.contains(QStringLiteral("100 bytes longer")), qPrintable(last));
+}
+
+void tst_EditorCommands::goToExplainsNumbers()
+{
+    OpenCounting(1000);
+    f->dialogs.AnswerTexts({TextAnswer{QStringLiteral("FF"), 0}});
+    f->editor->GoToOffset();
+    QCOMPARE(f->dialogs.Messages().size(), 1);
+    const QString text = f->dialogs.Messages().constFirst().message.text;
+    QVERIFY2(text.contains(QStringLiteral("\"FF\" is not a number")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("0xFF")) || text.contains(QStringLiteral("0x1F0")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("1F0h")), qPrintable(text));
 }
 
 EDITOR_TEST_MAIN(tst_EditorCommands)

@@ -73,6 +73,10 @@ private slots:
     void doneAsksAboutChanges();
     void closeBoxActsAsDone();
     void failedSaveKeepsTheDocument();
+    void failedSaveSaysWhyAndWhatWasKept();
+    void fileChangedOnDiskIsNotOverwrittenUnasked_data();
+    void fileChangedOnDiskIsNotOverwrittenUnasked();
+    void mainWindowOpensLikeFileOpen();
     void openOverModifiedDocument_data();
     void openOverModifiedDocument();
     void unusableFileKeepsTheDocument_data();
@@ -425,6 +429,111 @@ void tst_EditorDocument::closeBoxActsAsDone()
 
 // The disk fills up in the middle of the write-back at Done: the user is told,
 // the file keeps its old bytes, and the editor stays with the changed document.
+// The message gives the system's error number and says in words what it
+// means, and that the file and the changes are kept.
+void tst_EditorDocument::failedSaveSaysWhyAndWhatWasKept()
+{
+#ifdef Q_OS_UNIX
+    frmEditor &editor = *f->editor;
+    const QByteArray original = EditorFixture::Counting(ThreeChunks);
+    const QString path = f->WriteImage(QStringLiteral("image.bin"), original);
+    f->Open(path);
+    f->Type(f->PicHex(), QStringLiteral("ee"));
+    {
+        const FileSizeLimit limit(700000);
+        editor.Save();
+    }
+    QCOMPARE(f->dialogs.Messages().size(), 1);
+    const QString text = f->dialogs.Messages().constFirst().message.text;
+    QVERIFY2(text.startsWith(QStringLiteral("%1\n").arg(EFBIG)), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("the file is larger than the disk or the system allows")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("is as it was; the changes are still here in the editor")), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("Unknown error")), qPrintable(text));
+    QVERIFY(editor.Modified());
+    QCOMPARE(EditorFixture::ReadFile(path), original);
+#else
+    QSKIP("Needs a file-size limit to make the disk fail");
+#endif
+}
+
+void tst_EditorDocument::fileChangedOnDiskIsNotOverwrittenUnasked_data()
+{
+    QTest::addColumn<Dialogs::Answer>("answer");
+    QTest::addColumn<bool>("overwritten");
+    QTest::addColumn<bool>("savedElsewhere");
+    QTest::newRow("cancel") << Dialogs::Answer::Cancel << false << false;
+    QTest::newRow("overwrite") << Dialogs::Answer::Yes << true << false;
+    QTest::newRow("another name") << Dialogs::Answer::No << false << true;
+}
+
+// Another program wrote the file after it was opened: the save asks, and
+// its default keeps the other program's file.
+void tst_EditorDocument::fileChangedOnDiskIsNotOverwrittenUnasked()
+{
+    QFETCH(Dialogs::Answer, answer);
+    QFETCH(bool, overwritten);
+    QFETCH(bool, savedElsewhere);
+    frmEditor &editor = *f->editor;
+    QByteArray document = EditorFixture::Counting(64);
+    const QString path = f->WriteImage(QStringLiteral("image.bin"), document);
+    f->Open(path);
+    f->Type(f->PicHex(), QStringLiteral("ee"));
+    document[0] = char(0xEE);
+    // Same size; only the time tells.
+    const QByteArray theirs(64, 'T');
+    f->WriteImage(QStringLiteral("image.bin"), theirs);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    }
+    const QString elsewhere = f->files.filePath(QStringLiteral("mine.bin"));
+    f->dialogs.AnswerMessages({answer});
+    f->dialogs.AnswerFiles({elsewhere});
+    editor.Save();
+
+    QCOMPARE(f->dialogs.Messages().size(), 1);
+    const Dialogs::Message &question = f->dialogs.Messages().constFirst().message;
+    QVERIFY2(question.text.contains(QStringLiteral("changed on disk since you opened it")), qPrintable(question.text));
+    QVERIFY(question.defaultAnswer.has_value() && *question.defaultAnswer != Dialogs::Answer::Yes);
+    QCOMPARE(EditorFixture::ReadFile(path), overwritten ? document : theirs);
+    QCOMPARE(QFile::exists(elsewhere), savedElsewhere);
+    if (savedElsewhere) {
+        QCOMPARE(EditorFixture::ReadFile(elsewhere), document);
+        QCOMPARE(editor.CurrentFile(), elsewhere);
+    }
+    QCOMPARE(editor.Modified(), !overwritten && !savedElsewhere);
+
+    // Once saved, the file is as the editor knows it: the next save asks nothing.
+    if (overwritten) {
+        f->Type(f->PicHex(), QStringLiteral("dd"));
+        editor.Save();
+        QCOMPARE(f->dialogs.Messages().size(), 1);
+        QVERIFY(!editor.Modified());
+    }
+}
+
+// "Open the chip's image in the memory editor?" hands the image over the
+// way the program sets up: the editor shows it as after File > Open.
+void tst_EditorDocument::mainWindowOpensLikeFileOpen()
+{
+    frmEditor &editor = *f->editor;
+    const QString path = f->WriteImage(QStringLiteral("chip.bin"), EditorFixture::Counting(512));
+    frmEditor::OpenIn(&editor, path);
+    QVERIFY(editor.FileLoaded());
+    QCOMPARE(editor.CurrentFile(), path);
+    QCOMPARE(f->Info(4), QStringLiteral("1 of 2"));
+    QCOMPARE(f->Info(5), QStringLiteral("512"));
+    QCOMPARE(editor.grid1()->Value(0, 1), QStringLiteral("01"));
+    QVERIFY(f->PicHex()->isEnabled());
+    QVERIFY(f->PicText()->isEnabled());
+    QVERIFY(editor.Command(QStringLiteral("Save"))->isEnabled());
+    QVERIFY(editor.Command(QStringLiteral("Find"))->isEnabled());
+    QTRY_VERIFY(f->PicHex()->hasFocus());
+    f->Type(f->PicHex(), QStringLiteral("41"));
+    QCOMPARE(f->WorkBytes().at(0), 'A');
+}
+
 void tst_EditorDocument::failedSaveKeepsTheDocument()
 {
 #ifdef Q_OS_UNIX

@@ -20,6 +20,8 @@ private slots:
     void malformedFileLeavesDocument_data();
     void malformedFileLeavesDocument();
     void gapsWarnedOnce();
+    void saveKeepsTheHoles_data();
+    void saveKeepsTheHoles();
     void hexNamedFileUnderRawFilterStaysRaw();
     void saveAsSwitchesRawToIntelHex();
     void failedTextSaveKeepsDocument();
@@ -31,6 +33,8 @@ private:
     std::unique_ptr<QTemporaryDir> m_workParent;
     std::unique_ptr<EditorFixture> f;
 };
+
+Q_DECLARE_METATYPE(QList<ImageSpan>)
 
 namespace {
 
@@ -142,6 +146,8 @@ void tst_EditorFormats::gapsWarnedOnce()
     QCOMPARE(f->dialogs.Messages().size(), 1);
     const QString text = f->dialogs.Messages().constFirst().message.text;
     QVERIFY2(text.contains(QStringLiteral("0x2..0xF")), qPrintable(text));
+    // The editor programs nothing.
+    QVERIFY2(!text.contains(QStringLiteral("programmed")), qPrintable(text));
     QCOMPARE(editor.CurrentFile(), path);
     QByteArray expected(18, char(0xFF));
     expected[0] = 0x11;
@@ -149,6 +155,50 @@ void tst_EditorFormats::gapsWarnedOnce()
     expected[16] = 0x33;
     expected[17] = 0x44;
     QCOMPARE(f->WorkBytes(), expected);
+}
+
+void tst_EditorFormats::saveKeepsTheHoles_data()
+{
+    QTest::addColumn<ImageFormat>("format");
+    QTest::addColumn<qint64>("changed");
+    QTest::addColumn<QList<ImageSpan>>("given");
+    const QList<ImageSpan> file{{0, 16}, {0x100, 0x110}};
+    QTest::newRow("ihex, a given byte") << ImageFormat::IntelHex << qint64(5) << file;
+    QTest::newRow("srec, a given byte") << ImageFormat::SRecord << qint64(0x10F) << file;
+    QTest::newRow("ihex, a byte in the hole")
+        << ImageFormat::IntelHex << qint64(0x20) << QList<ImageSpan>{{0, 16}, {0x20, 0x21}, {0x100, 0x110}};
+    QTest::newRow("srec, the byte after the first span")
+        << ImageFormat::SRecord << qint64(16) << QList<ImageSpan>{{0, 17}, {0x100, 0x110}};
+}
+
+// A sparse file saved after an edit gives the positions it gave, and the
+// byte changed; the holes between stay holes.
+void tst_EditorFormats::saveKeepsTheHoles()
+{
+    QFETCH(ImageFormat, format);
+    QFETCH(qint64, changed);
+    QFETCH(QList<ImageSpan>, given);
+    frmEditor &editor = *f->editor;
+    QByteArray bytes(0x110, char(0xFF));
+    for (int i = 0; i < 16; ++i) {
+        bytes[i] = char(i);
+        bytes[0x100 + i] = char(0x80 + i);
+    }
+    ImageWriteOptions options{QString::fromLatin1(ChipName)};
+    options.spans = {{0, 16}, {0x100, 0x110}};
+    const QString path = f->WriteImage(QStringLiteral("sparse.txt"), ImageFile::encode(bytes, format, options));
+    OpenAs(path, FilterOf(format));
+    editor.GoToPosition(changed + 1);
+    f->Type(f->PicHex(), QStringLiteral("5A"));
+    editor.Save();
+    QVERIFY(!editor.Modified());
+
+    const ImageReadResult saved = ImageFile::read(path, format);
+    QVERIFY(saved.ok());
+    QCOMPARE(saved.given, given);
+    bytes[qsizetype(changed)] = 0x5A;
+    for (const ImageSpan &span : given)
+        QCOMPARE(saved.bytes.mid(span.start, span.length()), bytes.mid(span.start, span.length()));
 }
 
 void tst_EditorFormats::hexNamedFileUnderRawFilterStaysRaw()

@@ -3,9 +3,13 @@
 #include "grid/gridhighlight.h"
 #include "grid/gridsurface.h"
 #include "grid/grid.h"
+#include "editor/progressbox.h"
 #include "frame/workfile.h"
 
 #include <QLabel>
+#include <QLayout>
+#include <array>
+#include <cmath>
 #include <QMenuBar>
 
 namespace {
@@ -46,6 +50,9 @@ private slots:
     void panesStayOnTheSameByte();
     void offsetBaseSwitch();
     void editModeSwitch();
+    void editModeWordsReadable();
+    void infoPanelShowsLargeFiles_data();
+    void infoPanelShowsLargeFiles();
     void cellsClearedBeforeDrawing();
     void windowFitsSmallScreen_data();
     void windowFitsSmallScreen();
@@ -294,6 +301,91 @@ void tst_EditorView::editModeSwitch()
     QTest::mouseClick(controls.lblInfo[7], Qt::LeftButton);
     QVERIFY(f->PicHex()->hasFocus());
     QCOMPARE(editor.EditMode(), int(frmEditor::HexMode));
+}
+
+namespace {
+
+// The contrast of two colours as screen-reading guidelines measure it:
+// 1 for none, 21 for black on white.
+double Contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+// Both words of the edit mode stay readable in either mode; the active one
+// must not look disabled.
+void tst_EditorView::editModeWordsReadable()
+{
+    frmEditor &editor = *f->editor;
+    const EditorControls &controls = editor.Controls();
+    f->Open(f->WriteImage(QStringLiteral("image.bin"), EditorFixture::Counting(64)));
+    for (bool textMode : {false, true}) {
+        if (textMode)
+            QTest::mouseClick(controls.lblInfo[5], Qt::LeftButton);
+        QCOMPARE(editor.EditMode(), textMode ? int(frmEditor::TextMode) : int(frmEditor::HexMode));
+        for (int i : {6, 7}) {
+            const QPalette colours = controls.lblInfo[std::size_t(i)]->palette();
+            const double contrast = Contrast(colours.color(QPalette::WindowText), colours.color(QPalette::Window));
+            QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("label %1, contrast %2").arg(i).arg(contrast)));
+            QVERIFY(controls.lblInfo[std::size_t(i)]->autoFillBackground());
+        }
+        // The active word differs from the other at a glance.
+        QVERIFY(controls.lblInfo[6]->palette().color(QPalette::Window)
+                != controls.lblInfo[7]->palette().color(QPalette::Window));
+    }
+}
+
+void tst_EditorView::infoPanelShowsLargeFiles_data()
+{
+    QTest::addColumn<bool>("languageFile");
+    QTest::newRow("built-in texts") << false;
+    QTest::newRow("longer texts of a language file") << true;
+}
+
+// The panel's headings and the values of a 4 GiB document fit in full.
+void tst_EditorView::infoPanelShowsLargeFiles()
+{
+    QFETCH(bool, languageFile);
+    if (languageFile) {
+        f.reset();
+        f = std::make_unique<EditorFixture>([](qint16 record) -> std::optional<QString> {
+            switch (record) {
+            case 22: return QStringLiteral("Byte under the cursor");
+            case 24: return QStringLiteral("Bytes on each page shown");
+            case 33: return QStringLiteral("out of");
+            default: return std::nullopt;
+            }
+        });
+    }
+    const EditorControls &controls = f->editor->Controls();
+    const QString word = f->editor->Messages().at(EditorTexts::PageWord);
+    const std::array<QString, 9> widest{"FF", "255", "FFFFFFFF", "4294967295",
+                                        QStringLiteral("13421772 %1 13421773").arg(word), "4294967296", "Hex", "Text",
+                                        "320"};
+    for (std::size_t i = 0; i < widest.size(); ++i)
+        controls.lblInfo[i]->setText(widest[i]);
+    controls.Picture1->show();
+    controls.InfoPanel->layout()->activate();
+    // The progress box keeps its room under the texts.
+    QVERIFY(controls.Picture1->height() >= controls.Picture1->minimumSizeHint().height());
+    QVERIFY(controls.InfoPanel->rect().contains(controls.Picture1->geometry()));
+    QList<QLabel *> labels{controls.lblInfo.begin(), controls.lblInfo.end()};
+    labels += QList<QLabel *>{controls.Label1.begin(), controls.Label1.end()};
+    for (QLabel *label : std::as_const(labels)) {
+        QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+        QVERIFY2(controls.InfoPanel->rect().contains(label->geometry()), qPrintable(label->text()));
+    }
+    const QWidget *canvas = controls.InfoPanel->parentWidget();
+    QVERIFY(canvas->rect().contains(controls.InfoPanel->geometry()));
+    QVERIFY(f->editor->width() >= canvas->width());
 }
 
 // A character that draws with no width (the soft hyphen) must not leave the

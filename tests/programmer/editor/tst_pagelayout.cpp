@@ -15,6 +15,8 @@ private slots:
     void byteToChar();
     void hexToByte_data();
     void hexToByte();
+    void digitValue_data();
+    void digitValue();
     void page_data();
     void page();
     void formatOffset_data();
@@ -79,6 +81,25 @@ void tst_PageLayout::hexToByte()
     QFETCH(QString, hex);
     QFETCH(int, value);
     QCOMPARE(int(CellText::HexToByte(hex)), value);
+}
+
+void tst_PageLayout::digitValue_data()
+{
+    QTest::addColumn<QChar>("digit");
+    QTest::addColumn<int>("value");
+    QTest::newRow("0") << QChar(u'0') << 0;
+    QTest::newRow("9") << QChar(u'9') << 9;
+    QTest::newRow("A") << QChar(u'A') << 10;
+    QTest::newRow("f") << QChar(u'f') << 15;
+    QTest::newRow("not a digit") << QChar(u'G') << 0;
+}
+
+// A typed digit becomes its value without a trip through a cell's text.
+void tst_PageLayout::digitValue()
+{
+    QFETCH(QChar, digit);
+    QFETCH(int, value);
+    QCOMPARE(int(CellText::DigitValue(digit)), value);
 }
 
 void tst_PageLayout::page_data()

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
@@ -63,6 +65,8 @@ private slots:
     void saveKeepsPermissions();
     void saveInterruptedByFailureLeavesTheFile();
     void saveIntoReadOnlyFolderFails();
+    void describesSystemErrors_data();
+    void describesSystemErrors();
 
 private:
     QString Path(const QString &name) const { return m_dir->filePath(name); }
@@ -337,6 +341,8 @@ void tst_WorkDocument::saveInterruptedByFailureLeavesTheFile()
     QVERIFY(!saved);
     QCOMPARE(int(document->LastProblem()), int(WorkDocument::Problem::SaveFailed));
     QVERIFY(!document->ErrorString().isEmpty());
+    // The system's own number, from which the message says what it means.
+    QCOMPARE(document->SystemError(), EFBIG);
     QCOMPARE(seen, QList<int>{33});
     QCOMPARE(ReadFile(image), original);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files).size(), 2);
@@ -366,6 +372,26 @@ void tst_WorkDocument::saveIntoReadOnlyFolderFails()
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QVERIFY(!saved);
     QCOMPARE(ReadFile(image), QByteArray("0123456789"));
+}
+
+void tst_WorkDocument::describesSystemErrors_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("no space") << int(ENOSPC) << "the disk is full";
+#ifdef EDQUOT
+    QTest::newRow("quota") << int(EDQUOT) << "the disk is full";
+#endif
+    QTest::newRow("too large") << int(EFBIG) << "the file is larger than the disk or the system allows";
+    QTest::newRow("another error") << int(EACCES) << "the device's own text";
+    QTest::newRow("none") << 0 << "the device's own text";
+}
+
+void tst_WorkDocument::describesSystemErrors()
+{
+    QFETCH(int, number);
+    QFETCH(QString, text);
+    QCOMPARE(WorkDocument::Describe(number, QStringLiteral("the device's own text")), text);
 }
 
 QTEST_GUILESS_MAIN(tst_WorkDocument)

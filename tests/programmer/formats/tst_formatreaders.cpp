@@ -46,6 +46,8 @@ private slots:
     void fillsTheChipsTail_data();
     void fillsTheChipsTail();
     void summarisesManyGaps();
+    void namesGapsWithoutProgrammingThem_data();
+    void namesGapsWithoutProgrammingThem();
     void keepsTheS0Header();
     void namesThePositionsGiven_data();
     void namesThePositionsGiven();
@@ -309,6 +311,37 @@ void tst_FormatReaders::summarisesManyGaps()
     QCOMPARE(result.warnings.first(), gap("position 0x1"));
     QCOMPARE(result.warnings.at(7), gap("position 0xF"));
     QCOMPARE(result.warnings.last(), QStringLiteral("3 more ranges (5 positions) not in the file, programmed as FFh"));
+}
+
+void tst_FormatReaders::namesGapsWithoutProgrammingThem_data()
+{
+    QTest::addColumn<ImageFormat>("format");
+    QTest::addColumn<qint64>("sizeLimit");
+    QTest::addColumn<QStringList>("warnings");
+
+    QTest::newRow("ihex, hole") << ImageFormat::IntelHex << qint64(-1)
+                                << QStringList{QStringLiteral("positions 0x10..0xFF not in the file")};
+    QTest::newRow("srec, hole and tail") << ImageFormat::SRecord << qint64(0x120)
+                                         << QStringList{QStringLiteral("positions 0x10..0xFF not in the file"),
+                                                        QStringLiteral("positions 0x110..0x11F not in the file")};
+}
+
+// A file that is only looked at or compared names its holes, but nothing is
+// programmed, so the warning does not say so.
+void tst_FormatReaders::namesGapsWithoutProgrammingThem()
+{
+    QFETCH(ImageFormat, format);
+    QFETCH(qint64, sizeLimit);
+    QFETCH(QStringList, warnings);
+    const QByteArray image = counting(0, 16) + erased(0xF0) + counting(0, 16);
+    ImageWriteOptions options;
+    options.spans = {{0, 16}, {0x100, 0x110}};
+
+    const ImageReadResult result = ImageFile::decode(ImageFile::encode(image, format, options), format, sizeLimit,
+                                                     ImageBuilder::GapWording::NotInFile);
+
+    QVERIFY(result.ok());
+    QCOMPARE(result.warnings, warnings);
 }
 
 void tst_FormatReaders::keepsTheS0Header()

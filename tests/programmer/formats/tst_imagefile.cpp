@@ -9,6 +9,7 @@
 
 Q_DECLARE_METATYPE(ImageFormat)
 Q_DECLARE_METATYPE(LineEnd)
+Q_DECLARE_METATYPE(QList<ImageSpan>)
 
 namespace {
 
@@ -37,6 +38,10 @@ private slots:
     void roundTrips();
     void writesExactText_data();
     void writesExactText();
+    void writesOnlyTheSpans_data();
+    void writesOnlyTheSpans();
+    void spansRoundTrip_data();
+    void spansRoundTrip();
     void endsLinesAsAsked_data();
     void endsLinesAsAsked();
     void picksTheShortestSRecordAddress_data();
@@ -113,6 +118,78 @@ void tst_ImageFile::writesExactText()
     QFETCH(QByteArray, text);
 
     QCOMPARE(ImageFile::encode(image, format, {QStringLiteral("TMS370C756A"), LineEnd::Lf}), text);
+}
+
+void tst_ImageFile::writesOnlyTheSpans_data()
+{
+    QTest::addColumn<ImageFormat>("format");
+    QTest::addColumn<QList<ImageSpan>>("spans");
+    QTest::addColumn<QByteArray>("text");
+
+    QByteArray image(0x120, '\xff');
+    for (int i = 0; i < 0x20; ++i)
+        image[0x100 + i] = char(i);
+    image[0] = 0x41;
+    // A span that starts inside a line stops at the line's end.
+    QTest::newRow("ihex two spans") << ImageFormat::IntelHex << QList<ImageSpan>{{0, 1}, {0x10E, 0x112}}
+                                    << QByteArray(":0100000041BE\n"
+                                                  ":02010E000E0FD2\n"
+                                                  ":020110001011CC\n"
+                                                  ":00000001FF\n");
+    QTest::newRow("srec two spans") << ImageFormat::SRecord << QList<ImageSpan>{{0, 1}, {0x10E, 0x112}}
+                                    << QByteArray("S00E0000544D5333373043373536413D\n"
+                                                  "S104000041BA\n"
+                                                  "S105010E0E0FCE\n"
+                                                  "S10501101011C8\n"
+                                                  "S9030000FC\n");
+}
+
+void tst_ImageFile::writesOnlyTheSpans()
+{
+    QFETCH(ImageFormat, format);
+    QFETCH(QList<ImageSpan>, spans);
+    QFETCH(QByteArray, text);
+    QByteArray image(0x120, '\xff');
+    for (int i = 0; i < 0x20; ++i)
+        image[0x100 + i] = char(i);
+    image[0] = 0x41;
+    ImageWriteOptions options{QStringLiteral("TMS370C756A"), LineEnd::Lf};
+    options.spans = spans;
+
+    QCOMPARE(ImageFile::encode(image, format, options), text);
+}
+
+void tst_ImageFile::spansRoundTrip_data()
+{
+    QTest::addColumn<ImageFormat>("format");
+    QTest::addColumn<QList<ImageSpan>>("spans");
+
+    // Beyond 64 KiB Intel HEX needs its linear address records, S-records a wider address.
+    const QList<ImageSpan> wide{{0, 16}, {0x100, 0x110}, {0xFFF8, 0x10008}, {0x2FFF0, 0x30000}};
+    QTest::newRow("ihex") << ImageFormat::IntelHex << wide;
+    QTest::newRow("srec") << ImageFormat::SRecord << wide;
+    QTest::newRow("ihex, large span") << ImageFormat::IntelHex << QList<ImageSpan>{{5, 0x25000}};
+    QTest::newRow("srec, large span") << ImageFormat::SRecord << QList<ImageSpan>{{5, 0x25000}};
+}
+
+// The file gives exactly the spans, with the image's bytes there.
+void tst_ImageFile::spansRoundTrip()
+{
+    QFETCH(ImageFormat, format);
+    QFETCH(QList<ImageSpan>, spans);
+    const QByteArray image = sample(0x30000);
+    ImageWriteOptions options;
+    options.spans = spans;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("sparse"));
+
+    QVERIFY(ImageFile::write(path, image, format, options));
+    const ImageReadResult back = ImageFile::read(path, format);
+
+    QVERIFY(back.ok());
+    QCOMPARE(back.given, spans);
+    for (const ImageSpan &span : spans)
+        QCOMPARE(back.bytes.mid(span.start, span.length()), image.mid(span.start, span.length()));
 }
 
 void tst_ImageFile::endsLinesAsAsked_data()

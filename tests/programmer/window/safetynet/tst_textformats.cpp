@@ -29,6 +29,7 @@ private slots:
     void programReadsPickedFormat();
     void malformedFileDropsTheCommand();
     void verifyAgainstTextFile();
+    void verifyNamesHolesWithoutProgramming();
 
 private:
     std::unique_ptr<VirtualClock> m_clock;
@@ -148,6 +149,23 @@ void tst_TextFormats::verifyAgainstTextFile()
     QCOMPARE(m_f->Wire(), QByteArray("yrc"));
     QVERIFY(m_f->dialogs.Texts().first().startsWith(
         QStringLiteral("The chip matches the file: all 256 bytes are the same.")));
+}
+
+// Verify programs nothing, so its warning about the holes says only that
+// they are not in the file.
+void tst_TextFormats::verifyNamesHolesWithoutProgramming()
+{
+    m_f->box->SetEeprom(AllByteValues(256));
+    const QString path = m_f->FilePath(QStringLiteral("half.hex"));
+    m_f->WriteFile(path, ImageFile::encode(AllByteValues(256).left(128), ImageFormat::IntelHex));
+    m_f->dialogs.AnswerFiles({path});
+    m_f->dialogs.AnswerFilters({IntelHex});
+    m_f->dialogs.AnswerMessages({Dialogs::Answer::Ok, Dialogs::Answer::No});
+    m_f->window->mnuVerifyAgainstFile_Click();
+
+    const QString warning = m_f->dialogs.Texts().first();
+    QVERIFY2(warning.contains(QStringLiteral("positions 0x80..0xFF not in the file")), qPrintable(warning));
+    QVERIFY2(!warning.contains(QStringLiteral("programmed")), qPrintable(warning));
 }
 
 QTEST_MAIN(tst_TextFormats)
