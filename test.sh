@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: a debug build and a check of what it
 # installs and packages, then the same suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then the parser fuzzers.
+# UndefinedBehaviorSanitizer, then the parser fuzzers; last, where Qt for
+# Windows has been built, the Windows build and its tests under Wine.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -40,4 +41,14 @@ fi
 if [ -x programmer/formats/fuzz/run-fuzz.sh ]; then
     echo "== Image file format reader fuzzing"
     programmer/formats/fuzz/run-fuzz.sh
+fi
+
+# The Windows build under Wine needs Qt built for Windows, which takes far
+# longer than a test run: it is built on request only, never here.
+qt_mingw=${VELTRA_QT_MINGW:-/var/cache/veltra/qt6-mingw-6.4.2}
+if [ -f "$qt_mingw/.veltra-qt-complete" ]; then
+    echo "== Windows cross-build and its check under Wine"
+    scripts/check-windows.sh build-test
+else
+    echo "== Windows check skipped: no Qt for Windows in $qt_mingw (scripts/build-qt-mingw.sh builds it)"
 fi

@@ -32,11 +32,13 @@ struct OptionEntry
     unsigned commands;
 };
 
-constexpr std::array<OptionEntry, 13> Options{{
+constexpr std::array<OptionEntry, 15> Options{{
     {"port", 'p', &CliOptions::port, nullptr, PortCommands},
     {"chip", 'c', &CliOptions::chip, nullptr, ChipCommands},
     {"quiet", 'q', nullptr, &CliOptions::quiet, PortCommands},
     {"yes", 'y', nullptr, &CliOptions::yes, PortCommands},
+    {"accept-size-mismatch", 0, nullptr, &CliOptions::yes, Bit(CliCommand::Program)},
+    {"keep-incomplete", 0, nullptr, &CliOptions::keepIncomplete, Bit(CliCommand::Read)},
     {"json", 0, nullptr, &CliOptions::json, AllCommands},
     {"wire-log", 0, &CliOptions::wireLog, nullptr, ChipCommands},
     {"backup", 0, &CliOptions::backupDir, nullptr, Bit(CliCommand::Program) | Bit(CliCommand::Erase)},
@@ -194,6 +196,10 @@ std::optional<QString> Scanner::Store(const OptionEntry &entry, const QString &s
         value = NextValue();
     if (!value || value->isEmpty())
         return QStringLiteral("option '%1' needs a value").arg(shownName);
+    // A second, different value would leave the user guessing which one counts.
+    const QString &earlier = options.*entry.value;
+    if (!earlier.isEmpty() && earlier != *value)
+        return QStringLiteral("option '%1' given twice, as '%2' and as '%3'").arg(shownName, earlier, *value);
     options.*entry.value = *value;
     return std::nullopt;
 }
@@ -207,7 +213,20 @@ std::optional<QString> Scanner::NextValue()
 
 ParseResult Error(const QString &text)
 {
-    return {Kind::Error, {}, text};
+    return {Kind::Error, {}, false, text};
+}
+
+// Whether --json is among the options, also where the scan stopped at an
+// error before it got there.
+bool AsksForJson(const QStringList &arguments)
+{
+    for (const QString &argument : arguments) {
+        if (argument == QLatin1String("--"))
+            return false;
+        if (argument == QLatin1String("--json"))
+            return true;
+    }
+    return false;
 }
 
 // The options given must belong to the command, and the command needs its
@@ -224,6 +243,8 @@ std::optional<QString> CheckCommand(const Scanner &scan, const CommandEntry &com
         return QStringLiteral("%1: missing %2").arg(name, QLatin1String(command.operand));
     if (scan.operands.size() - 1 > wanted)
         return QStringLiteral("%1: unexpected argument '%2'").arg(name, scan.operands.at(wanted + 1));
+    if (wanted == 1 && scan.operands.at(1).isEmpty())
+        return QStringLiteral("%1: %2 is an empty name").arg(name, QLatin1String(command.operand));
     if ((PortCommands & Bit(command.command)) && scan.options.port.isEmpty())
         return QStringLiteral("%1: no port given (-p PORT)").arg(name);
     if ((ChipCommands & Bit(command.command)) && scan.options.chip.isEmpty())
@@ -238,7 +259,7 @@ std::optional<QString> CheckSimulatorOptions(const CliOptions &options)
         return QStringLiteral("option '--sim-chip' needs '-p simulator'");
     if (!simulator && options.simInstant)
         return QStringLiteral("option '--sim-instant' needs '-p simulator'");
-    if (!options.format.isEmpty() && !ImageFormats::fromName(options.format))
+    if (!options.format.isEmpty() && !ImageFormats::fromName(options.format.toLower()))
         return QStringLiteral("option '--format' takes ihex, srec or raw, not '%1'").arg(options.format);
     return std::nullopt;
 }
@@ -248,12 +269,19 @@ ParseResult HelpFor(const QStringList &operands)
     const CliCommand command = operands.isEmpty() ? CliCommand::None : ArgumentParser::CommandNamed(operands.first());
     if (!operands.isEmpty() && command == CliCommand::None)
         return Error(QStringLiteral("unknown command '%1'").arg(operands.first()));
-    return {Kind::Help, {}, CliHelp::TextFor(command)};
+    return {Kind::Help, {}, false, CliHelp::TextFor(command)};
 }
 
 } // namespace
 
 ParseResult ArgumentParser::Parse(const QStringList &arguments)
+{
+    ParseResult result = Scan(arguments);
+    result.json = AsksForJson(arguments);
+    return result;
+}
+
+ParseResult ArgumentParser::Scan(const QStringList &arguments)
 {
     Scanner scan(arguments);
     if (const auto error = scan.Run())
@@ -263,7 +291,7 @@ ParseResult ArgumentParser::Parse(const QStringList &arguments)
     if (scan.help)
         return HelpFor(scan.operands.mid(0, 1));
     if (scan.version)
-        return {Kind::Version, {}, {}};
+        return {Kind::Version, {}, false, {}};
     if (scan.operands.isEmpty())
         return Error(QStringLiteral("no command given"));
     const CommandEntry *command = SpecOf(CommandNamed(scan.operands.first()));
@@ -273,10 +301,13 @@ ParseResult ArgumentParser::Parse(const QStringList &arguments)
         return Error(*error);
     if (const auto error = CheckSimulatorOptions(scan.options))
         return Error(*error);
-    ParseResult result{Kind::Run, scan.options, {}};
+    ParseResult result{Kind::Run, scan.options, false, {}};
     result.options.command = command->command;
+    result.options.format = result.options.format.toLower();
     if (command->operand)
         result.options.file = scan.operands.at(1);
+    if (result.options.file == QLatin1String("-") && result.options.json && command->command == CliCommand::Read)
+        return Error(QStringLiteral("read: '-' writes the image to standard output, where --json would write too"));
     return result;
 }
 

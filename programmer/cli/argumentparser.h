@@ -13,6 +13,8 @@ struct ParseResult
 
     Kind kind = Kind::Error;
     CliOptions options;
+    // --json was on the command line: a usage error is reported as JSON too.
+    bool json = false;
     // The help text, or the usage error without the program's name.
     QString text;
 
@@ -30,4 +32,7 @@ public:
     // The command named NAME on the command line, or None.
     static CliCommand CommandNamed(const QString &name);
     static QString NameOf(CliCommand command);
+
+private:
+    static ParseResult Scan(const QStringList &arguments);
 };

@@ -4,7 +4,8 @@
 #include "cli/chiplookup.h"
 #include "link/commport.h"
 #include "formats/imagefile.h"
-#include "cli/interruption.h"
+#include "cli/chipfiles.h"
+#include "cli/signalcatcher.h"
 #include "cli/progressrenderer.h"
 #include "link/qtserialdevice.h"
 #include "cli/scaledclock.h"
@@ -13,12 +14,15 @@
 #include "cli/terminal.h"
 #include "engine/wirelogwriter.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <algorithm>
 #include <array>
+#include <csignal>
 
 namespace {
 
@@ -33,14 +37,17 @@ struct KindStatus
     int status;
 };
 
-constexpr std::array<KindStatus, 10> Statuses{{
+constexpr std::array<KindStatus, 12> Statuses{{
     {Kind::Success, ExitStatus::Success},
     {Kind::Cancelled, ExitStatus::Usage},
-    {Kind::Stopped, ExitStatus::Refused},
+    // Only a caught signal asks the engine to stop.
+    {Kind::Stopped, ExitStatus::Interrupted},
     {Kind::Refused, ExitStatus::Usage},
     {Kind::Mismatch, ExitStatus::Refused},
     {Kind::Incomplete, ExitStatus::Refused},
     {Kind::SilentBox, ExitStatus::Refused},
+    {Kind::NoBox, ExitStatus::Refused},
+    {Kind::ExtraBytes, ExitStatus::Refused},
     {Kind::SerialFailure, ExitStatus::Serial},
     {Kind::FileFailure, ExitStatus::Usage},
     {Kind::InternalFailure, ExitStatus::Refused},
@@ -83,24 +90,35 @@ std::unique_ptr<Clock> MakeClock(const CliOptions &options)
     return std::make_unique<RealClock>();
 }
 
-QString BackupPath(const QString &folder, const QString &chip)
+QString SignalName(int number)
 {
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    const QDir dir(folder);
-    QString path = dir.filePath(QStringLiteral("%1-%2.bin").arg(chip, stamp));
-    for (int n = 2; QFileInfo::exists(path); ++n)
-        path = dir.filePath(QStringLiteral("%1-%2-%3.bin").arg(chip, stamp).arg(n));
-    return path;
+    switch (number) {
+    case SIGINT: return QStringLiteral("SIGINT");
+    case SIGTERM: return QStringLiteral("SIGTERM");
+#ifdef SIGHUP
+    case SIGHUP: return QStringLiteral("SIGHUP");
+#endif
+    default: return QStringLiteral("signal %1").arg(number);
+    }
 }
 
-std::optional<QString> CheckWritableFolder(const QString &folder, const QString &shown)
+QString StoppingNotice()
 {
-    const QFileInfo info(folder);
-    if (!info.isDir())
-        return QStringLiteral("%1: no such folder").arg(shown);
-    if (!info.isWritable())
-        return QStringLiteral("%1: the folder is not writable").arg(shown);
-    return std::nullopt;
+    return QCoreApplication::translate("ChipRun", "veltra-cli: interrupted; stopping where the box allows it");
+}
+
+// Once the box takes the data or carries out its command, it must not be
+// left half-way: the step runs to its end whatever comes.
+QString UnstoppableNotice(Operation operation)
+{
+    return QCoreApplication::translate("ChipRun", "veltra-cli: interrupted; the box must not be interrupted during %1, "
+                                                  "which finishes first, then veltra-cli stops")
+        .arg(QLatin1String(OperationName(operation)));
+}
+
+bool Unstoppable(Operation operation)
+{
+    return operation == Operation::Program || operation == Operation::ClearWpo || operation == Operation::BulkErase;
 }
 
 } // namespace
@@ -136,12 +154,13 @@ QString ChipRun::DefaultSimulatorFile()
 
 CliOutcome ChipRun::Run()
 {
+    SignalCatcher::setNotice(StoppingNotice());
+    SignalCatcher::install();
     if (const auto problem = CheckBeforeBox()) {
         Fail(ExitStatus::Usage, *problem);
         return m_outcome;
     }
     Connect();
-    Interruption::Install();
     m_start = m_clock->Now();
     switch (m_options.command) {
     case CliCommand::Read: Read(); break;
@@ -152,9 +171,33 @@ CliOutcome ChipRun::Run()
     default: break;
     }
     m_outcome.seconds = double((m_clock->Now() - m_start).count()) / 1e6;
-    if (m_wireLog && !m_wireLog->close() && m_outcome.Succeeded())
-        Fail(ExitStatus::Usage, QStringLiteral("%1: the wire log could not be written").arg(m_options.wireLog));
+    CloseWireLog();
+    FinishInterrupted();
     return m_outcome;
+}
+
+// The log is a record beside the operation: a log that could not be written
+// to its end is told, and the operation's own result stands.
+void ChipRun::CloseWireLog()
+{
+    WireLogWriter *log = m_files ? m_files->wireLog() : nullptr;
+    if (!log)
+        return;
+    const QString reason = log->errorString();
+    if (log->close())
+        return;
+    m_outcome.warnings << QStringLiteral("%1: the wire log could not be written to its end (%2)").arg(m_options.wireLog, reason);
+    Terminal::WriteError(QStringLiteral("veltra-cli: warning: %1\n").arg(m_outcome.warnings.constLast()));
+}
+
+// A signal ends the command once the step it came in is over; what was done
+// up to then is told as it is.
+void ChipRun::FinishInterrupted()
+{
+    if (!SignalCatcher::caught() || !(m_outcome.Succeeded() || m_outcome.exitStatus == ExitStatus::Interrupted))
+        return;
+    m_outcome.exitStatus = ExitStatus::Interrupted;
+    m_outcome.message = QStringLiteral("interrupted by %1: %2").arg(SignalName(SignalCatcher::signalNumber()), m_outcome.message);
 }
 
 // Everything the command line names is checked before the first byte goes out.
@@ -165,83 +208,31 @@ std::optional<QString> ChipRun::CheckBeforeBox()
         return QStringLiteral("%1: Command not support TMS374C003; TMS374C013").arg(m_outcome.chip);
     if (m_target.kind == PortTarget::Kind::Invalid)
         return m_target.problem;
-    if (const auto problem = CheckFiles())
+    const bool simulator = m_target.kind == PortTarget::Kind::Simulator;
+    const QString simulatorFile = !simulator ? QString() : m_options.simChip.isEmpty() ? DefaultSimulatorFile() : m_options.simChip;
+    m_files = std::make_unique<ChipFiles>(m_options, m_outcome.chip, m_chip.imageSize, simulatorFile);
+    if (const auto problem = m_files->check())
         return problem;
-    return OpenWireLog();
-}
-
-std::optional<QString> ChipRun::CheckFiles()
-{
-    if (m_options.command == CliCommand::Read) {
-        const QFileInfo file(m_options.file);
-        if (file.isDir())
-            return QStringLiteral("%1: is a folder").arg(m_options.file);
-        return CheckWritableFolder(file.absolutePath(), m_options.file);
-    }
+    for (const QString &warning : m_files->inputWarnings())
+        Terminal::WriteError(QStringLiteral("veltra-cli: %1: %2\n").arg(m_files->shownInput(), warning));
     if (m_options.command == CliCommand::Program)
-        if (const auto problem = CheckProgramFile())
+        if (const auto problem = CheckProgramSize())
             return problem;
-    if (!m_options.against.isEmpty()) {
-        QFile file(m_options.against);
-        if (!file.open(QIODevice::ReadOnly))
-            return QStringLiteral("%1: %2").arg(m_options.against, file.errorString());
-    }
-    if (m_options.backupDir.isEmpty())
-        return std::nullopt;
-    QDir().mkpath(m_options.backupDir);
-    return CheckWritableFolder(m_options.backupDir, m_options.backupDir);
+    return m_files->open();
 }
 
 // A file of another size than the chip's image is programmed only when the
 // user says so: with --yes, or on the terminal.
-std::optional<QString> ChipRun::CheckProgramFile()
+std::optional<QString> ChipRun::CheckProgramSize()
 {
-    if (m_format != ImageFormat::Raw)
-        return DecodeProgramFile();
-    QFile file(m_options.file);
-    if (!file.open(QIODevice::ReadOnly) || QFileInfo(m_options.file).isDir())
-        return QStringLiteral("%1: %2").arg(m_options.file, QFileInfo(m_options.file).isDir() ? QStringLiteral("is a folder") : file.errorString());
-    const qint64 size = file.size();
-    if (size == m_chip.imageSize || m_options.yes)
+    const qint64 size = m_files->programImage().size();
+    if (m_format != ImageFormat::Raw || size == m_chip.imageSize || m_options.yes)
         return std::nullopt;
     const QString what = QStringLiteral("%1 is %2 bytes, but the %3 holds %4")
-                             .arg(m_options.file).arg(size).arg(m_outcome.chip).arg(m_chip.imageSize);
+                             .arg(m_files->shownInput()).arg(size).arg(m_outcome.chip).arg(m_chip.imageSize);
     if (Terminal::CanAsk() && Terminal::AskYesNo(what + QStringLiteral("; program it all the same?")))
         return std::nullopt;
     return what + QStringLiteral(" (--yes programs it all the same)");
-}
-
-// A text image is checked whole before the box is touched, so that a bad
-// line never leaves the box waiting for data.
-std::optional<QString> ChipRun::DecodeProgramFile()
-{
-    QByteArray image;
-    return ExpectedImage(image);
-}
-
-// The image a file names in the chosen format; warnings go to standard error.
-std::optional<QString> ChipRun::ExpectedImage(QByteArray &image)
-{
-    const QString path = m_options.command == CliCommand::Program ? m_options.file : m_options.against;
-    const ImageReadResult result = ImageFile::read(path, m_format, m_format == ImageFormat::Raw ? -1 : m_chip.imageSize);
-    if (!result.ok())
-        return QStringLiteral("%1: %2").arg(path, result.error->message());
-    for (const QString &warning : result.warnings)
-        Terminal::WriteError(QStringLiteral("veltra-cli: %1: %2\n").arg(path, warning));
-    image = result.bytes;
-    return std::nullopt;
-}
-
-std::optional<QString> ChipRun::OpenWireLog()
-{
-    if (m_options.wireLog.isEmpty())
-        return std::nullopt;
-    m_wireLog = std::make_unique<WireLogWriter>(m_options.wireLog);
-    if (m_wireLog->open())
-        return std::nullopt;
-    const QString problem = QStringLiteral("%1: %2").arg(m_options.wireLog, m_wireLog->errorString());
-    m_wireLog.reset();
-    return problem;
 }
 
 void ChipRun::Connect()
@@ -251,6 +242,8 @@ void ChipRun::Connect()
         const QString file = m_options.simChip.isEmpty() ? DefaultSimulatorFile() : m_options.simChip;
         QDir().mkpath(QFileInfo(file).absolutePath());
         simulator->SetStorageFile(file);
+        // For the command line's own tests: a box whose DSR is off.
+        simulator->SetDsr(qEnvironmentVariable(SimulatorDsrVariable) != QLatin1String("off"));
         m_device = simulator;
     } else {
         m_device = std::make_shared<QtSerialDevice>(m_target.device);
@@ -258,6 +251,7 @@ void ChipRun::Connect()
     m_port = std::make_unique<CommPort>([device = m_device](int) { return device; });
     OperationEngine::preparePort(*m_port, PortNumber);
     m_engine = std::make_unique<OperationEngine>(*m_port, *m_clock);
+    m_engine->setPortLabel(m_options.port);
 }
 
 OperationRequest ChipRun::Request(Operation operation, const QString &path, ImageFormat format) const
@@ -275,7 +269,7 @@ OperationRequest ChipRun::Request(Operation operation, const QString &path, Imag
 
 OperationOutcome ChipRun::RunEngine(const OperationRequest &request, const QString &label)
 {
-    if (Interruption::Requested()) {
+    if (SignalCatcher::caught()) {
         OperationOutcome stopped;
         stopped.kind = Kind::Stopped;
         stopped.message = QStringLiteral("stopped before the box was asked");
@@ -283,7 +277,10 @@ OperationOutcome ChipRun::RunEngine(const OperationRequest &request, const QStri
     }
     m_progress.Begin(label);
     m_runOffset = m_clock->Now() - m_start;
+    m_bytesFromBox = m_passesDone = 0;
     const OperationOutcome result = m_engine->run(request, *this);
+    m_inDataPhase = false;
+    SignalCatcher::setNotice(StoppingNotice());
     m_progress.Finish();
     return result;
 }
@@ -294,8 +291,12 @@ bool ChipRun::Failed(const OperationOutcome &result, const QString &label)
     if (result.succeeded())
         return false;
     const int status = StatusFor(result.kind);
+    if (result.kind == Kind::NoBox)
+        m_outcome.resultName = QStringLiteral("no-box");
     if (result.kind == Kind::SerialFailure)
         Fail(status, QStringLiteral("%1: %2").arg(m_options.port, SerialReason(result.serialCode, result.message)));
+    else if (result.kind == Kind::SilentBox || result.kind == Kind::Stopped)
+        Fail(status, QStringLiteral("%1: %2: %3").arg(label, m_options.port, OneLine(result.message)));
     else
         Fail(status, QStringLiteral("%1: %2").arg(label, OneLine(result.message)));
     return true;
@@ -316,30 +317,55 @@ void ChipRun::Fail(int status, const QString &message)
     m_outcome.message = message;
 }
 
+// A backup must hold the whole chip, or the operation it guards does not
+// start: an incomplete one is never kept, whatever the flags.
 bool ChipRun::Backup()
 {
-    if (m_options.backupDir.isEmpty())
+    ImageOutput *backup = m_files->backupOutput();
+    if (!backup)
         return true;
-    m_outcome.backup = BackupPath(m_options.backupDir, m_outcome.chip);
-    m_mayKeepIncomplete = true;
-    m_keepIncomplete = m_options.yes;
-    const OperationOutcome result = RunEngine(Request(Operation::Read, m_outcome.backup), QStringLiteral("backup"));
-    m_mayKeepIncomplete = m_keepIncomplete = false;
-    if (!result.succeeded())
-        m_outcome.backup.clear();
-    return !Failed(result, QStringLiteral("backup"));
+    const QString command = ArgumentParser::NameOf(m_options.command);
+    const OperationOutcome result = RunEngine(Request(Operation::Read), QStringLiteral("backup"));
+    if (Failed(result, QStringLiteral("backup"))) {
+        m_outcome.message += QStringLiteral(" The backup was not kept and the %1 did not start.").arg(command);
+        return false;
+    }
+    if (const auto problem = backup->commit(result.image)) {
+        Fail(ExitStatus::Usage, QStringLiteral("backup: %1; the %2 did not start").arg(*problem, command));
+        return false;
+    }
+    m_outcome.backup = backup->path();
+    return true;
+}
+
+// A READ or VERIFY that was stopped tells the bytes that came before it
+// stopped; the engine counts only those of a run that ended by itself.
+qint64 ChipRun::BytesCame(const OperationOutcome &result) const
+{
+    if (result.kind != Kind::Stopped || result.bytesTransferred > 0)
+        return result.bytesTransferred;
+    return std::min(m_bytesFromBox, m_passesDone);
 }
 
 void ChipRun::Read()
 {
     m_outcome.file = m_options.file;
     m_mayKeepIncomplete = true;
-    m_keepIncomplete = m_options.yes;
-    const OperationOutcome result = RunEngine(Request(Operation::Read, m_options.file, m_format), QStringLiteral("read"));
-    m_outcome.bytes = result.bytesTransferred;
-    if (Failed(result, QStringLiteral("read")))
+    m_keepIncomplete = m_options.keepIncomplete;
+    const OperationOutcome result = RunEngine(Request(Operation::Read), QStringLiteral("read"));
+    m_mayKeepIncomplete = m_keepIncomplete = false;
+    m_outcome.bytes = BytesCame(result);
+    const bool toStandardOutput = m_options.file == QLatin1String(ImageOutput::StandardOutput);
+    if (Failed(result, QStringLiteral("read"))) {
+        if (!toStandardOutput && result.kind != Kind::SerialFailure)
+            m_outcome.message += QStringLiteral(" The file \"%1\" was not written.").arg(m_options.file);
         return;
-    m_outcome.message = QStringLiteral("read %1 bytes of the %2 into %3").arg(result.bytesTransferred).arg(m_outcome.chip, m_options.file);
+    }
+    const QByteArray content = m_format == ImageFormat::Raw ? result.image : ImageFile::encode(result.image, m_format, {m_outcome.chip});
+    if (const auto problem = m_files->readOutput()->commit(content))
+        return Fail(ExitStatus::Usage, QStringLiteral("read: the %1 was read, but %2").arg(m_outcome.chip, *problem));
+    const QString target = toStandardOutput ? QStringLiteral("standard output") : m_options.file;
+    m_outcome.message = QStringLiteral("read %1 bytes of the %2 into %3").arg(result.bytesTransferred).arg(m_outcome.chip, target);
 }
 
 void ChipRun::Program()
@@ -347,12 +373,17 @@ void ChipRun::Program()
     m_outcome.file = m_options.file;
     if (!Backup())
         return;
-    const OperationOutcome result = RunEngine(Request(Operation::Program, m_options.file, m_format), QStringLiteral("program"));
+    // The copy read before anything was sent, raw or decoded from text.
+    const OperationOutcome result = RunEngine(Request(Operation::Program, m_files->programCopyPath()), QStringLiteral("program"));
     m_outcome.bytes = result.bytesTransferred;
     if (Failed(result, QStringLiteral("program")))
         return;
-    m_outcome.message = QStringLiteral("programmed %1 bytes of %2 into the %3").arg(result.bytesTransferred).arg(m_options.file, m_outcome.chip);
-    if (!m_options.noVerify && !DeviceCatalogue::IsRestrictedFamily(QString::fromLatin1(m_chip.familyCode)))
+    m_outcome.message = QStringLiteral("programmed %1 bytes of %2 into the %3").arg(result.bytesTransferred).arg(m_files->shownInput(), m_outcome.chip);
+    if (m_options.noVerify || DeviceCatalogue::IsRestrictedFamily(QString::fromLatin1(m_chip.familyCode)))
+        return;
+    if (SignalCatcher::caught())
+        m_outcome.message += QStringLiteral("; the verify was not run");
+    else
         Verify();
 }
 
@@ -360,7 +391,7 @@ void ChipRun::Verify()
 {
     const OperationOutcome result = RunEngine(Request(Operation::Verify), QStringLiteral("verify"));
     if (m_options.command == CliCommand::Verify)
-        m_outcome.bytes = result.bytesTransferred;
+        m_outcome.bytes = BytesCame(result);
     if (result.kind == Kind::Mismatch) {
         m_outcome.firstDifference = result.mismatchPass - 1;
         Fail(ExitStatus::Refused, QStringLiteral("verify: Verify ERROR: the %1 differs from the image last programmed, first at offset %2 (0x%3)")
@@ -378,26 +409,22 @@ void ChipRun::Verify()
 void ChipRun::VerifyAgainst()
 {
     m_outcome.file = m_options.against;
-    QByteArray expected;
-    if (const auto problem = ExpectedImage(expected))
-        return Fail(ExitStatus::Usage, *problem);
-    if (m_format == ImageFormat::Raw)
-        expected = expected.left(m_chip.imageSize).leftJustified(m_chip.imageSize, char(0xFF));
+    const QByteArray expected = m_files->expectedImage();
     const OperationOutcome result = RunEngine(Request(Operation::Read), QStringLiteral("verify"));
-    m_outcome.bytes = result.bytesTransferred;
+    m_outcome.bytes = BytesCame(result);
     if (Failed(result, QStringLiteral("verify")))
         return;
     const ChipDifferences comparison(result.image, expected);
     m_outcome.differences = comparison.Differences();
     m_outcome.diagnosis = comparison.Diagnosis();
     if (comparison.Matches()) {
-        m_outcome.message = QStringLiteral("the %1 matches %2").arg(m_outcome.chip, m_options.against);
+        m_outcome.message = QStringLiteral("the %1 matches %2").arg(m_outcome.chip, m_files->shownInput());
         return;
     }
     const qint64 first = comparison.Differences().first().offset;
     m_outcome.firstDifference = first;
     QString text = QStringLiteral("verify: the %1 differs from %2 at %3 of %4 offsets, first at offset %5 (0x%6)")
-                       .arg(m_outcome.chip, m_options.against).arg(comparison.Differences().size()).arg(m_chip.imageSize).arg(first).arg(Hex(first, 3));
+                       .arg(m_outcome.chip, m_files->shownInput()).arg(comparison.Differences().size()).arg(m_chip.imageSize).arg(first).arg(Hex(first, 3));
     if (!m_outcome.diagnosis.isEmpty())
         text += QStringLiteral(": ") + m_outcome.diagnosis;
     Fail(ExitStatus::Refused, text);
@@ -414,12 +441,26 @@ void ChipRun::Command(Operation operation)
                                                               : QStringLiteral("the box erased the %1").arg(m_outcome.chip);
 }
 
+void ChipRun::dataPhaseStarted(Operation operation)
+{
+    m_inDataPhase = true;
+    m_bytesFromBox = 0;
+    if (Unstoppable(operation))
+        SignalCatcher::setNotice(UnstoppableNotice(operation));
+    if (operation == Operation::ClearWpo)
+        m_progress.Note(QStringLiteral("the box clears the WPO register of the %1").arg(m_outcome.chip));
+    else if (operation == Operation::BulkErase)
+        m_progress.Note(QStringLiteral("the box erases the %1").arg(m_outcome.chip));
+}
+
 void ChipRun::progressed(const OperationProgress &progress)
 {
-    if (Interruption::Requested() && m_engine->canStop())
-        m_engine->requestStop();
+    m_passesDone = progress.done;
     const double elapsed = double(progress.elapsed.count()) / 1e6;
     m_progress.Update(progress.done, progress.total, elapsed, double(progress.remaining.count()) / 1e6);
+    // Checked after the progress is shown, which may have taken a while.
+    if (SignalCatcher::caught() && m_engine->canStop())
+        m_engine->requestStop();
 }
 
 bool ChipRun::answer(const OperationQuestion &question)
@@ -436,9 +477,12 @@ bool ChipRun::answer(const OperationQuestion &question)
 
 void ChipRun::wire(const WireRecord &record)
 {
-    if (!m_wireLog)
+    if (m_inDataPhase && record.direction == WireRecord::Direction::Received)
+        ++m_bytesFromBox;
+    WireLogWriter *log = m_files->wireLog();
+    if (!log)
         return;
     WireRecord shifted = record;
     shifted.at += m_runOffset;
-    m_wireLog->write(shifted);
+    log->write(shifted);
 }

@@ -14,7 +14,7 @@
 class CommPort;
 class ProgressRenderer;
 class SerialDevice;
-class WireLogWriter;
+class ChipFiles;
 
 // One chip command of veltra-cli (read, program, verify, clear-wpo, erase)
 // carried out by the operation engine: the files are checked before anything
@@ -24,6 +24,9 @@ class WireLogWriter;
 class ChipRun final : public OperationObserver
 {
 public:
+    // Test-only: "off" makes the simulated programmer hold DSR off.
+    static constexpr char SimulatorDsrVariable[] = "VELTRA_TEST_SIM_DSR";
+
     ChipRun(const CliOptions &options, const DeviceEntry &chip, const PortTarget &target, ProgressRenderer &progress);
     ~ChipRun() override;
 
@@ -34,18 +37,18 @@ public:
     // The simulated chip's file when --sim-chip names none.
     static QString DefaultSimulatorFile();
 
+    void dataPhaseStarted(Operation operation) override;
     void progressed(const OperationProgress &progress) override;
     bool answer(const OperationQuestion &question) override;
     void wire(const WireRecord &record) override;
 
 private:
     std::optional<QString> CheckBeforeBox();
-    std::optional<QString> CheckFiles();
-    std::optional<QString> CheckProgramFile();
-    std::optional<QString> DecodeProgramFile();
-    std::optional<QString> ExpectedImage(QByteArray &image);
-    std::optional<QString> OpenWireLog();
+    std::optional<QString> CheckProgramSize();
     void Connect();
+    void FinishInterrupted();
+    qint64 BytesCame(const OperationOutcome &result) const;
+    void CloseWireLog();
     OperationOutcome RunEngine(const OperationRequest &request, const QString &label);
     OperationRequest Request(Operation operation, const QString &path = QString(), ImageFormat format = ImageFormat::Raw) const;
     bool Failed(const OperationOutcome &result, const QString &label);
@@ -66,12 +69,18 @@ private:
     std::shared_ptr<SerialDevice> m_device;
     std::unique_ptr<CommPort> m_port;
     std::unique_ptr<OperationEngine> m_engine;
-    std::unique_ptr<WireLogWriter> m_wireLog;
+    std::unique_ptr<ChipFiles> m_files;
     Clock::Microseconds m_start{0};
     Clock::Microseconds m_runOffset{0};
     ImageFormat m_format = ImageFormat::Raw;
     // Whether an incomplete read may be kept (read, backup; never verify --against).
     bool m_mayKeepIncomplete = false;
     bool m_keepIncomplete = false;
+    // Bytes from the box since the data phase of the running operation began.
+    // A stopped READ took the smaller of the two: each pass takes one byte
+    // at most, and a pass that found none took no byte of the box.
+    qint64 m_bytesFromBox = 0;
+    qint64 m_passesDone = 0;
+    bool m_inDataPhase = false;
     CliOutcome m_outcome;
 };

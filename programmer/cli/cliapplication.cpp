@@ -11,7 +11,10 @@
 #include "veltraversion.h"
 
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QSettings>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -44,11 +47,13 @@ int CliApplication::Run(const QStringList &arguments)
 {
     const ParseResult parsed = ArgumentParser::Parse(arguments);
     switch (parsed.kind) {
-    case ParseResult::Kind::Help: Terminal::WriteOutput(parsed.text); break;
+    case ParseResult::Kind::Help:
+        return Terminal::WriteOutput(parsed.text) ? ExitStatus::Success : ExitStatus::Usage;
     case ParseResult::Kind::Version:
-        Terminal::WriteOutput(QStringLiteral("%1 %2\n").arg(QLatin1String(ProgramName), QLatin1String(VELTRA_VERSION)));
-        break;
-    case ParseResult::Kind::Error: return UsageError(parsed.text);
+        return Terminal::WriteOutput(QStringLiteral("%1 %2\n").arg(QLatin1String(ProgramName), QLatin1String(VELTRA_VERSION)))
+                   ? ExitStatus::Success
+                   : ExitStatus::Usage;
+    case ParseResult::Kind::Error: return UsageError(parsed.text, parsed.json ? CommandIn(arguments) : std::optional<QString>());
     case ParseResult::Kind::Run: return RunCommand(parsed.options);
     }
     return parsed.exitStatus();
@@ -90,32 +95,56 @@ CliOutcome CliApplication::RunUpdate(const CliOptions &options, ProgressRenderer
 int CliApplication::Listing(const CliOptions &options, QSettings &settings)
 {
     const bool chips = options.command == CliCommand::Chips;
+    bool written = false;
     if (options.json) {
         const QJsonDocument document = chips ? Listings::ChipsJson() : Listings::PortsJson(settings);
-        Terminal::WriteOutput(QString::fromUtf8(document.toJson(QJsonDocument::Compact)) + QLatin1Char('\n'));
+        written = Terminal::WriteOutput(QString::fromUtf8(document.toJson(QJsonDocument::Compact)) + QLatin1Char('\n'));
     } else {
-        Terminal::WriteOutput(chips ? Listings::ChipsText() : Listings::PortsText(settings));
+        written = Terminal::WriteOutput(chips ? Listings::ChipsText() : Listings::PortsText(settings));
     }
-    return ExitStatus::Success;
+    if (written)
+        return ExitStatus::Success;
+    Terminal::WriteError(QStringLiteral("%1: standard output could not be written (%2)\n")
+                             .arg(QLatin1String(ProgramName), QString::fromLocal8Bit(std::strerror(errno))));
+    return ExitStatus::Usage;
 }
 
 int CliApplication::Report(const CliOptions &options, const CliOutcome &outcome)
 {
+    // Warnings were told on standard error when they arose; JSON carries them again.
+    bool written = true;
     if (options.json)
-        Terminal::WriteOutput(QString::fromUtf8(QJsonDocument(outcome.ToJson()).toJson(QJsonDocument::Compact)) + QLatin1Char('\n'));
+        written = Terminal::WriteOutput(QString::fromUtf8(QJsonDocument(outcome.ToJson()).toJson(QJsonDocument::Compact)) + QLatin1Char('\n'));
     else
-        PrintDifferences(outcome);
+        written = PrintDifferences(outcome);
     if (!outcome.Succeeded())
         Terminal::WriteError(QStringLiteral("%1: %2\n").arg(QLatin1String(ProgramName), outcome.message));
     else if (!options.json)
-        Terminal::WriteOutput(outcome.message + QLatin1Char('\n'));
-    return outcome.exitStatus;
+        written = ShowSuccess(options, outcome) && written;
+    if (written)
+        return outcome.exitStatus;
+    // The outcome did not reach whoever reads standard output: that is a
+    // failure of its own, but what happened to the chip is still told.
+    Terminal::WriteError(QStringLiteral("%1: standard output could not be written (%2); the %3 itself ended: %4 (%5)\n")
+                             .arg(QLatin1String(ProgramName), QString::fromLocal8Bit(std::strerror(errno)), outcome.operation,
+                                  outcome.Result(), outcome.message));
+    return ExitStatus::Usage;
 }
 
-void CliApplication::PrintDifferences(const CliOutcome &outcome)
+bool CliApplication::ShowSuccess(const CliOptions &options, const CliOutcome &outcome)
+{
+    // After "read -" standard output holds the image and nothing else.
+    if (options.command == CliCommand::Read && options.file == QLatin1String("-")) {
+        Terminal::WriteError(outcome.message + QLatin1Char('\n'));
+        return true;
+    }
+    return Terminal::WriteOutput(outcome.message + QLatin1Char('\n'));
+}
+
+bool CliApplication::PrintDifferences(const CliOutcome &outcome)
 {
     if (!outcome.differences || outcome.differences->isEmpty())
-        return;
+        return true;
     QString text = QStringLiteral("OFFSET  CHIP  FILE\n");
     for (const ChipDifferences::Difference &difference : *outcome.differences)
         text += QStringLiteral("0x%1  %2    %3\n")
@@ -126,11 +155,35 @@ void CliApplication::PrintDifferences(const CliOutcome &outcome)
                     .replace(QLatin1String("0X"), QLatin1String("0x"));
     if (!outcome.diagnosis.isEmpty())
         text += QStringLiteral("diagnosis: %1\n").arg(outcome.diagnosis);
-    Terminal::WriteOutput(text);
+    return Terminal::WriteOutput(text);
 }
 
-int CliApplication::UsageError(const QString &text)
+int CliApplication::UsageError(const QString &text, const std::optional<QString> &jsonOperation)
 {
     Terminal::WriteError(QStringLiteral("%1: %2 (see '%1 --help')\n").arg(QLatin1String(ProgramName), text));
+    if (!jsonOperation)
+        return ExitStatus::Usage;
+    CliOutcome outcome;
+    outcome.operation = *jsonOperation;
+    outcome.exitStatus = ExitStatus::Usage;
+    outcome.message = text;
+    const QJsonObject json = outcome.ToJson();
+    QJsonObject usage;
+    for (const char *key : {"operation", "result", "exit_status", "message"})
+        usage.insert(QLatin1String(key), json.value(QLatin1String(key)));
+    if (!Terminal::WriteOutput(QString::fromUtf8(QJsonDocument(usage).toJson(QJsonDocument::Compact)) + QLatin1Char('\n')))
+        Terminal::WriteError(QStringLiteral("%1: standard output could not be written (%2)\n")
+                                 .arg(QLatin1String(ProgramName), QString::fromLocal8Bit(std::strerror(errno))));
     return ExitStatus::Usage;
+}
+
+// The command named among the arguments, for the JSON of a usage error; ""
+// when none is.
+QString CliApplication::CommandIn(const QStringList &arguments)
+{
+    for (const QString &argument : arguments) {
+        if (ArgumentParser::CommandNamed(argument) != CliCommand::None)
+            return argument;
+    }
+    return QString();
 }

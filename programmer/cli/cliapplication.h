@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class ProgressRenderer;
 class QSettings;
@@ -24,6 +25,9 @@ private:
     CliOutcome RunUpdate(const CliOptions &options, ProgressRenderer &progress, QSettings &settings);
     int Listing(const CliOptions &options, QSettings &settings);
     int Report(const CliOptions &options, const CliOutcome &outcome);
-    void PrintDifferences(const CliOutcome &outcome);
-    int UsageError(const QString &text);
+    bool PrintDifferences(const CliOutcome &outcome);
+    bool ShowSuccess(const CliOptions &options, const CliOutcome &outcome);
+    // Nothing for jsonOperation: the error is told on standard error only.
+    int UsageError(const QString &text, const std::optional<QString> &jsonOperation);
+    static QString CommandIn(const QStringList &arguments);
 };

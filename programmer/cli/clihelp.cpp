@@ -34,8 +34,10 @@ Options:
                              (TMS370CX56A) or its own name (TMS370C756A), in
                              any case; 'veltra-cli chips' lists them
   -q, --quiet                show no progress
-  -y, --yes                  answer the size warning and the incomplete-read
-                             question with yes
+  -y, --yes, --accept-size-mismatch
+                             program a file of another size than the chip's
+                             EEPROM without asking
+      --keep-incomplete      read: keep an incomplete image (never a backup)
       --json                 print the outcome as one JSON object on stdout
       --wire-log=FILE        write every byte sent and received, with its time
                              in milliseconds, to FILE as JSON lines
@@ -52,9 +54,12 @@ Options:
   -h, --help                 show this help, or the help of the COMMAND given
       --version              show the version and end
 
-Without --yes, the questions are asked on the terminal; with no terminal they
-are answered no. Progress goes to standard error: a bar on a terminal, one line
-per 10 % otherwise.
+Without those flags, the questions are asked on the terminal; with no terminal
+they are answered no. Progress goes to standard error: a bar on a terminal, one
+line per 10 % otherwise. FILE '-' is standard output for read, standard input
+for program and verify --against. Every file written is checked against every
+file read before anything is sent. INT, TERM and HUP stop a read or verify at
+its next pass; a program, clear-wpo or erase under way finishes first.
 
 Exit status:
   0  success
@@ -63,6 +68,7 @@ Exit status:
   2  usage or file problem: unknown chip, unreadable file, bad option;
      nothing was sent to the box
   3  serial failure: port missing, busy, no permission, vanished mid-run
+  4  interrupted by INT, TERM or HUP (after the step the box was in)
 
 Examples:
   veltra-cli -p /dev/ttyUSB0 -c TMS370C756A read chip.bin
@@ -87,19 +93,22 @@ section maps them, 'simulator' naming the simulated programmer.
 )";
 
 constexpr char ReadPage[] = R"(Usage: veltra-cli -p PORT -c CHIP read [OPTION]... FILE
-Read the chip's EEPROM (256 or 512 bytes) into FILE. The file is written only
-when the whole image came, or when an incomplete one is accepted (-y, or yes
-on the terminal); it is replaced in one step, so a failed read leaves an
-earlier FILE as it was. A 512-byte read takes about 39 seconds.
+Read the chip's EEPROM (256 or 512 bytes) into FILE ('-': standard output).
+The file is written only when the whole image came, or when an incomplete one
+is accepted (--keep-incomplete, or yes on the terminal); it is replaced in one
+step, so a failed read leaves an earlier FILE as it was. Only a regular file or
+a new name is replaced, never a device, fifo or folder; a new file is 0600. A
+512-byte read takes about 39 seconds.
 
-  -y, --yes            keep an incomplete image
+      --keep-incomplete
+                       keep an incomplete image
   -q, --quiet          show no progress
       --json           print the outcome as JSON
       --wire-log=FILE  log every byte on the line to FILE
       --format=FORMAT  the file's format: raw (the default), ihex or srec
 
 Exit status: 0 read, 1 the box sent nothing or too little, 2 FILE cannot be
-written, 3 serial failure.
+written, 3 serial failure, 4 interrupted.
 )";
 
 constexpr char ProgramPage[] = R"(Usage: veltra-cli -p PORT -c CHIP program [OPTION]... FILE
@@ -107,9 +116,12 @@ Program FILE into the chip's EEPROM, then have the box verify the chip against
 it. The box does not acknowledge the bytes: the program waits the box's fixed
 programming time (11.7 s for 256 bytes, 23.4 s for 512). A file of another
 size than the chip's EEPROM asks first: its first bytes are sent, and the
-bytes past the end of a shorter file are sent as FFh.
+bytes past the end of a shorter file are sent as FFh. FILE is read whole before
+anything is sent ('-': standard input). A backup must hold the whole chip, or
+nothing is programmed.
 
-  -y, --yes            program a file of the wrong size without asking
+  -y, --yes, --accept-size-mismatch
+                       program a file of the wrong size without asking
       --no-verify      skip the box's verify afterwards
       --backup=DIR     first read the chip into DIR/<chip>-<yyyymmdd-hhmmss>.bin
   -q, --quiet          show no progress
@@ -119,7 +131,8 @@ bytes past the end of a shorter file are sent as FFh.
 
 Exit status: 0 programmed (and verified), 1 the verify found a difference or
 the backup read was incomplete, 2 FILE cannot be read or the size was turned
-down, 3 serial failure.
+down, 3 serial failure, 4 interrupted (after the programming, without the
+verify).
 )";
 
 constexpr char VerifyPage[] = R"(Usage: veltra-cli -p PORT -c CHIP verify [OPTION]...
@@ -139,7 +152,8 @@ programming that stopped early).
       --format=FORMAT  FILE's format: raw (the default), ihex or srec
 
 Exit status: 0 the chip matches, 1 it differs or the box did not answer, 2
-FILE cannot be read, 3 serial failure. The TMS374 chips cannot be verified.
+FILE cannot be read, 3 serial failure, 4 interrupted. The TMS374 chips cannot
+be verified.
 )";
 
 constexpr char ClearWpoPage[] = R"(Usage: veltra-cli -p PORT -c CHIP clear-wpo [OPTION]...
@@ -150,22 +164,23 @@ does not answer; the command ends after the box's 500 ms.
       --json           print the outcome as JSON
       --wire-log=FILE  log every byte on the line to FILE
 
-Exit status: 0 sent, 2 usage problem, 3 serial failure. The TMS374 chips have
-no such command.
+Exit status: 0 sent, 2 usage problem, 3 serial failure, 4 interrupted (after
+the command). The TMS374 chips have no such command.
 )";
 
 constexpr char ErasePage[] = R"(Usage: veltra-cli -p PORT -c CHIP erase [OPTION]...
 Have the box bulk-erase the chip's EEPROM: every byte becomes FFh. The box
 does not answer; the command ends after the box's 500 ms.
 
-      --backup=DIR     first read the chip into DIR/<chip>-<yyyymmdd-hhmmss>.bin
-  -y, --yes            keep an incomplete backup and erase all the same
+      --backup=DIR     first read the chip into DIR/<chip>-<yyyymmdd-hhmmss>.bin;
+                       an incomplete backup means no erase
   -q, --quiet          show no progress
       --json           print the outcome as JSON
       --wire-log=FILE  log every byte on the line to FILE
 
 Exit status: 0 sent, 1 the backup read was incomplete, 2 usage or backup
-folder problem, 3 serial failure. The TMS374 chips cannot be erased.
+folder problem, 3 serial failure, 4 interrupted (after the erase). The TMS374
+chips cannot be erased.
 )";
 
 constexpr char UpdatePage[] = R"(Usage: veltra-cli -p PORT update [OPTION]... FIRMWARE

@@ -27,6 +27,14 @@ void ProgressRenderer::Update(qint64 done, qint64 total, double elapsedSeconds, 
         WriteLines(done, total, elapsedSeconds);
 }
 
+void ProgressRenderer::Note(const QString &text)
+{
+    if (m_style == Style::Silent)
+        return;
+    Finish();
+    m_sink(QStringLiteral("%1: %2\n").arg(m_label, text));
+}
+
 void ProgressRenderer::Finish()
 {
     if (m_barShown)

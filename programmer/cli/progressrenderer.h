@@ -21,6 +21,8 @@ public:
     // Starts a new run under a label ("read", "program", "backup").
     void Begin(const QString &label);
     void Update(qint64 done, qint64 total, double elapsedSeconds, double remainingSeconds);
+    // One line under the label, for a step without a count of bytes.
+    void Note(const QString &text);
     // Ends the bar's line, so that what follows starts on a line of its own.
     void Finish();
 

@@ -15,7 +15,7 @@ public:
     // and "b", 900 ms programming steps) shrink no further than this, so that
     // a model box on a busy machine still answers within them.
     static constexpr std::chrono::milliseconds LongWait{200};
-    static constexpr std::chrono::milliseconds LongWaitFloor{50};
+    static constexpr std::chrono::milliseconds LongWaitFloor{100};
 
     explicit ScaledClock(double scale);
 

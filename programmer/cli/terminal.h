@@ -12,6 +12,14 @@ bool CanAsk();
 // input; only an answer starting with "y" is a yes.
 bool AskYesNo(const QString &question);
 void WriteError(const QString &text);
-void WriteOutput(const QString &text);
+// False when standard output did not take the text (a full disk, a closed pipe).
+bool WriteOutput(const QString &text);
+bool WriteOutputBytes(const QByteArray &bytes);
+// Reads standard input to its end; false when it fails.
+bool ReadInput(QByteArray &bytes);
+// Makes sure descriptors 0, 1 and 2 are open (on the null device where they
+// were closed), before any file is opened: a file would otherwise take one
+// of their numbers, and progress or the outcome would be written into it.
+void EnsureStandardDescriptors();
 
 } // namespace Terminal

@@ -2,6 +2,7 @@
 // choice and questions, with the progress reported on the way.
 
 #include "link/boxcommands.h"
+#include "link/commport.h"
 #include "engine/imagereader.h"
 #include "engine/imagewriter.h"
 #include "engine/operationengine.h"
@@ -9,6 +10,7 @@
 #include "engine/progressmeter.h"
 #include "engine/protocolsteps.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace {
@@ -69,18 +71,22 @@ void OperationEngine::readBody()
             return true;
         },
         passReport(size));
+    m_outcome.extraBytes = bytesBeyondChip();
     m_steps->ClosePort();
     keepReadImage(fromBox, image);
 }
 
 // A read that took fewer bytes than the chip holds is no image of the chip:
-// the front end decides whether it may replace the file.
+// the front end decides whether it may replace the file. One that came with
+// more is none either: which of them belong to the chip cannot be told.
 void OperationEngine::keepReadImage(qint64 fromBox, ImageWriter &image)
 {
     const qint64 size = imageSize();
     const QString path = Native(m_outcome.imagePath);
     const QString notWritten = path.isEmpty() ? QString() : QString::fromLatin1(FileNotWritten).arg(path);
     m_outcome.bytesTransferred = fromBox;
+    if (m_outcome.extraBytes > 0)
+        return fail(Kind::ExtraBytes, extraBytesMessage(m_outcome.extraBytes) + QLatin1Char('.') + notWritten);
     if (fromBox == 0)
         return fail(Kind::SilentBox, QString::fromLatin1(ReadSilentMessage).arg(size) + notWritten);
     const QString incomplete = QString::fromLatin1(IncompleteText).arg(fromBox).arg(size);
@@ -162,9 +168,13 @@ void OperationEngine::verifyBody()
             return m_outcome.mismatchPass == 0;
         },
         passReport(size));
+    m_outcome.extraBytes = bytesBeyondChip();
     m_steps->ClosePort();
     m_outcome.bytesTransferred = answers;
-    if (m_outcome.mismatchPass != 0)
+    if (m_outcome.extraBytes > 0)
+        fail(Kind::ExtraBytes, extraBytesMessage(m_outcome.extraBytes)
+                                   + QCoreApplication::translate("OperationEngine", ", so the chip was not checked."));
+    else if (m_outcome.mismatchPass != 0)
         fail(Kind::Mismatch, QString::fromLatin1(VerifyErrorMessage));
     else if (answers == 0)
         fail(Kind::SilentBox, QString::fromLatin1(VerifySilentMessage));
@@ -203,6 +213,23 @@ std::function<void(qint64)> OperationEngine::passReport(qint64 passes)
         const bool ended = m_request.operation == Operation::Verify && m_outcome.mismatchPass != 0;
         m_meter->report(done, ended ? Micro(0) : ReceiveRemaining(passes, done));
     };
+}
+
+// What the box sent beyond the chip's size since "c". The passes are over:
+// whatever still waits is read now, so that it is counted and logged.
+qint64 OperationEngine::bytesBeyondChip()
+{
+    m_port.ReadAll();
+    return std::max<qint64>(0, m_steps->ReceivedSinceGo() - imageSize());
+}
+
+QString OperationEngine::extraBytesMessage(qint64 extra) const
+{
+    const QString chip = m_request.chipName.isEmpty() ? QCoreApplication::translate("OperationEngine", "chip")
+                                                       : m_request.chipName;
+    return QCoreApplication::translate("OperationEngine", "the box sent %1 bytes more than the %2 holds")
+        .arg(extra)
+        .arg(chip);
 }
 
 QString OperationEngine::imagePath()

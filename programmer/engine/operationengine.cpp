@@ -9,6 +9,8 @@
 #include "link/serialerrortexts.h"
 #include "link/serialfailure.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 using Kind = OperationOutcome::Kind;
@@ -105,7 +107,13 @@ std::optional<QString> OperationEngine::refusal() const
 void OperationEngine::execute()
 {
     ProtocolSteps steps(m_port, m_clock);
-    steps.SetWireTap([this](bool sent, char byte) { tap(sent, byte); });
+    steps.SetWireTap([this](bool, char byte) { tap(WireRecord::Direction::Sent, byte); });
+    // Every byte the port reads, at the time it reads it: the log is a
+    // record of the line, not of what the protocol took.
+    m_port.SetReceiveTap([this](const QByteArray &bytes) {
+        for (const char byte : bytes)
+            tap(WireRecord::Direction::Received, byte);
+    });
     m_steps = &steps;
     m_start = m_clock.Now();
     m_meter = std::make_unique<ProgressMeter>(m_request.operation, m_clock, *m_observer);
@@ -114,6 +122,7 @@ void OperationEngine::execute()
     m_format = m_request.imageFormat;
     runSortingFailures();
     m_port.Discard();
+    m_port.SetReceiveTap({});
     m_outcome.elapsed = m_clock.Now() - m_start;
     m_meter.reset();
     m_steps = nullptr;
@@ -132,6 +141,9 @@ void OperationEngine::runSortingFailures()
     } catch (const OperationStopped &) {
         fail(Kind::Stopped, stoppedMessage());
         dropCommand();
+    } catch (const NoBoxAnswers &) {
+        fail(Kind::NoBox, noBoxMessage());
+        m_outcome.serialCode = dropCommand();
     } catch (const SerialFailure &failure) {
         m_port.Discard();
         fail(Kind::SerialFailure, SerialMessage(failure.code()));
@@ -195,10 +207,17 @@ void OperationEngine::stopIfAsked()
         throw OperationStopped();
 }
 
-void OperationEngine::tap(bool sent, char byte)
+void OperationEngine::tap(WireRecord::Direction direction, char byte)
 {
-    const auto direction = sent ? WireRecord::Direction::Sent : WireRecord::Direction::Received;
-    m_observer->wire({m_clock.Now() - m_start, direction, quint8(byte)});
+    if (m_observer)
+        m_observer->wire({m_clock.Now() - m_start, direction, quint8(byte)});
+}
+
+QString OperationEngine::noBoxMessage() const
+{
+    const QString port = m_portLabel.isEmpty() ? QCoreApplication::translate("OperationEngine", "the port") : m_portLabel;
+    return QCoreApplication::translate("OperationEngine", "no box answers on %1 (DSR is off): is it connected and powered?")
+        .arg(port);
 }
 
 qint64 OperationEngine::imageSize() const

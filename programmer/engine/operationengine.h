@@ -34,6 +34,10 @@ public:
     OperationEngine(const OperationEngine &) = delete;
     OperationEngine &operator=(const OperationEngine &) = delete;
 
+    // How the front end names the port to the user ("/dev/ttyUSB0", "COM3"),
+    // for the messages that are about the port itself.
+    void setPortLabel(const QString &label) { m_portLabel = label; }
+
     // Runs one operation to its end. A second call while one runs (from
     // inside its waits) is refused.
     OperationOutcome run(const OperationRequest &request, OperationObserver &observer);
@@ -56,6 +60,9 @@ private:
     void verifyBody();
     void commandBody(char command);
     void keepReadImage(qint64 fromBox, ImageWriter &image);
+    qint64 bytesBeyondChip();
+    QString extraBytesMessage(qint64 extra) const;
+    QString noBoxMessage() const;
     QString imagePath();
     std::function<void(qint64)> passReport(qint64 passes);
     void stopIfAsked();
@@ -66,7 +73,7 @@ private:
     QString stoppedMessage() const;
     int dropCommand();
     std::optional<QString> refusal() const;
-    void tap(bool sent, char byte);
+    void tap(WireRecord::Direction direction, char byte);
     qint64 imageSize() const;
 
     CommPort &m_port;
@@ -79,4 +86,5 @@ private:
     Clock::Microseconds m_start{0};
     bool m_stoppable = false;
     ImageFormat m_format = ImageFormat::Raw;
+    QString m_portLabel;
 };

@@ -20,6 +20,13 @@ public:
     const char *what() const noexcept override { return "stopped"; }
 };
 
+// DSR is off when the operation begins: no box is there to take the bytes.
+class NoBoxAnswers : public std::exception
+{
+public:
+    const char *what() const noexcept override { return "no box"; }
+};
+
 // An image file could not be opened, read or written.
 class FileFailure : public std::runtime_error
 {

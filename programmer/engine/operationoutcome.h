@@ -26,6 +26,11 @@ struct OperationOutcome
         Incomplete,
         // READ or VERIFY: not one byte came from the box.
         SilentBox,
+        // DSR was off when the operation began: nothing was sent.
+        NoBox,
+        // READ or VERIFY: the box sent more bytes than the chip holds (see
+        // extraBytes), so what came cannot be trusted; no file was written.
+        ExtraBytes,
         SerialFailure,
         FileFailure,
         InternalFailure,
@@ -44,6 +49,8 @@ struct OperationOutcome
     qint64 imageSize = 0;
     // READ and VERIFY: bytes that came from the box. PROGRAM: data bytes sent.
     qint64 bytesTransferred = 0;
+    // ExtraBytes: how many more than the chip holds.
+    qint64 extraBytes = 0;
     // READ: the image as written (also when kept in memory only).
     QByteArray image;
     // READ and PROGRAM: the file used, when one was.

@@ -4,6 +4,7 @@
 #include "link/clock.h"
 #include "link/commport.h"
 #include "engine/operationfailures.h"
+#include "link/serialfailure.h"
 
 ProtocolSteps::ProtocolSteps(CommPort &port, Clock &clock)
     : m_port(port)
@@ -26,6 +27,9 @@ void ProtocolSteps::Send(char byte)
 void ProtocolSteps::Preamble(const QString &familyCode, char command)
 {
     m_port.Open();
+    // A device without modem lines cannot tell; only a plain "off" stops here.
+    if (m_port.DsrState() == std::optional<bool>(false))
+        throw NoBoxAnswers();
     const QByteArray family = familyCode.toLatin1();
     m_port.Write(family);
     for (const char byte : family) {
@@ -40,6 +44,9 @@ void ProtocolSteps::Preamble(const QString &familyCode, char command)
 
 void ProtocolSteps::StartDataPhase(Milliseconds wait)
 {
+    // Anything before "c" would become the image's first bytes.
+    m_port.ReadAll();
+    m_receivedAtGo = m_port.ReceivedCount();
     m_port.SetReadLength(1);
     m_port.SetReceiveThreshold(1);
     Send(BoxCommand::Go);
@@ -59,9 +66,12 @@ ProtocolSteps::Pass ProtocolSteps::TakePass(qint64 index)
     const QByteArray waiting = m_port.Read();
     if (waiting.isEmpty())
         return {index, BoxCommand::EmptyPass, false};
-    if (m_tap)
-        m_tap(false, waiting.at(0));
     return {index, waiting.at(0), true};
+}
+
+qint64 ProtocolSteps::ReceivedSinceGo() const
+{
+    return m_port.ReceivedCount() - m_receivedAtGo;
 }
 
 qint64 ProtocolSteps::ReceiveLoop(qint64 passes, const PassHandler &onPass, const StepHandler &afterPass)
@@ -79,13 +89,17 @@ qint64 ProtocolSteps::ReceiveLoop(qint64 passes, const PassHandler &onPass, cons
             if (!onPass(pass)) {
                 if (afterPass)
                     afterPass(i);
-                break;
+                return fromBox;
             }
         }
         m_port.SetReceiveThreshold(0);
         if (afterPass)
             afterPass(i);
     }
+    // Bytes stopped coming: a hung-up line is a failure of the port, not a
+    // box that sent less, however late its signal would come.
+    if (fromBox < passes && m_port.HungUp())
+        throw SerialFailure(SerialError::ReadFailed);
     return fromBox;
 }
 

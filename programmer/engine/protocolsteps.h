@@ -39,19 +39,27 @@ public:
     using PassHandler = std::function<bool(const Pass &pass)>;
     // Told the count of passes, bytes or wait steps done so far.
     using StepHandler = std::function<void(qint64 done)>;
-    // Told every byte that went onto the line (sent) or came from the box.
+    // Told every byte that went onto the line (sent); the port tells the
+    // received ones as it reads them.
     using WireTap = std::function<void(bool sent, char byte)>;
 
     ProtocolSteps(CommPort &port, Clock &clock);
 
     // Opens the port, sends the family code and the command, 10 ms after each.
+    // Throws NoBoxAnswers, with nothing sent, when the device says DSR is off.
     void Preamble(const QString &familyCode, char command);
-    // Read length 1, receive threshold 1, "c", then the given wait.
+    // Drops whatever the box sent so far (it is no answer to the command),
+    // then read length 1, receive threshold 1, "c", and the given wait.
     void StartDataPhase(Milliseconds wait);
+    // Bytes that came from the box since "c", taken or not.
+    qint64 ReceivedSinceGo() const;
     // Sends "e" in place of "c": the box drops the command.
     void Abort();
     // Waits 200 ms, then makes up to `passes` receive passes. Returns how
     // many bytes came from the box. Throws OperationStopped when asked to stop.
+    // When fewer bytes came than passes were made, the device is asked
+    // whether the line hung up: that throws SerialFailure, whichever of the
+    // two the program noticed first.
     qint64 ReceiveLoop(qint64 passes, const PassHandler &onPass, const StepHandler &afterPass = {});
     // Sends each byte, 2 ms after each.
     void SendLoop(const QByteArray &image, const StepHandler &afterByte = {});
@@ -83,5 +91,6 @@ private:
     Clock &m_clock;
     bool m_stopRequested = false;
     bool m_awaitingGo = false;
+    qint64 m_receivedAtGo = 0;
     WireTap m_tap;
 };

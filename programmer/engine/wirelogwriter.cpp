@@ -27,7 +27,8 @@ WireLogWriter::WireLogWriter(const QString &path)
 
 bool WireLogWriter::open()
 {
-    m_ok = m_file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    // A new log is its owner's only: it shows the chip's contents byte by byte.
+    m_ok = m_file.open(QIODevice::WriteOnly | QIODevice::Truncate, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return m_ok;
 }
 

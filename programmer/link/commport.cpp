@@ -93,6 +93,8 @@ void CommPort::Open()
     // A fresh open starts without a serial event.
     m_latest = Event::None;
     m_pendingFailure = 0;
+    m_input.clear();
+    m_receivedCount = 0;
     m_device = std::move(device);
     connect(m_device.get(), &SerialDevice::DataArrived, this, &CommPort::OnDataArrived);
     connect(m_device.get(), &SerialDevice::Failed, this, &CommPort::OnFailed);
@@ -112,6 +114,7 @@ void CommPort::Discard()
     if (m_device->IsOpen())
         m_device->Close();
     m_device.reset();
+    m_input.clear();
 }
 
 bool CommPort::IsOpen() const
@@ -132,6 +135,16 @@ bool CommPort::Dsr()
     return OpenDevice().Dsr();
 }
 
+std::optional<bool> CommPort::DsrState()
+{
+    return OpenDevice().DsrState();
+}
+
+bool CommPort::HungUp()
+{
+    return OpenDevice().HungUp();
+}
+
 void CommPort::Write(const QByteArray &bytes)
 {
     ThrowPendingFailure();
@@ -142,13 +155,50 @@ void CommPort::Write(const QByteArray &bytes)
 
 QByteArray CommPort::Read()
 {
-    SerialDevice &device = OpenDevice();
-    const qint64 length = m_readLength > 0 ? m_readLength : device.BytesAvailable();
-    return device.Read(length);
+    OpenDevice();
+    Pull();
+    const qint64 length = m_readLength > 0 ? m_readLength : m_input.size();
+    const QByteArray bytes = m_input.left(length);
+    m_input.remove(0, bytes.size());
+    // Room was made: what the device still holds moves up.
+    Pull();
+    return bytes;
+}
+
+QByteArray CommPort::ReadAll()
+{
+    QByteArray bytes;
+    for (;;) {
+        OpenDevice().FetchPending();
+        Pull();
+        if (m_input.isEmpty())
+            return bytes;
+        bytes += std::exchange(m_input, QByteArray());
+    }
+}
+
+// Bytes are taken from the device as they come, so that each is recorded at
+// the time it was read, also when the program never takes it.
+void CommPort::Pull()
+{
+    if (!m_device || !m_device->IsOpen())
+        return;
+    const qint64 room = m_inBufferSize - m_input.size();
+    const qint64 waiting = m_device->BytesAvailable();
+    if (room <= 0 || waiting <= 0)
+        return;
+    const QByteArray bytes = m_device->Read(std::min(room, waiting));
+    if (bytes.isEmpty())
+        return;
+    m_input += bytes;
+    m_receivedCount += bytes.size();
+    if (m_tap)
+        m_tap(bytes);
 }
 
 void CommPort::OnDataArrived()
 {
+    Pull();
     if (m_threshold >= 1)
         m_latest = Event::Receive;
 }

@@ -19,6 +19,9 @@ public:
 
     // Gives the device behind port number n (1 to 8), or nullptr when none exists.
     using DeviceFactory = std::function<std::shared_ptr<SerialDevice>(int portNumber)>;
+    // Told the bytes as they are read from the device, whether or not the
+    // program takes them later.
+    using ReceiveTap = std::function<void(const QByteArray &bytes)>;
 
     explicit CommPort(DeviceFactory factory, QObject *parent = nullptr);
     ~CommPort() override;
@@ -40,14 +43,25 @@ public:
     void Discard();
     bool IsOpen() const;
     bool Dsr();
+    // See SerialDevice::DsrState().
+    std::optional<bool> DsrState();
+    // Whether the line hung up, asked of the device now (see SerialDevice::HungUp()).
+    bool HungUp();
     void Write(const QByteArray &bytes);
     // Up to the read length of waiting bytes; empty when none waits.
     QByteArray Read();
+    // Every byte waiting now, whatever the read length.
+    QByteArray ReadAll();
     Event LatestEvent() const { return m_latest; }
+    // Bytes read from the device since the port was opened.
+    qint64 ReceivedCount() const { return m_receivedCount; }
+    void SetReceiveTap(ReceiveTap tap) { m_tap = std::move(tap); }
 
 private:
     void OnDataArrived();
     void OnFailed(int code);
+    // Moves what the device holds into the port's input, up to its buffer size.
+    void Pull();
     void ThrowPendingFailure();
     void RequireClosed() const;
     SerialDevice &OpenDevice();
@@ -62,4 +76,8 @@ private:
     int m_threshold = 0;
     Event m_latest = Event::None;
     int m_pendingFailure = 0;
+    // Bytes read from the device and not yet taken: the port's receive buffer.
+    QByteArray m_input;
+    qint64 m_receivedCount = 0;
+    ReceiveTap m_tap;
 };

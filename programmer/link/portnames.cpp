@@ -1,6 +1,7 @@
 #include "link/portnames.h"
 
 #include <QSettings>
+#include <QStringList>
 
 namespace PortNames {
 
@@ -14,7 +15,12 @@ QString DeviceFor(int portNumber, QSettings &settings)
     const QString fallback = QStringLiteral("/dev/ttyS%1").arg(portNumber - 1);
 #endif
     const QString key = QStringLiteral("Ports/Comm%1").arg(portNumber);
-    return settings.value(key, fallback).toString().trimmed();
+    const QVariant value = settings.value(key, fallback);
+    // A comma in a hand-written entry makes the settings file read a list;
+    // a device path may hold one, and it is still one path.
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(QLatin1Char(',')).trimmed();
+    return value.toString().trimmed();
 }
 
 } // namespace PortNames

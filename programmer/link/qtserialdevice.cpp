@@ -1,11 +1,14 @@
 #include "link/qtserialdevice.h"
 
+#include "link/devicelock.h"
 #include "link/serialfailure.h"
 
 #include <QFileInfo>
 #include <QMetaObject>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
+#include <poll.h>
 #include <unistd.h>
 #endif
 
@@ -87,10 +90,18 @@ void QtSerialDevice::Open(const LineSettings &settings, qint64 bufferSize)
     if (m_port.isOpen())
         throw SerialFailure(SerialError::PortAlreadyOpen);
     m_port.setReadBufferSize(bufferSize);
+    // Opened (and locked) by the device's own name, so that a second process
+    // that spells the path another way still finds it held.
+    m_port.setPortName(DeviceLock::ResolvedPortName(m_portName));
     if (!m_port.open(QIODevice::ReadWrite)) {
         const int code = CodeFor(m_port.error(), m_portName);
         m_port.clearError();
         throw SerialFailure(code);
+    }
+    if (!DeviceLock::ClaimExclusive(m_port)) {
+        m_port.close();
+        m_port.clearError();
+        throw SerialFailure(SerialError::PortBusy);
     }
     Configure(settings);
 }
@@ -107,17 +118,37 @@ bool QtSerialDevice::IsOpen() const
     return m_port.isOpen();
 }
 
-bool QtSerialDevice::Dsr()
+std::optional<bool> QtSerialDevice::DsrState()
 {
     if (!m_port.isOpen())
         throw SerialFailure(SerialError::PortNotOpen);
     const QSerialPort::PinoutSignals pins = m_port.pinoutSignals();
     if (m_port.error() != QSerialPort::NoError) {
-        // A device without modem lines (a pseudo-terminal) cannot have a box behind it.
+        // A device without modem lines (a pseudo-terminal) cannot tell.
         m_port.clearError();
-        return false;
+        return std::nullopt;
     }
     return pins.testFlag(QSerialPort::DataSetReadySignal);
+}
+
+bool QtSerialDevice::HungUp()
+{
+    if (!m_port.isOpen())
+        throw SerialFailure(SerialError::PortNotOpen);
+#ifdef Q_OS_UNIX
+    // The descriptor says so at once; Qt tells only once its notifier ran.
+    pollfd line{int(m_port.handle()), POLLIN, 0};
+    int ready = 0;
+    do {
+        ready = ::poll(&line, 1, 0);
+    } while (ready < 0 && errno == EINTR);
+    return ready > 0 && (line.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+#else
+    // Windows reports a vanished device on the next call; whatever Qt has
+    // seen so far is all there is to ask.
+    const QSerialPort::SerialPortError error = m_port.error();
+    return error == QSerialPort::ResourceError || error == QSerialPort::ReadError;
+#endif
 }
 
 void QtSerialDevice::Write(const QByteArray &bytes)
@@ -133,6 +164,17 @@ void QtSerialDevice::Write(const QByteArray &bytes)
 qint64 QtSerialDevice::BytesAvailable() const
 {
     return m_port.bytesAvailable();
+}
+
+void QtSerialDevice::FetchPending()
+{
+    if (!m_port.isOpen())
+        throw SerialFailure(SerialError::PortNotOpen);
+    // A wait of no time reads what the descriptor holds; finding nothing is
+    // reported as a time-out, which is no fault of the line.
+    m_port.waitForReadyRead(0);
+    if (m_port.error() == QSerialPort::TimeoutError)
+        m_port.clearError();
 }
 
 QByteArray QtSerialDevice::Read(qint64 maxBytes)

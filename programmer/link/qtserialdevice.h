@@ -17,9 +17,11 @@ public:
     void Open(const LineSettings &settings, qint64 bufferSize) override;
     void Close() override;
     bool IsOpen() const override;
-    bool Dsr() override;
+    std::optional<bool> DsrState() override;
+    bool HungUp() override;
     void Write(const QByteArray &bytes) override;
     qint64 BytesAvailable() const override;
+    void FetchPending() override;
     QByteArray Read(qint64 maxBytes) override;
 
     // The serial error code for a failure of Qt Serial Port on this device.

@@ -15,6 +15,7 @@ void SimulatedBox::Open(const LineSettings &, qint64 bufferSize)
     if (m_openFailure != 0)
         throw SerialFailure(m_openFailure);
     m_open = true;
+    m_hungUp = false;
     ++m_openCount;
     ++m_session;
     m_bufferSize = bufferSize;
@@ -31,21 +32,37 @@ void SimulatedBox::Close()
     m_receiveBuffer.clear();
 }
 
-bool SimulatedBox::Dsr()
+std::optional<bool> SimulatedBox::DsrState()
 {
     if (!m_open)
         throw SerialFailure(SerialError::PortNotOpen);
-    return m_dsr;
+    return m_dsr && !m_hungUp;
+}
+
+bool SimulatedBox::HungUp()
+{
+    if (!m_open)
+        throw SerialFailure(SerialError::PortNotOpen);
+    return m_hungUp;
 }
 
 void SimulatedBox::Write(const QByteArray &bytes)
 {
     if (!m_open)
         throw SerialFailure(SerialError::NeedsOpenPort);
+    // A hung-up line takes the bytes and they go nowhere.
+    if (m_hungUp)
+        return;
     for (const char byte : bytes) {
         m_received.append({m_clock.Now(), byte});
         OnByteFromPc(byte);
     }
+}
+
+void SimulatedBox::FetchPending()
+{
+    if (!m_open)
+        throw SerialFailure(SerialError::PortNotOpen);
 }
 
 QByteArray SimulatedBox::Read(qint64 maxBytes)
@@ -59,10 +76,21 @@ QByteArray SimulatedBox::Read(qint64 maxBytes)
 
 void SimulatedBox::FailNow(int code)
 {
-    if (!m_open)
+    if (!m_open || m_hungUp)
         return;
-    Close();
-    emit Failed(code);
+    m_hungUp = true;
+    // Bytes on their way never arrive; those already waiting can still be read.
+    const quint64 session = ++m_session;
+    const auto notice = [this, code, session] {
+        if (!m_open || session != m_session)
+            return;
+        Close();
+        emit Failed(code);
+    };
+    if (m_noticeDelay <= Clock::Microseconds(0))
+        notice();
+    else
+        m_clock.CallAfter(m_noticeDelay, this, notice);
 }
 
 QByteArray SimulatedBox::ReceivedBytes() const
@@ -94,7 +122,7 @@ void SimulatedBox::SendToPc(const QByteArray &bytes, Clock::Microseconds delay)
 
 void SimulatedBox::Deliver(char byte, quint64 session)
 {
-    if (!m_open || session != m_session)
+    if (!m_open || m_hungUp || session != m_session)
         return;
     // A full receive buffer drops what arrives, as a real port's would.
     if (m_receiveBuffer.size() >= m_bufferSize)

@@ -28,9 +28,12 @@ public:
     void Open(const LineSettings &settings, qint64 bufferSize) override;
     void Close() override;
     bool IsOpen() const override { return m_open; }
-    bool Dsr() override;
+    std::optional<bool> DsrState() override;
+    bool HungUp() override;
     void Write(const QByteArray &bytes) override;
     qint64 BytesAvailable() const override { return m_receiveBuffer.size(); }
+    // Bytes reach the PC when the clock says so; nothing is held elsewhere.
+    void FetchPending() override;
     QByteArray Read(qint64 maxBytes) override;
 
     // Test controls.
@@ -38,7 +41,12 @@ public:
     // The next Open fails with this serial error code (0: opens normally).
     void FailOpenWith(int code) { m_openFailure = code; }
     // The line fails with this code while the port is open, as a hang-up would.
+    // Nothing more arrives from then on; the Failed signal (and the port's
+    // closing) follows after the notice delay.
     void FailNow(int code);
+    // How long after a failure the PC's side hears of it, as a loaded machine
+    // may take (0: at once, the default).
+    void SetFailureNoticeDelay(Clock::Microseconds delay) { m_noticeDelay = delay; }
     const QList<WireByte> &Received() const { return m_received; }
     QByteArray ReceivedBytes() const;
     void ClearReceived() { m_received.clear(); }
@@ -61,6 +69,8 @@ private:
     Clock &m_clock;
     bool m_open = false;
     bool m_dsr = true;
+    bool m_hungUp = false;
+    Clock::Microseconds m_noticeDelay{0};
     int m_openFailure = 0;
     int m_openCount = 0;
     // Bytes scheduled by an earlier session must not reach a later one.

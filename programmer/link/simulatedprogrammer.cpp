@@ -94,6 +94,8 @@ void SimulatedProgrammer::OnCommand(char byte)
     case BoxCommand::Verify:
         m_pending = byte;
         m_state = State::AwaitGo;
+        if (!m_stray.isEmpty())
+            SendToPc(m_stray);
         break;
     case BoxCommand::ClearWpo:
         m_wpo = 0x00;
@@ -146,6 +148,7 @@ void SimulatedProgrammer::Answer(QByteArray bytes)
         return;
     if (m_stopAfter >= 0)
         bytes.truncate(m_stopAfter);
+    bytes.append(QByteArray(m_extraAnswer, char(0xA5)));
     SendToPc(bytes, m_answerDelay);
 }
 

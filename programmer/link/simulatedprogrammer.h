@@ -45,6 +45,11 @@ public:
     // The k-th status byte of a verify answer (from 1) is 65h (0: none).
     void MismatchAtPass(qint64 k) { m_mismatchAt = k; }
     void SetAnswerDelay(Clock::Microseconds delay) { m_answerDelay = delay; }
+    // Bytes the box sends as soon as it took a read, program or verify
+    // command, before any "c" (line noise, a confused firmware).
+    void SetStrayAfterCommand(const QByteArray &bytes) { m_stray = bytes; }
+    // Read and verify answers carry this many bytes (A5h) beyond the chip.
+    void SetExtraAnswerBytes(qint64 count) { m_extraAnswer = count; }
     // The line fails with the code once the box has received k more bytes,
     // or once k more answer bytes have reached the PC.
     void FailAfterReceived(qint64 k, int code);
@@ -79,6 +84,8 @@ private:
     qint64 m_stopAfter = -1;
     qint64 m_mismatchAt = 0;
     Clock::Microseconds m_answerDelay = DefaultAnswerDelay;
+    QByteArray m_stray;
+    qint64 m_extraAnswer = 0;
     qint64 m_failAfterReceived = 0;
     int m_receiveFailure = 0;
     qint64 m_failAfterSent = 0;

@@ -1,5 +1,7 @@
 #include "safety/backupstore.h"
 
+#include "safety/datafolders.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -63,14 +65,20 @@ QString BackupStore::freePath(const QString &name) const
 BackupStore::Saved BackupStore::save(const QString &chip, const QByteArray &image, const QDateTime &when,
                                      Kind kind) const
 {
-    if (!QDir().mkpath(m_folder))
+    if (!DataFolders::makePrivatePath(m_folder))
         return {QString(), QStringLiteral("The folder \"%1\" cannot be made.").arg(QDir::toNativeSeparators(m_folder))};
     const QString path = freePath(fileName(chip, when, kind));
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(image) != image.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(DataFolders::PrivateFile)
+        || file.write(image) != image.size() || !file.commit())
         return {path, QStringLiteral("The file \"%1\" cannot be written: %2")
                           .arg(QDir::toNativeSeparators(path), file.errorString())};
     return {path, QString()};
+}
+
+QString BackupStore::newPath(const QString &chip, const QDateTime &when, Kind kind) const
+{
+    return freePath(fileName(chip, when, kind));
 }
 
 std::optional<BackupStore::Entry> BackupStore::describe(const QString &path)

@@ -50,6 +50,9 @@ public:
     // gets "-2", "-3", ... rather than replacing the first.
     Saved save(const QString &chip, const QByteArray &image, const QDateTime &when,
                Kind kind = Kind::BeforeWriting) const;
+    // A path in the folder for a new backup that no file holds yet ("-2",
+    // "-3", ... as save gives them); the folder need not exist.
+    QString newPath(const QString &chip, const QDateTime &when, Kind kind = Kind::BeforeWriting) const;
     // Every backup of every chip, newest first by the time in its name; files
     // not named as backups are left out. Empty when there are none.
     QStringList backups() const;

@@ -1,5 +1,7 @@
 #include "safety/logfolder.h"
 
+#include "safety/datafolders.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -33,7 +35,7 @@ QString LogFolder::fileName(const QString &operation, const QDateTime &when)
 
 QString LogFolder::newLogPath(const QString &operation, const QDateTime &when) const
 {
-    if (!QDir().mkpath(m_folder))
+    if (!DataFolders::makePrivatePath(m_folder))
         return QString();
     const QDir dir(m_folder);
     const QString name = fileName(operation, when);

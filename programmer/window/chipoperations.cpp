@@ -3,10 +3,13 @@
 #include "window/form3.h"
 #include "formats/imageformat.h"
 #include "frame/global.h"
+#include "link/commport.h"
+#include "link/portnames.h"
 #include "window/operationhost.h"
 #include "window/operationscope.h"
 #include "window/wirelogsession.h"
 
+#include <QSettings>
 #include <QWidget>
 
 namespace {
@@ -76,6 +79,8 @@ void ChipOperations::Run(Operation operation, const QString &imagePath)
         return;
     OperationScope scope(m_host);
     m_scope = &scope;
+    // The engine names the port in what it says about the port itself.
+    m_engine.setPortLabel(PortNames::DeviceFor(m_host.MSComm1().PortNumber(), *Global::Settings()));
     OperationRequest request = RequestFor(operation, imagePath);
     const bool destroys = operation == Operation::Program || operation == Operation::BulkErase;
     const bool backup = destroys && m_net.options && m_net.options().backupBeforeWriting;
@@ -124,7 +129,8 @@ void ChipOperations::Present(const OperationOutcome &outcome, OperationScope &sc
 void ChipOperations::PresentFailure(const OperationOutcome &outcome, OperationScope &scope)
 {
     scope.End();
-    if (outcome.kind == Kind::Stopped || outcome.kind == Kind::FileFailure || outcome.kind == Kind::Refused)
+    if (outcome.kind == Kind::Stopped || outcome.kind == Kind::FileFailure || outcome.kind == Kind::Refused
+        || outcome.kind == Kind::NoBox || outcome.kind == Kind::ExtraBytes)
         Tell(outcome.message, Icon::Exclamation);
     else if (outcome.kind == Kind::InternalFailure)
         Tell(QString::fromLatin1(RestartMessage), Icon::Critical);

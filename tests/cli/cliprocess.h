@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 
 // Runs the veltra-cli executable as a user would, with its settings and data
 // folders kept in a temporary folder of the test's own.
@@ -31,6 +32,23 @@ public:
     void SetVariable(const QString &name, const QString &value) { m_environment.insert(name, value); }
 
     Result Run(const QStringList &arguments, int timeoutMs = 60000) const;
+    // Standard input fed from bytes, standard output into a file.
+    struct Streams
+    {
+        QByteArray input;
+        QString outputFile;
+        bool appendOutput = false;
+    };
+    Result Run(const QStringList &arguments, const Streams &streams, int timeoutMs = 60000) const;
+    // Runs the program with its standard error on a pipe that is full before
+    // it starts, so that the program stops at its first line on standard
+    // error until the pipe is read. Once `ready` says yes (polled), each
+    // signal is sent, the next only once the one before was taken; then the
+    // pipe is read to the end. Standard error comes back without the filling.
+    Result RunSignalled(const QStringList &arguments, const std::function<bool(qint64 pid)> &ready,
+                        const QList<int> &signalNumbers, int timeoutMs = 60000) const;
+    // The process's main thread waits inside a write to its standard error.
+    static bool BlockedWritingError(qint64 pid);
     // Runs the program and sends it SIGINT (Ctrl-C) after the given time.
     Result RunInterrupted(const QStringList &arguments, int interruptAfterMs, int timeoutMs = 60000) const;
 

@@ -240,6 +240,7 @@ void PtyBoxModel::Answer(QByteArray bytes)
 {
     if (m_faults.stopAfter >= 0)
         bytes.truncate(m_faults.stopAfter);
+    bytes.append(QByteArray(m_faults.extraAnswerBytes, char(0xA5)));
     if (m_faults.hangUpAfterSent >= 0 && m_sentCount + bytes.size() >= m_faults.hangUpAfterSent) {
         Send(bytes.left(m_faults.hangUpAfterSent - m_sentCount));
         // Let the bytes reach the other side before the line goes.
@@ -260,6 +261,13 @@ QByteArray PtyBoxModel::VerifyStatus() const
             break;
     }
     return status;
+}
+
+void PtyBoxModel::SendUnasked(const QByteArray &bytes)
+{
+    const std::scoped_lock lock(m_mutex);
+    Send(bytes);
+    m_sentCount -= bytes.size();
 }
 
 void PtyBoxModel::Send(const QByteArray &bytes)

@@ -40,6 +40,8 @@ public:
         qint64 deafAfterReceived = -1;
         // The k-th verify status byte (from 1) is 65h whatever the chip holds (0: none).
         qint64 mismatchAtPass = 0;
+        // Read and verify answers carry this many bytes (A5h) beyond the chip.
+        qint64 extraAnswerBytes = 0;
         // Boot loader: every block is echoed with a wrong byte.
         bool wrongEcho = false;
     };
@@ -69,6 +71,9 @@ public:
     void SetBootLoader(bool on);
     // The firmware bytes the boot loader took, block by block.
     QByteArray Firmware() const;
+    // Puts bytes on the line now, before anything was asked: they wait for
+    // the program in the line's input.
+    void SendUnasked(const QByteArray &bytes);
     // Stops the thread and closes both sides.
     void Stop();
 

@@ -45,6 +45,11 @@ void tst_ArgumentParser::runs_data()
     row("update", "-p /dev/ttyS0 update veltrauf.hex", CliCommand::Update, "/dev/ttyS0", "", "veltrauf.hex");
     row("read in Intel HEX", "-p simulator -c x read a.hex --format ihex", CliCommand::Read, "simulator", "x", "a.hex");
     row("simulator with its chip file", "-p simulator --sim-chip c.eeprom --sim-instant -c x erase", CliCommand::Erase, "simulator", "x", "");
+    row("format in capitals", "-p simulator -c x read a.hex --format IHEX", CliCommand::Read, "simulator", "x", "a.hex");
+    row("the same chip twice", "-p simulator -c x -c x erase", CliCommand::Erase, "simulator", "x", "");
+    row("read to standard output", "-p simulator -c x read -", CliCommand::Read, "simulator", "x", "-");
+    row("program from standard input", "-p simulator -c x program - --accept-size-mismatch", CliCommand::Program, "simulator", "x", "-");
+    row("keep an incomplete read", "-p simulator -c x read a.bin --keep-incomplete", CliCommand::Read, "simulator", "x", "a.bin");
 }
 
 void tst_ArgumentParser::runs()
@@ -95,6 +100,11 @@ void tst_ArgumentParser::usageErrors_data()
     QTest::newRow("format for erase") << "-p simulator -c x erase --format raw" << "erase: option '--format' does not apply to this command";
     QTest::newRow("version with a value") << "--version=2" << "option '--version' takes no value";
     QTest::newRow("help for an unknown command") << "help burn" << "unknown command 'burn'";
+    QTest::newRow("two chips") << "-p simulator -c A -c B erase" << "option '-c' given twice, as 'A' and as 'B'";
+    QTest::newRow("two ports") << "--port=/dev/ttyS0 -p /dev/ttyS1 -c x erase" << "option '-p' given twice, as '/dev/ttyS0' and as '/dev/ttyS1'";
+    QTest::newRow("read - with --json") << "-p simulator -c x read - --json" << "read: '-' writes the image to standard output, where --json would write too";
+    QTest::newRow("keep-incomplete for program") << "-p simulator -c x program a --keep-incomplete" << "program: option '--keep-incomplete' does not apply to this command";
+    QTest::newRow("accept-size-mismatch for read") << "-p simulator -c x read a --accept-size-mismatch" << "read: option '--accept-size-mismatch' does not apply to this command";
 }
 
 void tst_ArgumentParser::usageErrors()

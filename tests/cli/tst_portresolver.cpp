@@ -13,6 +13,7 @@ private slots:
     void resolve();
     void commEntryNumber_data();
     void commEntryNumber();
+    void commaInAHandWrittenEntry();
 
 private:
     QTemporaryDir m_folder;
@@ -76,6 +77,20 @@ void tst_PortResolver::commEntryNumber()
     QFETCH(QString, port);
     QFETCH(int, number);
     QCOMPARE(PortResolver::CommEntryNumber(port), number);
+}
+
+// Written by hand, without quotes, the comma would make the entry a list.
+void tst_PortResolver::commaInAHandWrittenEntry()
+{
+    const QString path = m_folder.filePath(QStringLiteral("comma.ini"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[Ports]\nComm2=/dev/serial/by-path/pci-0000:00:14.0-usb-0:1,2:1.0-port0\n");
+    file.close();
+    QSettings settings(path, QSettings::IniFormat);
+    const PortTarget target = PortResolver::Resolve(QStringLiteral("Comm2"), settings);
+    QCOMPARE(int(target.kind), int(PortTarget::Kind::Device));
+    QCOMPARE(target.device, QStringLiteral("/dev/serial/by-path/pci-0000:00:14.0-usb-0:1,2:1.0-port0"));
 }
 
 QTEST_GUILESS_MAIN(tst_PortResolver)

@@ -12,6 +12,8 @@ private slots:
     void barRedrawsOneLine();
     void barWipesALongerLine();
     void silentWritesNothing();
+    void noteIsALineOfItsOwn_data();
+    void noteIsALineOfItsOwn();
     void duration_data();
     void duration();
 };
@@ -94,6 +96,30 @@ void tst_ProgressRenderer::silentWritesNothing()
     progress.Update(512, 512, 38.6, 0);
     progress.Finish();
     QVERIFY(out.parts.isEmpty());
+}
+
+void tst_ProgressRenderer::noteIsALineOfItsOwn_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QStringList>("parts");
+    const QString note = QStringLiteral("erase: the box erases the TMS370C756A\n");
+    QTest::newRow("lines") << int(ProgressRenderer::Style::Lines) << QStringList{note};
+    // A bar drawn before is ended first.
+    QTest::newRow("bar") << int(ProgressRenderer::Style::Bar) << QStringList{QStringLiteral("\n"), note};
+    QTest::newRow("silent") << int(ProgressRenderer::Style::Silent) << QStringList();
+}
+
+void tst_ProgressRenderer::noteIsALineOfItsOwn()
+{
+    QFETCH(int, style);
+    QFETCH(QStringList, parts);
+    Recorder out;
+    ProgressRenderer progress(ProgressRenderer::Style(style), out.sink());
+    progress.Begin(QStringLiteral("erase"));
+    progress.Update(1, 512, 0.1, 0);
+    out.parts.removeIf([](const QString &part) { return part.startsWith(QLatin1Char('\r')); });
+    progress.Note(QStringLiteral("the box erases the TMS370C756A"));
+    QCOMPARE(out.parts, parts);
 }
 
 void tst_ProgressRenderer::duration_data()

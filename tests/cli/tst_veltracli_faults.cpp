@@ -53,10 +53,10 @@ qint64 BytesSent(const Plan &plan)
     return plan.op == Op::Program ? 3 + plan.size + 3 : 3;
 }
 
-// A wait at the time scale; the box's long answer windows keep 50 ms.
+// A wait at the time scale; the box's long answer windows keep 100 ms.
 double Scaled(double ms)
 {
-    return ms >= 200.0 ? std::max(ms * TimeScale, 50.0) : ms * TimeScale;
+    return ms >= 200.0 ? std::max(ms * TimeScale, 100.0) : ms * TimeScale;
 }
 
 // The protocol's time for the run at the time scale, in milliseconds.
@@ -104,10 +104,13 @@ Plan MakePlan(int index, QRandomGenerator &random)
         plan.allowed = plan.faults.deafAfterReceived < 3 || plan.op == Op::Program ? QList<int>{1} : QList<int>{0, 1};
         break;
     }
-    // A box that hangs up right after "c" without a word may be heard as
-    // silent: on a busy machine the hang-up can come after the answer window
-    // closed, and the port with it.
-    const bool hangsUpMute = plan.faults.hangUpAfterReceived == BytesSent(plan) || plan.faults.hangUpAfterSent == 0;
+    // A box that hangs up without a word (in the preamble of a read or a
+    // verify, or right after "c") may be heard as silent: on a busy machine
+    // the box's thread can take the byte that makes it hang up only after
+    // the answer window closed, and the port with it. A hang-up that did
+    // happen is never taken for silence: the engine asks the line.
+    const bool inPreamble = plan.op != Op::Program && plan.faults.hangUpAfterReceived > 0;
+    const bool hangsUpMute = inPreamble || plan.faults.hangUpAfterReceived == BytesSent(plan) || plan.faults.hangUpAfterSent == 0;
     if (hangsUpMute)
         plan.allowed = {1, 3};
     return plan;

@@ -1,6 +1,7 @@
 // veltra-cli end to end against its simulated programmer: each command, each
 // exit status and its line, --json and --wire-log. The protocol's waits run
 // on the virtual clock (--sim-instant) except in the few real-clock cases.
+#include "safety/fileidentity.h"
 #include "tests/cli/cliprocess.h"
 
 #include <QDir>
@@ -8,6 +9,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
 class tst_VeltraCliSimulator : public QObject
 {
@@ -34,9 +37,27 @@ private slots:
     void backupBeforeErase();
     void readKeepsAnEarlierFileWhenItCannotWrite();
     void missingPortIsASerialFailure();
+    void noBoxWithDsrOff_data();
+    void noBoxWithDsrOff();
     void intelHexRoundTrip();
     void badTextImageIsAFileProblem();
     void realClockClearWpo();
+    void filesThatClash_data();
+    void filesThatClash();
+    void specialFilesAreNeverReplaced_data();
+    void specialFilesAreNeverReplaced();
+    void standardStreams();
+    void closedStandardDescriptors();
+    void privateFiles();
+    void backupFolder_data();
+    void backupFolder();
+    void wireLogWriteFailureIsAWarning_data();
+    void wireLogWriteFailureIsAWarning();
+    void fullStandardOutputIsAFailure_data();
+    void fullStandardOutputIsAFailure();
+    void usageErrorsInJson_data();
+    void usageErrorsInJson();
+    void formatInAnyCase();
 
 private:
     CliProcess::Result Sim(QStringList arguments);
@@ -128,6 +149,8 @@ void tst_VeltraCliSimulator::usageErrors_data()
     row("update on the simulator", "-p simulator update fw.hex", "veltra-cli: update: the simulated programmer has no boot loader; give a serial port");
     row("update of a missing firmware", "-p /dev/null update none.hex", "veltra-cli: none.hex: cannot read the file");
     row("Comm entry mapped to nothing", "-p Comm1 -c TMS370C756A erase", "veltra-cli: Comm1 is mapped to no device in the settings");
+    // The last word is empty: program ''.
+    row("program an empty name", "-p simulator -c TMS370C756A program ", "veltra-cli: program: FILE is an empty name (see 'veltra-cli --help')");
 }
 
 void tst_VeltraCliSimulator::usageErrors()
@@ -270,10 +293,11 @@ void tst_VeltraCliSimulator::wireLogOfARead()
     QCOMPARE(Times(records, "tx"), QList<double>({0.0, 10.0, 20.0}));
     QCOMPARE(Bytes(records, "rx"), QByteArray(256, char(0xFF)));
     const QList<double> rx = Times(records, "rx");
-    // 10 ms after "c", 200 ms, then a byte each 75 ms pass.
-    QCOMPARE(rx.first(), 20.0 + 10.0 + 200.0 + 75.0);
+    // Each byte when the port read it off the line: the box answers 5 ms
+    // after "c", one byte time (1.042 ms at 9600 baud) apart.
+    QCOMPARE(rx.first(), 20.0 + 5.0 + 1.042);
     for (qsizetype i = 1; i < rx.size(); ++i)
-        QCOMPARE(rx.at(i) - rx.at(i - 1), 75.0);
+        QCOMPARE(rx.at(i) - rx.at(i - 1), 1.042);
     QCOMPARE(records.first().keys(), QStringList({QStringLiteral("byte"), QStringLiteral("dir"), QStringLiteral("t")}));
 }
 
@@ -317,6 +341,44 @@ void tst_VeltraCliSimulator::wireLogOfClearWpoAndErase()
     QCOMPARE(Times(records, "tx"), QList<double>({0.0, 10.0}));
     QVERIFY(Bytes(records, "rx").isEmpty());
     QCOMPARE(QJsonDocument::fromJson(result.out).object().value(QStringLiteral("seconds")).toDouble(), 0.52);
+}
+
+// A box whose DSR is off takes nothing: every command says so, exit 1 and
+// the JSON result "no-box", and nothing reaches the simulated chip.
+void tst_VeltraCliSimulator::noBoxWithDsrOff_data()
+{
+    QTest::addColumn<QStringList>("command");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("read") << QStringList{QStringLiteral("read"), QStringLiteral("out.bin")} << "read";
+    QTest::newRow("program") << QStringList{QStringLiteral("program"), QStringLiteral("image.bin")} << "program";
+    QTest::newRow("verify") << QStringList{QStringLiteral("verify")} << "verify";
+    QTest::newRow("clear-wpo") << QStringList{QStringLiteral("clear-wpo")} << "clear-wpo";
+    QTest::newRow("erase") << QStringList{QStringLiteral("erase")} << "erase";
+}
+
+void tst_VeltraCliSimulator::noBoxWithDsrOff()
+{
+    QFETCH(QStringList, command);
+    QFETCH(QString, label);
+    const QByteArray chip = Pattern(256, 5);
+    const QString image = WriteFile(m_cli->FilePath(QStringLiteral("image.bin")), chip);
+    QCOMPARE(Sim({QStringLiteral("-c"), QStringLiteral("TMS370C758A"), QStringLiteral("program"), image}).exitCode, 0);
+    const QByteArray simulated = ReadFile(SimChip());
+    if (command.size() > 1)
+        command[1] = m_cli->FilePath(command.at(1));
+
+    m_cli->SetVariable(QStringLiteral("VELTRA_TEST_SIM_DSR"), QStringLiteral("off"));
+    const CliProcess::Result result = Sim(QStringList{QStringLiteral("--json"), QStringLiteral("-c"), QStringLiteral("TMS370C758A")} + command);
+
+    QCOMPARE(result.exitCode, 1);
+    const QJsonObject json = QJsonDocument::fromJson(result.out).object();
+    QCOMPARE(json.value(QStringLiteral("result")).toString(), QStringLiteral("no-box"));
+    QCOMPARE(json.value(QStringLiteral("exit_status")).toInt(), 1);
+    QCOMPARE(json.value(QStringLiteral("message")).toString(),
+             QStringLiteral("%1: no box answers on simulator (DSR is off): is it connected and powered?").arg(label));
+    QCOMPARE(ReadFile(SimChip()), simulated);
+    QVERIFY(!QFile::exists(m_cli->FilePath(QStringLiteral("out.bin"))));
+    QCOMPARE(ReadFile(image), chip);
 }
 
 void tst_VeltraCliSimulator::sizeMismatchNeedsYes()
@@ -410,6 +472,251 @@ void tst_VeltraCliSimulator::realClockClearWpo()
     QVERIFY2(seconds >= 0.52 && seconds < 1.5, qPrintable(QString::number(seconds)));
     QVERIFY(result.milliseconds >= 520);
     QCOMPARE(ReadFile(SimChip()).at(512), char(0x00));
+}
+
+void tst_VeltraCliSimulator::filesThatClash_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("appendOutput");
+    const auto words = [](const char *text) { return QString::fromLatin1(text).split(QLatin1Char(' ')); };
+    QTest::newRow("wire log is the image") << words("--wire-log same.bin program same.bin") << "FILE and --wire-log are the same file (same.bin)" << false;
+    QTest::newRow("wire log is the file compared") << words("verify --against same.bin --wire-log same.bin") << "--against and --wire-log are the same file (same.bin)" << false;
+    QTest::newRow("through a symbolic link") << words("--wire-log link.bin program same.bin") << "FILE and --wire-log are the same file (same.bin)" << false;
+    QTest::newRow("through a hard link") << words("--wire-log hard.bin program same.bin") << "FILE and --wire-log are the same file (same.bin)" << false;
+    QTest::newRow("spelled another way") << words("--wire-log sub/../same.bin program same.bin") << "FILE and --wire-log are the same file (same.bin)" << false;
+    QTest::newRow("read into the wire log") << words("--wire-log new.bin read new.bin") << "FILE and --wire-log are the same file (new.bin)" << false;
+    QTest::newRow("simulated chip is the image") << words("--sim-chip same.bin program same.bin") << "FILE and --sim-chip are the same file (same.bin)" << false;
+    QTest::newRow("standard output appends to the image") << words("program same.bin") << "FILE and standard output are the same file (same.bin)" << true;
+}
+
+// Nothing the command writes may be a file it reads, however it is named:
+// exit 2 naming both, the file as it was and nothing sent.
+void tst_VeltraCliSimulator::filesThatClash()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, line);
+    QFETCH(bool, appendOutput);
+    const QString same = WriteFile(m_cli->FilePath(QStringLiteral("same.bin")), Pattern(512));
+    QVERIFY(QFile::link(same, m_cli->FilePath(QStringLiteral("link.bin"))));
+    QVERIFY(::link(QFile::encodeName(same).constData(), QFile::encodeName(m_cli->FilePath(QStringLiteral("hard.bin"))).constData()) == 0);
+    QDir().mkpath(m_cli->FilePath(QStringLiteral("sub")));
+    QStringList full{QStringLiteral("-q"), QStringLiteral("-p"), QStringLiteral("simulator"), QStringLiteral("--sim-instant"), QStringLiteral("-c"), QStringLiteral("TMS370C756A")};
+    if (!arguments.contains(QStringLiteral("--sim-chip")))
+        full << QStringLiteral("--sim-chip") << SimChip();
+    CliProcess::Streams streams;
+    if (appendOutput) {
+        streams.outputFile = same;
+        streams.appendOutput = true;
+    }
+    const CliProcess::Result result = m_cli->Run(full + arguments, streams);
+    QCOMPARE(result.errLines(), QStringList{QStringLiteral("veltra-cli: %1; nothing was sent to the box").arg(line)});
+    QCOMPARE(result.exitCode, 2);
+    QCOMPARE(ReadFile(same), Pattern(512));
+    QVERIFY(!QFile::exists(SimChip()));
+    QVERIFY(!QFile::exists(m_cli->FilePath(QStringLiteral("new.bin"))));
+}
+
+void tst_VeltraCliSimulator::specialFilesAreNeverReplaced_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("problem");
+    const QString special = QStringLiteral("is not a regular file (a device, fifo or socket) and is never replaced; give a file name, or - for standard output");
+    QTest::newRow("/dev/full") << "/dev/full" << special;
+    QTest::newRow("/dev/null") << "/dev/null" << special;
+    QTest::newRow("a fifo") << "fifo" << special;
+    QTest::newRow("a folder") << "." << "is a folder";
+}
+
+void tst_VeltraCliSimulator::specialFilesAreNeverReplaced()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, problem);
+    if (path == QLatin1String("fifo")) {
+        path = m_cli->FilePath(path);
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    }
+    const FileIdentity::Kind before = FileIdentity::kindOf(path);
+    const CliProcess::Result result = Sim({QStringLiteral("-c"), QStringLiteral("TMS370C756A"), QStringLiteral("read"), path});
+    QCOMPARE(result.errLines(), QStringList{QStringLiteral("veltra-cli: %1: %2").arg(path, problem)});
+    QCOMPARE(result.exitCode, 2);
+    QCOMPARE(FileIdentity::kindOf(path), before);
+    QVERIFY(!QFile::exists(SimChip()));
+}
+
+// "-": the image from standard input, or to standard output; the outcome
+// line then goes to standard error.
+void tst_VeltraCliSimulator::standardStreams()
+{
+    CliProcess::Streams streams;
+    streams.input = Pattern(256, 7);
+    const QStringList chip{QStringLiteral("-c"), QStringLiteral("TMS370C742A")};
+    const CliProcess::Result program = m_cli->Run(QStringList{QStringLiteral("-q"), QStringLiteral("-p"), QStringLiteral("simulator"), QStringLiteral("--sim-instant"), QStringLiteral("--sim-chip"), SimChip()} + chip + QStringList{QStringLiteral("program"), QStringLiteral("-")}, streams);
+    QCOMPARE(program.exitCode, 0);
+    QCOMPARE(program.out, QByteArray("programmed 256 bytes of standard input into the TMS370C742A; Verify OK\n"));
+    const CliProcess::Result read = Sim(chip + QStringList{QStringLiteral("read"), QStringLiteral("-")});
+    QCOMPARE(read.exitCode, 0);
+    QCOMPARE(read.out, Pattern(256, 7));
+    QCOMPARE(read.err, QByteArray("read 256 bytes of the TMS370C742A into standard output\n"));
+    const CliProcess::Result hex = Sim(chip + QStringList{QStringLiteral("read"), QStringLiteral("-"), QStringLiteral("--format=ihex")});
+    QVERIFY(hex.out.startsWith(":10000000"));
+    streams.input = Pattern(256, 8);
+    const CliProcess::Result against = m_cli->Run(QStringList{QStringLiteral("-q"), QStringLiteral("-p"), QStringLiteral("simulator"), QStringLiteral("--sim-instant"), QStringLiteral("--sim-chip"), SimChip()} + chip + QStringList{QStringLiteral("verify"), QStringLiteral("--against"), QStringLiteral("-")}, streams);
+    QCOMPARE(against.exitCode, 1);
+    QVERIFY2(against.errLines().last().contains(QLatin1String("differs from standard input")), against.err.constData());
+    const CliProcess::Result clash = Sim(chip + QStringList{QStringLiteral("read"), QStringLiteral("-"), QStringLiteral("--json")});
+    QCOMPARE(clash.exitCode, 2);
+    QCOMPARE(QJsonDocument::fromJson(clash.out).object().value(QStringLiteral("result")).toString(), QStringLiteral("usage"));
+}
+
+// Started with standard output and error closed, the progress goes nowhere
+// rather than into the first file opened.
+void tst_VeltraCliSimulator::closedStandardDescriptors()
+{
+    const QString image = WriteFile(m_cli->FilePath(QStringLiteral("image.bin")), Pattern(512, 2));
+    QCOMPARE(Sim({QStringLiteral("-c"), QStringLiteral("TMS370C756A"), QStringLiteral("program"), image}).exitCode, 0);
+    const QString out = m_cli->FilePath(QStringLiteral("out.bin"));
+    QProcess shell;
+    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$@\" <&- >&- 2>&-"), CliProcess::Executable(),
+                                            QStringLiteral("-p"), QStringLiteral("simulator"), QStringLiteral("--sim-instant"), QStringLiteral("--sim-chip"), SimChip(),
+                                            QStringLiteral("-c"), QStringLiteral("TMS370C756A"), QStringLiteral("read"), out});
+    QVERIFY(shell.waitForFinished(60000));
+    QCOMPARE(shell.exitCode(), 0);
+    QCOMPARE(ReadFile(out), Pattern(512, 2));
+}
+
+// A chip's contents are for its owner only, whatever the umask.
+void tst_VeltraCliSimulator::privateFiles()
+{
+    const QString folder = m_cli->FilePath(QStringLiteral("backups"));
+    const QString log = m_cli->FilePath(QStringLiteral("wire.jsonl"));
+    const QString out = m_cli->FilePath(QStringLiteral("out.bin"));
+    const QString earlier = WriteFile(m_cli->FilePath(QStringLiteral("earlier.bin")), "earlier");
+    QFile::setPermissions(earlier, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    const mode_t mask = ::umask(0);
+    QCOMPARE(Sim({QStringLiteral("-c"), QStringLiteral("TMS370C742A"), QStringLiteral("--wire-log"), log, QStringLiteral("erase"), QStringLiteral("--backup"), folder}).exitCode, 0);
+    QCOMPARE(Sim({QStringLiteral("-c"), QStringLiteral("TMS370C742A"), QStringLiteral("read"), out}).exitCode, 0);
+    QCOMPARE(Sim({QStringLiteral("-c"), QStringLiteral("TMS370C742A"), QStringLiteral("read"), earlier}).exitCode, 0);
+    ::umask(mask);
+    const auto owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+    const QStringList backups = QDir(folder).entryList(QDir::Files);
+    QCOMPARE(backups.size(), 1);
+    QCOMPARE(QFile::permissions(folder), owner | QFile::ExeOwner | QFile::ExeUser);
+    QCOMPARE(QFile::permissions(QDir(folder).filePath(backups.first())), owner);
+    QCOMPARE(QFile::permissions(log), owner);
+    QCOMPARE(QFile::permissions(out), owner);
+    // A file that was there keeps the permissions its owner gave it.
+    QCOMPARE(QFile::permissions(earlier), owner | QFile::ReadGroup | QFile::ReadOther);
+}
+
+void tst_VeltraCliSimulator::backupFolder_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("status");
+    QTest::newRow("a new folder") << "new" << "" << 0;
+    QTest::newRow("a regular file") << "file.bin" << "veltra-cli: file.bin: is not a folder" << 2;
+    QTest::newRow("two folders deep") << "a/b" << "veltra-cli: a/b: no such folder, nor the folder it would be made in" << 2;
+}
+
+// --backup makes at most the last folder.
+void tst_VeltraCliSimulator::backupFolder()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, line);
+    QFETCH(int, status);
+    WriteFile(m_cli->FilePath(QStringLiteral("file.bin")), "file");
+    const CliProcess::Result result = Sim({QStringLiteral("-c"), QStringLiteral("TMS370C742A"), QStringLiteral("erase"), QStringLiteral("--backup"), folder});
+    QCOMPARE(result.exitCode, status);
+    QCOMPARE(result.errLines(), line.isEmpty() ? QStringList() : QStringList{line});
+    QCOMPARE(QFileInfo(m_cli->FilePath(folder)).isDir(), status == 0);
+    QVERIFY(!QFileInfo::exists(m_cli->FilePath(QStringLiteral("a"))));
+    QCOMPARE(ReadFile(m_cli->FilePath(QStringLiteral("file.bin"))), QByteArray("file"));
+    QCOMPARE(QFile::exists(SimChip()), status == 0);
+}
+
+void tst_VeltraCliSimulator::wireLogWriteFailureIsAWarning_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("erase") << QStringList{QStringLiteral("erase")} << "the box erased the TMS370C756A";
+    QTest::newRow("program and verify") << QStringList{QStringLiteral("program"), QStringLiteral("image.bin")}
+                                        << "programmed 512 bytes of image.bin into the TMS370C756A; Verify OK";
+}
+
+// The log is beside the operation: the operation's own result stands.
+void tst_VeltraCliSimulator::wireLogWriteFailureIsAWarning()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    WriteFile(m_cli->FilePath(QStringLiteral("image.bin")), Pattern(512));
+    const CliProcess::Result result = Sim(QStringList{QStringLiteral("--json"), QStringLiteral("-c"), QStringLiteral("TMS370C756A"), QStringLiteral("--wire-log"), QStringLiteral("/dev/full")} + arguments);
+    QCOMPARE(result.exitCode, 0);
+    const QString warning = QStringLiteral("/dev/full: the wire log could not be written to its end (No space left on device)");
+    QCOMPARE(result.errLines(), QStringList{QStringLiteral("veltra-cli: warning: ") + warning});
+    const QJsonObject json = QJsonDocument::fromJson(result.out).object();
+    QCOMPARE(json.value(QStringLiteral("result")).toString(), QStringLiteral("ok"));
+    QCOMPARE(json.value(QStringLiteral("message")).toString(), message);
+    QCOMPARE(json.value(QStringLiteral("warnings")).toArray(), QJsonArray{warning});
+}
+
+void tst_VeltraCliSimulator::fullStandardOutputIsAFailure_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("--json erase") << QStringList{QStringLiteral("--json"), QStringLiteral("erase")};
+    QTest::newRow("erase") << QStringList{QStringLiteral("erase")};
+    QTest::newRow("--json usage error") << QStringList{QStringLiteral("--json"), QStringLiteral("erase"), QStringLiteral("--bogus")};
+}
+
+void tst_VeltraCliSimulator::fullStandardOutputIsAFailure()
+{
+    QFETCH(QStringList, arguments);
+    CliProcess::Streams streams;
+    streams.outputFile = QStringLiteral("/dev/full");
+    const CliProcess::Result result = m_cli->Run(QStringList{QStringLiteral("-q"), QStringLiteral("-p"), QStringLiteral("simulator"), QStringLiteral("--sim-instant"), QStringLiteral("--sim-chip"), SimChip(), QStringLiteral("-c"), QStringLiteral("TMS370C756A")} + arguments, streams);
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY2(result.errLines().last().startsWith(QStringLiteral("veltra-cli: standard output could not be written (No space left on device)")), result.err.constData());
+    // What happened to the chip is still told.
+    if (!arguments.contains(QStringLiteral("--bogus")))
+        QVERIFY2(result.errLines().last().endsWith(QStringLiteral("the erase itself ended: ok (the box erased the TMS370C756A)")), result.err.constData());
+}
+
+void tst_VeltraCliSimulator::usageErrorsInJson_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("message");
+    const auto words = [](const char *text) { return QString::fromLatin1(text).split(QLatin1Char(' ')); };
+    QTest::newRow("no chip") << words("--json -p simulator erase") << "erase" << "erase: no chip given (-c CHIP)";
+    QTest::newRow("no port") << words("read x.bin -c TMS370C756A --json") << "read" << "read: no port given (-p PORT)";
+    QTest::newRow("unknown option before --json") << words("--bogus --json chips") << "chips" << "unknown option '--bogus'";
+    QTest::newRow("unknown command") << words("--json burn") << "" << "unknown command 'burn'";
+    QTest::newRow("two chips") << words("--json -p simulator -c TMS370C756A -c TMS370C742A erase") << "erase" << "option '-c' given twice, as 'TMS370C756A' and as 'TMS370C742A'";
+    QTest::newRow("unknown chip") << words("--json -p simulator -c TMS999 erase") << "erase" << "TMS999: unknown chip ('veltra-cli chips' lists them)";
+}
+
+// With --json every outcome is one JSON object, a usage error too.
+void tst_VeltraCliSimulator::usageErrorsInJson()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, operation);
+    QFETCH(QString, message);
+    const CliProcess::Result result = m_cli->Run(arguments);
+    QCOMPARE(result.exitCode, 2);
+    QCOMPARE(result.out.count('\n'), 1);
+    const QJsonObject json = QJsonDocument::fromJson(result.out).object();
+    QCOMPARE(json.value(QStringLiteral("result")).toString(), QStringLiteral("usage"));
+    QCOMPARE(json.value(QStringLiteral("exit_status")).toInt(), 2);
+    QCOMPARE(json.value(QStringLiteral("operation")).toString(), operation);
+    QCOMPARE(json.value(QStringLiteral("message")).toString(), message);
+}
+
+void tst_VeltraCliSimulator::formatInAnyCase()
+{
+    const QString hex = m_cli->FilePath(QStringLiteral("chip.hex"));
+    QCOMPARE(Sim({QStringLiteral("-c"), QStringLiteral("TMS370C742A"), QStringLiteral("read"), hex, QStringLiteral("--format=IHEX")}).exitCode, 0);
+    QVERIFY(ReadFile(hex).startsWith(":10000000"));
+    QCOMPARE(Sim({QStringLiteral("-c"), QStringLiteral("TMS370C742A"), QStringLiteral("verify"), QStringLiteral("--against"), hex, QStringLiteral("--format"), QStringLiteral("IHex")}).exitCode, 0);
 }
 
 QTEST_GUILESS_MAIN(tst_VeltraCliSimulator)

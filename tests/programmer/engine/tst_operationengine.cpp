@@ -34,6 +34,9 @@ private slots:
     void sizeQuestion();
     void failures_data();
     void failures();
+    void inputBeforeTheGoIsDropped_data();
+    void inputBeforeTheGoIsDropped();
+    void wireLogHoldsEveryByteReceived();
     void stop_data();
     void stop();
     void secondRunWhileRunningIsRefused();
@@ -126,9 +129,11 @@ void tst_OperationEngine::exchanges()
         QCOMPARE(atBox.at(3 + i).at - start, Micro(60000 + 2000 * i));
     const QByteArray answer = operation == Operation::Verify ? QByteArray(received, '\0') : chip.left(received);
     QCOMPARE(m_f->observer.Bytes(Direction::Received), answer);
-    // Pass i takes its byte 75 ms into the pass, the first one 230 ms after the preamble began.
+    // Each byte is logged when the port read it from the line: as it came,
+    // from 5 ms after "c" on, one byte time apart (the passes take them later).
+    const Micro go = Micro(20000) + SimulatedProgrammer::DefaultAnswerDelay;
     for (int i = 0; i < received; ++i)
-        QCOMPARE(m_f->observer.wireRecords.at(commands.size() + i).at, Micro(1000 * (230 + 75 * (i + 1))));
+        QCOMPARE(m_f->observer.wireRecords.at(commands.size() + i).at, go + SimulatedBox::ByteTime * (i + 1));
     QCOMPARE(Ms(m_f->box->LastClosedAt() - start), qint64(closedAtMs));
     QCOMPARE(Ms(outcome.elapsed), qint64(closedAtMs));
     QCOMPARE(outcome.bytesTransferred, qint64(dataBytes + received));
@@ -352,6 +357,31 @@ void tst_OperationEngine::failures_data()
                                          << "This Port already open by another process, use other port" << 8005;
     QTest::newRow("read, line fails after 100 bytes") << Operation::Read << "y" << "fail sent 100" << QByteArray("yrc")
                                                       << Kind::SerialFailure << "Error reading comm port" << 8020;
+    // DSR off: nothing goes out, no file is chosen, the port is named.
+    const QString noBox = QStringLiteral("no box answers on /dev/ttyTEST (DSR is off): is it connected and powered?");
+    QTest::newRow("read, DSR off") << Operation::Read << "y" << "dsr off" << QByteArray() << Kind::NoBox << noBox << 0;
+    QTest::newRow("program, DSR off") << Operation::Program << "y" << "dsr off" << QByteArray() << Kind::NoBox << noBox
+                                      << 0;
+    QTest::newRow("verify, DSR off") << Operation::Verify << "y" << "dsr off" << QByteArray() << Kind::NoBox << noBox
+                                     << 0;
+    QTest::newRow("clear wpo, DSR off") << Operation::ClearWpo << "x" << "dsr off" << QByteArray() << Kind::NoBox
+                                        << noBox << 0;
+    QTest::newRow("bulk erase, DSR off") << Operation::BulkErase << "x" << "dsr off" << QByteArray() << Kind::NoBox
+                                         << noBox << 0;
+    // The hang-up is heard of only long after the bytes stopped, as on a
+    // loaded machine: it is still a failure of the line, not a short answer.
+    QTest::newRow("read, hang-up heard late") << Operation::Read << "y" << "hang up late" << QByteArray("yrc")
+                                              << Kind::SerialFailure << "Error reading comm port" << 8020;
+    QTest::newRow("verify, hang-up heard late") << Operation::Verify << "y" << "hang up late" << QByteArray("yvc")
+                                                << Kind::SerialFailure << "Error reading comm port" << 8020;
+    // More than the chip holds: which bytes are the chip's cannot be told.
+    QTest::newRow("read, 3 bytes beyond the chip") << Operation::Read << "y" << "extra 3" << QByteArray("yrc")
+                                                   << Kind::ExtraBytes << "the box sent 3 bytes more than the TMS370C758A holds."
+                                                   << 0;
+    QTest::newRow("verify, 3 bytes beyond the chip") << Operation::Verify << "y" << "extra 3" << QByteArray("yvc")
+                                                     << Kind::ExtraBytes
+                                                     << "the box sent 3 bytes more than the TMS370C758A holds, so the chip was not checked."
+                                                     << 0;
     QTest::newRow("read into a missing folder") << Operation::Read << "y" << "missing folder" << QByteArray("yre")
                                                 << Kind::FileFailure << "Cannot write the file" << 0;
     QTest::newRow("program from a missing file") << Operation::Program << "y" << "missing file" << QByteArray("ype")
@@ -389,7 +419,19 @@ void tst_OperationEngine::failures()
         m_f->box->FailAfterSent(100, 8020);
     if (setup == QLatin1String("throw"))
         m_f->observer.onQuestion = [](const OperationQuestion &) { throw std::invalid_argument("broken"); };
-    const OperationOutcome outcome = m_f->Run(operation, qPrintable(family));
+    m_f->box->SetDsr(setup != QLatin1String("dsr off"));
+    m_f->engine.setPortLabel(QStringLiteral("/dev/ttyTEST"));
+    if (setup == QLatin1String("hang up late")) {
+        m_f->box->FailAfterSent(100, 8020);
+        m_f->box->SetFailureNoticeDelay(std::chrono::hours(1));
+    }
+    if (setup == QLatin1String("extra 3"))
+        m_f->box->SetExtraAnswerBytes(3);
+    OperationRequest request;
+    request.operation = operation;
+    request.familyCode = family;
+    request.chipName = QStringLiteral("TMS370C758A");
+    const OperationOutcome outcome = m_f->Run(request);
 
     QCOMPARE(m_f->box->ReceivedBytes(), wire);
     QCOMPARE(outcome.kind, kind);
@@ -398,6 +440,13 @@ void tst_OperationEngine::failures()
     QVERIFY(!outcome.succeeded());
     if (kind == Kind::FileFailure)
         QVERIFY(outcome.message.contains(QDir::toNativeSeparators(path)));
+    if (kind == Kind::NoBox)
+        QVERIFY(!m_f->observer.events.contains(QStringLiteral("choose %1").arg(QLatin1String(OperationName(operation)))));
+    if (kind == Kind::ExtraBytes) {
+        QCOMPARE(outcome.extraBytes, 3);
+        QCOMPARE(outcome.bytesTransferred, 256);
+        QVERIFY(outcome.image.isEmpty());
+    }
     if (kind == Kind::Mismatch) {
         QCOMPARE(outcome.mismatchPass, 7);
         QCOMPARE(m_f->observer.Bytes(Direction::Received), QByteArray(6, '\0') + "e");
@@ -407,6 +456,68 @@ void tst_OperationEngine::failures()
     // The user's file is never touched by a failed operation.
     QCOMPARE(m_f->FileContent(m_f->FilePath(QStringLiteral("chip.bin"))),
              setup == QLatin1String("throw") ? QByteArray("short") : AllByteValues(256));
+    VerifyEnded();
+}
+
+// Bytes the box sends between its command and "c" are no answer: they are
+// logged and dropped, and the image (or the verdict) starts with the data.
+void tst_OperationEngine::inputBeforeTheGoIsDropped_data()
+{
+    QTest::addColumn<Operation>("operation");
+    QTest::newRow("read") << Operation::Read;
+    QTest::newRow("verify") << Operation::Verify;
+}
+
+void tst_OperationEngine::inputBeforeTheGoIsDropped()
+{
+    QFETCH(Operation, operation);
+    const QByteArray chip = AllByteValues(256);
+    m_f->box->SetEeprom(chip);
+    m_f->box->SetLastProgrammed(chip);
+    m_f->box->SetStrayAfterCommand(QByteArray("\x65\x11\x22"));
+    const QString path = m_f->FilePath(QStringLiteral("chip.bin"));
+    m_f->observer.files.enqueue(path);
+
+    const OperationOutcome outcome = m_f->Run(operation, EngineFixture::Y);
+
+    QCOMPARE(outcome.kind, Kind::Success);
+    QCOMPARE(outcome.bytesTransferred, 256);
+    const QByteArray answer = operation == Operation::Read ? chip : QByteArray(256, '\0');
+    QCOMPARE(m_f->observer.Bytes(Direction::Received), QByteArray("\x65\x11\x22") + answer);
+    if (operation == Operation::Read) {
+        QCOMPARE(outcome.image, chip);
+        QCOMPARE(m_f->FileContent(path), chip);
+    } else {
+        QCOMPARE(outcome.message, QStringLiteral("Verify OK"));
+    }
+    VerifyEnded();
+}
+
+// The box sent 600 bytes for a chip of 256: the log shows all 600, each at
+// the time the port read it, and the READ keeps the earlier file.
+void tst_OperationEngine::wireLogHoldsEveryByteReceived()
+{
+    const QByteArray chip = AllByteValues(256);
+    m_f->box->SetEeprom(chip);
+    m_f->box->SetExtraAnswerBytes(344);
+    const QString path = m_f->FilePath(QStringLiteral("chip.bin"));
+    m_f->WriteFile(path, "earlier");
+    m_f->observer.files.enqueue(path);
+
+    const OperationOutcome outcome = m_f->Run(Operation::Read, EngineFixture::Y);
+
+    QCOMPARE(outcome.kind, Kind::ExtraBytes);
+    QCOMPARE(outcome.extraBytes, 344);
+    QVERIFY2(outcome.message.startsWith(QStringLiteral("the box sent 344 bytes more than the chip holds.")),
+             qPrintable(outcome.message));
+    QCOMPARE(m_f->FileContent(path), QByteArray("earlier"));
+    QCOMPARE(m_f->observer.Bytes(Direction::Received), chip + QByteArray(344, char(0xA5)));
+    Micro last{0};
+    for (const WireRecord &record : m_f->observer.wireRecords) {
+        QVERIFY(record.at >= last);
+        last = record.at;
+    }
+    QVERIFY(last <= outcome.elapsed);
     VerifyEnded();
 }
 

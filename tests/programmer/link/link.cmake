@@ -10,7 +10,22 @@ veltra_add_test(tst_portnames
     SOURCES tst_portnames.cpp
     LIBRARIES veltra_link veltra_testsupport
 )
-veltra_add_test(tst_qtserialdevice
-    SOURCES tst_qtserialdevice.cpp
-    LIBRARIES veltra_link
-)
+# The serial device against a pseudo-terminal, other users' rights and child
+# processes: POSIX only. Under Wine, scripts/check-windows.sh carries
+# veltra-cli's serial path over a COM port instead.
+if(UNIX)
+    veltra_add_test(tst_qtserialdevice
+        SOURCES tst_qtserialdevice.cpp
+        LIBRARIES veltra_link
+    )
+else()
+    message(STATUS "Left out: tst_qtserialdevice (it needs POSIX pseudo-terminals and user ids)")
+endif()
+# Both kinds of serial device against one list of cases (one of them on a
+# pseudo-terminal: POSIX only).
+if(UNIX)
+    veltra_add_test(tst_serialdevice
+        SOURCES tst_serialdevice.cpp
+        LIBRARIES veltra_link
+    )
+endif()

@@ -102,7 +102,7 @@ void tst_CommPort::thresholdZeroRaisesNoReceiveEvent()
     m_port->Open();
     m_port->Write("x");
     m_clock->Delay(10);
-    QCOMPARE(m_box->BytesAvailable(), 1);
+    QCOMPARE(m_port->ReceivedCount(), 1);
     QCOMPARE(m_port->LatestEvent(), CommPort::Event::None);
     QCOMPARE(m_port->Read(), QByteArray("x"));
 }

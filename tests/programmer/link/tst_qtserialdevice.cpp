@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -157,6 +158,9 @@ private slots:
     void missingDevice();
     void deviceUserMayNotOpen();
     void portHeldElsewhere();
+    void portHeldUnderAnotherSpelling_data();
+    void portHeldUnderAnotherSpelling();
+    void deviceLockedByAnotherProcess();
     void hangUpWhileOpen();
     void codeFor_data();
     void codeFor();
@@ -330,6 +334,51 @@ void tst_QtSerialDevice::portHeldElsewhere()
     }
 
     holder.close();
+    QCOMPARE(OpenCode(device), 0);
+}
+
+// One box, one process: the device is held however either side spells its
+// path, for root as for anyone else.
+void tst_QtSerialDevice::portHeldUnderAnotherSpelling_data()
+{
+    QTest::addColumn<QString>("spelling");
+    QTest::newRow("symbolic link") << QStringLiteral("link");
+    QTest::newRow("dot-dot path") << QStringLiteral("dotdot");
+}
+
+void tst_QtSerialDevice::portHeldUnderAnotherSpelling()
+{
+    QFETCH(QString, spelling);
+    QTemporaryDir folder;
+    const QString link = folder.filePath(QStringLiteral("ttyBox"));
+    QVERIFY(QFile::link(m_pty->Path(), link));
+    const QString dotdot = QFileInfo(m_pty->Path()).path() + QStringLiteral("/../")
+                           + QFileInfo(m_pty->Path()).dir().dirName() + QLatin1Char('/') + QFileInfo(m_pty->Path()).fileName();
+    const QString other = spelling == QLatin1String("link") ? link : dotdot;
+
+    QtSerialDevice holder(other);
+    QCOMPARE(OpenCode(holder), 0);
+    QtSerialDevice second(m_pty->Path());
+    QCOMPARE(OpenCode(second), SerialError::PortBusy);
+    QCOMPARE(OpenCodeInChild(m_pty->Path(), false), SerialError::PortBusy);
+    QVERIFY(!second.IsOpen());
+
+    holder.Close();
+    QCOMPARE(OpenCode(second), 0);
+    QtSerialDevice third(other);
+    QCOMPARE(OpenCode(third), SerialError::PortBusy);
+}
+
+// A lock taken on the device by another program (flock, as serial tools do)
+// keeps the port from us too.
+void tst_QtSerialDevice::deviceLockedByAnotherProcess()
+{
+    const int other = ::open(QFile::encodeName(m_pty->Path()).constData(), O_RDWR | O_NOCTTY);
+    QVERIFY(other >= 0);
+    QCOMPARE(::flock(other, LOCK_EX | LOCK_NB), 0);
+    QtSerialDevice device(m_pty->Path());
+    QCOMPARE(OpenCode(device), SerialError::PortBusy);
+    ::close(other);
     QCOMPARE(OpenCode(device), 0);
 }
 

@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 class tst_BackupStore : public QObject
 {
@@ -30,6 +31,7 @@ private slots:
     void lastBackupSkipsRestoreBackups();
     void refusal_data();
     void refusal();
+    void privateWhateverTheUmask();
 
 private:
     static QByteArray Content(const QString &path);
@@ -349,6 +351,23 @@ void tst_BackupStore::refusal()
         QCOMPARE(refusal, QString());
     else
         QVERIFY2(refusal.contains(says), qPrintable(refusal));
+}
+
+// A backup may be someone's firmware: each folder made for it 0700, the
+// file 0600, also under a umask that lets everyone read.
+void tst_BackupStore::privateWhateverTheUmask()
+{
+    QTemporaryDir dir;
+    const QString root = dir.filePath(QStringLiteral("Bytewell"));
+    const DataFolders folders(root);
+    const mode_t mask = ::umask(0);
+    const BackupStore::Saved saved = BackupStore(folders.backups()).save(QStringLiteral("TMS370C756A"), QByteArray(512, 'x'), At("2026-12-16T07:45:02"));
+    ::umask(mask);
+    QVERIFY(saved.ok());
+    const auto folder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+    QCOMPARE(QFile::permissions(root), folder);
+    QCOMPARE(QFile::permissions(folders.backups()), folder);
+    QCOMPARE(QFile::permissions(saved.path), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
 }
 
 QTEST_GUILESS_MAIN(tst_BackupStore)

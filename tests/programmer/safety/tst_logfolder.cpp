@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 class tst_LogFolder : public QObject
 {
@@ -15,6 +16,7 @@ private slots:
     void newLogPathIsFree();
     void rotation_data();
     void rotation();
+    void folderIsPrivate();
 
 private:
     static QDateTime At(const char *text);
@@ -97,6 +99,19 @@ void tst_LogFolder::rotation()
     logs.prune();
     QCOMPARE(logs.logs(), made.mid(removed));
     QVERIFY(QFileInfo::exists(root.filePath(QStringLiteral("notes.txt"))));
+}
+
+void tst_LogFolder::folderIsPrivate()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("Bytewell/logs"));
+    const mode_t mask = ::umask(0);
+    const QString path = LogFolder(folder).newLogPath(QStringLiteral("READ"), At("2026-12-16T07:45:02.123"));
+    ::umask(mask);
+    QVERIFY(!path.isEmpty());
+    const auto owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+    QCOMPARE(QFile::permissions(folder), owner);
+    QCOMPARE(QFile::permissions(dir.filePath(QStringLiteral("Bytewell"))), owner);
 }
 
 QTEST_GUILESS_MAIN(tst_LogFolder)

@@ -71,6 +71,8 @@ private slots:
     void verifyVerdict();
     void serialFailure_data();
     void serialFailure();
+    void noBoxStartsNothing_data();
+    void noBoxStartsNothing();
     void fileFailure_data();
     void fileFailure();
     void internalFailure();
@@ -474,6 +476,42 @@ void tst_ChipOperations::serialFailure()
     m_f->Click(ClearWpo);
     QCOMPARE(m_f->Wire(), QByteArray("yw"));
     QCOMPARE(m_f->dialogs.Messages().size(), 1);
+    VerifyIdle();
+}
+
+// A box unplugged or switched off after the port was picked: DSR is off when
+// the operation begins, so nothing goes out, no file is asked for, and one
+// message says why.
+void tst_ChipOperations::noBoxStartsNothing_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::newRow("read") << Read;
+    QTest::newRow("program") << Program;
+    QTest::newRow("verify") << Verify;
+    QTest::newRow("clear wpo") << ClearWpo;
+    QTest::newRow("bulk erase") << BulkErase;
+}
+
+void tst_ChipOperations::noBoxStartsNothing()
+{
+    QFETCH(int, button);
+    Start(OperationsFixture::TMS370CX42A);
+    const QString path = m_f->FilePath(QStringLiteral("chip.bin"));
+    m_f->WriteFile(path, AllByteValues(256));
+    m_f->dialogs.AnswerFiles({path});
+    m_f->box->SetDsr(false);
+    m_f->Click(button);
+
+#ifdef Q_OS_WIN
+    const QString port = QStringLiteral("COM1");
+#else
+    const QString port = QStringLiteral("/dev/ttyS0");
+#endif
+    VerifyMessages({QStringLiteral("no box answers on %1 (DSR is off): is it connected and powered?").arg(port)});
+    QCOMPARE(m_f->dialogs.Messages().at(0).message.icon, Dialogs::Icon::Exclamation);
+    QVERIFY(m_f->dialogs.FileRequests().isEmpty());
+    QCOMPARE(m_f->Wire(), QByteArray());
+    QCOMPARE(m_f->FileContent(path), AllByteValues(256));
     VerifyIdle();
 }
 

@@ -9,8 +9,10 @@
 #include <QMenu>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
 #include <pty.h>
 #include <unistd.h>
+#endif
 
 using Icon = Dialogs::Icon;
 
@@ -223,14 +225,18 @@ void tst_PortMenu::deviceNamedBySettings_data()
     QTest::newRow("missing device") << "/dev/veltra-no-such-port"
                                     << QStringList{"Error Comm: Port Number Invalid"};
     QTest::newRow("empty value") << "" << QStringList{"Error Comm: Port Number Invalid"};
+#ifdef Q_OS_UNIX
+    // Windows has no pseudo-terminals; its serial path is checked under Wine.
     QTest::newRow("no box behind the port")
         << "pty" << QStringList{"Error Comm: Check Port Number/Cable/Turn ON Power Supply"};
+#endif
 }
 
 void tst_PortMenu::deviceNamedBySettings()
 {
     QFETCH(QString, device);
     QFETCH(QStringList, texts);
+#ifdef Q_OS_UNIX
     int master = -1;
     if (device == QLatin1String("pty")) {
         int slave = -1;
@@ -240,6 +246,7 @@ void tst_PortMenu::deviceNamedBySettings()
         ::close(slave);
         device = QString::fromLocal8Bit(name);
     }
+#endif
     m_settings->Clear();
     Global::Settings()->setValue(QStringLiteral("Ports/Comm6"), device);
     VirtualClock clock;
@@ -253,8 +260,10 @@ void tst_PortMenu::deviceNamedBySettings()
     QCOMPARE(window.PortEntry(6)->isEnabled(), !texts.isEmpty());
     QVERIFY(window.mnuDevice()->isEnabled());
     QVERIFY(!window.MSComm1().IsOpen());
+#ifdef Q_OS_UNIX
     if (master >= 0)
         ::close(master);
+#endif
 }
 
 QTEST_MAIN(tst_PortMenu)

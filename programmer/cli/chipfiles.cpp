@@ -1,0 +1,205 @@
+#include "cli/chipfiles.h"
+
+#include "cli/fileclash.h"
+#include "cli/terminal.h"
+#include "engine/wirelogwriter.h"
+#include "formats/imagefile.h"
+#include "safety/backupstore.h"
+#include "safety/datafolders.h"
+#include "safety/fileidentity.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+namespace {
+
+constexpr char FileRole[] = "FILE";
+constexpr char AgainstRole[] = "--against";
+constexpr char WireLogRole[] = "--wire-log";
+constexpr char BackupRole[] = "the --backup file";
+constexpr char SimChipRole[] = "--sim-chip";
+
+bool IsStandardStream(const QString &path)
+{
+    return path == QLatin1String(ImageOutput::StandardOutput);
+}
+
+} // namespace
+
+ChipFiles::ChipFiles(const CliOptions &options, QString chipName, qint64 imageSize, QString simulatorFile)
+    : m_options(options)
+    , m_chipName(std::move(chipName))
+    , m_imageSize(imageSize)
+    , m_simulatorFile(std::move(simulatorFile))
+    , m_format(ImageFormats::fromName(options.format).value_or(ImageFormat::Raw))
+{
+}
+
+ChipFiles::~ChipFiles() = default;
+
+std::optional<QString> ChipFiles::check()
+{
+    if (const auto problem = LoadInputs())
+        return problem;
+    if (const auto problem = CheckOutputs())
+        return problem;
+    return FindClash();
+}
+
+std::optional<QString> ChipFiles::open()
+{
+    return OpenOutputs();
+}
+
+QString ChipFiles::programCopyPath() const
+{
+    return m_programCopy.fileName();
+}
+
+QString ChipFiles::shownInput() const
+{
+    const QString &path = m_options.command == CliCommand::Program ? m_options.file : m_options.against;
+    return IsStandardStream(path) ? QStringLiteral("standard input") : path;
+}
+
+std::optional<QString> ChipFiles::LoadInputs()
+{
+    if (m_options.command == CliCommand::Program)
+        return Load(m_options.file, m_programImage);
+    if (m_options.command != CliCommand::Verify || m_options.against.isEmpty())
+        return std::nullopt;
+    if (const auto problem = Load(m_options.against, m_expected))
+        return problem;
+    if (m_format == ImageFormat::Raw)
+        m_expected = m_expected.left(m_imageSize).leftJustified(m_imageSize, char(0xFF));
+    return std::nullopt;
+}
+
+// The whole file, before anything is sent: what the chip gets is what the
+// file held at this moment. A text file is decoded to the chip's image here,
+// so that a bad line never leaves the box waiting for data.
+std::optional<QString> ChipFiles::Load(const QString &path, QByteArray &image)
+{
+    QByteArray content;
+    const QString shown = shownInput();
+    if (IsStandardStream(path)) {
+        if (!Terminal::ReadInput(content))
+            return QStringLiteral("standard input cannot be read");
+    } else {
+        if (QFileInfo(path).isDir())
+            return QStringLiteral("%1: is a folder").arg(path);
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return QStringLiteral("%1: %2").arg(path, file.errorString());
+        content = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            return QStringLiteral("%1: %2").arg(path, file.errorString());
+    }
+    if (m_format == ImageFormat::Raw) {
+        image = content;
+        return std::nullopt;
+    }
+    // Only a program fills the positions a file leaves open with FFh.
+    const auto wording = m_options.command == CliCommand::Program ? ImageBuilder::GapWording::Programmed
+                                                                   : ImageBuilder::GapWording::NotInFile;
+    const ImageReadResult result = ImageFile::decode(content, m_format, m_imageSize, wording);
+    if (!result.ok())
+        return QStringLiteral("%1: %2").arg(shown, result.error->message());
+    m_warnings = result.warnings;
+    image = result.bytes;
+    return std::nullopt;
+}
+
+std::optional<QString> ChipFiles::CheckOutputs()
+{
+    if (m_options.command == CliCommand::Read) {
+        m_readOutput = std::make_unique<ImageOutput>(m_options.file);
+        if (const auto problem = m_readOutput->check())
+            return problem;
+    }
+    if (!m_options.wireLog.isEmpty() && QFileInfo(m_options.wireLog).isDir())
+        return QStringLiteral("%1: is a folder").arg(m_options.wireLog);
+    if (m_options.backupDir.isEmpty())
+        return std::nullopt;
+    if (const auto problem = CheckBackupFolder())
+        return problem;
+    m_backupOutput = std::make_unique<ImageOutput>(BackupStore(m_options.backupDir).newPath(m_chipName, QDateTime::currentDateTime()));
+    return std::nullopt;
+}
+
+// --backup names a folder that exists, or one whose parent does: only the
+// last folder is ever made.
+std::optional<QString> ChipFiles::CheckBackupFolder() const
+{
+    const QString &folder = m_options.backupDir;
+    const QFileInfo info(folder);
+    if (info.exists() && !info.isDir())
+        return QStringLiteral("%1: is not a folder").arg(folder);
+    const QFileInfo parent(info.absolutePath());
+    if (!info.exists() && !parent.isDir())
+        return QStringLiteral("%1: no such folder, nor the folder it would be made in").arg(folder);
+    if (!(info.exists() ? info : parent).isWritable())
+        return QStringLiteral("%1: the folder is not writable").arg(info.exists() ? folder : parent.filePath());
+    return std::nullopt;
+}
+
+std::optional<QString> ChipFiles::FindClash() const
+{
+    FileClash files;
+    const auto addInput = [&files](const QString &role, const QString &path) {
+        if (IsStandardStream(path))
+            files.addInputDescriptor(role + QStringLiteral(" (standard input)"), 0);
+        else if (!path.isEmpty())
+            files.addInput(role, path);
+    };
+    if (m_options.command == CliCommand::Program)
+        addInput(QLatin1String(FileRole), m_options.file);
+    addInput(QLatin1String(AgainstRole), m_options.against);
+    // The simulated chip is read and written: as an output it may be no
+    // other file.
+    if (!m_simulatorFile.isEmpty())
+        files.addOutput(QLatin1String(SimChipRole), m_simulatorFile);
+    if (m_readOutput && !m_readOutput->isStandardOutput())
+        files.addOutput(QLatin1String(FileRole), m_options.file);
+    if (!m_options.wireLog.isEmpty())
+        files.addOutput(QLatin1String(WireLogRole), m_options.wireLog);
+    if (m_backupOutput)
+        files.addOutput(QLatin1String(BackupRole), m_backupOutput->path());
+    files.addOutputDescriptor(QStringLiteral("standard output"), 1);
+    files.addOutputDescriptor(QStringLiteral("standard error"), 2);
+    return files.find();
+}
+
+std::optional<QString> ChipFiles::OpenOutputs()
+{
+    if (m_backupOutput) {
+        if (!DataFolders::makePrivateFolder(m_options.backupDir))
+            return QStringLiteral("%1: the folder cannot be made").arg(m_options.backupDir);
+        if (const auto problem = m_backupOutput->open())
+            return problem;
+    }
+    if (m_readOutput)
+        if (const auto problem = m_readOutput->open())
+            return problem;
+    if (m_options.command == CliCommand::Program)
+        if (const auto problem = CopyProgramImage())
+            return problem;
+    if (m_options.wireLog.isEmpty())
+        return std::nullopt;
+    m_wireLog = std::make_unique<WireLogWriter>(m_options.wireLog);
+    if (m_wireLog->open())
+        return std::nullopt;
+    const QString problem = QStringLiteral("%1: %2").arg(m_options.wireLog, m_wireLog->errorString());
+    m_wireLog.reset();
+    return problem;
+}
+
+std::optional<QString> ChipFiles::CopyProgramImage()
+{
+    if (!m_programCopy.open() || m_programCopy.write(m_programImage) != m_programImage.size() || !m_programCopy.flush())
+        return QStringLiteral("a private copy of %1 cannot be made: %2").arg(shownInput(), m_programCopy.errorString());
+    return std::nullopt;
+}
