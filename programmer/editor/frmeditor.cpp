@@ -26,7 +26,7 @@ frmEditor::frmEditor(Dialogs &dialogs, QWidget *mainWindow, EditorTexts::Lookup 
     setObjectName(QStringLiteral("frmEditor"));
     auto *canvas = new QWidget(this);
     m_controls = EditorControls::Build(canvas, paneFont);
-    setCentralWidget(canvas);
+    setCentralWidget(Global::ScrollableWhenSmall(canvas));
     BuildMenus();
     BuildCommands();
     m_session.setChangeHandler([this](qint64 position, QByteArrayView before, QByteArrayView after) {

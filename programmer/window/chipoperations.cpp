@@ -213,7 +213,7 @@ void ChipOperations::CloseWhenDone()
 }
 
 Dialogs::Answer ChipOperations::Tell(const QString &text, Dialogs::Icon icon, Dialogs::Buttons buttons,
-                                     std::optional<Dialogs::Answer> safeAnswer)
+                                     std::optional<Dialogs::Answer> safeAnswer, bool table)
 {
     QWidget &window = m_host.HostWindow();
     QWidget *parent = window.isVisible() ? &window : nullptr;
@@ -223,5 +223,6 @@ Dialogs::Answer ChipOperations::Tell(const QString &text, Dialogs::Icon icon, Di
     message.icon = icon;
     message.buttons = buttons;
     message.defaultAnswer = safeAnswer;
+    message.fixedPitch = table;
     return m_host.dialogs().message(parent, message);
 }
