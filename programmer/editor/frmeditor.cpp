@@ -26,7 +26,7 @@ frmEditor::frmEditor(Dialogs &dialogs, QWidget *mainWindow, EditorTexts::Lookup 
     setObjectName(QStringLiteral("frmEditor"));
     auto *canvas = new QWidget(this);
     m_controls = EditorControls::Build(canvas, paneFont);
-    setCentralWidget(canvas);
+    setCentralWidget(Global::ScrollableWhenSmall(canvas));
     BuildMenus();
     BuildCommands();
     m_session.setChangeHandler([this](qint64 position, QByteArrayView before, QByteArrayView after) {
@@ -141,8 +141,7 @@ void frmEditor::ShowNoDocument()
     m_pass.Stop();
     m_document.Remove();
     m_session.Reset();
-    m_comparer.reset();
-    m_differenceCount = 0;
+    m_compare.Reset();
     m_checksums = Checksums();
     m_selection.Clear();
     m_selectionShown = false;

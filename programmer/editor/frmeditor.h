@@ -5,13 +5,14 @@
 #include "editor/chunkcopy.h"
 #include "editor/editorcontrols.h"
 #include "editor/editsession.h"
-#include "editor/filecomparer.h"
+#include "editor/comparecontroller.h"
 #include "formats/imageformat.h"
 #include "formats/imagereadresult.h"
-#include "editor/findpattern.h"
 #include "editor/givenpositions.h"
 #include "editor/editortexts.h"
+#include "editor/fillcontroller.h"
 #include "editor/pagelayout.h"
+#include "editor/searchcontroller.h"
 #include "editor/selection.h"
 #include "editor/workdocument.h"
 
@@ -89,7 +90,7 @@ public:
     using Range = ::Selection::Range;
     Range Selection() const;
     bool HasSelection() const { return m_selection.IsActive(); }
-    qint64 DifferenceCount() const { return m_differenceCount; }
+    qint64 DifferenceCount() const { return m_compare.DifferenceCount(); }
     const Checksums &Sums() const { return m_checksums; }
     // The page moves, if it must, so that the byte at the position is the
     // current cell.
@@ -164,8 +165,8 @@ private:
     void ComputeSums();
     void SumsComputed();
     void RunFind(qint64 start, bool forward);
+    void ShowOutcome(const CommandOutcome &outcome);
     void RunDifference(bool forward);
-    QString LengthNote() const;
     bool AskPattern();
     QStringList EditorFilters() const;
     void ShowInformation(const QString &text, bool warning);
@@ -239,17 +240,12 @@ private:
     WorkDocument m_document;
     EditSession m_session{m_document};
     Checksums m_checksums;
-    std::unique_ptr<FileComparer> m_comparer;
-    qint64 m_differenceCount = 0;
+    CompareController m_compare;
     qint64 m_lastChange = 0;
     ::Selection m_selection;
     bool m_selectionShown = false;
-    FindPattern m_pattern;
-    bool m_hasPattern = false;
-    QString m_findText;
-    int m_findKind = 0;
-    QString m_gotoText;
-    QString m_fillText = QStringLiteral("FF");
+    SearchController m_search;
+    FillController m_fill;
     QMenu *m_mnuEdit = nullptr;
     QMenu *m_mnuSearch = nullptr;
     QList<QAction *> m_commands;

@@ -3,11 +3,9 @@
 
 #include "editor/busyscope.h"
 #include "frame/dialogs.h"
-#include "editor/finder.h"
 #include "frame/global.h"
 #include "grid/grid.h"
 #include "grid/gridsurface.h"
-#include "editor/offsetparser.h"
 #include "editor/progressbox.h"
 
 #include <QAction>
@@ -248,48 +246,36 @@ void frmEditor::GoToOffset()
 {
     if (!ReadyForCommand())
         return;
-    const auto answer = m_dialogs.askText(this, {windowTitle(), QStringLiteral("Offset (0x1F0, 1F0h, 496, +16, -0x10):"),
-                                                 m_gotoText, {}, 0});
-    if (!answer)
-        return;
-    m_gotoText = answer->text;
-    const auto result = OffsetParser::Parse(answer->text, CurrentPosition() - 1, m_document.Length());
-    if (result.error == OffsetParser::Error::NotANumber || result.error == OffsetParser::Error::Empty) {
-        ShowInformation(tr("\"%1\" is not a number. Give the offset in decimal (496), in hex with 0x or h "
-                           "(0x1F0, 1F0h), or from here with a sign (+16, -0x10).")
-                            .arg(answer->text),
-                        true);
-        return;
+    const auto answer = m_dialogs.askText(this, {windowTitle(), SearchController::GoToPrompt(), m_search.GoToText(),
+                                                 {}, 0});
+    if (answer)
+        ShowOutcome(m_search.GoTo(answer->text, CurrentPosition(), m_document.Length()));
+}
+
+// The cursor goes where the outcome says, a match is selected, and the user
+// is told what there is to tell.
+void frmEditor::ShowOutcome(const CommandOutcome &outcome)
+{
+    if (outcome.position > 0)
+        GoToPosition(outcome.position);
+    if (outcome.anchor > 0) {
+        m_selection.SetAnchor(outcome.anchor);
+        ColourPage();
     }
-    if (!result.ok()) {
-        ShowInformation(QStringLiteral("\"%1\" is not an offset in this file (0 to %2).")
-                            .arg(answer->text).arg(m_document.Length() - 1), true);
-        return;
-    }
-    GoToPosition(result.offset + 1);
+    if (!outcome.message.isEmpty())
+        ShowInformation(outcome.message, outcome.warning);
 }
 
 bool frmEditor::AskPattern()
 {
-    static const QStringList Kinds{QStringLiteral("Hex bytes"), QStringLiteral("Text, match case"),
-                                   QStringLiteral("Text, any case")};
-    const auto answer = m_dialogs.askText(this, {windowTitle(), QStringLiteral("Find:"), m_findText, Kinds, m_findKind});
+    const auto answer = m_dialogs.askText(this, {windowTitle(), SearchController::FindPrompt(), m_search.FindText(),
+                                                 SearchController::Kinds(), m_search.FindKind()});
     if (!answer)
         return false;
-    m_findText = answer->text;
-    m_findKind = answer->choice;
-    const FindPattern::Result result = m_findKind == 0 ? FindPattern::FromHex(answer->text)
-                                                       : FindPattern::FromText(answer->text, m_findKind == 1);
-    if (!result.ok()) {
-        ShowInformation(QStringLiteral("\"%1\" cannot be searched for: %2.")
-                            .arg(answer->text, m_findKind == 0 ? QStringLiteral("give bytes as pairs of hex digits")
-                                                               : QStringLiteral("give a text in Latin-1")),
-                        true);
-        return false;
-    }
-    m_pattern = result.pattern;
-    m_hasPattern = true;
-    return true;
+    const QString problem = m_search.TakePattern(answer->text, answer->choice);
+    if (!problem.isEmpty())
+        ShowInformation(problem, true);
+    return problem.isEmpty();
 }
 
 void frmEditor::Find()
@@ -302,7 +288,7 @@ void frmEditor::FindNext()
 {
     if (!ReadyForCommand())
         return;
-    if (!m_hasPattern && !AskPattern())
+    if (!m_search.HasPattern() && !AskPattern())
         return;
     RunFind(CurrentPosition() + 1, true);
 }
@@ -311,41 +297,22 @@ void frmEditor::FindPrevious()
 {
     if (!ReadyForCommand())
         return;
-    if (!m_hasPattern && !AskPattern())
+    if (!m_search.HasPattern() && !AskPattern())
         return;
     RunFind(CurrentPosition() - 1, false);
 }
 
-// Searches round the end once; the user is told when it went round.
 void frmEditor::RunFind(qint64 start, bool forward)
 {
-    Finder finder(m_document.WorkPath());
-    Finder::Result result;
+    CommandOutcome outcome;
     {
         BusyScope busy(m_busy);
         m_controls.Picture1->Start(QStringLiteral("Searching... (Esc stops)"));
-        result = finder.Find(m_pattern, qBound<qint64>(1, start, m_document.Length()),
-                             forward ? Finder::Direction::Forward : Finder::Direction::Backward, true,
-                             [&](qint64 done, qint64 total) { return ScanProgressed(busy, done, total); });
+        outcome = m_search.Find(m_document.WorkPath(), start, forward, m_document.Length(),
+                                [&](qint64 done, qint64 total) { return ScanProgressed(busy, done, total); });
         m_controls.Picture1->hide();
     }
-    switch (result.status) {
-    case Finder::Status::Found:
-        GoToPosition(result.position);
-        // The whole match is selected, the cursor on its first byte.
-        m_selection.SetAnchor(result.position + m_pattern.Length() - 1);
-        ColourPage();
-        if (result.wrapped)
-            ShowInformation(forward ? QStringLiteral("The search went on from the start of the file.")
-                                    : QStringLiteral("The search went on from the end of the file."),
-                            false);
-        break;
-    case Finder::Status::NotFound:
-        ShowInformation(QStringLiteral("\"%1\" was not found.").arg(m_findText), false);
-        break;
-    case Finder::Status::Failed: ShowInformation(finder.ErrorString(), true); break;
-    case Finder::Status::Cancelled: break;
-    }
+    ShowOutcome(outcome);
 }
 
 void frmEditor::CompareWithFile()
@@ -359,28 +326,19 @@ void frmEditor::CompareWithFile()
     const std::optional<QString> other = m_dialogs.chooseFile(this, request);
     if (!other || other->trimmed().isEmpty())
         return;
-    auto comparer = std::make_unique<FileComparer>(m_document.WorkPath(), *other);
-    FileComparer::Result count;
-    if (comparer->Open()) {
+    CommandOutcome outcome;
+    {
         BusyScope busy(m_busy);
         m_controls.Picture1->Start(QStringLiteral("Comparing... (Esc stops)"));
-        count = comparer->CountDifferences(
-            [&](qint64 done, qint64 total) { return ScanProgressed(busy, done, total); });
+        outcome = m_compare.Compare(m_document.WorkPath(), *other,
+                                    [&](qint64 done, qint64 total) { return ScanProgressed(busy, done, total); });
         m_controls.Picture1->hide();
-    } else {
-        count.status = FileComparer::Status::Failed;
     }
-    if (count.status != FileComparer::Status::Found) {
-        if (count.status == FileComparer::Status::Failed)
-            ShowInformation(Quoted(*other) + QLatin1Char('\n') + comparer->ErrorString(), true);
-        return;
+    ShowOutcome(outcome);
+    if (outcome.done) {
+        ColourPage();
+        ShowSums();
     }
-    m_comparer = std::move(comparer);
-    // Bytes the other file has beyond the document's end cannot be walked
-    // to; they are named apart, as the difference in length.
-    m_differenceCount = count.value - qMax<qint64>(0, m_comparer->OtherLength() - m_comparer->DocumentLength());
-    ColourPage();
-    ShowSums();
 }
 
 void frmEditor::NextDifference()
@@ -395,43 +353,15 @@ void frmEditor::PreviousDifference()
 
 void frmEditor::RunDifference(bool forward)
 {
-    if (!ReadyForCommand() || !m_comparer)
+    if (!ReadyForCommand() || !m_compare.IsActive())
         return;
-    FileComparer::Result result;
+    CommandOutcome outcome;
     {
         BusyScope busy(m_busy);
         m_controls.Picture1->Start(QStringLiteral("Comparing... (Esc stops)"));
-        const qint64 start = CurrentPosition() + (forward ? 1 : -1);
-        result = m_comparer->FindDifference(
-            start, forward ? FileComparer::Direction::Forward : FileComparer::Direction::Backward,
-            [&](qint64 done, qint64 total) { return ScanProgressed(busy, done, total); });
+        outcome = m_compare.FindDifference(CurrentPosition(), forward, m_document.Length(),
+                                           [&](qint64 done, qint64 total) { return ScanProgressed(busy, done, total); });
         m_controls.Picture1->hide();
     }
-    if (result.status == FileComparer::Status::Found && result.value <= m_document.Length()) {
-        GoToPosition(result.value);
-        return;
-    }
-    if (result.status == FileComparer::Status::Found || result.status == FileComparer::Status::NotFound) {
-        QString text = forward ? tr("No difference after this byte.") : tr("No difference before this byte.");
-        if (forward && !LengthNote().isEmpty())
-            text += QLatin1Char(' ') + LengthNote();
-        ShowInformation(text, false);
-    } else if (result.status == FileComparer::Status::Failed) {
-        ShowInformation(m_comparer->ErrorString(), true);
-    }
-}
-
-// Where the compared file's length differs from the document's.
-QString frmEditor::LengthNote() const
-{
-    if (!m_comparer)
-        return {};
-    const qint64 mine = m_comparer->DocumentLength();
-    const qint64 theirs = m_comparer->OtherLength();
-    if (theirs > mine)
-        return tr("The file is %1 bytes longer: it goes on after offset %2, the document's end.")
-            .arg(theirs - mine).arg(mine - 1);
-    if (theirs < mine)
-        return tr("The file is %1 bytes shorter: it ends before offset %2.").arg(mine - theirs).arg(theirs);
-    return {};
+    ShowOutcome(outcome);
 }

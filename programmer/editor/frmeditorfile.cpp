@@ -128,8 +128,7 @@ bool frmEditor::OpenFile(const QString &FileName, ImageFormat format)
     m_controls.lblInfo[5]->setText(QString::number(m_document.Length()));
     m_controls.lblInfo[8]->setText(QString::number(PageLayout::BytesPerPage));
     m_session.Reset();
-    m_comparer.reset();
-    m_differenceCount = 0;
+    m_compare.Reset();
     m_selection.Clear();
     ComputeSums();
     ShowWarnings(FileName, image.warnings);

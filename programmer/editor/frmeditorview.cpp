@@ -67,8 +67,7 @@ void frmEditor::OnChange(qint64 position, QByteArrayView before, QByteArrayView 
 {
     m_checksums.Change(position, before, after);
     m_pass.Changed(position, before, after);
-    if (m_comparer)
-        m_differenceCount += m_comparer->CountChange(position, before, after);
+    m_compare.Change(position, before, after);
     m_lastChange = position;
     if (m_sparse)
         m_given.add(position - 1, position - 1 + after.size());
@@ -106,15 +105,7 @@ void frmEditor::ShowSums()
                        ? QStringLiteral("Sum-8, Sum-16, CRC-16, CRC-32: computing... %1 %").arg(m_pass.Done() * 100 / length)
                        : QStringLiteral("Sum-8: %1   Sum-16: %2   CRC-16: %3   CRC-32: %4")
                              .arg(hex(v.sum8, 2), hex(v.sum16, 4), hex(v.crc16, 4), hex(v.crc32, 8));
-    if (m_comparer) {
-        text += QStringLiteral("   Differences: %1").arg(m_differenceCount);
-        const qint64 mine = m_comparer->DocumentLength();
-        const qint64 theirs = m_comparer->OtherLength();
-        if (theirs != mine)
-            text += QLatin1Char(' ') + (theirs > mine ? tr("(the file is %1 bytes longer)").arg(theirs - mine)
-                                                      : tr("(the file is %1 bytes shorter)").arg(mine - theirs));
-    }
-    m_controls.lblSums->setText(text);
+    m_controls.lblSums->setText(text + m_compare.SumsNote());
 }
 
 QColor frmEditor::CellColour(qint64 position, const QBitArray &changed, const QBitArray &differs) const
@@ -137,7 +128,7 @@ void frmEditor::ColourPage()
     const qint64 pointer = m_page.PagePointer();
     const qint64 count = qint64(m_grid1->Rows()) * PageLayout::BytesPerRow;
     const QBitArray changed = m_session.ChangedSinceSave(pointer, count);
-    const QBitArray differs = m_comparer ? m_comparer->Differences(pointer, count) : QBitArray();
+    const QBitArray differs = m_compare.Differences(pointer, count);
     for (int r = 0; r < m_grid1->Rows(); ++r) {
         for (int c = 0; c < PageLayout::BytesPerRow; ++c) {
             const QColor colour = CellColour(m_page.Position(r, c), changed, differs);
@@ -267,21 +258,19 @@ void frmEditor::Fill()
     if (!ReadyForCommand())
         return;
     const Range selection = Selection();
-    const auto answer = m_dialogs.askText(this, {windowTitle(), QStringLiteral("Fill with the byte (hex):"),
-                                                 m_fillText, {}, 0});
+    const auto answer = m_dialogs.askText(this, {windowTitle(), FillController::Prompt(), m_fill.FillText(), {}, 0});
     if (!answer)
         return;
-    const FindPattern::Result value = FindPattern::FromHex(answer->text);
-    if (!value.ok() || value.pattern.Length() != 1) {
-        ShowInformation(QStringLiteral("\"%1\" is not one byte in hex (00 to FF).").arg(answer->text), true);
+    const std::optional<quint8> value = m_fill.TakeValue(answer->text);
+    if (!value) {
+        ShowInformation(FillController::Problem(answer->text), true);
         return;
     }
-    m_fillText = answer->text;
     bool filled = false;
     {
         BusyScope busy(m_busy);
         m_controls.Picture1->Start(QStringLiteral("Filling... (Esc stops)"));
-        filled = m_session.Fill(selection.first, selection.count, quint8(value.pattern.Bytes().at(0)),
+        filled = m_session.Fill(selection.first, selection.count, *value,
                                 [&](qint64 done, qint64 total) { return ScanProgressed(busy, done, total); });
         m_controls.Picture1->hide();
     }

@@ -222,7 +222,8 @@ bool ChipJob::takeBackup(ChipJobOutcome &outcome)
     const BackupStore::Saved saved =
         m_request.saveBackup
             ? m_request.saveBackup(read.image)
-            : BackupStore(m_request.backupFolder).save(m_request.operation.chipName, read.image, QDateTime::currentDateTime());
+            : BackupStore(m_request.backupFolder)
+                  .save(m_request.operation.chipName, read.image, QDateTime::currentDateTime(), m_request.backupKind);
     if (!saved.ok()) {
         outcome.kind = Kind::BackupNotSaved;
         outcome.message = saved.error;

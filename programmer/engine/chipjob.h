@@ -34,6 +34,8 @@ struct ChipJobRequest
     // touched: the complete backup image goes there in place of a new file
     // in backupFolder, and the answer says where it went or why it could not.
     std::function<BackupStore::Saved(const QByteArray &image)> saveBackup;
+    // How a backup in backupFolder is named: one read before a restore is its own kind.
+    BackupStore::Kind backupKind = BackupStore::Kind::BeforeWriting;
     // PROGRAM only.
     VerifyAfter verify = VerifyAfter::None;
     // Not empty: the chip is read and compared with this file, and the

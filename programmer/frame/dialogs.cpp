@@ -1,12 +1,22 @@
 #include "frame/dialogs.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFormLayout>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -62,7 +72,22 @@ Dialogs::Answer QtDialogs::message(QWidget *parent, const Message &message)
         box.setEscapeButton(QMessageBox::Cancel);
     if (message.defaultAnswer)
         box.setDefaultButton(toQtButton(*message.defaultAnswer));
-    return fromQtButton(box.exec());
+    if (message.fixedPitch) {
+        // The box's own label is the one that shows the text.
+        for (QLabel *label : box.findChildren<QLabel *>()) {
+            if (label->text() == message.text)
+                label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        }
+    }
+    QPushButton *copy = nullptr;
+    if (!message.copyText.isEmpty())
+        copy = box.addButton(QCoreApplication::translate("Dialogs", "&Copy"), QMessageBox::ActionRole);
+    const int pressed = box.exec();
+    if (copy && box.clickedButton() == copy) {
+        QGuiApplication::clipboard()->setText(message.copyText);
+        return Answer::Ok;
+    }
+    return fromQtButton(pressed);
 }
 
 std::optional<Dialogs::ChosenFile> Dialogs::chooseFileAndFilter(QWidget *parent, const FileRequest &request)
@@ -126,4 +151,57 @@ std::optional<Dialogs::TextAnswer> QtDialogs::askText(QWidget *parent, const Tex
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return TextAnswer{text->text(), qMax(0, choice->currentIndex())};
+}
+
+std::optional<int> Dialogs::chooseFromList(QWidget *, const ListRequest &)
+{
+    return std::nullopt;
+}
+
+bool Dialogs::openUrl(const QUrl &)
+{
+    return false;
+}
+
+std::optional<int> QtDialogs::chooseFromList(QWidget *parent, const ListRequest &request)
+{
+    QDialog dialog(parent);
+    dialog.setWindowTitle(request.title);
+    auto *layout = new QVBoxLayout(&dialog);
+    if (!request.label.isEmpty())
+        layout->addWidget(new QLabel(request.label, &dialog));
+    auto *list = new QTreeWidget(&dialog);
+    list->setObjectName(QStringLiteral("choices"));
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setColumnCount(int(request.columns.size()));
+    list->setHeaderLabels(request.columns);
+    for (const QStringList &row : request.rows)
+        list->addTopLevelItem(new QTreeWidgetItem(row));
+    for (int column = 0; column < list->columnCount(); ++column)
+        list->resizeColumnToContents(column);
+    if (request.current >= 0 && request.current < list->topLevelItemCount())
+        list->setCurrentItem(list->topLevelItem(request.current));
+    layout->addWidget(list);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setEnabled(list->currentItem() != nullptr);
+    QObject::connect(list, &QTreeWidget::currentItemChanged, buttons,
+                     [buttons](QTreeWidgetItem *current) { buttons->button(QDialogButtonBox::Ok)->setEnabled(current); });
+    QObject::connect(list, &QTreeWidget::itemActivated, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    // Wide enough for every column without scrolling sideways.
+    int width = 0;
+    for (int column = 0; column < list->columnCount(); ++column)
+        width += list->columnWidth(column);
+    dialog.resize(qMax(dialog.sizeHint().width(), width + 4 * list->frameWidth() + 40), dialog.sizeHint().height());
+    if (dialog.exec() != QDialog::Accepted || !list->currentItem())
+        return std::nullopt;
+    return list->indexOfTopLevelItem(list->currentItem());
+}
+
+bool QtDialogs::openUrl(const QUrl &url)
+{
+    return QDesktopServices::openUrl(url);
 }

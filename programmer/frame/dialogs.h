@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
+class QUrl;
 class QWidget;
 
 // Everything the program asks the user through a modal box goes through this
@@ -24,6 +26,12 @@ public:
         // The button that Enter presses. Questions that can lose data make
         // the safe answer the default; none: the box's first button.
         std::optional<Answer> defaultAnswer = std::nullopt;
+        // Beside OK, a "Copy" button that puts this text on the clipboard and
+        // closes the box (a path the user must open by other means); empty: none.
+        QString copyText = QString();
+        // The text lines up in columns (a table of bytes): shown in a
+        // fixed-pitch font.
+        bool fixedPitch = false;
     };
 
     struct FileRequest
@@ -56,6 +64,17 @@ public:
         int choice = 0;
     };
 
+    // One row of a list the user picks from, shown under column headings.
+    struct ListRequest
+    {
+        QString title;
+        QString label;
+        QStringList columns;
+        QList<QStringList> rows;
+        // The row selected when the list comes up.
+        int current = 0;
+    };
+
     virtual ~Dialogs() = default;
 
     virtual Answer message(QWidget *parent, const Message &message) = 0;
@@ -73,6 +92,12 @@ public:
     // The typed text and choice, or nothing when the user cancelled. A front
     // end that cannot ask is taken as cancelled.
     virtual std::optional<TextAnswer> askText(QWidget *parent, const TextRequest &request);
+    // The index of the row the user picked, or nothing when the user
+    // cancelled. A front end that cannot ask is taken as cancelled.
+    virtual std::optional<int> chooseFromList(QWidget *parent, const ListRequest &request);
+    // Hands a folder or file to the desktop (its file manager); false when
+    // nothing on the desktop took it. A front end without a desktop says false.
+    virtual bool openUrl(const QUrl &url);
 };
 
 // The real boxes and file dialogs of the desktop.
@@ -83,4 +108,6 @@ public:
     std::optional<QString> chooseFile(QWidget *parent, const FileRequest &request) override;
     std::optional<ChosenFile> chooseFileAndFilter(QWidget *parent, const FileRequest &request) override;
     std::optional<TextAnswer> askText(QWidget *parent, const TextRequest &request) override;
+    std::optional<int> chooseFromList(QWidget *parent, const ListRequest &request) override;
+    bool openUrl(const QUrl &url) override;
 };

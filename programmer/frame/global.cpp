@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QWidget>
 
@@ -16,6 +18,35 @@ namespace Global {
 namespace {
 QString g_appPath;
 QString g_languageFile;
+
+// QScrollArea caps its wish at a few dozen lines of text; this one asks for
+// the whole content, so that its window is as large as before wherever the
+// screen has room.
+class WholeContentArea final : public QScrollArea
+{
+public:
+    explicit WholeContentArea(QWidget *content)
+    {
+        setFrameShape(QFrame::NoFrame);
+        // The content's own widgets take the keys; the area only scrolls.
+        setFocusPolicy(Qt::NoFocus);
+        setObjectName(QStringLiteral("ScrollableWhenSmall"));
+        setWidget(content);
+    }
+
+    QSize sizeHint() const override
+    {
+        return widget() ? widget()->size() : QScrollArea::sizeHint();
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        // Room for the scroll bars and a little of the content.
+        const int bar = verticalScrollBar()->sizeHint().width();
+        return QSize(4 * bar, 4 * bar).boundedTo(sizeHint());
+    }
+};
+
 } // namespace
 
 QString WithTrailingSeparator(const QString &folder)
@@ -95,15 +126,49 @@ QString ShowOpenDialog(Dialogs &dialogs, QWidget *owner, const QString &filter, 
     return dialogs.chooseFile(owner, request).value_or(QString());
 }
 
+QRect Placement(const QSize &size, const QSize &minimum, const QRect &screen, const QRect &available)
+{
+    const QSize fitted = size.boundedTo(available.size()).expandedTo(minimum.boundedTo(size));
+    // A screen other than the first one does not start at 0, 0.
+    const int x = screen.x() + screen.width() / 2 - fitted.width() / 2;
+    const int y = screen.y() + screen.height() / 2 - fitted.height() / 2;
+    // The right and bottom edges give way first: the title bar and the menus
+    // are what the user needs to reach.
+    const int left = qMax(available.left(), qMin(x, available.x() + available.width() - fitted.width()));
+    const int top = qMax(available.top(), qMin(y, available.y() + available.height() - fitted.height()));
+    return QRect(QPoint(left, top), fitted);
+}
+
 void CenterForm(QWidget *window)
 {
     const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    // A screen other than the first one does not start at 0, 0.
-    const QRect area = screen->geometry();
-    window->move(area.x() + area.width() / 2 - window->width() / 2,
-                 area.y() + area.height() / 2 - window->height() / 2);
+    // The frame belongs to the window system: making the native window tells
+    // it where the system knows it in advance; elsewhere it is known once the
+    // window has been shown (a later call counts it in).
+    if (window->isWindow())
+        window->winId();
+    const QRect inner = window->geometry();
+    const QRect outer = window->frameGeometry();
+    const QSize frame = outer.size() - inner.size();
+    // What the content can live with, not the size a fixed window was given.
+    const QSize least = window->minimumSizeHint().isValid() ? window->minimumSizeHint() : window->size();
+    const QRect place = Placement(window->size() + frame, least + frame, screen->geometry(),
+                                  screen->availableGeometry());
+    const QSize size = place.size() - frame;
+    if (size != window->size()) {
+        // A window of fixed size may shrink down to what the screen offers
+        // (its content scrolls), and grow back by hand up to its own size.
+        window->setMinimumSize(window->minimumSize().boundedTo(size));
+        window->resize(size);
+    }
+    window->move(place.topLeft());
+}
+
+QWidget *ScrollableWhenSmall(QWidget *content)
+{
+    return new WholeContentArea(content);
 }
 
 } // namespace Global

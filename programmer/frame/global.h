@@ -2,6 +2,7 @@
 
 #include "frame/productnames.h"
 
+#include <QRect>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -45,8 +46,21 @@ QString TempFolder();
 QString ShowOpenDialog(Dialogs &dialogs, QWidget *owner, const QString &filter, const QString &title,
                        const QString &folder);
 
-// Centres the window on its screen.
+// Centres the window on its screen. A window larger than the part of the
+// screen free for windows is made smaller to fit it, and one that cannot get
+// smaller keeps its top-left corner (title, menus) on that part.
 void CenterForm(QWidget *window);
+
+// Where CenterForm puts a window whose outer size (frame included) is `size`:
+// centred on `screen`, no larger than `available` (the screen less panels and
+// task bars), and inside it. `minimum` is the smallest outer size the window
+// takes; a window that cannot fit starts at the available top-left corner.
+QRect Placement(const QSize &size, const QSize &minimum, const QRect &screen, const QRect &available);
+
+// A frameless scroll area around content of a fixed size: as large as the
+// content asks for, with scroll bars only when its window had to be made
+// smaller than that (a large font on a small screen).
+QWidget *ScrollableWhenSmall(QWidget *content);
 
 // Appends one "/" to a folder path that does not end with one.
 QString WithTrailingSeparator(const QString &folder);

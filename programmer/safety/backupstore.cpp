@@ -2,14 +2,20 @@
 
 #include "safety/datafolders.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <algorithm>
 
 namespace {
 
 constexpr char TimeFormat[] = "yyyyMMdd-HHmmss";
 constexpr char Extension[] = ".bin";
+constexpr char BeforeRestoreTag[] = "-before-restore";
+// Larger files are no chip image; their content is not looked at.
+constexpr qint64 LargestLookedAt = 64 * 1024;
 
 QString SafeChipName(const QString &chip)
 {
@@ -19,6 +25,19 @@ QString SafeChipName(const QString &chip)
     return name.isEmpty() ? QStringLiteral("chip") : name;
 }
 
+// "<chip>-<yyyyMMdd>-<HHmmss>[-before-restore][-<n>].bin"; the chip part holds no "-".
+const QRegularExpression &BackupName()
+{
+    static const QRegularExpression name(QStringLiteral("^([A-Za-z0-9_.]+)-(\\d{8}-\\d{6})(%1)?(?:-(\\d+))?\\.bin$")
+                                             .arg(QLatin1String(BeforeRestoreTag)));
+    return name;
+}
+
+QString Tr(const char *text)
+{
+    return QCoreApplication::translate("BackupStore", text);
+}
+
 } // namespace
 
 BackupStore::BackupStore(const QString &folder)
@@ -26,9 +45,10 @@ BackupStore::BackupStore(const QString &folder)
 {
 }
 
-QString BackupStore::fileName(const QString &chip, const QDateTime &when)
+QString BackupStore::fileName(const QString &chip, const QDateTime &when, Kind kind)
 {
     return SafeChipName(chip) + QLatin1Char('-') + when.toString(QLatin1String(TimeFormat))
+           + (kind == Kind::BeforeRestore ? QLatin1String(BeforeRestoreTag) : QLatin1String())
            + QLatin1String(Extension);
 }
 
@@ -42,11 +62,12 @@ QString BackupStore::freePath(const QString &name) const
     return path;
 }
 
-BackupStore::Saved BackupStore::save(const QString &chip, const QByteArray &image, const QDateTime &when) const
+BackupStore::Saved BackupStore::save(const QString &chip, const QByteArray &image, const QDateTime &when,
+                                     Kind kind) const
 {
     if (!DataFolders::makePrivatePath(m_folder))
         return {QString(), QStringLiteral("The folder \"%1\" cannot be made.").arg(QDir::toNativeSeparators(m_folder))};
-    const QString path = freePath(fileName(chip, when));
+    const QString path = freePath(fileName(chip, when, kind));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(DataFolders::PrivateFile)
         || file.write(image) != image.size() || !file.commit())
@@ -55,23 +76,114 @@ BackupStore::Saved BackupStore::save(const QString &chip, const QByteArray &imag
     return {path, QString()};
 }
 
-QString BackupStore::newPath(const QString &chip, const QDateTime &when) const
+QString BackupStore::newPath(const QString &chip, const QDateTime &when, Kind kind) const
 {
-    return freePath(fileName(chip, when));
+    return freePath(fileName(chip, when, kind));
+}
+
+std::optional<BackupStore::Entry> BackupStore::describe(const QString &path)
+{
+    const QFileInfo info(path);
+    const QRegularExpressionMatch match = BackupName().match(info.fileName());
+    if (!match.hasMatch() || !info.isFile())
+        return std::nullopt;
+    Entry entry;
+    entry.path = info.absoluteFilePath();
+    entry.chip = match.captured(1);
+    entry.taken = QDateTime::fromString(match.captured(2), QLatin1String(TimeFormat));
+    if (!entry.taken.isValid())
+        return std::nullopt;
+    entry.kind = match.capturedLength(3) > 0 ? Kind::BeforeRestore : Kind::BeforeWriting;
+    entry.size = info.size();
+    if (entry.size > 0 && entry.size <= LargestLookedAt) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly)) {
+            const QByteArray content = file.readAll();
+            entry.erased = content.size() == entry.size
+                           && std::all_of(content.cbegin(), content.cend(), [](char c) { return quint8(c) == 0xFF; });
+        }
+    }
+    return entry;
+}
+
+// Newest first by the time in the name, then by the number a second backup
+// of the same second got; a copied file keeps its place whatever its date.
+QList<BackupStore::Entry> BackupStore::entries() const
+{
+    QList<std::pair<Entry, int>> found;
+    const QFileInfoList files = QDir(m_folder).entryInfoList({QLatin1Char('*') + QLatin1String(Extension)}, QDir::Files);
+    for (const QFileInfo &info : files) {
+        if (const std::optional<Entry> entry = describe(info.absoluteFilePath())) {
+            const QString number = BackupName().match(info.fileName()).captured(4);
+            found.append({*entry, number.isEmpty() ? 1 : number.toInt()});
+        }
+    }
+    std::stable_sort(found.begin(), found.end(), [](const auto &a, const auto &b) {
+        if (a.first.taken != b.first.taken)
+            return a.first.taken > b.first.taken;
+        return a.second > b.second;
+    });
+    QList<Entry> sorted;
+    for (const auto &item : found)
+        sorted.append(item.first);
+    return sorted;
 }
 
 QStringList BackupStore::backups() const
 {
-    const QFileInfoList found = QDir(m_folder).entryInfoList({QLatin1Char('*') + QLatin1String(Extension)},
-                                                             QDir::Files, QDir::Time);
     QStringList paths;
-    for (const QFileInfo &info : found)
-        paths << info.absoluteFilePath();
+    for (const Entry &entry : entries())
+        paths << entry.path;
     return paths;
 }
 
 QString BackupStore::latest() const
 {
-    const QStringList all = backups();
-    return all.isEmpty() ? QString() : all.constFirst();
+    const QList<Entry> all = entries();
+    const int index = lastBackupIndex(all);
+    return index < 0 ? QString() : all.at(index).path;
+}
+
+QList<BackupStore::Entry> BackupStore::backupsOf(const QString &chip) const
+{
+    const QString name = SafeChipName(chip);
+    QList<Entry> own;
+    for (const Entry &entry : entries()) {
+        if (entry.chip.compare(name, Qt::CaseInsensitive) == 0)
+            own.append(entry);
+    }
+    return own;
+}
+
+int BackupStore::lastBackupIndex(const QList<Entry> &entries)
+{
+    for (int i = 0; i < entries.size(); ++i) {
+        if (entries.at(i).kind == Kind::BeforeWriting)
+            return i;
+    }
+    return entries.isEmpty() ? -1 : 0;
+}
+
+QString BackupStore::refusal(const QString &path, const QString &chip, qint64 imageSize)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    const std::optional<Entry> entry = describe(path);
+    if (!QFileInfo(path).isFile())
+        return Tr("\"%1\" cannot be restored: there is no such file.").arg(shown);
+    if (!entry)
+        return Tr("\"%1\" cannot be restored into the %2: its name does not say that it is a backup of a %2.")
+            .arg(shown, chip);
+    if (entry->chip.compare(SafeChipName(chip), Qt::CaseInsensitive) != 0)
+        return Tr("\"%1\" is a backup of the %2, not of the %3: it cannot be restored into this chip.")
+            .arg(shown, entry->chip, chip);
+    if (entry->size != imageSize)
+        return Tr("\"%1\" holds %2 bytes, but the EEPROM of the %3 holds %4: it is no backup of this chip.")
+            .arg(shown)
+            .arg(entry->size)
+            .arg(chip)
+            .arg(imageSize);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Tr("\"%1\" cannot be read: %2").arg(shown, file.errorString());
+    return QString();
 }

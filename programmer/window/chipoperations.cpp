@@ -87,6 +87,7 @@ void ChipOperations::Run(Operation operation, const QString &imagePath)
     request.operation = RequestFor(operation, imagePath);
     if (m_net.options && m_net.options().backupBeforeWriting)
         request.backupFolder = m_net.folders.backups();
+    request.backupKind = m_backupKind;
     request.verify = operation == Operation::Program ? VerifyMode() : VerifyAfter::None;
     const ChipJobOutcome outcome = m_job.run(request, *this);
     if (!scope.Closing())
@@ -208,7 +209,7 @@ void ChipOperations::CloseWhenDone()
 }
 
 Dialogs::Answer ChipOperations::Tell(const QString &text, Dialogs::Icon icon, Dialogs::Buttons buttons,
-                                     std::optional<Dialogs::Answer> safeAnswer)
+                                     std::optional<Dialogs::Answer> safeAnswer, bool table)
 {
     QWidget &window = m_host.HostWindow();
     QWidget *parent = window.isVisible() ? &window : nullptr;
@@ -218,5 +219,6 @@ Dialogs::Answer ChipOperations::Tell(const QString &text, Dialogs::Icon icon, Di
     message.icon = icon;
     message.buttons = buttons;
     message.defaultAnswer = safeAnswer;
+    message.fixedPitch = table;
     return m_host.dialogs().message(parent, message);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "safety/backupstore.h"
 #include "safety/datafolders.h"
 #include "formats/imageformat.h"
 #include "frame/dialogs.h"
@@ -48,7 +49,8 @@ public:
     void BulkErase();
     // Reads the chip and compares it with a file the user chooses.
     void VerifyAgainstFile();
-    // Programs the chip from a backup the user chooses (the newest offered first).
+    // Programs the chip from one of its backups the user chooses (the last
+    // backup offered first); another chip's backup is refused.
     void RestoreBackup();
 
     // Whether an operation is under way (its waits let other events in).
@@ -90,8 +92,9 @@ private:
     void Present(const OperationOutcome &outcome, OperationScope &scope);
     void PresentFailure(const OperationOutcome &outcome, OperationScope &scope);
     void OnBusyClosed();
+    // table: the text holds columns of bytes, shown in a fixed-pitch font.
     Dialogs::Answer Tell(const QString &text, Dialogs::Icon icon, Dialogs::Buttons buttons = Dialogs::Buttons::Ok,
-                         std::optional<Dialogs::Answer> safeAnswer = std::nullopt);
+                         std::optional<Dialogs::Answer> safeAnswer = std::nullopt, bool table = false);
 
     OperationHost &m_host;
     OperationEngine m_engine;
@@ -102,6 +105,8 @@ private:
     QString m_stepTitle;
     // The file to compare against, while its warnings may come.
     QString m_comparedPath;
+    // How the backup before a PROGRAM is named: a restore's is its own kind.
+    BackupStore::Kind m_backupKind = BackupStore::Kind::BeforeWriting;
     // The file and filter the user chose.
     std::optional<Dialogs::ChosenFile> m_chosen;
 };

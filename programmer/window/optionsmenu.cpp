@@ -1,14 +1,15 @@
 #include "window/optionsmenu.h"
 
+#include "frame/dialogs.h"
 #include "frame/global.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QSettings>
+#include <QUrl>
 
-OptionsMenu::OptionsMenu(QWidget *parent)
+OptionsMenu::OptionsMenu(Dialogs &dialogs, QWidget *parent)
     : QMenu(QStringLiteral("&Options"), parent)
-    , m_openFolder([](const QUrl &folder) { QDesktopServices::openUrl(folder); })
+    , m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("mnuOptions"));
     const SafetyOptions stored = SafetyOptions::load(*Global::Settings());
@@ -68,8 +69,22 @@ void OptionsMenu::store() const
 }
 
 // The folder is made first: before the first backup there is none to show.
+// Without a file manager (a bare window manager, a kiosk) the desktop takes
+// nothing: the path is shown instead, ready to copy.
 void OptionsMenu::openFolder(const QString &path) const
 {
-    QDir().mkpath(path);
-    m_openFolder(QUrl::fromLocalFile(path));
+    const QString shown = QDir::toNativeSeparators(path);
+    Dialogs::Message message{QString::fromLatin1(Global::ProgramTitle), QString(), Dialogs::Icon::Exclamation};
+    message.copyText = shown;
+    if (!QDir().mkpath(path)) {
+        message.text = tr("The folder cannot be made:\n\n%1").arg(shown);
+        m_dialogs.message(parentWidget(), message);
+        return;
+    }
+    if (m_dialogs.openUrl(QUrl::fromLocalFile(path)))
+        return;
+    message.icon = Dialogs::Icon::Information;
+    message.text = tr("No file manager could show the folder. It is here:\n\n%1\n\nCopy copies this path.")
+                       .arg(shown);
+    m_dialogs.message(parentWidget(), message);
 }

@@ -4,9 +4,8 @@
 #include "safety/safetyoptions.h"
 
 #include <QMenu>
-#include <QUrl>
-#include <functional>
 
+class Dialogs;
 class QAction;
 
 // The "&Options" menu: the safety net around the operations that destroy
@@ -17,15 +16,13 @@ class OptionsMenu : public QMenu
     Q_OBJECT
 
 public:
-    // Shows a folder to the user (the desktop's file manager).
-    using FolderOpener = std::function<void(const QUrl &folder)>;
-
-    explicit OptionsMenu(QWidget *parent = nullptr);
+    // The folders are shown through the dialogs' desktop, which may have no
+    // file manager; the user is then told where they are.
+    explicit OptionsMenu(Dialogs &dialogs, QWidget *parent = nullptr);
 
     SafetyOptions options() const;
     DataFolders folders() const { return m_folders; }
     void setFolders(const DataFolders &folders) { m_folders = folders; }
-    void setFolderOpener(FolderOpener opener) { m_openFolder = std::move(opener); }
 
     QAction *backupEntry() const { return m_backup; }
     QAction *verifyAfterProgramEntry() const { return m_verifyAfterProgram; }
@@ -48,8 +45,8 @@ private:
     void store() const;
     void openFolder(const QString &path) const;
 
+    Dialogs &m_dialogs;
     DataFolders m_folders;
-    FolderOpener m_openFolder;
     QAction *m_backup = nullptr;
     QAction *m_verifyAfterProgram = nullptr;
     QAction *m_boxVerifyAfterProgram = nullptr;

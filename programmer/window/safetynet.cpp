@@ -14,6 +14,9 @@
 #include "window/progresspanel.h"
 #include "window/wirelogsession.h"
 
+#include "link/devicecatalogue.h"
+
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 
@@ -39,6 +42,16 @@ const QStringList ImageFilters{QStringLiteral("*.bin files (*.bin)"), QStringLit
 Ms ToMs(Clock::Microseconds span)
 {
     return std::chrono::duration_cast<Ms>(span);
+}
+
+QString Native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+QString Translate(const char *text)
+{
+    return QCoreApplication::translate("ChipOperations", text);
 }
 
 } // namespace
@@ -160,7 +173,8 @@ void ChipOperations::PresentVerifyAfter(const ChipJobOutcome &outcome, Operation
     if (outcome.comparison->matches())
         Tell(QString::fromLatin1(ReadBackMatches).arg(outcome.chipImage.size()), Icon::Information);
     else
-        Tell(QString::fromLatin1(ReadBackDiffers).arg(outcome.comparison->report()), Icon::Exclamation);
+        Tell(QString::fromLatin1(ReadBackDiffers).arg(outcome.comparison->report()), Icon::Exclamation,
+             Dialogs::Buttons::Ok, std::nullopt, true);
 }
 
 // Anything short of every byte is no image of the chip: the user is told,
@@ -228,11 +242,11 @@ void ChipOperations::ShowComparison(const QByteArray &chip, const ChipComparison
 {
     const Icon icon = comparison.complete() ? Icon::Information : Icon::Exclamation;
     if (!offerEditor || !m_net.openInEditor) {
-        Tell(comparison.report(), icon);
+        Tell(comparison.report(), icon, Dialogs::Buttons::Ok, std::nullopt, true);
         return;
     }
     const QString question = comparison.report() + QString::fromLatin1(OpenInEditorQuestion);
-    if (Tell(question, icon, Dialogs::Buttons::YesNo, Dialogs::Answer::No) != Dialogs::Answer::Yes)
+    if (Tell(question, icon, Dialogs::Buttons::YesNo, Dialogs::Answer::No, true) != Dialogs::Answer::Yes)
         return;
     const QString chipName = m_net.chipName ? m_net.chipName() : QString();
     const BackupStore::Saved saved =
@@ -243,21 +257,46 @@ void ChipOperations::ShowComparison(const QByteArray &chip, const ChipComparison
         m_net.openInEditor(saved.path);
 }
 
-// The open dialog starts on the newest backup.
+// Only the chosen chip's backups are offered, newest first, with when each
+// was taken and whether it holds an erased chip; the list opens on the last
+// backup. A file that is not this chip's backup is refused before anything
+// goes to the box. The backup read before the restore (when backups are on)
+// is named as such, so that it is never the one offered first.
 void ChipOperations::RestoreBackup()
 {
     if (Running())
         return;
+    const QString chip = m_net.chipName ? m_net.chipName() : QString();
     const BackupStore store(m_net.folders.backups());
-    QDir().mkpath(store.folder());
-    Dialogs::FileRequest request;
-    request.mode = Dialogs::FileRequest::Mode::Open;
-    request.title = QStringLiteral("Restore backup");
-    request.folder = store.latest().isEmpty() ? store.folder() : store.latest();
-    request.filters = {ImageFilters.first()};
-    request.defaultSuffix = QStringLiteral("bin");
-    request.mustExist = true;
-    const QString path = ChooseFile(request);
-    if (!path.isEmpty())
-        Run(Operation::Program, path);
+    const QList<BackupStore::Entry> found = store.backupsOf(chip);
+    if (found.isEmpty()) {
+        Tell(Translate("There is no backup of the %1 in\n%2").arg(chip, Native(store.folder())), Icon::Exclamation);
+        return;
+    }
+    Dialogs::ListRequest request;
+    request.title = Translate("Restore backup");
+    request.label = Translate("Backups of the %1, newest first. The one you choose is programmed into the chip.")
+                        .arg(chip);
+    request.columns = QStringList{Translate("Taken"), Translate("Content"), Translate("File")};
+    for (const BackupStore::Entry &entry : found) {
+        QString content = entry.erased ? Translate("all FFh (an erased chip)") : Translate("data");
+        if (entry.kind == BackupStore::Kind::BeforeRestore)
+            content += Translate(", read before a restore");
+        request.rows.append({entry.taken.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), content,
+                             QFileInfo(entry.path).fileName()});
+    }
+    request.current = BackupStore::lastBackupIndex(found);
+    const std::optional<int> chosen = m_host.dialogs().chooseFromList(&m_host.HostWindow(), request);
+    if (!chosen || *chosen < 0 || *chosen >= found.size())
+        return;
+    const QString path = found.at(*chosen).path;
+    const QString refusal =
+        BackupStore::refusal(path, chip, DeviceCatalogue::ImageSize(m_host.FamilyCode()));
+    if (!refusal.isEmpty()) {
+        Tell(refusal + Translate("\n\nNothing was sent to the box."), Icon::Exclamation);
+        return;
+    }
+    m_backupKind = BackupStore::Kind::BeforeRestore;
+    Run(Operation::Program, path);
+    m_backupKind = BackupStore::Kind::BeforeWriting;
 }

@@ -159,7 +159,7 @@ void Veltra::BuildAdditions()
 {
     m_portSettings = new PortSettings(*this, *m_mnuPortNumber, {m_portEntries.begin(), m_portEntries.end()});
     connect(m_portSettings, &PortSettings::devicesChanged, this, &Veltra::PortDevicesChanged);
-    m_mnuOptions = new OptionsMenu(this);
+    m_mnuOptions = new OptionsMenu(m_dialogs, this);
     menuBar()->addMenu(m_mnuOptions);
     connect(m_mnuOptions, &OptionsMenu::verifyAgainstFileRequested, this, &Veltra::mnuVerifyAgainstFile_Click);
     connect(m_mnuOptions, &OptionsMenu::restoreBackupRequested, this, &Veltra::mnuRestoreBackup_Click);

@@ -31,6 +31,24 @@ std::optional<Dialogs::TextAnswer> RecordingDialogs::askText(QWidget *, const Te
     return m_texts.isEmpty() ? std::nullopt : m_texts.dequeue();
 }
 
+std::optional<int> RecordingDialogs::chooseFromList(QWidget *, const ListRequest &request)
+{
+    m_listRequests.append(request);
+    return m_lists.isEmpty() ? std::nullopt : m_lists.dequeue();
+}
+
+void RecordingDialogs::AnswerLists(std::initializer_list<std::optional<int>> answers)
+{
+    for (const std::optional<int> &answer : answers)
+        m_lists.enqueue(answer);
+}
+
+bool RecordingDialogs::openUrl(const QUrl &url)
+{
+    m_openedUrls.append(url);
+    return m_desktopOpens;
+}
+
 void RecordingDialogs::AnswerTexts(std::initializer_list<std::optional<TextAnswer>> answers)
 {
     for (const std::optional<TextAnswer> &answer : answers)
@@ -80,4 +98,7 @@ void RecordingDialogs::Clear()
     m_filters.clear();
     m_textRequests.clear();
     m_texts.clear();
+    m_listRequests.clear();
+    m_lists.clear();
+    m_openedUrls.clear();
 }

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QUrl>
 #include <QQueue>
 #include <QWidget>
 #include <functional>
@@ -32,6 +33,8 @@ public:
     std::optional<QString> chooseFile(QWidget *parent, const FileRequest &request) override;
     std::optional<ChosenFile> chooseFileAndFilter(QWidget *parent, const FileRequest &request) override;
     std::optional<TextAnswer> askText(QWidget *parent, const TextRequest &request) override;
+    std::optional<int> chooseFromList(QWidget *parent, const ListRequest &request) override;
+    bool openUrl(const QUrl &url) override;
 
     // Answers for the next boxes, in order.
     void AnswerMessages(std::initializer_list<Answer> answers);
@@ -41,12 +44,20 @@ public:
     void AnswerFilters(std::initializer_list<QString> filters);
     // Answers for the next text requests, in order; nothing means cancel.
     void AnswerTexts(std::initializer_list<std::optional<TextAnswer>> answers);
+    // Answers for the next lists, in order: the row picked, nothing for
+    // cancel. Unscripted lists are cancelled.
+    void AnswerLists(std::initializer_list<std::optional<int>> answers);
+    // Whether the desktop takes the URLs handed to it (by default it does).
+    void SetDesktopOpens(bool opens) { m_desktopOpens = opens; }
     // Runs while a box is "up", before it is answered (to act inside a modal box).
     void OnMessage(std::function<void(const Message &)> action) { m_onMessage = std::move(action); }
 
     const QList<ShownMessage> &Messages() const { return m_messages; }
     const QList<ShownFileRequest> &FileRequests() const { return m_fileRequests; }
     const QList<TextRequest> &TextRequests() const { return m_textRequests; }
+    const QList<ListRequest> &ListRequests() const { return m_listRequests; }
+    // The URLs handed to the desktop, in order.
+    const QList<QUrl> &OpenedUrls() const { return m_openedUrls; }
     // The texts of all messages, in order.
     QStringList Texts() const;
     void Clear();
@@ -59,5 +70,9 @@ private:
     QQueue<QString> m_filters;
     QList<TextRequest> m_textRequests;
     QQueue<std::optional<TextAnswer>> m_texts;
+    QList<ListRequest> m_listRequests;
+    QQueue<std::optional<int>> m_lists;
+    QList<QUrl> m_openedUrls;
+    bool m_desktopOpens = true;
     std::function<void(const Message &)> m_onMessage;
 };

@@ -385,7 +385,9 @@ void tst_EditorView::infoPanelShowsLargeFiles()
     }
     const QWidget *canvas = controls.InfoPanel->parentWidget();
     QVERIFY(canvas->rect().contains(controls.InfoPanel->geometry()));
-    QVERIFY(f->editor->width() >= canvas->width());
+    // As wide as the canvas wherever the screen has room; on a narrower
+    // screen as wide as the screen, the canvas scrolling inside.
+    QVERIFY(f->editor->frameGeometry().width() >= qMin(canvas->width(), f->editor->screen()->availableGeometry().width()));
 }
 
 // A character that draws with no width (the soft hyphen) must not leave the

@@ -2,11 +2,15 @@
 #include "tests/support/isolatedsettings.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QtTest>
 #include <functional>
 
@@ -44,6 +48,11 @@ private slots:
     void enterPressesTheDefault();
     void chooseFile_data();
     void chooseFile();
+    void copyButton_data();
+    void copyButton();
+    void fixedPitchText();
+    void chooseFromList_data();
+    void chooseFromList();
 };
 
 void tst_Dialogs::message_data()
@@ -195,6 +204,118 @@ void tst_Dialogs::chooseFile()
     QCOMPARE(shownFilter, request.filters.constFirst());
     QCOMPARE(shownTitle, request.title);
     QCOMPARE(shownFolder, QDir(folder.path()).absolutePath());
+}
+
+// A path the user must open by other means: Copy puts it on the clipboard
+// and closes the box; OK leaves the clipboard alone.
+void tst_Dialogs::copyButton_data()
+{
+    QTest::addColumn<bool>("pressCopy");
+    QTest::newRow("copy") << true;
+    QTest::newRow("ok") << false;
+}
+
+void tst_Dialogs::copyButton()
+{
+    QFETCH(bool, pressCopy);
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    QStringList shownButtons;
+    WhenUp<QMessageBox>(this, [&](QMessageBox *box) {
+        QAbstractButton *copy = nullptr;
+        for (QAbstractButton *button : box->buttons()) {
+            shownButtons << button->text();
+            if (button->text() == QStringLiteral("&Copy"))
+                copy = button;
+        }
+        if (pressCopy && copy)
+            copy->click();
+        else
+            box->button(QMessageBox::Ok)->click();
+    });
+    QtDialogs dialogs;
+    Dialogs::Message message{QStringLiteral("VELTRA"), QStringLiteral("The folder is here: /data/backups"),
+                             Icon::Information};
+    message.copyText = QStringLiteral("/data/backups");
+    QCOMPARE(dialogs.message(nullptr, message), Answer::Ok);
+    QVERIFY2(shownButtons.contains(QStringLiteral("&Copy")), qPrintable(shownButtons.join(QLatin1Char(','))));
+    QVERIFY(shownButtons.contains(QStringLiteral("OK")) || shownButtons.contains(QStringLiteral("&OK")));
+    QCOMPARE(QGuiApplication::clipboard()->text(), pressCopy ? QStringLiteral("/data/backups") : QStringLiteral("before"));
+}
+
+// A table of bytes keeps its columns: the label showing it uses a fixed-pitch
+// font; other messages keep the box's own font.
+void tst_Dialogs::fixedPitchText()
+{
+    const QString table = QStringLiteral("Offset   Chip  File\n0040h     47    00");
+    for (const bool fixed : {true, false}) {
+        bool labelFound = false;
+        bool labelFixed = !fixed;
+        WhenUp<QMessageBox>(this, [&](QMessageBox *box) {
+            for (QLabel *label : box->findChildren<QLabel *>()) {
+                if (label->text() == table) {
+                    labelFound = true;
+                    labelFixed = QFontInfo(label->font()).fixedPitch();
+                }
+            }
+            box->button(QMessageBox::Ok)->click();
+        });
+        QtDialogs dialogs;
+        Dialogs::Message message{QStringLiteral("VELTRA"), table, Icon::Exclamation};
+        message.fixedPitch = fixed;
+        dialogs.message(nullptr, message);
+        QVERIFY(labelFound);
+        QCOMPARE(labelFixed, fixed);
+    }
+}
+
+// The list comes up on the row asked for; OK gives the selected row, a
+// double-click (activation) the row clicked, Cancel nothing.
+void tst_Dialogs::chooseFromList_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<std::optional<int>>("expected");
+    QTest::newRow("ok on the preselected row") << "ok" << std::optional<int>(1);
+    QTest::newRow("another row") << "pick 2" << std::optional<int>(2);
+    QTest::newRow("cancel") << "cancel" << std::optional<int>();
+}
+
+void tst_Dialogs::chooseFromList()
+{
+    QFETCH(QString, action);
+    QFETCH(std::optional<int>, expected);
+    Dialogs::ListRequest request;
+    request.title = QStringLiteral("Restore backup");
+    request.label = QStringLiteral("Backups of the TMS370C742A:");
+    request.columns = QStringList{"Taken", "Content", "File"};
+    request.rows = {{"2026-12-16 08:00:00", "all FFh", "a.bin"},
+                    {"2026-12-15 08:00:00", "data", "b.bin"},
+                    {"2026-12-14 08:00:00", "data", "c.bin"}};
+    request.current = 1;
+    QStringList headers;
+    int shownCurrent = -1;
+    int shownRows = 0;
+    WhenUp<QDialog>(this, [&](QDialog *dialog) {
+        auto *list = dialog->findChild<QTreeWidget *>();
+        QVERIFY(list);
+        for (int c = 0; c < list->columnCount(); ++c)
+            headers << list->headerItem()->text(c);
+        shownRows = list->topLevelItemCount();
+        shownCurrent = list->indexOfTopLevelItem(list->currentItem());
+        if (action == QStringLiteral("cancel")) {
+            dialog->reject();
+        } else if (action == QStringLiteral("pick 2")) {
+            list->setCurrentItem(list->topLevelItem(2));
+            emit list->itemActivated(list->topLevelItem(2), 0);
+        } else {
+            dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        }
+    });
+    QWidget owner;
+    QtDialogs dialogs;
+    QCOMPARE(dialogs.chooseFromList(&owner, request), expected);
+    QCOMPARE(headers, request.columns);
+    QCOMPARE(shownRows, 3);
+    QCOMPARE(shownCurrent, 1);
 }
 
 QTEST_MAIN(tst_Dialogs)

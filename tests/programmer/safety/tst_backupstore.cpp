@@ -24,6 +24,13 @@ private slots:
     void unwritableFolder();
     void latestIsNewest();
     void noBackups();
+    void describe_data();
+    void describe();
+    void backupsOfOneChip();
+    void lastBackupSkipsRestoreBackups_data();
+    void lastBackupSkipsRestoreBackups();
+    void refusal_data();
+    void refusal();
     void privateWhateverTheUmask();
 
 private:
@@ -87,12 +94,16 @@ void tst_BackupStore::fileName_data()
     QTest::addColumn<QString>("chip");
     QTest::addColumn<QDateTime>("when");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("morning") << "TMS370C756A" << At("2026-12-16T07:45:02") << "TMS370C756A-20261216-074502.bin";
-    QTest::newRow("single digits") << "TMS370C742A" << At("2027-01-02T03:04:05") << "TMS370C742A-20270102-030405.bin";
+    QTest::addColumn<BackupStore::Kind>("kind");
+    QTest::newRow("morning") << "TMS370C756A" << At("2026-12-16T07:45:02") << "TMS370C756A-20261216-074502.bin" << BackupStore::Kind::BeforeWriting;
+    QTest::newRow("single digits") << "TMS370C742A" << At("2027-01-02T03:04:05") << "TMS370C742A-20270102-030405.bin" << BackupStore::Kind::BeforeWriting;
     QTest::newRow("last second of a year") << "TMS374C003A" << At("2026-12-31T23:59:59")
-                                           << "TMS374C003A-20261231-235959.bin";
-    QTest::newRow("separators in the name") << "a/b\\c d" << At("2026-12-16T00:00:00") << "a_b_c_d-20261216-000000.bin";
-    QTest::newRow("no name") << "" << At("2026-12-16T00:00:00") << "chip-20261216-000000.bin";
+                                           << "TMS374C003A-20261231-235959.bin" << BackupStore::Kind::BeforeWriting;
+    QTest::newRow("separators in the name") << "a/b\\c d" << At("2026-12-16T00:00:00") << "a_b_c_d-20261216-000000.bin" << BackupStore::Kind::BeforeWriting;
+    QTest::newRow("read before a restore") << "TMS370C742A" << At("2026-12-16T07:45:02")
+                                           << "TMS370C742A-20261216-074502-before-restore.bin"
+                                           << BackupStore::Kind::BeforeRestore;
+    QTest::newRow("no name") << "" << At("2026-12-16T00:00:00") << "chip-20261216-000000.bin" << BackupStore::Kind::BeforeWriting;
 }
 
 void tst_BackupStore::fileName()
@@ -100,7 +111,8 @@ void tst_BackupStore::fileName()
     QFETCH(QString, chip);
     QFETCH(QDateTime, when);
     QFETCH(QString, expected);
-    QCOMPARE(BackupStore::fileName(chip, when), expected);
+    QFETCH(BackupStore::Kind, kind);
+    QCOMPARE(BackupStore::fileName(chip, when, kind), expected);
 }
 
 void tst_BackupStore::savesWholeImage_data()
@@ -183,6 +195,162 @@ void tst_BackupStore::noBackups()
     QTemporaryDir root;
     QCOMPARE(BackupStore(root.filePath(QStringLiteral("missing"))).latest(), QString());
     QVERIFY(BackupStore(root.path()).backups().isEmpty());
+}
+
+// What a backup's name and content say: chip, time, kind, size, erased.
+void tst_BackupStore::describe_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("isBackup");
+    QTest::addColumn<QString>("chip");
+    QTest::addColumn<QDateTime>("taken");
+    QTest::addColumn<BackupStore::Kind>("kind");
+    QTest::addColumn<bool>("erased");
+    const QByteArray data("\x12\xFF\xFF");
+    const QByteArray erased(256, char(0xFF));
+    const QDateTime t = At("2026-12-16T07:45:02");
+    using K = BackupStore::Kind;
+    QTest::newRow("plain") << "TMS370C756A-20261216-074502.bin" << data << true << "TMS370C756A" << t << K::BeforeWriting << false;
+    QTest::newRow("erased") << "TMS370C742A-20261216-074502.bin" << erased << true << "TMS370C742A" << t << K::BeforeWriting << true;
+    QTest::newRow("second in a second") << "TMS370C742A-20261216-074502-2.bin" << data << true << "TMS370C742A" << t << K::BeforeWriting << false;
+    QTest::newRow("before restore") << "TMS370C742A-20261216-074502-before-restore.bin" << erased << true << "TMS370C742A" << t << K::BeforeRestore << true;
+    QTest::newRow("before restore, third") << "TMS370C742A-20261216-074502-before-restore-3.bin" << data << true << "TMS370C742A" << t << K::BeforeRestore << false;
+    QTest::newRow("empty file is not erased") << "TMS370C742A-20261216-074502.bin" << QByteArray() << true << "TMS370C742A" << t << K::BeforeWriting << false;
+    QTest::newRow("no time") << "TMS370C742A.bin" << data << false << "" << QDateTime() << K::BeforeWriting << false;
+    QTest::newRow("impossible time") << "TMS370C742A-20261345-074502.bin" << data << false << "" << QDateTime() << K::BeforeWriting << false;
+    QTest::newRow("other extension") << "TMS370C742A-20261216-074502.hex" << data << false << "" << QDateTime() << K::BeforeWriting << false;
+    QTest::newRow("something after") << "TMS370C742A-20261216-074502-copy.bin" << data << false << "" << QDateTime() << K::BeforeWriting << false;
+}
+
+void tst_BackupStore::describe()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, isBackup);
+    QFETCH(QString, chip);
+    QFETCH(QDateTime, taken);
+    QFETCH(BackupStore::Kind, kind);
+    QFETCH(bool, erased);
+    QTemporaryDir root;
+    QFile file(root.filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    const std::optional<BackupStore::Entry> entry = BackupStore::describe(file.fileName());
+    QCOMPARE(entry.has_value(), isBackup);
+    if (!entry)
+        return;
+    QCOMPARE(entry->path, QFileInfo(file.fileName()).absoluteFilePath());
+    QCOMPARE(entry->chip, chip);
+    QCOMPARE(entry->taken, taken);
+    QCOMPARE(entry->kind, kind);
+    QCOMPARE(entry->size, content.size());
+    QCOMPARE(entry->erased, erased);
+}
+
+// One chip's backups, newest first by the time in their names, whatever the
+// files' dates say; other chips' backups and other files stay out.
+void tst_BackupStore::backupsOfOneChip()
+{
+    QTemporaryDir root;
+    const BackupStore store(root.path());
+    const QDateTime base = At("2026-12-16T07:00:00");
+    const QString oldest = store.save(QStringLiteral("TMS370C742A"), "a", base).path;
+    const QString newest = store.save(QStringLiteral("TMS370C742A"), "b", base.addDays(2)).path;
+    const QString middle = store.save(QStringLiteral("TMS370C742A"), "c", base.addDays(1)).path;
+    const QString sameSecond = store.save(QStringLiteral("TMS370C742A"), "d", base.addDays(1)).path;
+    store.save(QStringLiteral("TMS370C756A"), "e", base.addDays(3));
+    for (const QString &path : {oldest, newest, middle, sameSecond}) {
+        // Copied backups: every date the same.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(base.addDays(10), QFileDevice::FileModificationTime));
+    }
+    QStringList paths;
+    for (const BackupStore::Entry &entry : store.backupsOf(QStringLiteral("TMS370C742A")))
+        paths << entry.path;
+    QCOMPARE(paths, QStringList({newest, sameSecond, middle, oldest}));
+    QVERIFY(store.backupsOf(QStringLiteral("TMS370C036")).isEmpty());
+    QCOMPARE(store.backupsOf(QStringLiteral("TMS370C756A")).size(), 1);
+}
+
+// The last backup is the newest one not read before a restore; with only
+// those, the newest of them.
+void tst_BackupStore::lastBackupSkipsRestoreBackups_data()
+{
+    QTest::addColumn<QList<int>>("kinds"); // newest first: 0 before writing, 1 before a restore
+    QTest::addColumn<int>("expected");
+    QTest::newRow("none") << QList<int>{} << -1;
+    QTest::newRow("one") << QList<int>{0} << 0;
+    QTest::newRow("restore's backup newest") << QList<int>{1, 0, 0} << 1;
+    QTest::newRow("two restores") << QList<int>{1, 1, 0} << 2;
+    QTest::newRow("only restores") << QList<int>{1, 1} << 0;
+    QTest::newRow("plain newest") << QList<int>{0, 1} << 0;
+}
+
+void tst_BackupStore::lastBackupSkipsRestoreBackups()
+{
+    QFETCH(QList<int>, kinds);
+    QFETCH(int, expected);
+    QList<BackupStore::Entry> entries;
+    for (const int kind : kinds) {
+        BackupStore::Entry entry;
+        entry.kind = kind ? BackupStore::Kind::BeforeRestore : BackupStore::Kind::BeforeWriting;
+        entries << entry;
+    }
+    QCOMPARE(BackupStore::lastBackupIndex(entries), expected);
+
+    // The same through the folder.
+    QTemporaryDir root;
+    const BackupStore store(root.path());
+    QStringList paths;
+    for (int i = 0; i < kinds.size(); ++i)
+        paths << store.save(QStringLiteral("TMS370C742A"), "x", At("2026-12-16T07:00:00").addSecs(-i),
+                            entries.at(i).kind).path;
+    QCOMPARE(store.latest(), expected < 0 ? QString() : paths.at(expected));
+}
+
+// Before anything goes to the box: a file whose name or size says another
+// chip is no backup of this one.
+void tst_BackupStore::refusal_data()
+{
+    QTest::addColumn<QString>("name"); // empty: no file
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("chip");
+    QTest::addColumn<int>("imageSize");
+    QTest::addColumn<QString>("says"); // empty: restored
+    QTest::newRow("this chip's") << "TMS370C742A-20261216-074502.bin" << 256 << "TMS370C742A" << 256 << "";
+    QTest::newRow("restore's own backup") << "TMS370C742A-20261216-074502-before-restore.bin" << 256 << "TMS370C742A" << 256 << "";
+    QTest::newRow("another chip's name") << "TMS370C756A-20261216-074502.bin" << 256 << "TMS370C742A" << 256
+                                         << "is a backup of the TMS370C756A, not of the TMS370C742A";
+    QTest::newRow("another chip's size") << "TMS370C742A-20261216-074502.bin" << 512 << "TMS370C742A" << 256
+                                         << "holds 512 bytes, but the EEPROM of the TMS370C742A holds 256";
+    QTest::newRow("short") << "TMS370C756A-20261216-074502.bin" << 256 << "TMS370C756A" << 512 << "holds 256 bytes";
+    QTest::newRow("no backup name") << "image.bin" << 256 << "TMS370C742A" << 256 << "does not say that it is a backup";
+    QTest::newRow("missing") << "" << 0 << "TMS370C742A" << 256 << "no such file";
+}
+
+void tst_BackupStore::refusal()
+{
+    QFETCH(QString, name);
+    QFETCH(int, size);
+    QFETCH(QString, chip);
+    QFETCH(int, imageSize);
+    QFETCH(QString, says);
+    QTemporaryDir root;
+    QString path = root.filePath(QStringLiteral("TMS370C742A-20261216-074502.bin"));
+    if (!name.isEmpty()) {
+        path = root.filePath(name);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(size, 'a'));
+    }
+    const QString refusal = BackupStore::refusal(path, chip, imageSize);
+    if (says.isEmpty())
+        QCOMPARE(refusal, QString());
+    else
+        QVERIFY2(refusal.contains(says), qPrintable(refusal));
 }
 
 // A backup may be someone's firmware: each folder made for it 0700, the

@@ -9,3 +9,9 @@ foreach(suite portmenu devicemenu mainwindow)
         LIBRARIES veltra_window veltra_testsupport
     )
 endforeach()
+
+# The editor, as the program makes it, on a small screen with a large font.
+veltra_add_test(tst_smallscreen
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/mainwindow/tst_smallscreen.cpp ${mainwindow_fixture}
+    LIBRARIES veltra_window veltra_editor veltra_testsupport
+)

@@ -3,7 +3,7 @@
 # Stop, backups, verify after program, the verify offset, verify against a
 # file, restoring a backup, wire logs, the port settings, and the text formats
 # in the READ and PROGRAM dialogs.
-foreach(suite busyprogress safetynet windowadditions textformats)
+foreach(suite busyprogress safetynet windowadditions textformats restorebackup)
     veltra_add_test(tst_${suite}
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/safetynet/tst_${suite}.cpp
                 ${CMAKE_CURRENT_LIST_DIR}/fakeportlist.h

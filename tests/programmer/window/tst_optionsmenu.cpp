@@ -1,5 +1,6 @@
 #include "frame/global.h"
 #include "tests/support/isolatedsettings.h"
+#include "tests/support/recordingdialogs.h"
 #include "window/optionsmenu.h"
 
 #include <QAction>
@@ -23,10 +24,12 @@ private slots:
     void choicesRestored();
     void openFolders_data();
     void openFolders();
+    void folderThatCannotBeMade();
     void commandsSignal();
 
 private:
     std::unique_ptr<IsolatedSettings> m_settings;
+    RecordingDialogs m_dialogs;
 };
 
 void tst_OptionsMenu::initTestCase()
@@ -38,11 +41,13 @@ void tst_OptionsMenu::initTestCase()
 void tst_OptionsMenu::init()
 {
     m_settings->Clear();
+    m_dialogs.Clear();
+    m_dialogs.SetDesktopOpens(true);
 }
 
 void tst_OptionsMenu::entriesInOrder()
 {
-    OptionsMenu menu;
+    OptionsMenu menu(m_dialogs);
     QCOMPARE(menu.title(), QStringLiteral("&Options"));
     QStringList texts;
     for (const QAction *entry : menu.actions())
@@ -55,7 +60,7 @@ void tst_OptionsMenu::entriesInOrder()
 
 void tst_OptionsMenu::offByDefault()
 {
-    OptionsMenu menu;
+    OptionsMenu menu(m_dialogs);
     QCOMPARE(menu.options(), SafetyOptions());
     for (QAction *entry : {menu.backupEntry(), menu.verifyAfterProgramEntry(), menu.boxVerifyAfterProgramEntry(),
                            menu.wireLogEntry()}) {
@@ -78,7 +83,7 @@ void tst_OptionsMenu::choicesStored()
 {
     QFETCH(int, entry);
     QFETCH(QString, key);
-    OptionsMenu menu;
+    OptionsMenu menu(m_dialogs);
     QAction *option = menu.actions().at(entry);
     option->trigger();
     QCOMPARE(Global::Settings()->value(key).toBool(), true);
@@ -90,7 +95,7 @@ void tst_OptionsMenu::choicesStored()
 // the other way round; both may be off.
 void tst_OptionsMenu::verifyChoicesExclude()
 {
-    OptionsMenu menu;
+    OptionsMenu menu(m_dialogs);
     menu.boxVerifyAfterProgramEntry()->trigger();
     QVERIFY(menu.boxVerifyAfterProgramEntry()->isChecked());
     menu.verifyAfterProgramEntry()->trigger();
@@ -106,38 +111,72 @@ void tst_OptionsMenu::verifyChoicesExclude()
 void tst_OptionsMenu::choicesRestored()
 {
     SafetyOptions{true, false, true}.save(*Global::Settings());
-    OptionsMenu menu;
+    OptionsMenu menu(m_dialogs);
     QVERIFY(menu.backupEntry()->isChecked());
     QVERIFY(!menu.verifyAfterProgramEntry()->isChecked());
     QVERIFY(menu.wireLogEntry()->isChecked());
     QCOMPARE(menu.options(), (SafetyOptions{true, false, true}));
 }
 
-// The folder is made before it is shown: before the first backup there is none.
+// The folder is made before it is shown: before the first backup there is
+// none. Without a file manager the desktop takes nothing: the path is shown,
+// with a Copy button.
 void tst_OptionsMenu::openFolders_data()
 {
     QTest::addColumn<bool>("backups");
-    QTest::newRow("backups") << true;
-    QTest::newRow("logs") << false;
+    QTest::addColumn<bool>("desktopOpens");
+    QTest::newRow("backups") << true << true;
+    QTest::newRow("logs") << false << true;
+    QTest::newRow("backups, no file manager") << true << false;
+    QTest::newRow("logs, no file manager") << false << false;
 }
 
 void tst_OptionsMenu::openFolders()
 {
     QFETCH(bool, backups);
+    QFETCH(bool, desktopOpens);
     QTemporaryDir root;
-    OptionsMenu menu;
+    QWidget owner;
+    OptionsMenu menu(m_dialogs, &owner);
     menu.setFolders(DataFolders(root.filePath(QStringLiteral("Bytewell"))));
-    QList<QUrl> opened;
-    menu.setFolderOpener([&opened](const QUrl &folder) { opened << folder; });
+    m_dialogs.SetDesktopOpens(desktopOpens);
     (backups ? menu.openBackupsEntry() : menu.openLogsEntry())->trigger();
     const QString folder = root.filePath(backups ? QStringLiteral("Bytewell/backups") : QStringLiteral("Bytewell/logs"));
-    QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(folder)});
+    QCOMPARE(m_dialogs.OpenedUrls(), QList<QUrl>{QUrl::fromLocalFile(folder)});
     QVERIFY(QFileInfo(folder).isDir());
+    if (desktopOpens) {
+        QVERIFY(m_dialogs.Messages().isEmpty());
+        return;
+    }
+    QCOMPARE(m_dialogs.Messages().size(), 1);
+    const Dialogs::Message &shown = m_dialogs.Messages().at(0).message;
+    QVERIFY2(shown.text.contains(QDir::toNativeSeparators(folder)), qPrintable(shown.text));
+    QCOMPARE(shown.copyText, QDir::toNativeSeparators(folder));
+    QCOMPARE(shown.buttons, Dialogs::Buttons::Ok);
+    QCOMPARE(m_dialogs.Messages().at(0).parent.data(), &owner);
+}
+
+// A file where the folder should be: nothing is handed to the desktop, and
+// the message says which folder could not be made.
+void tst_OptionsMenu::folderThatCannotBeMade()
+{
+    QTemporaryDir root;
+    OptionsMenu menu(m_dialogs);
+    menu.setFolders(DataFolders(root.filePath(QStringLiteral("Bytewell"))));
+    QFile blocker(root.filePath(QStringLiteral("Bytewell")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    menu.openLogsEntry()->trigger();
+    QVERIFY(m_dialogs.OpenedUrls().isEmpty());
+    QCOMPARE(m_dialogs.Messages().size(), 1);
+    const QString folder = QDir::toNativeSeparators(root.filePath(QStringLiteral("Bytewell/logs")));
+    QVERIFY(m_dialogs.Messages().at(0).message.text.contains(folder));
+    QCOMPARE(m_dialogs.Messages().at(0).message.copyText, folder);
 }
 
 void tst_OptionsMenu::commandsSignal()
 {
-    OptionsMenu menu;
+    OptionsMenu menu(m_dialogs);
     QSignalSpy verify(&menu, &OptionsMenu::verifyAgainstFileRequested);
     QSignalSpy restore(&menu, &OptionsMenu::restoreBackupRequested);
     QVERIFY(verify.isValid() && restore.isValid());

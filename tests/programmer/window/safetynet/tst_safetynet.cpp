@@ -53,7 +53,6 @@ private slots:
     void verifyAgainstFile_data();
     void verifyAgainstFile();
     void chipImageOpensInEditor();
-    void restoreBackup();
     void wireLogPerOperation();
     void wireLogRotation();
 
@@ -351,6 +350,8 @@ void tst_SafetyNet::verifyAgainstFile()
     QVERIFY(shown.text.endsWith(QStringLiteral("Open the chip's image in the memory editor?")));
     QCOMPARE(shown.icon, icon);
     QCOMPARE(shown.defaultAnswer, std::optional<Answer>(Answer::No));
+    // The table of offsets and bytes keeps its columns.
+    QVERIFY(shown.fixedPitch);
     if (file == Reversed(256))
         QVERIFY(shown.text.contains(QStringLiteral("... and 240 more.")));
     QVERIFY(m_openedInEditor.isEmpty());
@@ -374,31 +375,6 @@ void tst_SafetyNet::chipImageOpensInEditor()
     QVERIFY(QFileInfo(m_openedInEditor.first()).fileName().startsWith(QStringLiteral("TMS370C756A-")));
     QCOMPARE(m_f->FileContent(m_openedInEditor.first()), AllByteValues(512));
     QVERIFY(!m_f->window->isVisible()); // the editor stands in for it
-}
-
-// The open dialog starts on the newest backup; the chosen one is programmed.
-void tst_SafetyNet::restoreBackup()
-{
-    Start(Y);
-    QDir().mkpath(m_folders.backups());
-    const QString older = QDir(m_folders.backups()).filePath(QStringLiteral("TMS370C742A-20261201-080000.bin"));
-    const QString newer = QDir(m_folders.backups()).filePath(QStringLiteral("TMS370C742A-20261215-080000.bin"));
-    m_f->WriteFile(older, AllByteValues(256));
-    m_f->WriteFile(newer, Reversed(256));
-    QFile file(older);
-    QVERIFY(file.open(QIODevice::ReadWrite));
-    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addDays(-10), QFileDevice::FileModificationTime));
-    file.close();
-    m_f->dialogs.AnswerFiles({newer});
-    m_f->window->mnuOptions()->restoreEntry()->trigger();
-
-    const Dialogs::FileRequest &request = m_f->dialogs.FileRequests().at(0).request;
-    QCOMPARE(request.folder, newer);
-    QCOMPARE(request.mode, Dialogs::FileRequest::Mode::Open);
-    QVERIFY(request.mustExist);
-    QCOMPARE(m_f->Wire(), QByteArray("ypc") + Reversed(256));
-    QCOMPARE(m_f->box->Eeprom().left(256), Reversed(256));
-    VerifyIdle();
 }
 
 // One JSON-lines file per operation with every byte on the wire, in order.

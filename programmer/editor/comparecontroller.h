@@ -1,0 +1,47 @@
+#pragma once
+
+#include "editor/commandoutcome.h"
+#include "editor/filecomparer.h"
+#include "editor/scanprogress.h"
+
+#include <QBitArray>
+#include <QByteArrayView>
+#include <QCoreApplication>
+#include <QString>
+#include <memory>
+
+// Compare with file, next and previous difference, and the marks of the
+// bytes that differ: the file compared with and how many differences the
+// document can walk to. Free of widgets; the window chooses the file and
+// shows the outcome.
+class CompareController
+{
+    // Its texts are the editor window's, and are translated as such.
+    Q_DECLARE_TR_FUNCTIONS(frmEditor)
+
+public:
+    bool IsActive() const { return m_comparer != nullptr; }
+    qint64 DifferenceCount() const { return m_differenceCount; }
+    // No file is compared with any more: a new document, or none.
+    void Reset();
+
+    // Compares the work file with the other file. Only a finished count
+    // takes the place of an earlier comparison; a stopped one keeps it.
+    CommandOutcome Compare(const QString &workPath, const QString &otherPath, const ScanProgress &progress = nullptr);
+    // The next or previous difference from the byte at current (from 1).
+    CommandOutcome FindDifference(qint64 current, bool forward, qint64 documentLength,
+                                  const ScanProgress &progress = nullptr);
+    // Follows an edit of the document, so the count stays right.
+    void Change(qint64 position, QByteArrayView before, QByteArrayView after);
+    // Which of count bytes from the position differ; none without a comparison.
+    QBitArray Differences(qint64 position, qint64 count);
+    // What the sums line adds while a file is compared with; empty otherwise.
+    QString SumsNote() const;
+
+private:
+    // Where the compared file's length differs from the document's.
+    QString LengthNote() const;
+
+    std::unique_ptr<FileComparer> m_comparer;
+    qint64 m_differenceCount = 0;
+};

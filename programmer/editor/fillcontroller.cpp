@@ -1,0 +1,17 @@
+#include "editor/fillcontroller.h"
+
+#include "editor/findpattern.h"
+
+std::optional<quint8> FillController::TakeValue(const QString &text)
+{
+    const FindPattern::Result value = FindPattern::FromHex(text);
+    if (!value.ok() || value.pattern.Length() != 1)
+        return std::nullopt;
+    m_fillText = text;
+    return quint8(value.pattern.Bytes().at(0));
+}
+
+QString FillController::Problem(const QString &text)
+{
+    return QStringLiteral("\"%1\" is not one byte in hex (00 to FF).").arg(text);
+}

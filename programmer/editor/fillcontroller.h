@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// Fill...: the last byte given, which is the next question's default, and
+// what an answer means. Free of widgets; the window asks for the byte and
+// fills the selection through the edit session, so that Undo takes it back.
+class FillController
+{
+public:
+    static QString Prompt() { return QStringLiteral("Fill with the byte (hex):"); }
+
+    QString FillText() const { return m_fillText; }
+    // The byte the answer names; only such an answer becomes the default.
+    std::optional<quint8> TakeValue(const QString &text);
+    // What is wrong with an answer that names no byte.
+    static QString Problem(const QString &text);
+
+private:
+    QString m_fillText = QStringLiteral("FF");
+};
