@@ -357,7 +357,7 @@ void ChipRun::Read()
     m_outcome.bytes = BytesCame(result);
     const bool toStandardOutput = m_options.file == QLatin1String(ImageOutput::StandardOutput);
     if (Failed(result, QStringLiteral("read"))) {
-        if (!toStandardOutput && result.kind != Kind::SerialFailure)
+        if (!toStandardOutput && result.kind != Kind::SerialFailure && result.kind != Kind::NoBox)
             m_outcome.message += QStringLiteral(" The file \"%1\" was not written.").arg(m_options.file);
         return;
     }
