@@ -75,9 +75,18 @@ void tst_WireLogWriter::logOfAnOperation_data()
     QByteArray read = "{\"t\": 0, \"dir\": \"tx\", \"byte\": 121}\n"
                       "{\"t\": 10, \"dir\": \"tx\", \"byte\": 114}\n"
                       "{\"t\": 20, \"dir\": \"tx\", \"byte\": 99}\n";
-    for (int i = 1; i <= 256; ++i)
-        read += QByteArray("{\"t\": ") + QByteArray::number(230 + 75 * i) + ", \"dir\": \"rx\", \"byte\": "
-                + QByteArray::number(i - 1) + "}\n";
+    // Each byte is stamped when the port read it off the line: from 5 ms after
+    // "c" on, one byte time (1.042 ms) apart, not when a pass took it.
+    for (int i = 1; i <= 256; ++i) {
+        const qint64 us = 25000 + 1042 * i;
+        QByteArray ms = QByteArray::number(us / 1000);
+        QByteArray decimals = QByteArray::number(us % 1000).rightJustified(3, '0');
+        while (decimals.endsWith('0'))
+            decimals.chop(1);
+        if (!decimals.isEmpty())
+            ms += '.' + decimals;
+        read += QByteArray("{\"t\": ") + ms + ", \"dir\": \"rx\", \"byte\": " + QByteArray::number(i - 1) + "}\n";
+    }
     QTest::newRow("read") << Operation::Read << read;
 }
 
