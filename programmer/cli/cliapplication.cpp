@@ -2,6 +2,7 @@
 
 #include "cli/argumentparser.h"
 #include "cli/chiplookup.h"
+#include "cli/checksumrun.h"
 #include "cli/chiprun.h"
 #include "cli/listings.h"
 #include "cli/portresolver.h"
@@ -65,6 +66,8 @@ int CliApplication::RunCommand(const CliOptions &options)
     const auto settings = UserSettings();
     if (options.command == CliCommand::Chips || options.command == CliCommand::Ports)
         return Listing(options, *settings);
+    if (options.command == CliCommand::Checksum)
+        return ChecksumRun(options).Run();
     ProgressRenderer progress(ProgressStyle(options), [](const QString &text) { Terminal::WriteError(text); });
     CliOutcome outcome = options.command == CliCommand::Update ? RunUpdate(options, progress, *settings)
                                                                 : RunChipCommand(options, progress, *settings);

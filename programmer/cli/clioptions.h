@@ -3,7 +3,7 @@
 #include <QString>
 
 // The commands of veltra-cli, in the order the help lists them.
-enum class CliCommand { None, Chips, Ports, Read, Program, Verify, ClearWpo, Erase, Update };
+enum class CliCommand { None, Chips, Ports, Read, Program, Verify, ClearWpo, Erase, Update, Checksum };
 
 // The documented exit statuses.
 namespace ExitStatus {
@@ -43,4 +43,18 @@ struct CliOptions
     // read: an incomplete image replaces FILE all the same. Never a backup's.
     bool keepIncomplete = false;
     bool noVerify = false;
+    // checksum: the range, the algorithm and its parameters, and where the
+    // result goes (--output FILE or --in-place, never FILE unasked).
+    QString range;
+    QString algo;
+    QString width;
+    QString poly;
+    QString init;
+    QString xorout;
+    bool refin = false;
+    bool refout = false;
+    QString writeAt;
+    QString order;
+    QString output;
+    bool inPlace = false;
 };
