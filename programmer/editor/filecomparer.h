@@ -7,6 +7,7 @@
 #include <QByteArrayView>
 #include <QFile>
 #include <QString>
+#include <optional>
 
 // Compares the document's work file with another file, byte by byte at the
 // same positions. Where one file is longer, each byte beyond the shorter one
@@ -47,6 +48,10 @@ public:
     // By how much the number of differences changes when the document's
     // bytes at the position change from before to after.
     qint64 CountChange(qint64 position, QByteArrayView before, QByteArrayView after);
+
+    // The other file's byte at the position; nothing beyond its end or when
+    // it cannot be read.
+    std::optional<quint8> OtherByte(qint64 position);
 
     QString ErrorString() const { return m_errorString; }
     void setBlockBytes(qint64 bytes) { m_blockBytes = bytes; }

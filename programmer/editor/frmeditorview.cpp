@@ -69,6 +69,7 @@ void frmEditor::OnChange(qint64 position, QByteArrayView before, QByteArrayView 
     m_pass.Changed(position, before, after);
     m_compare.Change(position, before, after);
     m_lastChange = position;
+    ++m_revision;
     if (m_sparse)
         m_given.add(position - 1, position - 1 + after.size());
 }
@@ -91,6 +92,7 @@ void frmEditor::SumsComputed()
 
 void frmEditor::ShowSums()
 {
+    emit Refreshed();
     const bool computing = !m_checksums.IsValid() && m_pass.IsRunning();
     if (!m_fileLoaded || (!m_checksums.IsValid() && !computing)) {
         m_controls.lblSums->clear();
@@ -281,4 +283,15 @@ void frmEditor::Fill()
     m_modified = m_session.IsModified();
     FillGrid();
     ShowSums();
+}
+
+bool frmEditor::WriteBytes(qint64 position, QByteArrayView bytes)
+{
+    if (!m_fileLoaded || m_busy || bytes.isEmpty() || position < 1 || position - 1 + bytes.size() > m_document.Length())
+        return false;
+    if (!m_session.Write(position, bytes))
+        return false;
+    m_selection.Clear();
+    AfterEdit();
+    return true;
 }
