@@ -27,6 +27,8 @@ BookmarkPanel::BookmarkPanel(frmEditor &editor, QWidget *parent)
     , m_order(new QComboBox(this))
 {
     setObjectName(QStringLiteral("BookmarkPanel"));
+    // Wide enough for a 64-bit value and its name without cutting either.
+    setMinimumWidth(MinimumWidth);
     m_table->setObjectName(QStringLiteral("BookmarkTable"));
     m_table->setColumnCount(ColumnCount);
     m_table->setHorizontalHeaderLabels({tr("Name"), tr("Offset"), tr("Length"), tr("Value"), tr("State")});

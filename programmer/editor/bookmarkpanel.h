@@ -18,6 +18,7 @@ class BookmarkPanel : public QWidget
     Q_OBJECT
 
 public:
+    static constexpr int MinimumWidth = 440;
     enum Column { NameColumn, OffsetColumn, LengthColumn, ValueColumn, StateColumn, ColumnCount };
 
     explicit BookmarkPanel(frmEditor &editor, QWidget *parent = nullptr);

@@ -20,6 +20,8 @@ InspectorPanel::InspectorPanel(frmEditor &editor, QWidget *parent)
     , m_table(new QTableWidget(this))
 {
     setObjectName(QStringLiteral("InspectorPanel"));
+    // Wide enough for a 64-bit value and its name without cutting either.
+    setMinimumWidth(MinimumWidth);
     m_table->setObjectName(QStringLiteral("InspectorTable"));
     m_table->setColumnCount(3);
     m_table->setHorizontalHeaderLabels({tr("Type"), tr("Little-endian"), tr("Big-endian")});

@@ -18,6 +18,7 @@ class InspectorPanel : public QWidget
     Q_OBJECT
 
 public:
+    static constexpr int MinimumWidth = 440;
     static constexpr int LittleColumn = 1;
     static constexpr int BigColumn = 2;
 
