@@ -148,11 +148,9 @@ std::optional<QString> ProductionRun::prepare()
             return port.target.problem;
         const QString fileName = fileNameOf(name);
         const QString token = QStringLiteral("{port}");
-        if (m_options.ports.size() > 1) {
-            port.options.file.replace(token, fileName);
-            port.options.wireLog.replace(token, fileName);
-            port.options.simChip.replace(token, fileName);
-        }
+        port.options.file.replace(token, fileName);
+        port.options.wireLog.replace(token, fileName);
+        port.options.simChip.replace(token, fileName);
         if (port.target.kind == PortTarget::Kind::Simulator && port.options.simChip.isEmpty() && simulator > 0)
             port.options.simChip = QDir(DataFolders::standardRoot())
                                        .filePath(QStringLiteral("simulated-programmer-%1.eeprom").arg(simulator));
