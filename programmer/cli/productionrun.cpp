@@ -322,11 +322,14 @@ CliOutcome ProductionRun::runPort(ChipRun &run, const Port &port)
         const bool passed = outcome.Succeeded() && outcome.verify != QLatin1String("none");
         if (passed)
             CrashIfAsked(reservation, "programmed");
+        // The log line first: cut off between the two, the number is still
+        // in use in the state file and the next run logs it as skipped, so
+        // no chip's number is ever without a line.
+        logChip(port, outcome);
         if (!(passed ? m_pool.consume(*serial) : m_pool.release(*serial))) {
             outcome.warnings << QStringLiteral("%1: the serial-number state could not be written (%2)").arg(m_options.serialState, m_pool.errorString());
             warn(outcome.warnings.constLast());
         }
-        logChip(port, outcome);
         return outcome;
     }
     CliOutcome outcome = run.Execute();
