@@ -11,6 +11,7 @@
 #include <QRandomGenerator>
 #include <QSet>
 #include <QtTest>
+#include <csignal>
 
 class tst_VeltraCliProduction : public QObject
 {
@@ -25,6 +26,7 @@ private slots:
     void jobFileWithCommandLineOverride();
     void jobFileUnknownKey();
     void readOnSeveralPortsNamesFilesByPort();
+    void ctrlCBetweenRoundsEndsWithTheTable();
 
 private:
     QStringList ProductionArguments(int ports) const;
@@ -268,6 +270,42 @@ void tst_VeltraCliProduction::readOnSeveralPortsNamesFilesByPort()
         QCOMPARE(entry.value(QStringLiteral("port")).toString(), QStringLiteral("simulator:%1").arg(port));
         QCOMPARE(entry.value(QStringLiteral("crc32")).toString(), ImageSums::crc32Text(Pattern(ChipSize, port)));
     }
+}
+
+// Waits at the prompt after round 1 (seen on standard error), then Ctrl-C:
+// the run ends at once, with status 0 and the table of the round that ran.
+void tst_VeltraCliProduction::ctrlCBetweenRoundsEndsWithTheTable()
+{
+#ifdef Q_OS_UNIX
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_cli->FilePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), m_cli->FilePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("HOME"), m_cli->Folder());
+    process.setProcessEnvironment(environment);
+    QStringList arguments = ProductionArguments(2);
+    arguments.removeOne(QStringLiteral("-q"));
+    process.start(CliProcess::Executable(), arguments);
+    QVERIFY(process.waitForStarted());
+    QByteArray err;
+    while (!err.contains("Round 1 done. Put the next chips in and press Enter; q and Enter to stop")) {
+        QVERIFY2(process.waitForReadyRead(60000), err.constData());
+        process.setReadChannel(QProcess::StandardError);
+        err += process.readAllStandardError();
+    }
+    QCOMPARE(::kill(pid_t(process.processId()), SIGINT), 0);
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+    const QStringList out = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(out.size(), 5); // two round lines, the header, two ports
+    QVERIFY(out.at(2).startsWith(QLatin1String("ROUND  PORT")));
+    QVERIFY(out.at(3).startsWith(QLatin1String("1      simulator:1")));
+    QVERIFY(out.at(4).startsWith(QLatin1String("1      simulator:2")));
+    QCOMPARE(LogLines().size(), 2);
+#else
+    QSKIP("sends SIGINT");
+#endif
 }
 
 QTEST_GUILESS_MAIN(tst_VeltraCliProduction)
