@@ -262,6 +262,7 @@ QList<CliOutcome> ProductionRun::runRound(int round, MultiProgress &progress, st
     for (qsizetype i = 0; i < m_ports.size(); ++i) {
         Port port = m_ports.at(i);
         port.options.file.replace(QStringLiteral("{round}"), QString::number(round));
+        port.options.wireLog.replace(QStringLiteral("{round}"), QString::number(round));
         runs.push_back(std::make_unique<ChipRun>(port.options, *m_chip, port.target, progress.rendererFor(i)));
         ChipRun &run = *runs.back();
         run.SetAskOnTerminal(m_ports.size() == 1 && !m_options.loop);
