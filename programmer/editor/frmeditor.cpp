@@ -29,6 +29,7 @@ frmEditor::frmEditor(Dialogs &dialogs, QWidget *mainWindow, EditorTexts::Lookup 
     setCentralWidget(Global::ScrollableWhenSmall(canvas));
     BuildMenus();
     BuildCommands();
+    BuildWorkCommands();
     m_session.setChangeHandler([this](qint64 position, QByteArrayView before, QByteArrayView after) {
         OnChange(position, before, after);
     });
@@ -181,6 +182,7 @@ void frmEditor::ShowNoDocument()
     }
     EnableCommands(false);
     ShowSums();
+    ShowDifferences();
     ShowScrollPosition();
     const QColor text = palette().color(QPalette::WindowText);
     for (int i : {6, 7}) {
@@ -277,6 +279,7 @@ void frmEditor::lblSelect_Click()
     m_page.setHexOffsets(hex);
     DrawOffsets();
     SetHeaders();
+    ShowStatus();
 }
 
 bool frmEditor::eventFilter(QObject *watched, QEvent *event)
