@@ -2,6 +2,7 @@
 // the status line, the Differences panel, selections and formatted copies,
 // the offsets' base by key, recent files and dropped files.
 #include "editor/differencespanel.h"
+#include "frame/global.h"
 #include "grid/grid.h"
 #include "grid/gridsurface.h"
 #include "tests/programmer/editor/editorfixture.h"
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTreeWidget>
 #include <QUrl>
@@ -55,6 +57,8 @@ private:
 void tst_EditorWork::init()
 {
     QGuiApplication::clipboard()->clear();
+    // Each test starts with no recent files.
+    Global::Settings()->remove(QLatin1String(RecentFiles::SettingsKey));
     f = std::make_unique<EditorFixture>();
 }
 
