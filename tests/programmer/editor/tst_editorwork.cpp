@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QTreeWidget>
 #include <QUrl>
@@ -245,7 +246,8 @@ void tst_EditorWork::differencesPanelFollowsEdits()
     QCOMPARE(list->topLevelItemCount(), 0);
     f->Type(f->PicHex(), QStringLiteral("FF"));
     QCOMPARE(list->topLevelItemCount(), 1);
-    QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("3"));
+    QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("2"));
+    QCOMPARE(list->topLevelItem(0)->text(2), QStringLiteral("FF"));
     f->editor->Undo();
     QCOMPARE(list->topLevelItemCount(), 0);
 }
@@ -266,8 +268,14 @@ void tst_EditorWork::otherFileByteInStatusLine()
 void tst_EditorWork::recentFiles()
 {
     QCOMPARE(f->editor->Recent().Entries().size(), 0);
-    const QString first = f->WriteImage(QStringLiteral("first.bin"), "1111");
-    const QString second = f->WriteImage(QStringLiteral("second.bin"), "2222");
+    // The files outlive the window.
+    QTemporaryDir folder;
+    const auto write = [&folder](const QString &name) {
+        QFile file(folder.filePath(name));
+        return file.open(QIODevice::WriteOnly) && file.write("1234") == 4 ? file.fileName() : QString();
+    };
+    const QString first = write(QStringLiteral("first.bin"));
+    const QString second = write(QStringLiteral("second.bin"));
     f->Open(first);
     f->Open(second);
     QCOMPARE(f->editor->Recent().Entries().size(), 2);
