@@ -33,9 +33,13 @@ void NativeLine::enableDsrHandshake()
     m_driverHandlesDsr = ::SetCommState(m_handle, &dcb) != 0;
 }
 
+// A line without modem status (a virtual port, a network bridge) cannot tell.
 std::optional<bool> NativeLine::dsr() const
 {
-    return std::nullopt;
+    DWORD status = 0;
+    if (!::GetCommModemStatus(m_handle, &status))
+        return std::nullopt;
+    return (status & MS_DSR_ON) != 0;
 }
 
 std::optional<qint64> NativeLine::pendingOutput() const

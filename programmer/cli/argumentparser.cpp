@@ -2,7 +2,10 @@
 
 #include "cli/clihelp.h"
 #include "formats/imageformat.h"
+#include "production/jobfile.h"
+#include "production/serialnumber.h"
 
+#include <QRegularExpression>
 #include <array>
 #include <optional>
 
@@ -32,8 +35,17 @@ struct OptionEntry
     unsigned commands;
 };
 
-constexpr std::array<OptionEntry, 16> Options{{
+constexpr std::array<OptionEntry, 25> Options{{
     {"port", 'p', &CliOptions::port, nullptr, PortCommands},
+    {"ports", 0, &CliOptions::port, nullptr, ChipCommands},
+    {"serial-at", 0, &CliOptions::serialAt, nullptr, Bit(CliCommand::Program)},
+    {"serial-width", 0, &CliOptions::serialWidth, nullptr, Bit(CliCommand::Program)},
+    {"serial-encoding", 0, &CliOptions::serialEncoding, nullptr, Bit(CliCommand::Program)},
+    {"serial-state", 0, &CliOptions::serialState, nullptr, Bit(CliCommand::Program)},
+    {"serial-start", 0, &CliOptions::serialStart, nullptr, Bit(CliCommand::Program)},
+    {"serial-step", 0, &CliOptions::serialStep, nullptr, Bit(CliCommand::Program)},
+    {"log", 0, &CliOptions::log, nullptr, ChipCommands},
+    {"loop", 0, nullptr, &CliOptions::loop, ChipCommands},
     {"chip", 'c', &CliOptions::chip, nullptr, ChipCommands},
     {"quiet", 'q', nullptr, &CliOptions::quiet, PortCommands},
     {"yes", 'y', nullptr, &CliOptions::yes, PortCommands},
@@ -59,7 +71,7 @@ struct CommandEntry
     const char *operand;
 };
 
-constexpr std::array<CommandEntry, 8> Commands{{
+constexpr std::array<CommandEntry, 9> Commands{{
     {"chips", CliCommand::Chips, nullptr},
     {"ports", CliCommand::Ports, nullptr},
     {"read", CliCommand::Read, "FILE"},
@@ -68,6 +80,7 @@ constexpr std::array<CommandEntry, 8> Commands{{
     {"clear-wpo", CliCommand::ClearWpo, nullptr},
     {"erase", CliCommand::Erase, nullptr},
     {"update", CliCommand::Update, "FIRMWARE"},
+    {"run", CliCommand::Run, "JOB"},
 }};
 
 const CommandEntry *SpecOf(CliCommand command)
@@ -115,6 +128,8 @@ public:
 
     CliOptions options;
     QStringList operands;
+    // Where each operand stood among the arguments.
+    QList<qsizetype> operandIndexes;
     QList<const OptionEntry *> seen;
     bool help = false;
     bool version = false;
@@ -135,8 +150,10 @@ std::optional<QString> Scanner::Run()
     while (m_next < m_arguments.size()) {
         const QString argument = m_arguments.at(m_next++);
         std::optional<QString> error;
-        if (optionsEnded || argument == QLatin1String("-") || !argument.startsWith(QLatin1Char('-')))
+        if (optionsEnded || argument == QLatin1String("-") || !argument.startsWith(QLatin1Char('-'))) {
             operands.append(argument);
+            operandIndexes.append(m_next - 1);
+        }
         else if (argument == QLatin1String("--"))
             optionsEnded = true;
         else if (argument.startsWith(QLatin1String("--")))
@@ -197,6 +214,17 @@ std::optional<QString> Scanner::Store(const OptionEntry &entry, const QString &s
         value = NextValue();
     if (!value || value->isEmpty())
         return QStringLiteral("option '%1' needs a value").arg(shownName);
+    // Every -p and --ports adds to the ports the command runs on at once.
+    if (entry.value == &CliOptions::port) {
+        for (const QString &port : value->split(QLatin1Char(','))) {
+            if (port.trimmed().isEmpty())
+                return QStringLiteral("option '%1' names an empty port").arg(shownName);
+            if (!options.ports.contains(port.trimmed()))
+                options.ports.append(port.trimmed());
+        }
+        options.port = options.ports.first();
+        return std::nullopt;
+    }
     // A second, different value would leave the user guessing which one counts.
     const QString &earlier = options.*entry.value;
     if (!earlier.isEmpty() && earlier != *value)
@@ -235,6 +263,8 @@ bool AsksForJson(const QStringList &arguments)
 std::optional<QString> CheckCommand(const Scanner &scan, const CommandEntry &command)
 {
     const QString name = QLatin1String(command.name);
+    if (command.command == CliCommand::Update && scan.options.ports.size() > 1)
+        return QStringLiteral("update: one box at a time (one -p PORT)");
     for (const OptionEntry *entry : scan.seen) {
         if (entry->commands != 0 && !(entry->commands & Bit(command.command)))
             return QStringLiteral("%1: option '--%2' does not apply to this command").arg(name, QLatin1String(entry->longName));
@@ -253,9 +283,54 @@ std::optional<QString> CheckCommand(const Scanner &scan, const CommandEntry &com
     return std::nullopt;
 }
 
+// "{port}" must make the file of each port its own when there are several.
+std::optional<QString> CheckPortNames(const CliOptions &options)
+{
+    if (options.ports.size() < 2)
+        return std::nullopt;
+    const QString port = QStringLiteral("{port}");
+    if (options.command == CliCommand::Read && !options.file.contains(port))
+        return QStringLiteral("read: with several ports FILE must hold {port}, which each port's name replaces");
+    if (!options.wireLog.isEmpty() && !options.wireLog.contains(port))
+        return QStringLiteral("option '--wire-log' needs {port} in its name with several ports");
+    if (!options.simChip.isEmpty() && !options.simChip.contains(port))
+        return QStringLiteral("option '--sim-chip' needs {port} in its name with several ports");
+    return std::nullopt;
+}
+
+std::optional<QString> CheckProductionOptions(const CliOptions &options)
+{
+    if (const auto problem = CheckPortNames(options))
+        return problem;
+    if (options.loop && options.command == CliCommand::Read && !options.file.contains(QLatin1String("{round}")))
+        return QStringLiteral("read: with --loop FILE must hold {round}, which each round's number replaces");
+    const bool serial = !options.serialAt.isEmpty() || !options.serialWidth.isEmpty() || !options.serialEncoding.isEmpty()
+                        || !options.serialStart.isEmpty() || !options.serialStep.isEmpty();
+    if (serial && (options.serialState.isEmpty() || options.serialAt.isEmpty()))
+        return QStringLiteral("program: serial numbers need both --serial-at OFFSET and --serial-state FILE");
+    if (!options.serialState.isEmpty() && options.serialAt.isEmpty())
+        return QStringLiteral("program: option '--serial-state' needs --serial-at OFFSET");
+    for (const QString *number : {&options.serialAt, &options.serialWidth, &options.serialStart, &options.serialStep}) {
+        if (!number->isEmpty() && !SerialEncodings::parseNumber(*number))
+            return QStringLiteral("program: '%1' is no number (decimal, or hexadecimal after 0x)").arg(*number);
+    }
+    const quint64 width = options.serialWidth.isEmpty() ? 4 : *SerialEncodings::parseNumber(options.serialWidth);
+    if (width < 1 || width > quint64(SerialLayout::MaxWidth))
+        return QStringLiteral("option '--serial-width' takes 1 to %1 bytes, not %2").arg(SerialLayout::MaxWidth).arg(options.serialWidth);
+    if (!options.serialEncoding.isEmpty() && !SerialEncodings::fromName(options.serialEncoding))
+        return QStringLiteral("option '--serial-encoding' takes be, le, bcd-be, bcd-le, ascii-dec or ascii-hex, not '%1'").arg(options.serialEncoding);
+    if (!options.serialState.isEmpty() && (options.noVerify || options.verify == QLatin1String("none")))
+        return QStringLiteral("program: a serial number is used up only by a verified chip; --verify=none cannot go with --serial-state");
+    return std::nullopt;
+}
+
 std::optional<QString> CheckSimulatorOptions(const CliOptions &options)
 {
-    const bool simulator = options.port.compare(QLatin1String("simulator"), Qt::CaseInsensitive) == 0;
+    bool simulator = !options.ports.isEmpty();
+    for (const QString &port : options.ports) {
+        static const QRegularExpression simulatorName(QStringLiteral("^simulator(:[1-9][0-9]?)?$"), QRegularExpression::CaseInsensitiveOption);
+        simulator = simulator && simulatorName.match(port).hasMatch();
+    }
     if (!simulator && !options.simChip.isEmpty())
         return QStringLiteral("option '--sim-chip' needs '-p simulator'");
     if (!simulator && options.simInstant)
@@ -303,6 +378,15 @@ ParseResult ArgumentParser::Scan(const QStringList &arguments)
     const CommandEntry *command = SpecOf(CommandNamed(scan.operands.first()));
     if (!command)
         return Error(QStringLiteral("unknown command '%1'").arg(scan.operands.first()));
+    if (command->command == CliCommand::Run) {
+        if (scan.operands.size() > 2)
+            return Error(QStringLiteral("run: unexpected argument '%1'").arg(scan.operands.at(2)));
+        QStringList overridden;
+        for (const OptionEntry *entry : scan.seen)
+            overridden << (entry->value == &CliOptions::port ? QStringList{QStringLiteral("port"), QStringLiteral("ports")}
+                                                             : QStringList{QLatin1String(entry->longName)});
+        return ScanJob(scan.operands.value(1), arguments, scan.operandIndexes, overridden);
+    }
     if (const auto error = CheckCommand(scan, *command))
         return Error(*error);
     if (const auto error = CheckSimulatorOptions(scan.options))
@@ -314,7 +398,28 @@ ParseResult ArgumentParser::Scan(const QStringList &arguments)
         result.options.file = scan.operands.at(1);
     if (result.options.file == QLatin1String("-") && result.options.json && command->command == CliCommand::Read)
         return Error(QStringLiteral("read: '-' writes the image to standard output, where --json would write too"));
+    if (const auto error = CheckProductionOptions(result.options))
+        return Error(*error);
     return result;
+}
+
+// run JOB: the job file's command line with the options of the real one
+// in place of the file's.
+ParseResult ArgumentParser::ScanJob(const QString &path, const QStringList &arguments, const QList<qsizetype> &runOperands,
+                                    const QStringList &overridden)
+{
+    if (path.isEmpty())
+        return Error(QStringLiteral("run: missing JOB"));
+    JobFile job;
+    if (const auto error = JobFile::read(path, job))
+        return Error(QStringLiteral("run: %1").arg(*error));
+    if (job.operation == QLatin1String("run") || CommandNamed(job.operation) == CliCommand::None
+        || !(ChipCommands & Bit(CommandNamed(job.operation))))
+        return Error(QStringLiteral("run: %1: \"operation\" takes read, program, verify, clear-wpo or erase, not '%2'").arg(path, job.operation));
+    QStringList given = arguments;
+    for (qsizetype i = runOperands.size() - 1; i >= 0; --i)
+        given.removeAt(runOperands.at(i));
+    return Scan(job.arguments(overridden) + given);
 }
 
 CliCommand ArgumentParser::CommandNamed(const QString &name)

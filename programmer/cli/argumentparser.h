@@ -35,4 +35,6 @@ public:
 
 private:
     static ParseResult Scan(const QStringList &arguments);
+    static ParseResult ScanJob(const QString &path, const QStringList &arguments, const QList<qsizetype> &runOperands,
+                               const QStringList &overridden);
 };

@@ -21,7 +21,9 @@
 #include <algorithm>
 #include <array>
 #include <csignal>
+#include <QHash>
 #include <limits>
+#include <mutex>
 
 namespace {
 
@@ -120,6 +122,20 @@ bool Unstoppable(Operation operation)
     return operation == Operation::Program || operation == Operation::ClearWpo || operation == Operation::BulkErase;
 }
 
+// Counts the PROGRAMs of each simulator in this process and says whether
+// this one is among those the test-only variable names.
+bool WeakChipComes(const QString &port)
+{
+    static std::mutex mutex;
+    static QHash<QString, int> programs;
+    const QString wanted = qEnvironmentVariable(ChipRun::SimulatorWeakChipsVariable);
+    if (wanted.isEmpty())
+        return false;
+    const std::lock_guard lock(mutex);
+    const int count = ++programs[port];
+    return wanted.split(QLatin1Char(',')).contains(QStringLiteral("%1@%2").arg(port).arg(count));
+}
+
 } // namespace
 
 ChipRun::ChipRun(const CliOptions &options, const DeviceEntry &chip, const PortTarget &target, ProgressRenderer &progress)
@@ -159,12 +175,27 @@ VerifyAfter ChipRun::VerifyFor(const CliOptions &options)
 
 CliOutcome ChipRun::Run()
 {
-    SignalCatcher::setNotice(StoppingNotice());
-    SignalCatcher::install();
-    if (const auto problem = CheckBeforeBox()) {
+    if (const auto problem = Prepare()) {
         Fail(ExitStatus::Usage, *problem);
         return m_outcome;
     }
+    return Execute();
+}
+
+std::optional<QString> ChipRun::Prepare()
+{
+    SignalCatcher::setNotice(StoppingNotice());
+    SignalCatcher::install();
+    return CheckBeforeBox();
+}
+
+const QByteArray &ChipRun::ProgramImage() const
+{
+    return m_files->programImage();
+}
+
+CliOutcome ChipRun::Execute()
+{
     Connect();
     m_start = m_clock->Now();
     switch (m_options.command) {
@@ -178,6 +209,11 @@ CliOutcome ChipRun::Run()
     m_outcome.seconds = double((m_clock->Now() - m_start).count()) / 1e6;
     CloseWireLog();
     FinishInterrupted();
+    // The box's objects belong to the thread that ran the command.
+    m_job.reset();
+    m_engine.reset();
+    m_port.reset();
+    m_device.reset();
     return m_outcome;
 }
 
@@ -249,6 +285,8 @@ void ChipRun::Connect()
         simulator->SetStorageFile(file);
         // For the command line's own tests: a box whose DSR is off.
         simulator->SetDsr(qEnvironmentVariable(SimulatorDsrVariable) != QLatin1String("off"));
+        if (m_options.command == CliCommand::Program && WeakChipComes(m_options.port))
+            simulator->SetWeakCell(0);
         m_device = simulator;
     } else {
         m_device = std::make_shared<QtSerialDevice>(m_target.device);
@@ -415,6 +453,7 @@ void ChipRun::Read()
             m_outcome.message += QStringLiteral(" The file \"%1\" was not written.").arg(m_options.file);
         return;
     }
+    m_outcome.image = result.image;
     const QByteArray content = m_format == ImageFormat::Raw ? result.image : ImageFile::encode(result.image, m_format, {m_outcome.chip});
     if (const auto problem = m_files->readOutput()->commit(content))
         return Fail(ExitStatus::Usage, QStringLiteral("read: the %1 was read, but %2").arg(m_outcome.chip, *problem));
@@ -426,7 +465,20 @@ void ChipRun::Program()
 {
     m_outcome.file = m_options.file;
     // The copy read before anything was sent, raw or decoded from text.
-    ChipJobRequest request = Request(Operation::Program, m_files->programCopyPath());
+    QString copy = m_files->programCopyPath();
+    const QByteArray &given = m_programImage ? *m_programImage : m_files->programImage();
+    m_outcome.image = given.left(m_chip.imageSize);
+    if (m_outcome.image.size() < m_chip.imageSize)
+        m_outcome.image.append(QByteArray(m_chip.imageSize - m_outcome.image.size(), char(0xFF)));
+    if (m_programImage) {
+        m_programImageFile = std::make_unique<QTemporaryFile>();
+        if (!m_programImageFile->open() || m_programImageFile->write(*m_programImage) != m_programImage->size()
+            || !m_programImageFile->flush())
+            return Fail(ExitStatus::Usage, QStringLiteral("program: the chip's own copy of the image could not be written (%1)")
+                                               .arg(m_programImageFile->errorString()));
+        copy = m_programImageFile->fileName();
+    }
+    ChipJobRequest request = Request(Operation::Program, copy);
     request.verify = VerifyFor(m_options);
     const ChipJobOutcome job = RunJob(request);
     m_outcome.verify = QString::fromLatin1(VerifyAfterName(job.verifyRan));
@@ -581,6 +633,8 @@ bool ChipRun::answer(const OperationQuestion &question)
         return false; // verify --against: a partial chip is no chip to compare
     if (m_keepIncomplete)
         return true;
+    if (!m_askOnTerminal)
+        return false;
     m_progress.Finish();
     return Terminal::CanAsk() && Terminal::AskYesNo(OneLine(question.text));
 }

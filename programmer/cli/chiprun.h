@@ -9,6 +9,7 @@
 #include "cli/portresolver.h"
 
 #include <QByteArray>
+#include <QTemporaryFile>
 #include <memory>
 #include <optional>
 
@@ -32,6 +33,20 @@ public:
     ~ChipRun() override;
 
     CliOutcome Run();
+    // Run() in two halves, for several ports at once: every check before
+    // any box is touched (the problem, or nothing), then the command on the
+    // thread that is to own the box. The box is let go at the end of Execute().
+    std::optional<QString> Prepare();
+    CliOutcome Execute();
+    // program: the image as read from FILE, and a replacement for it (the
+    // chip's own copy with its serial number), sent in its place.
+    const QByteArray &ProgramImage() const;
+    void SetProgramImage(const QByteArray &image) { m_programImage = image; }
+    // False: questions on the way are answered no, never asked on the terminal.
+    void SetAskOnTerminal(bool ask) { m_askOnTerminal = ask; }
+    // Test-only: "PORT@N,..." makes the simulator on PORT keep a worn cell
+    // during its N-th PROGRAM of the process, so that the chip fails a read-back.
+    static constexpr char SimulatorWeakChipsVariable[] = "VELTRA_TEST_SIM_WEAK_CHIPS";
 
     // The exit status for an engine outcome.
     static int StatusFor(OperationOutcome::Kind kind);
@@ -94,4 +109,7 @@ private:
     qint64 m_passesDone = 0;
     bool m_inDataPhase = false;
     CliOutcome m_outcome;
+    std::optional<QByteArray> m_programImage;
+    std::unique_ptr<QTemporaryFile> m_programImageFile;
+    bool m_askOnTerminal = true;
 };

@@ -5,12 +5,15 @@
 #include "cli/chiprun.h"
 #include "cli/listings.h"
 #include "cli/portresolver.h"
+#include "cli/productionrun.h"
 #include "cli/progressrenderer.h"
+#include "production/imagesums.h"
 #include "cli/terminal.h"
 #include "cli/updaterun.h"
 #include "frame/productnames.h"
 #include "veltraversion.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSettings>
@@ -65,6 +68,8 @@ int CliApplication::RunCommand(const CliOptions &options)
     const auto settings = UserSettings();
     if (options.command == CliCommand::Chips || options.command == CliCommand::Ports)
         return Listing(options, *settings);
+    if (options.command != CliCommand::Update && options.production())
+        return RunProduction(options, *settings);
     ProgressRenderer progress(ProgressStyle(options), [](const QString &text) { Terminal::WriteError(text); });
     CliOutcome outcome = options.command == CliCommand::Update ? RunUpdate(options, progress, *settings)
                                                                 : RunChipCommand(options, progress, *settings);
@@ -91,6 +96,62 @@ CliOutcome CliApplication::RunUpdate(const CliOptions &options, ProgressRenderer
     if (target.kind == PortTarget::Kind::Invalid)
         return Refusal(ExitStatus::Usage, target.problem);
     return UpdateRun(target.device, options.file, progress).Run();
+}
+
+// Several ports, rounds, serial numbers or a log. One port in one round is
+// told as any single command is; otherwise a table of every port and round.
+int CliApplication::RunProduction(const CliOptions &options, QSettings &settings)
+{
+    const ProductionRun::Result result = ProductionRun(options, settings).run();
+    const QString operation = ArgumentParser::NameOf(options.command);
+    if (result.refused || (options.ports.size() == 1 && !options.loop && result.entries.size() == 1)) {
+        CliOutcome outcome = result.refused ? *result.refused : result.entries.first().outcome;
+        outcome.operation = operation;
+        if (outcome.port.isEmpty())
+            outcome.port = options.port;
+        return Report(options, outcome);
+    }
+    bool written = true;
+    QJsonArray entries;
+    QString table;
+    for (const ProductionRun::Entry &entry : result.entries) {
+        const CliOutcome &outcome = entry.outcome;
+        const QString crc = outcome.image.isEmpty() || !outcome.Succeeded() ? QString() : ImageSums::crc32Text(outcome.image);
+        QJsonObject json = outcome.ToJson();
+        json.insert(QStringLiteral("round"), entry.round);
+        if (!crc.isEmpty()) {
+            json.insert(QStringLiteral("crc32"), crc);
+            json.insert(QStringLiteral("sum16"), ImageSums::sum16Text(outcome.image));
+        }
+        entries.append(json);
+        table += (options.loop ? QString::number(entry.round).leftJustified(7) : QString()) + outcome.port.leftJustified(14) + QLatin1Char(' ')
+                 + outcome.chip.leftJustified(13) + (options.serialState.isEmpty() ? QString() : outcome.serial.leftJustified(12))
+                 + outcome.Result().leftJustified(12) + QString::number(outcome.seconds, 'f', 1).rightJustified(8) + QStringLiteral("  ")
+                 + (crc.isEmpty() ? QStringLiteral("-") : crc) + QLatin1Char('\n');
+        if (!outcome.Succeeded())
+            Terminal::WriteError(QStringLiteral("%1: %2: %3\n").arg(QLatin1String(ProgramName), outcome.port, outcome.message));
+    }
+    CliOutcome worst;
+    worst.exitStatus = result.exitStatus();
+    if (options.json) {
+        const QJsonObject json{{QStringLiteral("operation"), operation},
+                               {QStringLiteral("chip"), result.entries.isEmpty() ? QString() : result.entries.first().outcome.chip},
+                               {QStringLiteral("result"), worst.Result()},
+                               {QStringLiteral("exit_status"), worst.exitStatus},
+                               {QStringLiteral("rounds"), result.rounds},
+                               {QStringLiteral("ports"), entries}};
+        written = Terminal::WriteOutput(QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact)) + QLatin1Char('\n'));
+    } else {
+        const QString header = (options.loop ? QStringLiteral("ROUND  ") : QString()) + QStringLiteral("PORT           CHIP         ")
+                               + (options.serialState.isEmpty() ? QString() : QStringLiteral("SERIAL      "))
+                               + QStringLiteral("RESULT       SECONDS  CRC-32\n");
+        written = Terminal::WriteOutput(header + table);
+    }
+    if (written)
+        return worst.exitStatus;
+    Terminal::WriteError(QStringLiteral("%1: standard output could not be written (%2)\n")
+                             .arg(QLatin1String(ProgramName), QString::fromLocal8Bit(std::strerror(errno))));
+    return ExitStatus::Usage;
 }
 
 int CliApplication::Listing(const CliOptions &options, QSettings &settings)

@@ -23,6 +23,7 @@ private:
     int RunCommand(const CliOptions &options);
     CliOutcome RunChipCommand(const CliOptions &options, ProgressRenderer &progress, QSettings &settings);
     CliOutcome RunUpdate(const CliOptions &options, ProgressRenderer &progress, QSettings &settings);
+    int RunProduction(const CliOptions &options, QSettings &settings);
     int Listing(const CliOptions &options, QSettings &settings);
     int Report(const CliOptions &options, const CliOutcome &outcome);
     bool PrintDifferences(const CliOutcome &outcome);

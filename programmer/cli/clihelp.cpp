@@ -23,6 +23,7 @@ Commands:
   clear-wpo                  have the box set the chip's WPO register to 00h
   erase                      have the box bulk-erase the EEPROM to FFh
   update FIRMWARE            send a firmware dump to the box's boot loader
+  run JOB                    run the command a job file describes
   help [COMMAND]             show this text, or the page of COMMAND
 
 Options:
@@ -51,6 +52,15 @@ Options:
       --sim-chip=FILE        with -p simulator: keep the simulated chip in FILE
       --sim-instant          with -p simulator: skip the protocol's waits, for
                              demonstrations and tests
+      --ports=PORT,PORT...   several boxes at once (as does -p given again);
+                             'simulator:1'... are numbered simulators
+      --log=FILE             append a line per chip (JSON lines, or CSV for
+                             a name ending in .csv)
+      --loop                 round after round, waiting for Enter between
+      --serial-at=OFFSET --serial-width=N --serial-encoding=ENC
+      --serial-state=FILE --serial-start=N --serial-step=K
+                             program: a serial number in each chip (see
+                             'veltra-cli help run')
   -h, --help                 show this help, or the help of the COMMAND given
       --version              show the version and end
 
@@ -204,13 +214,48 @@ wrong, 2 FIRMWARE cannot be read or is no firmware dump, 3 serial failure,
 4 interrupted by a signal.
 )";
 
+constexpr char RunPage[] = R"(Usage: veltra-cli run [OPTION]... JOB
+Several boxes, serial numbers and a per-chip log. The same options go with
+the chip commands themselves; run takes them from the JSON object in JOB,
+and options on the command line take the place of the file's.
+
+Several ports (-p given again, or --ports=A,B): read, program, verify,
+clear-wpo and erase run on every port at once, each with its own box; one that
+fails never stops the others. FILE of read, --wire-log and --sim-chip must hold
+{port}, which the port's name replaces ("/dev/" left off, "/" and ":" as "-").
+A table (port, chip, result, seconds, CRC-32) ends the run; the exit status
+is the worst port's; --json gives one object with an entry per port.
+
+      --loop           after each round: "Put the next chips in and press
+                       Enter; q and Enter to stop"; Ctrl-C there ends the run
+                       with the table of all rounds; read's FILE needs {round}
+      --log=FILE       append one line per chip and port: time, port, chip,
+                       operation, serial, crc32, sum16, result, seconds,
+                       backup (JSON lines; CSV for a name ending in .csv)
+      --serial-at=OFFSET      program: where the number goes (0x for hex)
+      --serial-width=N        1 to 8 bytes (default 4)
+      --serial-encoding=ENC   be (default), le, bcd-be, bcd-le, ascii-dec,
+                              ascii-hex
+      --serial-state=FILE     the next number; replaced after each chip
+      --serial-start=N        makes a new state file starting at N
+      --serial-step=K         the step between numbers (default 1)
+
+A number is used up only by a chip programmed and verified (read back by
+default); a failed chip's number goes to the next chip. A number that was in
+use when a run ended unfinished is never given again; a log line says so.
+
+JOB keys: operation, chip, ports, image, against, format, verify, backup,
+log, wire_log, loop, yes, sim_chip, sim_instant, and serial with at, width,
+encoding, state, start, step. Any other key is an error.
+)";
+
 struct Page
 {
     CliCommand command;
     const char *text;
 };
 
-constexpr std::array<Page, 9> Pages{{
+constexpr std::array<Page, 10> Pages{{
     {CliCommand::None, Overview},
     {CliCommand::Chips, ChipsPage},
     {CliCommand::Ports, PortsPage},
@@ -220,6 +265,7 @@ constexpr std::array<Page, 9> Pages{{
     {CliCommand::ClearWpo, ClearWpoPage},
     {CliCommand::Erase, ErasePage},
     {CliCommand::Update, UpdatePage},
+    {CliCommand::Run, RunPage},
 }};
 
 } // namespace

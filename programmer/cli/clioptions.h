@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The commands of veltra-cli, in the order the help lists them.
-enum class CliCommand { None, Chips, Ports, Read, Program, Verify, ClearWpo, Erase, Update };
+enum class CliCommand { None, Chips, Ports, Read, Program, Verify, ClearWpo, Erase, Update, Run };
 
 // The documented exit statuses.
 namespace ExitStatus {
@@ -24,7 +25,9 @@ inline constexpr int Interrupted = 4;
 struct CliOptions
 {
     CliCommand command = CliCommand::None;
+    // The first port given; ports holds them all, in the order given.
     QString port;
+    QStringList ports;
     QString chip;
     // FILE of read and program, FIRMWARE of update.
     QString file;
@@ -43,4 +46,18 @@ struct CliOptions
     // read: an incomplete image replaces FILE all the same. Never a backup's.
     bool keepIncomplete = false;
     bool noVerify = false;
+    // Production runs: a serial number in each chip, a log line per chip,
+    // round after round.
+    QString serialAt;
+    QString serialWidth;
+    QString serialEncoding;
+    QString serialState;
+    QString serialStart;
+    QString serialStep;
+    QString log;
+    bool loop = false;
+
+    // Several ports, rounds, serial numbers or a log: the run reports per
+    // port and per chip.
+    bool production() const { return ports.size() > 1 || loop || !serialState.isEmpty() || !log.isEmpty(); }
 };

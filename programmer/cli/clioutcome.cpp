@@ -48,6 +48,7 @@ QJsonObject CliOutcome::ToJson() const
     PutIfSet(object, "backup", backup);
     PutIfSet(object, "diagnosis", diagnosis);
     PutIfSet(object, "verify", verify);
+    PutIfSet(object, "serial", serial);
     if (notCompared)
         object.insert(QStringLiteral("not_compared"), *notCompared);
     if (!warnings.isEmpty())

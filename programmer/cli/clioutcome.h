@@ -34,6 +34,10 @@ struct CliOutcome
     // verify --against: the chip's positions the file does not give, left out of the comparison.
     std::optional<qint64> notCompared;
     std::optional<qint64> firstDifference;
+    // Production runs: the serial number the chip was given (used up or not).
+    QString serial;
+    // The image written or read whole, for its checksums; not in the JSON.
+    QByteArray image;
 
     bool Succeeded() const { return exitStatus == ExitStatus::Success; }
     // "ok", "refused", "usage", "serial" or "interrupted" by the exit

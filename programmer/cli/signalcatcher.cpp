@@ -5,6 +5,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstring>
+#include <mutex>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -85,6 +86,9 @@ int signalNumber()
 
 void setNotice(const QString &text)
 {
+    // Several ports' commands set their notices from their own threads.
+    static std::mutex mutex;
+    const std::lock_guard lock(mutex);
     const QByteArray bytes = text.isEmpty() ? QByteArray() : text.toLocal8Bit().left(int(NoticeSize) - 2) + '\n';
     const int current = g_noticeIndex.load();
     if (bytes == QByteArray(g_notices[std::size_t(current)].data()))

@@ -134,7 +134,9 @@ void SimulatedProgrammer::OnGo(char byte)
 
 void SimulatedProgrammer::OnData(char byte)
 {
-    m_eeprom[m_programmed] = byte;
+    // A worn cell keeps the opposite of what it was given; the image
+    // programmed (what a verify compares with) is what was sent.
+    m_eeprom[m_programmed] = m_programmed == m_weakCell ? char(~byte) : byte;
     m_reference[m_programmed] = byte;
     if (++m_programmed < m_size)
         return;

@@ -46,6 +46,9 @@ public:
     void StopAfter(qint64 k) { m_stopAfter = k; }
     // The k-th status byte of a verify answer (from 1) is 65h (0: none).
     void MismatchAtPass(qint64 k) { m_mismatchAt = k; }
+    // The cell at offset stores the inverse of each byte programmed into it,
+    // as a worn EEPROM cell would (negative: none).
+    void SetWeakCell(qint64 offset) { m_weakCell = offset; }
     void SetAnswerDelay(Clock::Microseconds delay) { m_answerDelay = delay; }
     // Bytes the box sends as soon as it took a read, program or verify
     // command, before any "c" (line noise, a confused firmware).
@@ -85,6 +88,7 @@ private:
     bool m_silent = false;
     qint64 m_stopAfter = -1;
     qint64 m_mismatchAt = 0;
+    qint64 m_weakCell = -1;
     Clock::Microseconds m_answerDelay = DefaultAnswerDelay;
     QByteArray m_stray;
     qint64 m_extraAnswer = 0;

@@ -41,8 +41,31 @@ Found FromHandle(HANDLE handle)
     return found;
 }
 
+// NUL, CON, COM3, LPT1 (with any extension, in any folder) and \\.\ paths
+// name devices, never files: writing an image there would send it to a port.
+bool IsDeviceName(const QString &path)
+{
+    const QString native = QDir::toNativeSeparators(path);
+    if (native.startsWith(QLatin1String("\\\\.\\")) || native.startsWith(QLatin1String("\\\\?\\GLOBALROOT")))
+        return true;
+    QString base = QFileInfo(native).fileName().section(QLatin1Char('.'), 0, 0).trimmed().toUpper();
+    if (base.endsWith(QLatin1Char(':')))
+        base.chop(1);
+    static const QStringList plain{QStringLiteral("CON"), QStringLiteral("PRN"), QStringLiteral("AUX"),
+                                   QStringLiteral("NUL"), QStringLiteral("CONIN$"), QStringLiteral("CONOUT$")};
+    if (plain.contains(base))
+        return true;
+    return base.size() == 4 && (base.startsWith(QLatin1String("COM")) || base.startsWith(QLatin1String("LPT")))
+        && base.at(3) >= QLatin1Char('1') && base.at(3) <= QLatin1Char('9');
+}
+
 Found Look(const QString &path)
 {
+    if (IsDeviceName(path)) {
+        Found device;
+        device.kind = FileIdentity::Kind::Special;
+        return device;
+    }
     const std::wstring name = QDir::toNativeSeparators(path).toStdWString();
     // Backup semantics opens folders too; no access is asked, only the identity.
     HANDLE handle = CreateFileW(name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,

@@ -40,6 +40,8 @@ public:
         bool appendOutput = false;
     };
     Result Run(const QStringList &arguments, const Streams &streams, int timeoutMs = 60000) const;
+#ifdef Q_OS_UNIX
+    // Signals and /proc: POSIX only (cliprocess_posix.cpp).
     // Runs the program with its standard error on a pipe that is full before
     // it starts, so that the program stops at its first line on standard
     // error until the pipe is read. Once `ready` says yes (polled), each
@@ -51,6 +53,8 @@ public:
     static bool BlockedWritingError(qint64 pid);
     // Runs the program and sends it SIGINT (Ctrl-C) after the given time.
     Result RunInterrupted(const QStringList &arguments, int interruptAfterMs, int timeoutMs = 60000) const;
+
+#endif
 
     static QString Executable();
 

@@ -50,6 +50,9 @@ void tst_ArgumentParser::runs_data()
     row("read to standard output", "-p simulator -c x read -", CliCommand::Read, "simulator", "x", "-");
     row("program from standard input", "-p simulator -c x program - --accept-size-mismatch", CliCommand::Program, "simulator", "x", "-");
     row("keep an incomplete read", "-p simulator -c x read a.bin --keep-incomplete", CliCommand::Read, "simulator", "x", "a.bin");
+    row("the same port twice is one port", "-p Comm1 --port Comm1 -c x erase", CliCommand::Erase, "Comm1", "x", "");
+    row("several ports", "-p Comm1 -p Comm2 --ports=Comm3,Comm1 -c x read out-{port}.bin", CliCommand::Read, "Comm1", "x", "out-{port}.bin");
+    row("a production run", "--ports simulator:1,simulator:2 --sim-instant -c x program a --serial-at 0x1F0 --serial-width 8 --serial-encoding ASCII-HEX --serial-state s --serial-start 0x10 --log l.csv --loop", CliCommand::Program, "simulator:1", "x", "a");
 }
 
 void tst_ArgumentParser::runs()
@@ -58,6 +61,8 @@ void tst_ArgumentParser::runs()
     QFETCH(int, command);
     QFETCH(QString, port);
     QFETCH(QString, chip);
+    if (QByteArray(QTest::currentDataTag()) == "several ports")
+        QCOMPARE(ArgumentParser::Parse(arguments).options.ports, (QStringList{"Comm1", "Comm2", "Comm3"}));
     QFETCH(QString, file);
     const ParseResult result = ArgumentParser::Parse(arguments);
     QCOMPARE(result.text, QString());
@@ -101,7 +106,23 @@ void tst_ArgumentParser::usageErrors_data()
     QTest::newRow("version with a value") << "--version=2" << "option '--version' takes no value";
     QTest::newRow("help for an unknown command") << "help burn" << "unknown command 'burn'";
     QTest::newRow("two chips") << "-p simulator -c A -c B erase" << "option '-c' given twice, as 'A' and as 'B'";
-    QTest::newRow("two ports") << "--port=/dev/ttyS0 -p /dev/ttyS1 -c x erase" << "option '-p' given twice, as '/dev/ttyS0' and as '/dev/ttyS1'";
+    QTest::newRow("update on two ports") << "--port=/dev/ttyS0 -p /dev/ttyS1 update f.hex" << "update: one box at a time (one -p PORT)";
+    QTest::newRow("empty port in a list") << "--ports=Comm1,,Comm2 -c x erase" << "option '--ports' names an empty port";
+    QTest::newRow("several ports, one read file") << "-p Comm1 -p Comm2 -c x read a.bin" << "read: with several ports FILE must hold {port}, which each port's name replaces";
+    QTest::newRow("several ports, one wire log") << "--ports Comm1,Comm2 -c x erase --wire-log w" << "option '--wire-log' needs {port} in its name with several ports";
+    QTest::newRow("several simulators, one chip") << "--ports simulator:1,simulator:2 --sim-chip c -c x erase" << "option '--sim-chip' needs {port} in its name with several ports";
+    QTest::newRow("sim-instant with a real port among them") << "--ports simulator:1,Comm1 --sim-instant -c x erase" << "option '--sim-instant' needs '-p simulator'";
+    QTest::newRow("read in rounds, one file") << "-p Comm1 -c x read a.bin --loop" << "read: with --loop FILE must hold {round}, which each round's number replaces";
+    QTest::newRow("serial without state") << "-p Comm1 -c x program a --serial-at 16" << "program: serial numbers need both --serial-at OFFSET and --serial-state FILE";
+    QTest::newRow("state without offset") << "-p Comm1 -c x program a --serial-state s" << "program: option '--serial-state' needs --serial-at OFFSET";
+    QTest::newRow("serial width 9") << "-p Comm1 -c x program a --serial-at 0 --serial-state s --serial-width 9" << "option '--serial-width' takes 1 to 8 bytes, not 9";
+    QTest::newRow("serial width 0") << "-p Comm1 -c x program a --serial-at 0 --serial-state s --serial-width 0" << "option '--serial-width' takes 1 to 8 bytes, not 0";
+    QTest::newRow("serial offset no number") << "-p Comm1 -c x program a --serial-at 1F --serial-state s" << "program: '1F' is no number (decimal, or hexadecimal after 0x)";
+    QTest::newRow("serial encoding") << "-p Comm1 -c x program a --serial-at 0 --serial-state s --serial-encoding bcd" << "option '--serial-encoding' takes be, le, bcd-be, bcd-le, ascii-dec or ascii-hex, not 'bcd'";
+    QTest::newRow("serial without verify") << "-p Comm1 -c x program a --serial-at 0 --serial-state s --no-verify" << "program: a serial number is used up only by a verified chip; --verify=none cannot go with --serial-state";
+    QTest::newRow("serial for erase") << "-p Comm1 -c x erase --serial-state s" << "erase: option '--serial-state' does not apply to this command";
+    QTest::newRow("run without a job") << "run" << "run: missing JOB";
+    QTest::newRow("run with a missing job") << "run /no/such/job.json" << "run: /no/such/job.json: could not be read (No such file or directory)";
     QTest::newRow("read - with --json") << "-p simulator -c x read - --json" << "read: '-' writes the image to standard output, where --json would write too";
     QTest::newRow("keep-incomplete for program") << "-p simulator -c x program a --keep-incomplete" << "program: option '--keep-incomplete' does not apply to this command";
     QTest::newRow("accept-size-mismatch for read") << "-p simulator -c x read a --accept-size-mismatch" << "read: option '--accept-size-mismatch' does not apply to this command";

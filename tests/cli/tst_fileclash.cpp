@@ -1,12 +1,12 @@
 // Which files a command names are one file, however they are spelled.
 #include "cli/fileclash.h"
 #include "safety/fileidentity.h"
+#include "tests/support/platformfiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <unistd.h>
 
 class tst_FileClash : public QObject
 {
@@ -21,6 +21,7 @@ private slots:
 
 private:
     QString Path(const QString &name) const { return m_dir->filePath(name); }
+    QString Place(const QString &name) const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
@@ -37,10 +38,17 @@ void tst_FileClash::init()
     QVERIFY(other.open(QIODevice::WriteOnly));
     other.close();
     QVERIFY(QDir().mkpath(Path(QStringLiteral("sub"))));
-    QVERIFY(QFile::link(Path(QStringLiteral("image.bin")), Path(QStringLiteral("link.bin"))));
-    QVERIFY(QFile::link(Path(QStringLiteral("new.bin")), Path(QStringLiteral("dangling.bin"))));
-    QVERIFY(::link(QFile::encodeName(Path(QStringLiteral("image.bin"))).constData(),
-                   QFile::encodeName(Path(QStringLiteral("hard.bin"))).constData()) == 0);
+    if (PlatformFiles::HasSymbolicLinks()) {
+        QVERIFY(PlatformFiles::SymbolicLink(Path(QStringLiteral("image.bin")), Path(QStringLiteral("link.bin"))));
+        QVERIFY(PlatformFiles::SymbolicLink(Path(QStringLiteral("new.bin")), Path(QStringLiteral("dangling.bin"))));
+    }
+    QVERIFY(PlatformFiles::HardLink(Path(QStringLiteral("image.bin")), Path(QStringLiteral("hard.bin"))));
+}
+
+// "null" names the system's null device; other names are in the test's folder.
+QString tst_FileClash::Place(const QString &name) const
+{
+    return name == QLatin1String("null") ? PlatformFiles::NullDevice() : Path(name);
 }
 
 void tst_FileClash::sameFile_data()
@@ -50,11 +58,12 @@ void tst_FileClash::sameFile_data()
     QTest::addColumn<bool>("clash");
     QTest::newRow("one name") << "image.bin" << "image.bin" << true;
     QTest::newRow("another spelling") << "image.bin" << "sub/../image.bin" << true;
-    QTest::newRow("a symbolic link") << "image.bin" << "link.bin" << true;
+    if (PlatformFiles::HasSymbolicLinks())
+        QTest::newRow("a symbolic link") << "image.bin" << "link.bin" << true;
     QTest::newRow("a hard link") << "image.bin" << "hard.bin" << true;
     QTest::newRow("another file") << "image.bin" << "other.bin" << false;
     QTest::newRow("a new name beside it") << "image.bin" << "new.bin" << false;
-    QTest::newRow("a device shared") << "/dev/null" << "/dev/null" << false;
+    QTest::newRow("a device shared") << "null" << "null" << false;
 }
 
 void tst_FileClash::sameFile()
@@ -62,10 +71,9 @@ void tst_FileClash::sameFile()
     QFETCH(QString, input);
     QFETCH(QString, output);
     QFETCH(bool, clash);
-    const auto place = [this](const QString &name) { return name.startsWith(QLatin1Char('/')) ? name : Path(name); };
     FileClash files;
-    files.addInput(QStringLiteral("FILE"), place(input));
-    files.addOutput(QStringLiteral("--wire-log"), place(output));
+    files.addInput(QStringLiteral("FILE"), Place(input));
+    files.addOutput(QStringLiteral("--wire-log"), Place(output));
     const std::optional<QString> found = files.find();
     QCOMPARE(found.has_value(), clash);
     if (clash)
@@ -78,18 +86,27 @@ void tst_FileClash::kinds_data()
     QTest::addColumn<int>("kind");
     using Kind = FileIdentity::Kind;
     QTest::newRow("regular") << "image.bin" << int(Kind::Regular);
-    QTest::newRow("through a link") << "link.bin" << int(Kind::Regular);
+    QTest::newRow("a hard link") << "hard.bin" << int(Kind::Regular);
     QTest::newRow("folder") << "sub" << int(Kind::Folder);
-    QTest::newRow("device") << "/dev/null" << int(Kind::Special);
+    QTest::newRow("device") << "null" << int(Kind::Special);
     QTest::newRow("missing") << "new.bin" << int(Kind::Missing);
-    QTest::newRow("a link to a missing file") << "dangling.bin" << int(Kind::Missing);
+    if (PlatformFiles::HasSymbolicLinks()) {
+        QTest::newRow("through a link") << "link.bin" << int(Kind::Regular);
+        QTest::newRow("a link to a missing file") << "dangling.bin" << int(Kind::Missing);
+    }
+#ifdef Q_OS_WIN
+    // Device names are devices in every folder and with any extension.
+    QTest::newRow("COM3") << "COM3" << int(Kind::Special);
+    QTest::newRow("nul.txt") << "nul.txt" << int(Kind::Special);
+    QTest::newRow("a port by its device path") << "\\\\.\\COM12" << int(Kind::Special);
+#endif
 }
 
 void tst_FileClash::kinds()
 {
     QFETCH(QString, path);
     QFETCH(int, kind);
-    QCOMPARE(int(FileIdentity::kindOf(path.startsWith(QLatin1Char('/')) ? path : Path(path))), kind);
+    QCOMPARE(int(FileIdentity::kindOf(path.startsWith(QLatin1Char('\\')) ? path : Place(path))), kind);
 }
 
 QTEST_GUILESS_MAIN(tst_FileClash)

@@ -3,14 +3,13 @@
 // on the virtual clock (--sim-instant) except in the few real-clock cases.
 #include "safety/fileidentity.h"
 #include "tests/cli/cliprocess.h"
+#include "tests/support/platformfiles.h"
 
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtTest>
-#include <sys/stat.h>
-#include <unistd.h>
 
 class tst_VeltraCliSimulator : public QObject
 {
@@ -193,13 +192,14 @@ void tst_VeltraCliSimulator::chipsJson()
 
 void tst_VeltraCliSimulator::portsListsTheEntries()
 {
+    VELTRA_POSIX_ONLY("the settings written as a file");
     QDir().mkpath(m_cli->FilePath(QStringLiteral("config/Bytewell")));
     WriteFile(m_cli->FilePath(QStringLiteral("config/Bytewell/Bytewell.conf")), "[Ports]\nComm2=simulator\n");
     const CliProcess::Result result = m_cli->Run({QStringLiteral("ports"), QStringLiteral("--json")});
     QCOMPARE(result.exitCode, 0);
     const QJsonObject entries = QJsonDocument::fromJson(result.out).object().value(QStringLiteral("entries")).toObject();
     QCOMPARE(entries.size(), 8);
-    QCOMPARE(entries.value(QStringLiteral("Comm1")).toString(), QStringLiteral("/dev/ttyS0"));
+    QCOMPARE(entries.value(QStringLiteral("Comm1")).toString(), PlatformFiles::DefaultSerialDevice(1));
     QCOMPARE(entries.value(QStringLiteral("Comm2")).toString(), QStringLiteral("simulator"));
     const CliProcess::Result text = m_cli->Run({QStringLiteral("ports")});
     QVERIFY(text.out.contains("Comm2  simulator"));
@@ -429,9 +429,10 @@ void tst_VeltraCliSimulator::readKeepsAnEarlierFileWhenItCannotWrite()
 
 void tst_VeltraCliSimulator::missingPortIsASerialFailure()
 {
-    const CliProcess::Result result = m_cli->Run({QStringLiteral("-p"), QStringLiteral("/dev/veltra-no-such-port"), QStringLiteral("-c"), QStringLiteral("TMS370C756A"), QStringLiteral("clear-wpo")});
+    const QString missing = PlatformFiles::MissingSerialDevice();
+    const CliProcess::Result result = m_cli->Run({QStringLiteral("-p"), missing, QStringLiteral("-c"), QStringLiteral("TMS370C756A"), QStringLiteral("clear-wpo")});
     QCOMPARE(result.exitCode, 3);
-    QCOMPARE(result.errLines(), QStringList{QStringLiteral("veltra-cli: /dev/veltra-no-such-port: no such serial port (Error Comm: Port Number Invalid)")});
+    QCOMPARE(result.errLines(), QStringList{QStringLiteral("veltra-cli: %1: no such serial port (Error Comm: Port Number Invalid)").arg(missing)});
 }
 
 void tst_VeltraCliSimulator::intelHexRoundTrip()
@@ -482,7 +483,8 @@ void tst_VeltraCliSimulator::filesThatClash_data()
     const auto words = [](const char *text) { return QString::fromLatin1(text).split(QLatin1Char(' ')); };
     QTest::newRow("wire log is the image") << words("--wire-log same.bin program same.bin") << "FILE and --wire-log are the same file (same.bin)" << false;
     QTest::newRow("wire log is the file compared") << words("verify --against same.bin --wire-log same.bin") << "--against and --wire-log are the same file (same.bin)" << false;
-    QTest::newRow("through a symbolic link") << words("--wire-log link.bin program same.bin") << "FILE and --wire-log are the same file (same.bin)" << false;
+    if (PlatformFiles::HasSymbolicLinks())
+        QTest::newRow("through a symbolic link") << words("--wire-log link.bin program same.bin") << "FILE and --wire-log are the same file (same.bin)" << false;
     QTest::newRow("through a hard link") << words("--wire-log hard.bin program same.bin") << "FILE and --wire-log are the same file (same.bin)" << false;
     QTest::newRow("spelled another way") << words("--wire-log sub/../same.bin program same.bin") << "FILE and --wire-log are the same file (same.bin)" << false;
     QTest::newRow("read into the wire log") << words("--wire-log new.bin read new.bin") << "FILE and --wire-log are the same file (new.bin)" << false;
@@ -498,8 +500,9 @@ void tst_VeltraCliSimulator::filesThatClash()
     QFETCH(QString, line);
     QFETCH(bool, appendOutput);
     const QString same = WriteFile(m_cli->FilePath(QStringLiteral("same.bin")), Pattern(512));
-    QVERIFY(QFile::link(same, m_cli->FilePath(QStringLiteral("link.bin"))));
-    QVERIFY(::link(QFile::encodeName(same).constData(), QFile::encodeName(m_cli->FilePath(QStringLiteral("hard.bin"))).constData()) == 0);
+    if (PlatformFiles::HasSymbolicLinks())
+        QVERIFY(PlatformFiles::SymbolicLink(same, m_cli->FilePath(QStringLiteral("link.bin"))));
+    QVERIFY(PlatformFiles::HardLink(same, m_cli->FilePath(QStringLiteral("hard.bin"))));
     QDir().mkpath(m_cli->FilePath(QStringLiteral("sub")));
     QStringList full{QStringLiteral("-q"), QStringLiteral("-p"), QStringLiteral("simulator"), QStringLiteral("--sim-instant"), QStringLiteral("-c"), QStringLiteral("TMS370C756A")};
     if (!arguments.contains(QStringLiteral("--sim-chip")))
@@ -522,9 +525,14 @@ void tst_VeltraCliSimulator::specialFilesAreNeverReplaced_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("problem");
     const QString special = QStringLiteral("is not a regular file (a device, fifo or socket) and is never replaced; give a file name, or - for standard output");
-    QTest::newRow("/dev/full") << "/dev/full" << special;
-    QTest::newRow("/dev/null") << "/dev/null" << special;
-    QTest::newRow("a fifo") << "fifo" << special;
+    if (PlatformFiles::IsPosix())
+        QTest::newRow("/dev/full") << "/dev/full" << special;
+    QTest::newRow("null device") << PlatformFiles::NullDevice() << special;
+    if (PlatformFiles::HasFifos())
+        QTest::newRow("a fifo") << "fifo" << special;
+#ifdef Q_OS_WIN
+    QTest::newRow("a serial port's name") << "COM7" << special;
+#endif
     QTest::newRow("a folder") << "." << "is a folder";
 }
 
@@ -534,7 +542,7 @@ void tst_VeltraCliSimulator::specialFilesAreNeverReplaced()
     QFETCH(QString, problem);
     if (path == QLatin1String("fifo")) {
         path = m_cli->FilePath(path);
-        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        QVERIFY(PlatformFiles::MakeFifo(path));
     }
     const FileIdentity::Kind before = FileIdentity::kindOf(path);
     const CliProcess::Result result = Sim({QStringLiteral("-c"), QStringLiteral("TMS370C756A"), QStringLiteral("read"), path});
@@ -573,6 +581,7 @@ void tst_VeltraCliSimulator::standardStreams()
 // rather than into the first file opened.
 void tst_VeltraCliSimulator::closedStandardDescriptors()
 {
+    VELTRA_POSIX_ONLY("/bin/sh to start the program with its descriptors closed");
     const QString image = WriteFile(m_cli->FilePath(QStringLiteral("image.bin")), Pattern(512, 2));
     QCOMPARE(Sim({QStringLiteral("-c"), QStringLiteral("TMS370C756A"), QStringLiteral("program"), image}).exitCode, 0);
     const QString out = m_cli->FilePath(QStringLiteral("out.bin"));
@@ -588,16 +597,17 @@ void tst_VeltraCliSimulator::closedStandardDescriptors()
 // A chip's contents are for its owner only, whatever the umask.
 void tst_VeltraCliSimulator::privateFiles()
 {
+    VELTRA_POSIX_ONLY("a creation mask and permission bits (Windows files take their folder's access list)");
     const QString folder = m_cli->FilePath(QStringLiteral("backups"));
     const QString log = m_cli->FilePath(QStringLiteral("wire.jsonl"));
     const QString out = m_cli->FilePath(QStringLiteral("out.bin"));
     const QString earlier = WriteFile(m_cli->FilePath(QStringLiteral("earlier.bin")), "earlier");
     QFile::setPermissions(earlier, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    const mode_t mask = ::umask(0);
+    const int mask = PlatformFiles::SetCreationMask(0);
     QCOMPARE(Sim({QStringLiteral("-c"), QStringLiteral("TMS370C742A"), QStringLiteral("--wire-log"), log, QStringLiteral("erase"), QStringLiteral("--backup"), folder}).exitCode, 0);
     QCOMPARE(Sim({QStringLiteral("-c"), QStringLiteral("TMS370C742A"), QStringLiteral("read"), out}).exitCode, 0);
     QCOMPARE(Sim({QStringLiteral("-c"), QStringLiteral("TMS370C742A"), QStringLiteral("read"), earlier}).exitCode, 0);
-    ::umask(mask);
+    PlatformFiles::SetCreationMask(mask);
     const auto owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
     const QStringList backups = QDir(folder).entryList(QDir::Files);
     QCOMPARE(backups.size(), 1);
@@ -647,6 +657,7 @@ void tst_VeltraCliSimulator::wireLogWriteFailureIsAWarning_data()
 // The log is beside the operation: the operation's own result stands.
 void tst_VeltraCliSimulator::wireLogWriteFailureIsAWarning()
 {
+    VELTRA_POSIX_ONLY("/dev/full, a device that is always full");
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
     WriteFile(m_cli->FilePath(QStringLiteral("image.bin")), Pattern(512));
@@ -670,6 +681,7 @@ void tst_VeltraCliSimulator::fullStandardOutputIsAFailure_data()
 
 void tst_VeltraCliSimulator::fullStandardOutputIsAFailure()
 {
+    VELTRA_POSIX_ONLY("/dev/full, a device that is always full");
     QFETCH(QStringList, arguments);
     CliProcess::Streams streams;
     streams.outputFile = QStringLiteral("/dev/full");

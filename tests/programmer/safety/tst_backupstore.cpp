@@ -1,4 +1,5 @@
 #include "safety/backupstore.h"
+#include "tests/support/platformfiles.h"
 #include "safety/datafolders.h"
 
 #include <QDir>
@@ -6,7 +7,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <sys/stat.h>
 
 class tst_BackupStore : public QObject
 {
@@ -360,9 +360,10 @@ void tst_BackupStore::privateWhateverTheUmask()
     QTemporaryDir dir;
     const QString root = dir.filePath(QStringLiteral("Bytewell"));
     const DataFolders folders(root);
-    const mode_t mask = ::umask(0);
+    VELTRA_POSIX_ONLY("a creation mask and permission bits (Windows files take their folder's access list)");
+    const int mask = PlatformFiles::SetCreationMask(0);
     const BackupStore::Saved saved = BackupStore(folders.backups()).save(QStringLiteral("TMS370C756A"), QByteArray(512, 'x'), At("2026-12-16T07:45:02"));
-    ::umask(mask);
+    PlatformFiles::SetCreationMask(mask);
     QVERIFY(saved.ok());
     const auto folder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
     QCOMPARE(QFile::permissions(root), folder);

@@ -1,10 +1,10 @@
 #include "safety/logfolder.h"
+#include "tests/support/platformfiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <sys/stat.h>
 
 class tst_LogFolder : public QObject
 {
@@ -105,9 +105,10 @@ void tst_LogFolder::folderIsPrivate()
 {
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("Bytewell/logs"));
-    const mode_t mask = ::umask(0);
+    VELTRA_POSIX_ONLY("a creation mask and permission bits (Windows files take their folder's access list)");
+    const int mask = PlatformFiles::SetCreationMask(0);
     const QString path = LogFolder(folder).newLogPath(QStringLiteral("READ"), At("2026-12-16T07:45:02.123"));
-    ::umask(mask);
+    PlatformFiles::SetCreationMask(mask);
     QVERIFY(!path.isEmpty());
     const auto owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
     QCOMPARE(QFile::permissions(folder), owner);

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "cli/clioutcome.h"
+#include "cli/portresolver.h"
+#include "link/devicecatalogue.h"
+#include "production/chiplog.h"
+#include "production/serialnumber.h"
+#include "production/serialpool.h"
+
+#include <QList>
+#include <memory>
+#include <optional>
+
+class ChipRun;
+class MultiProgress;
+class QSettings;
+
+// A chip command on several ports at once, round after round, with a serial
+// number for each chip and a log line per chip: everything is checked before
+// the first byte goes to any box, then each round runs every port on its own
+// thread with its own engine and device (see ChipRun); a port that fails never
+// stops the others.
+class ProductionRun
+{
+public:
+    struct Entry
+    {
+        int round = 1;
+        CliOutcome outcome;
+    };
+    struct Result
+    {
+        // A problem found before anything was sent; nothing ran.
+        std::optional<CliOutcome> refused;
+        QList<Entry> entries;
+        int rounds = 0;
+        // The worst exit status of all ports and rounds.
+        int exitStatus() const;
+    };
+
+    // Test-only: "N:reserved" or "N:programmed" ends the process as a power
+    // cut would, at the N-th serial number of the process, once it is noted
+    // in use or once its chip is programmed and verified but before the
+    // number is used up.
+    static constexpr char CrashVariable[] = "VELTRA_TEST_CRASH_AT";
+
+    ProductionRun(const CliOptions &options, QSettings &settings);
+    ~ProductionRun();
+
+    Result run();
+
+    // "{port}" stands for this in file names: the port's name without
+    // "/dev/", with "/", "\" and ":" made "-".
+    static QString fileNameOf(const QString &port);
+
+private:
+    struct Port
+    {
+        CliOptions options;
+        PortTarget target;
+    };
+
+    std::optional<QString> prepare();
+    std::optional<QString> checkFiles() const;
+    std::optional<QString> openSerials();
+    // round 1: refusal is set when a port is not ready, and nothing ran.
+    QList<CliOutcome> runRound(int round, MultiProgress &progress, std::optional<QString> &refusal);
+    CliOutcome runPort(ChipRun &run, const Port &port);
+    void logChip(const Port &port, const CliOutcome &outcome);
+    bool nextRound(int round);
+    void warn(const QString &text);
+
+    CliOptions m_options;
+    QSettings &m_settings;
+    const DeviceEntry *m_chip = nullptr;
+    QString m_chipName;
+    QList<Port> m_ports;
+    std::optional<SerialLayout> m_serial;
+    SerialPool m_pool;
+    ChipLog m_log;
+};
