@@ -48,6 +48,10 @@ public:
     // bytes at the position change from before to after.
     qint64 CountChange(qint64 position, QByteArrayView before, QByteArrayView after);
 
+    // Up to count bytes of each file from the position on; a side is
+    // shorter where its file ends.
+    bool ReadSides(qint64 position, qint64 count, QByteArray &mine, QByteArray &theirs);
+
     QString ErrorString() const { return m_errorString; }
     void setBlockBytes(qint64 bytes) { m_blockBytes = bytes; }
 

@@ -91,6 +91,7 @@ void frmEditor::SumsComputed()
 
 void frmEditor::ShowSums()
 {
+    ShowStatus();
     const bool computing = !m_checksums.IsValid() && m_pass.IsRunning();
     if (!m_fileLoaded || (!m_checksums.IsValid() && !computing)) {
         m_controls.lblSums->clear();
@@ -251,6 +252,7 @@ void frmEditor::Paste()
     FillGrid();
     GoToPosition(before.first);
     ShowSums();
+    ShowDifferences();
 }
 
 void frmEditor::Fill()
@@ -281,4 +283,5 @@ void frmEditor::Fill()
     m_modified = m_session.IsModified();
     FillGrid();
     ShowSums();
+    ShowDifferences();
 }
