@@ -31,7 +31,8 @@ int Report(const StartOptions::Outcome &outcome)
 int main(int argc, char *argv[])
 {
     // --help, --version and mistakes are answered without a display.
-    if (const StartOptions::Outcome outcome = StartOptions::Parse(RawArguments(argc, argv)); outcome.exit)
+    const StartOptions::Outcome outcome = StartOptions::Parse(RawArguments(argc, argv));
+    if (outcome.exit)
         return Report(outcome);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VELTRA"));
@@ -44,6 +45,9 @@ int main(int argc, char *argv[])
     Veltra mainWindow(dialogs, clock, MakeDeviceFactory(clock));
     mainWindow.SetEditorFactory([](Veltra &owner) { return new frmEditor(owner.dialogs(), &owner); });
     mainWindow.SetEditorFileOpener(&frmEditor::OpenIn);
+    mainWindow.SetEditorComparedOpener(&frmEditor::OpenComparedIn);
     mainWindow.show();
+    if (!outcome.file.isEmpty())
+        mainWindow.OpenInEditor(outcome.file);
     return QApplication::exec();
 }

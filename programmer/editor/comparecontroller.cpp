@@ -6,6 +6,8 @@ void CompareController::Reset()
 {
     m_comparer.reset();
     m_differenceCount = 0;
+    m_runs.Clear();
+    m_otherPath.clear();
 }
 
 CommandOutcome CompareController::Compare(const QString &workPath, const QString &otherPath,
@@ -25,7 +27,12 @@ CommandOutcome CompareController::Compare(const QString &workPath, const QString
     }
     if (count.status != FileComparer::Status::Found)
         return outcome;
+    DifferenceRuns runs;
+    if (!runs.Scan(*comparer, progress))
+        return outcome;
     m_comparer = std::move(comparer);
+    m_runs = std::move(runs);
+    m_otherPath = otherPath;
     // Bytes the other file has beyond the document's end cannot be walked
     // to; they are named apart, as the difference in length.
     m_differenceCount = count.value - qMax<qint64>(0, m_comparer->OtherLength() - m_comparer->DocumentLength());
@@ -58,8 +65,26 @@ CommandOutcome CompareController::FindDifference(qint64 current, bool forward, q
 
 void CompareController::Change(qint64 position, QByteArrayView before, QByteArrayView after)
 {
-    if (m_comparer)
-        m_differenceCount += m_comparer->CountChange(position, before, after);
+    if (!m_comparer)
+        return;
+    m_differenceCount += m_comparer->CountChange(position, before, after);
+    m_runs.Update(*m_comparer, position, before.size());
+}
+
+std::optional<quint8> CompareController::OtherByte(qint64 position)
+{
+    QByteArray mine;
+    QByteArray theirs;
+    if (!m_comparer || position < 1 || !m_comparer->ReadSides(position, 1, mine, theirs) || theirs.isEmpty())
+        return std::nullopt;
+    return quint8(theirs.at(0));
+}
+
+const DifferenceRuns &CompareController::Runs(const ScanProgress &progress)
+{
+    if (m_comparer && m_runs.Stale())
+        m_runs.Scan(*m_comparer, progress);
+    return m_runs;
 }
 
 QBitArray CompareController::Differences(qint64 position, qint64 count)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/commandoutcome.h"
+#include "editor/differenceruns.h"
 #include "editor/filecomparer.h"
 #include "editor/scanprogress.h"
 
@@ -40,11 +41,20 @@ public:
     std::optional<quint8> OtherByte(qint64 position) { return m_comparer ? m_comparer->OtherByte(position) : std::nullopt; }
     // What the sums line adds while a file is compared with; empty otherwise.
     QString SumsNote() const;
+    // The compared file's byte at the position (from 1); nothing past its
+    // end, without a comparison, or when it cannot be read.
+    std::optional<quint8> OtherByte(qint64 position);
+    QString OtherPath() const { return m_otherPath; }
+    // The differences grouped into runs; a list that went stale after a
+    // large edit is read anew first.
+    const DifferenceRuns &Runs(const ScanProgress &progress = nullptr);
 
 private:
     // Where the compared file's length differs from the document's.
     QString LengthNote() const;
 
     std::unique_ptr<FileComparer> m_comparer;
+    DifferenceRuns m_runs;
+    QString m_otherPath;
     qint64 m_differenceCount = 0;
 };

@@ -223,6 +223,18 @@ qint64 FileComparer::CountChange(qint64 position, QByteArrayView before, QByteAr
     return change;
 }
 
+bool FileComparer::ReadSides(qint64 position, qint64 count, QByteArray &mine, QByteArray &theirs)
+{
+    const qint64 offset = position - 1;
+    const qint64 inMine = std::clamp<qint64>(m_documentLength - offset, 0, count);
+    const qint64 inTheirs = std::clamp<qint64>(m_otherLength - offset, 0, count);
+    if (!Read(m_document, offset, inMine, mine) || !Read(m_other, offset, inTheirs, theirs))
+        return false;
+    mine.resize(qsizetype(inMine));
+    theirs.resize(qsizetype(inTheirs));
+    return true;
+}
+
 bool FileComparer::ReadBoth(qint64 offset, qint64 count)
 {
     return Read(m_document, offset, count, m_documentBlock) && Read(m_other, offset, count, m_otherBlock);

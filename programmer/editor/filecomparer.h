@@ -52,6 +52,9 @@ public:
     // The other file's byte at the position; nothing beyond its end or when
     // it cannot be read.
     std::optional<quint8> OtherByte(qint64 position);
+    // Up to count bytes of each file from the position on; a side is
+    // shorter where its file ends.
+    bool ReadSides(qint64 position, qint64 count, QByteArray &mine, QByteArray &theirs);
 
     QString ErrorString() const { return m_errorString; }
     void setBlockBytes(qint64 bytes) { m_blockBytes = bytes; }

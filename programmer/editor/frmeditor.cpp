@@ -30,6 +30,7 @@ frmEditor::frmEditor(Dialogs &dialogs, QWidget *mainWindow, EditorTexts::Lookup 
     setCentralWidget(Global::ScrollableWhenSmall(canvas));
     BuildMenus();
     BuildCommands();
+    BuildWorkCommands();
     m_session.setChangeHandler([this](qint64 position, QByteArrayView before, QByteArrayView after) {
         OnChange(position, before, after);
     });
@@ -183,6 +184,7 @@ void frmEditor::ShowNoDocument()
     }
     EnableCommands(false);
     ShowSums();
+    ShowDifferences();
     ShowScrollPosition();
     const QColor text = palette().color(QPalette::WindowText);
     for (int i : {6, 7}) {
@@ -216,6 +218,8 @@ void frmEditor::FillGrid()
     for (GridSurface *pane : panes)
         pane->setUpdatesEnabled(false);
     const qint64 pointer = m_page.PagePointer();
+    const qint64 previous = m_grid1->Pointer();
+    const int previousRows = m_grid1->Rows();
     m_grid1->setPointer(pointer);
     m_grid2->setPointer(pointer);
     const int rows = m_page.RowCount();
@@ -223,9 +227,19 @@ void frmEditor::FillGrid()
         m_controls.PicHex->clear();
         m_controls.PicOffSet->clear();
         m_controls.PicText->clear();
+    } else if (rows == previousRows && (previous - pointer) % PageLayout::BytesPerRow == 0) {
+        // A move by a few rows keeps most of the page: its cells move along
+        // and only the rows that come in are drawn.
+        const qint64 shift = (previous - pointer) / PageLayout::BytesPerRow;
+        if (shift != 0 && qAbs(shift) < rows) {
+            m_grid1->ScrollRows(int(shift));
+            m_grid2->ScrollRows(int(shift));
+        }
     }
     m_grid1->setRows(rows);
     m_grid2->setRows(rows);
+    for (GridSurface *pane : panes)
+        pane->beginCells();
     // Colours first, so that each cell is drawn once.
     ColourPage();
     // One read for the whole page; cells past the end get no byte.
@@ -241,6 +255,8 @@ void frmEditor::FillGrid()
         }
     }
     DrawOffsets();
+    for (GridSurface *pane : panes)
+        pane->endCells();
     m_controls.lblInfo[4]->setText(PageCaption());
     m_grid1->Refresh();
     for (GridSurface *pane : panes)
@@ -279,6 +295,7 @@ void frmEditor::lblSelect_Click()
     m_page.setHexOffsets(hex);
     DrawOffsets();
     SetHeaders();
+    ShowStatus();
 }
 
 bool frmEditor::eventFilter(QObject *watched, QEvent *event)

@@ -12,6 +12,7 @@
 #include "editor/editortexts.h"
 #include "editor/fillcontroller.h"
 #include "editor/pagelayout.h"
+#include "editor/recentfiles.h"
 #include "editor/searchcontroller.h"
 #include "editor/selection.h"
 #include "editor/workdocument.h"
@@ -20,11 +21,14 @@
 #include <QColor>
 #include <QDateTime>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 class BusyScope;
 class EditorTools;
 class Dialogs;
+class DifferencesPanel;
+class QLabel;
 class Grid;
 class QAction;
 class QMenu;
@@ -81,6 +85,25 @@ public:
     void CompareWithFile();
     void NextDifference();
     void PreviousDifference();
+    // Selection, copy and view commands for large work.
+    void SelectAll();
+    void SelectRange();
+    void SelectToStart();
+    void SelectToEnd();
+    void CopyAsCArray();
+    void CopyAsHexDump();
+    void ToggleOffsetBase();
+    // Compares the document with the file, as Compare with file does once
+    // the file is chosen; true once the comparison is loaded.
+    bool CompareWith(const QString &otherPath);
+    // Opens a file and compares it with another at once (the chip's image
+    // and the file it was verified against).
+    static void OpenComparedIn(QWidget *editor, const QString &path, const QString &otherPath);
+    // A file in the File menu's recent list, opened as that list does.
+    void OpenRecent(int index);
+    const RecentFiles &Recent() const { return m_recent; }
+    QLabel *StatusLabel() const { return m_status; }
+    DifferencesPanel *Differences() const { return m_differencesPanel; }
     // The menu entry of a command by its name ("Save", "FindNext" ...).
     QAction *Command(const QString &name) const;
 
@@ -157,6 +180,8 @@ signals:
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     struct CommandEntry;
@@ -164,6 +189,16 @@ private:
 
     void BuildMenus();
     void BuildCommands();
+    void BuildWorkCommands();
+    void BuildRecentMenu();
+    void RememberRecent(const QString &path, ImageFormat format);
+    // The status line for the cursor at the position (from 1).
+    void ShowStatus(qint64 cursor);
+    void ShowStatus() { ShowStatus(CurrentPosition()); }
+    void ShowDifferences();
+    void JumpToDifference(qint64 position);
+    void FitWindow();
+    void CopyFormatted(const std::function<QString(QByteArrayView, qint64)> &format);
     void EnableCommands(bool enabled);
     bool ReadyForCommand();
     Grid *ActiveGrid() const;
@@ -271,6 +306,11 @@ private:
     QMenu *m_mn = nullptr;
     QAction *m_sm1 = nullptr;
     QAction *m_mnuDone = nullptr;
+    QMenu *m_mnuRecent = nullptr;
+    QMenu *m_mnuView = nullptr;
+    QLabel *m_status = nullptr;
+    DifferencesPanel *m_differencesPanel = nullptr;
+    RecentFiles m_recent;
 
     int m_rowHeight = 0;
     int m_editMode = 0;

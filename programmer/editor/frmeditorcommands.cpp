@@ -187,6 +187,8 @@ bool frmEditor::SaveUnderNewName()
     StoreLastDir(name);
     m_currentFile = name;
     m_controls.Label7->setText(QDir::toNativeSeparators(name));
+    RememberRecent(name, format);
+    ShowStatus();
     return true;
 }
 
@@ -213,6 +215,7 @@ void frmEditor::Revert()
     FillGrid();
     GoToPosition(position);
     ShowSums();
+    ShowDifferences();
 }
 
 void frmEditor::Undo()
@@ -240,6 +243,7 @@ void frmEditor::AfterEdit()
     if (m_lastChange > 0)
         GoToPosition(m_lastChange);
     ShowSums();
+    ShowDifferences();
 }
 
 void frmEditor::GoToOffset()
@@ -261,6 +265,7 @@ void frmEditor::ShowOutcome(const CommandOutcome &outcome)
     if (outcome.anchor > 0) {
         m_selection.SetAnchor(outcome.anchor);
         ColourPage();
+        ShowStatus();
     }
     if (!outcome.message.isEmpty())
         ShowInformation(outcome.message, outcome.warning);
@@ -324,21 +329,8 @@ void frmEditor::CompareWithFile()
     request.folder = Global::Settings()->value(QLatin1String(LastDirKey), Global::AppPath()).toString();
     request.filters = EditorFilters();
     const std::optional<QString> other = m_dialogs.chooseFile(this, request);
-    if (!other || other->trimmed().isEmpty())
-        return;
-    CommandOutcome outcome;
-    {
-        BusyScope busy(m_busy);
-        m_controls.Picture1->Start(QStringLiteral("Comparing... (Esc stops)"));
-        outcome = m_compare.Compare(m_document.WorkPath(), *other,
-                                    [&](qint64 done, qint64 total) { return ScanProgressed(busy, done, total); });
-        m_controls.Picture1->hide();
-    }
-    ShowOutcome(outcome);
-    if (outcome.done) {
-        ColourPage();
-        ShowSums();
-    }
+    if (other && !other->trimmed().isEmpty())
+        CompareWith(*other);
 }
 
 void frmEditor::NextDifference()

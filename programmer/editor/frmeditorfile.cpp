@@ -66,6 +66,8 @@ bool frmEditor::OpenDocument(const QString &FileName, ImageFormat format)
     m_grid2->Reset();
     m_controls.PicHex->setFocus();
     ShowCell(m_grid1->Row(), m_grid1->Col(), m_controls.PicOffSet->y());
+    RememberRecent(FileName, format);
+    ShowDifferences();
     return true;
 }
 
@@ -243,6 +245,7 @@ bool frmEditor::WriteDocument(const QString &path, WorkDocument::Tail tail, Imag
     m_session.MarkSaved();
     m_modified = false;
     ColourPage();
+    ShowStatus();
     return true;
 }
 

@@ -104,6 +104,7 @@ void frmEditor::ShowSelectedByte(int row, int col)
     const QString text = m_grid1->Value(row, col);
     m_controls.lblInfo[0]->setText(text);
     m_controls.lblInfo[1]->setText(QString::number(CellText::HexToByte(text)));
+    ShowStatus(m_page.Position(row, col));
     emit Refreshed();
 }
 
@@ -141,6 +142,7 @@ void frmEditor::WriteCell(int R, int c, quint8 value)
     ColourPage();
     ShowSelectedByte();
     ShowSums();
+    ShowDifferences();
 }
 
 namespace {

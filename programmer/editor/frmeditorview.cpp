@@ -92,6 +92,7 @@ void frmEditor::SumsComputed()
 
 void frmEditor::ShowSums()
 {
+    ShowStatus();
     emit Refreshed();
     const bool computing = !m_checksums.IsValid() && m_pass.IsRunning();
     if (!m_fileLoaded || (!m_checksums.IsValid() && !computing)) {
@@ -253,6 +254,7 @@ void frmEditor::Paste()
     FillGrid();
     GoToPosition(before.first);
     ShowSums();
+    ShowDifferences();
 }
 
 void frmEditor::Fill()
@@ -283,6 +285,7 @@ void frmEditor::Fill()
     m_modified = m_session.IsModified();
     FillGrid();
     ShowSums();
+    ShowDifferences();
 }
 
 bool frmEditor::WriteBytes(qint64 position, QByteArrayView bytes)

@@ -19,7 +19,6 @@ public:
     };
 
     static Result Parse(const QString &text, qint64 currentOffset, qint64 length);
-
-private:
+    // One number without a sign, in the same forms.
     static bool ParseNumber(QStringView text, qint64 &value);
 };

@@ -8,9 +8,10 @@
 namespace {
 
 constexpr char Help[] =
-    "Usage: veltra [OPTION]...\n"
+    "Usage: veltra [OPTION]... [FILE]\n"
     "Reads, programs, verifies and erases the data EEPROM of TMS370-family chips\n"
     "through a VELTRA programmer box, and edits image files in its memory editor.\n"
+    "With FILE, the memory editor opens on it at start.\n"
     "\n"
     "  -h, --help     show this help and exit\n"
     "      --version  show the version and exit\n"
@@ -47,7 +48,7 @@ void AddQtOptions(QCommandLineParser &parser)
 StartOptions::Outcome Refused(const QString &problem)
 {
     return {true, StartOptions::UsageError,
-            QStringLiteral("veltra: %1\nTry 'veltra --help' for more information.\n").arg(problem)};
+            QStringLiteral("veltra: %1\nTry 'veltra --help' for more information.\n").arg(problem), QString()};
 }
 
 } // namespace
@@ -73,12 +74,16 @@ StartOptions::Outcome StartOptions::Parse(const QStringList &arguments)
     parser.addOptions({help, version});
     const bool parsed = parser.parse(arguments);
     if (parser.isSet(help))
-        return {true, 0, HelpText()};
+        return {true, 0, HelpText(), QString()};
     if (parser.isSet(version))
-        return {true, 0, VersionText()};
+        return {true, 0, VersionText(), QString()};
     if (!parsed)
         return Refused(parser.errorText());
-    if (!parser.positionalArguments().isEmpty())
-        return Refused(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().constFirst()));
-    return {};
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        return Refused(QStringLiteral("unexpected argument '%1'").arg(files.at(1)));
+    Outcome outcome;
+    if (!files.isEmpty())
+        outcome.file = files.constFirst();
+    return outcome;
 }

@@ -18,6 +18,7 @@ void Grid::InitializeGrid(GridSurface *PicCtl, GridHighlight *ChildCtl)
         disconnect(m_surface, nullptr, this, nullptr);
     m_surface = PicCtl;
     m_highlight = ChildCtl;
+    forgetDrawn();
     connectSurface();
     const CellGeometry geometry(PicCtl->size());
     m_cursor.initialize(geometry, PicCtl->hasFocus());
@@ -79,15 +80,65 @@ bool Grid::setValue(int RowIndex, int ColIndex, const QString &newData)
 
 // The cell is cleared first: a text that draws narrower than the one before
 // it, or with no width at all, must not leave any of the old one visible.
+void Grid::forgetDrawn()
+{
+    for (Drawn &drawn : m_drawn)
+        drawn.valid = false;
+}
+
+void Grid::ScrollRows(int rows)
+{
+    const int shown = m_cursor.rows();
+    if (!m_surface || rows == 0)
+        return;
+    if (m_surface->generation() != m_drawnGeneration || qAbs(rows) >= shown) {
+        forgetDrawn();
+        return;
+    }
+    const CellGeometry &geometry = m_cursor.geometry();
+    m_surface->scrollArea(geometry.cellRect(0, 0) | geometry.cellRect(shown - 1, Columns - 1),
+                          rows * geometry.cellHeight());
+    m_drawn.resize(std::max(m_drawn.size(), std::size_t(shown) * Columns));
+    const auto cell = [this](int r, int c) -> Drawn & { return m_drawn[std::size_t(r) * Columns + std::size_t(c)]; };
+    // Rows that come in, and the row beside them whose pixels a glyph of
+    // the new row may reach into, are drawn anew.
+    if (rows > 0) {
+        for (int r = shown - 1; r >= rows; --r)
+            for (int c = 0; c < Columns; ++c)
+                cell(r, c) = cell(r - rows, c);
+        for (int r = 0; r <= rows && r < shown; ++r)
+            for (int c = 0; c < Columns; ++c)
+                cell(r, c).valid = false;
+    } else {
+        for (int r = 0; r < shown + rows; ++r)
+            for (int c = 0; c < Columns; ++c)
+                cell(r, c) = cell(r - rows, c);
+        for (int r = std::max(0, shown + rows - 1); r < shown; ++r)
+            for (int c = 0; c < Columns; ++c)
+                cell(r, c).valid = false;
+    }
+}
+
 void Grid::drawCell(int row, int col)
 {
     if (!m_surface)
         return;
-    const QString &text = m_texts[std::size_t(row) * Columns + std::size_t(col)];
+    const std::size_t index = std::size_t(row) * Columns + std::size_t(col);
+    const QString &text = m_texts[index];
+    const QColor &colour = m_backgrounds[index];
+    if (m_surface->generation() != m_drawnGeneration) {
+        forgetDrawn();
+        m_drawnGeneration = m_surface->generation();
+    }
+    if (m_drawn.size() <= index)
+        m_drawn.resize(std::max<std::size_t>(index + 1, std::size_t(m_cursor.rows()) * Columns));
+    Drawn &drawn = m_drawn[index];
+    if (drawn.valid && drawn.colour == colour && drawn.text == text)
+        return;
+    drawn = {text, colour, true};
     const QPoint topLeft = m_cursor.geometry().textTopLeft(
         row, col, m_surface->textWidth(text), m_surface->textHeight(QStringLiteral("ql")));
-    m_surface->drawTextInCell(m_cursor.geometry().cellRect(row, col), topLeft, text,
-                              m_backgrounds[std::size_t(row) * Columns + std::size_t(col)]);
+    m_surface->drawTextInCell(m_cursor.geometry().cellRect(row, col), topLeft, text, colour);
 }
 
 void Grid::setCellBackground(int RowIndex, int ColIndex, const QColor &color)

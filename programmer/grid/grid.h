@@ -32,6 +32,10 @@ public:
 
     void InitializeGrid(GridSurface *PicCtl, GridHighlight *ChildCtl);
     void Refresh();
+    // The page moved by whole rows (positive: its content moves down): what
+    // the surface shows moves with it, so that only the rows that come in
+    // are drawn again when the values are set.
+    void ScrollRows(int rows);
     void Reset();
     void SelectCell(int RowIndex, int ColIndex);
 
@@ -87,6 +91,18 @@ private:
     void onMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
     bool isOnPage(int row, int col) const;
     void drawCell(int row, int col);
+    void forgetDrawn();
+
+    // What each cell of the surface shows, so that a cell is drawn only when
+    // its text or colour changes; valid while the surface's generation is.
+    struct Drawn
+    {
+        QString text;
+        QColor colour;
+        bool valid = false;
+    };
+    std::vector<Drawn> m_drawn;
+    quint64 m_drawnGeneration = 0;
 
     GridCursor m_cursor{*this};
     std::vector<QString> m_texts;

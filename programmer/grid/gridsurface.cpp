@@ -9,6 +9,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QtMath>
+#include <cstring>
+#include <optional>
 
 GridSurface::GridSurface(QWidget *parent)
     : QWidget(parent)
@@ -20,6 +22,8 @@ GridSurface::GridSurface(QWidget *parent)
     m_image = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     m_image.fill(backColor());
 }
+
+GridSurface::~GridSurface() = default;
 
 QFont GridSurface::fixedPitchFont(int pointSize)
 {
@@ -59,22 +63,31 @@ void GridSurface::setFontTransparent(bool transparent)
 
 void GridSurface::clear()
 {
-    m_image.fill(backColor());
+    ++m_generation;
+    if (m_cellPainter)
+        m_cellPainter->fillRect(m_image.rect(), backColor());
+    else
+        m_image.fill(backColor());
     update();
 }
 
 void GridSurface::fillRect(const QRect &rect, const QColor &color)
 {
-    QPainter painter(&m_image);
-    painter.fillRect(rect, color);
+    ++m_generation;
+    std::optional<QPainter> own;
+    QPainter *painter = m_cellPainter ? m_cellPainter.get() : &own.emplace(&m_image);
+    painter->fillRect(rect, color);
     update(rect);
 }
 
 void GridSurface::drawText(QPoint topLeft, const QString &text)
 {
+    ++m_generation;
     const TextStampCache::Stamp &textStamp = stamp(text);
     const QRect area(topLeft + textStamp.offset, textStamp.image.size());
-    QPainter(&m_image).drawImage(area.topLeft(), textStamp.image);
+    std::optional<QPainter> own;
+    QPainter *painter = m_cellPainter ? m_cellPainter.get() : &own.emplace(&m_image);
+    painter->drawImage(area.topLeft(), textStamp.image);
     update(area);
 }
 
@@ -82,10 +95,43 @@ void GridSurface::drawTextInCell(const QRect &cell, QPoint topLeft, const QStrin
 {
     const TextStampCache::Stamp &textStamp = cellStamp(text);
     const QRect area(topLeft + textStamp.offset, textStamp.image.size());
-    QPainter painter(&m_image);
-    painter.fillRect(cell, cellColor.isValid() ? cellColor : backColor());
-    painter.drawImage(area.topLeft(), textStamp.image);
+    std::optional<QPainter> own;
+    QPainter *painter = m_cellPainter ? m_cellPainter.get() : &own.emplace(&m_image);
+    painter->fillRect(cell, cellColor.isValid() ? cellColor : backColor());
+    painter->drawImage(area.topLeft(), textStamp.image);
     update(area | cell);
+}
+
+void GridSurface::beginCells()
+{
+    if (!m_cellPainter)
+        m_cellPainter = std::make_unique<QPainter>(&m_image);
+}
+
+void GridSurface::endCells()
+{
+    m_cellPainter.reset();
+}
+
+void GridSurface::scrollArea(const QRect &area, int dy)
+{
+    const QRect moved = area.translated(0, dy) & area & m_image.rect();
+    if (moved.isEmpty())
+        return;
+    const QRect source = moved.translated(0, -dy);
+    const bool painting = m_cellPainter != nullptr;
+    endCells();
+    // Rows are copied in the order that never reads a row already overwritten.
+    const qsizetype bytes = qsizetype(moved.width()) * 4;
+    const int first = dy > 0 ? moved.height() - 1 : 0;
+    const int step = dy > 0 ? -1 : 1;
+    for (int i = 0, row = first; i < moved.height(); ++i, row += step) {
+        std::memmove(m_image.scanLine(moved.top() + row) + moved.left() * 4,
+                     m_image.constScanLine(source.top() + row) + source.left() * 4, size_t(bytes));
+    }
+    if (painting)
+        beginCells();
+    update(area);
 }
 
 qreal GridSurface::textWidth(const QString &text) const
@@ -120,6 +166,8 @@ QImage GridSurface::composed() const
 
 bool GridSurface::event(QEvent *event)
 {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
+        ++m_generation;
     // Tab and Backtab are keys like any other here; the owner decides what they do.
     if (event->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
@@ -159,10 +207,14 @@ void GridSurface::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     if (size().width() <= m_image.width() && size().height() <= m_image.height())
         return;
+    const bool painting = m_cellPainter != nullptr;
+    endCells();
     QImage grown(size().expandedTo(m_image.size()), QImage::Format_RGB32);
     grown.fill(backColor());
     QPainter(&grown).drawImage(0, 0, m_image);
     m_image = grown;
+    if (painting)
+        beginCells();
 }
 
 void GridSurface::focusInEvent(QFocusEvent *event)

@@ -5,6 +5,9 @@
 #include <QFont>
 #include <QImage>
 #include <QWidget>
+#include <memory>
+
+class QPainter;
 
 // A picture surface: a widget that shows a persistent image. What is drawn on
 // it stays until the owner clears it; the widget only ever repaints from the
@@ -20,6 +23,7 @@ class GridSurface : public QWidget
 
 public:
     explicit GridSurface(QWidget *parent = nullptr);
+    ~GridSurface() override;
 
     static QFont fixedPitchFont(int pointSize);
 
@@ -39,6 +43,16 @@ public:
     // then draws the text in it: nothing drawn there before shows through,
     // whatever width the text has.
     void drawTextInCell(const QRect &cell, QPoint topLeft, const QString &text, const QColor &cellColor = {});
+    // A page of cells is drawn with one painter, from beginCells to
+    // endCells, instead of one for every cell: a page move draws 640 cells.
+    void beginCells();
+    void endCells();
+    // Moves the pixels of the rectangle down by dy (up for a negative dy);
+    // what is uncovered keeps its old pixels until it is drawn again.
+    void scrollArea(const QRect &area, int dy);
+    // Counts every drawing that may have changed pixels its owner does not
+    // know of: clearing, free text and rectangles, a new font or palette.
+    quint64 generation() const { return m_generation; }
     // Advance width and line height of a text in the surface's font.
     qreal textWidth(const QString &text) const;
     qreal textHeight(const QString &text) const;
@@ -75,6 +89,8 @@ private:
     const TextStampCache::Stamp &cellStamp(const QString &text) const;
 
     QImage m_image;
+    std::unique_ptr<QPainter> m_cellPainter;
+    quint64 m_generation = 0;
     mutable TextStampCache m_stamps;
     // Texts drawn on cells that were filled first need no box of their own.
     mutable TextStampCache m_cellStamps;

@@ -34,6 +34,9 @@ public:
         std::function<QString()> chipName;
         // Opens a file in the memory editor; none: the offer is not made.
         std::function<void(const QString &path)> openInEditor;
+        // Opens a chip's image in the memory editor compared with the file
+        // it was verified against; none: the image is opened alone.
+        std::function<void(const QString &path, const QString &comparedWith)> openComparedInEditor;
     };
 
     explicit ChipOperations(OperationHost &host);

@@ -53,12 +53,15 @@ ProgressPanel::ProgressPanel(QWidget *parent)
     grid->addWidget(m_remaining, 3, 1);
     grid->addWidget(m_reason, 4, 0, 1, 2);
     grid->addWidget(m_stop, 5, 0, 1, 2, Qt::AlignCenter);
-    showProgress(0, 0, Milliseconds(0), Milliseconds(0));
+    apply();
+    m_anyShown = false;
 }
 
 void ProgressPanel::setOperation(const QString &name, bool stoppable, const QString &reason)
 {
     m_operation->setText(name);
+    // A new command is drawn from its first report on.
+    m_anyShown = false;
     m_stop->setVisible(stoppable);
     m_reason->setText(stoppable ? QString() : reason);
     m_reason->setVisible(!stoppable && !reason.isEmpty());
@@ -66,21 +69,52 @@ void ProgressPanel::setOperation(const QString &name, bool stoppable, const QStr
 
 void ProgressPanel::showProgress(qint64 done, qint64 total, Milliseconds elapsed, Milliseconds remaining)
 {
-    const qint64 whole = elapsed.count() + remaining.count();
-    m_bar->setValue(whole > 0 ? int(elapsed.count() * BarSteps / whole) : 0);
-    Q_UNUSED(done);
-    Q_UNUSED(total);
-    m_elapsed->setText(QStringLiteral("Elapsed %1").arg(durationText(elapsed)));
-    m_remaining->setText(QStringLiteral("Remaining %1").arg(durationText(remaining, Rounding::Up)));
+    m_latest.done = done;
+    m_latest.total = total;
+    m_latest.elapsed = elapsed;
+    m_latest.remaining = remaining;
+    if (isDue())
+        apply();
     emit progressShown(done, total, elapsed.count(), remaining.count());
 }
 
 void ProgressPanel::showStep(int number, int count, qint64 done, qint64 total)
 {
+    m_latest.number = number;
+    m_latest.count = count;
+    m_latest.done = done;
+    m_latest.total = total;
+}
+
+void ProgressPanel::flush()
+{
+    apply();
+}
+
+// Each repaint of the panel costs more than the report behind it; bytes come
+// every 75 ms, and a few repaints a second show the same.
+bool ProgressPanel::isDue() const
+{
+    const Report &now = m_latest;
+    const Report &shown = m_shown;
+    return !m_anyShown || now.remaining.count() <= 0 || now.number != shown.number || now.count != shown.count
+           || (now.total > 0 && now.done >= now.total && shown.done != now.done) || now.elapsed < shown.elapsed
+           || now.elapsed - shown.elapsed >= RepaintInterval;
+}
+
+void ProgressPanel::apply()
+{
+    const Report &now = m_latest;
+    const qint64 whole = now.elapsed.count() + now.remaining.count();
+    m_bar->setValue(whole > 0 ? int(now.elapsed.count() * BarSteps / whole) : 0);
+    m_elapsed->setText(QStringLiteral("Elapsed %1").arg(durationText(now.elapsed)));
+    m_remaining->setText(QStringLiteral("Remaining %1").arg(durationText(now.remaining, Rounding::Up)));
     // A command that carries no bytes shows only its time.
-    const QString bytes = total > 0 ? tr("%1 of %2 bytes").arg(done).arg(total) : QString();
-    const QString step = count > 1 ? tr("Step %1 of %2").arg(number).arg(count) : QString();
+    const QString bytes = now.total > 0 ? tr("%1 of %2 bytes").arg(now.done).arg(now.total) : QString();
+    const QString step = now.count > 1 ? tr("Step %1 of %2").arg(now.number).arg(now.count) : QString();
     m_step->setText(step.isEmpty() || bytes.isEmpty() ? step + bytes : step + QStringLiteral(": ") + bytes);
+    m_shown = now;
+    m_anyShown = true;
 }
 
 QString ProgressPanel::durationText(Milliseconds span, Rounding rounding)

@@ -28,7 +28,15 @@ public:
     void showStep(int number, int count, qint64 done, qint64 total);
     // The whole command's time gone and left; the bar fills with the time,
     // so that it moves on through the box's waits after the last byte.
+    // A report comes with every byte; the panel is drawn again only when
+    // RepaintInterval of the command's time has gone by since it was last
+    // drawn, at a new step, when a step's last byte is in and at the end,
+    // so that the end is always shown as it is.
     void showProgress(qint64 done, qint64 total, Milliseconds elapsed, Milliseconds remaining);
+    // Shows the last report given, drawn or not.
+    void flush();
+
+    static constexpr Milliseconds RepaintInterval{250};
 
     // "0:07", "1:05", "12:00": whole seconds, cut down or, for a time still
     // to come, rounded up, so that "0:00" left means nothing is left.
@@ -45,10 +53,27 @@ public:
 
 signals:
     void stopRequested();
-    // Each progress shown, as showProgress was given it.
+    // Each progress report, as showProgress was given it.
     void progressShown(qint64 done, qint64 total, qint64 elapsedMs, qint64 remainingMs);
 
 private:
+    struct Report
+    {
+        int number = 0;
+        int count = 0;
+        qint64 done = 0;
+        qint64 total = 0;
+        Milliseconds elapsed{0};
+        Milliseconds remaining{0};
+    };
+
+    bool isDue() const;
+    void apply();
+
+    // The latest report, and the one the labels and the bar show.
+    Report m_latest;
+    Report m_shown;
+    bool m_anyShown = false;
     QLabel *m_operation = nullptr;
     QLabel *m_step = nullptr;
     QProgressBar *m_bar = nullptr;

@@ -19,6 +19,8 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
 
 namespace {
 
@@ -37,6 +39,8 @@ constexpr char AgainstFailed[] = "The chip could not be read for the comparison.
 constexpr char OpenInEditorQuestion[] = "\n\nOpen the chip's image in the memory editor?";
 constexpr char ImageNotSaved[] = "The chip's image could not be saved for the editor.\n\n%1";
 
+constexpr char ComparedSuffix[] = "-compared.bin";
+
 const QStringList ImageFilters{QStringLiteral("*.bin files (*.bin)"), QStringLiteral("*.hex files (*.hex)")};
 
 Ms ToMs(Clock::Microseconds span)
@@ -52,6 +56,32 @@ QString Native(const QString &path)
 QString Translate(const char *text)
 {
     return QCoreApplication::translate("ChipOperations", text);
+}
+
+// The file's side of the comparison as the editor compares it: the chip's
+// bytes with the file's byte at each difference, so that the positions the
+// file does not give never count as differences, as in the verdict.
+QByteArray ComparedImage(const QByteArray &chip, const ChipComparison &comparison)
+{
+    QByteArray image = chip;
+    for (const ChipComparison::Difference &difference : comparison.differences()) {
+        if (difference.offset >= 0 && difference.offset < image.size())
+            image[qsizetype(difference.offset)] = char(difference.file);
+    }
+    return image;
+}
+
+// Beside the chip's image, under a name of its own that no file holds yet.
+QString SaveComparedImage(const QString &chipImagePath, const QByteArray &image)
+{
+    const QFileInfo info(chipImagePath);
+    const QString path = info.dir().filePath(info.completeBaseName() + QLatin1String(ComparedSuffix));
+    if (QFileInfo::exists(path))
+        return QString();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(image) != image.size() || !file.commit())
+        return QString();
+    return path;
 }
 
 } // namespace
@@ -251,10 +281,16 @@ void ChipOperations::ShowComparison(const QByteArray &chip, const ChipComparison
     const QString chipName = m_net.chipName ? m_net.chipName() : QString();
     const BackupStore::Saved saved =
         BackupStore(m_net.folders.chipImages()).save(chipName, chip, QDateTime::currentDateTime());
-    if (!saved.ok())
+    if (!saved.ok()) {
         Tell(QString::fromLatin1(ImageNotSaved).arg(saved.error), Icon::Exclamation);
-    else
+        return;
+    }
+    const QString compared =
+        m_net.openComparedInEditor ? SaveComparedImage(saved.path, ComparedImage(chip, comparison)) : QString();
+    if (compared.isEmpty())
         m_net.openInEditor(saved.path);
+    else
+        m_net.openComparedInEditor(saved.path, compared);
 }
 
 // Only the chosen chip's backups are offered, newest first, with when each

@@ -174,6 +174,13 @@ void Veltra::SetDataFolders(const DataFolders &folders)
     net.folders = folders;
     net.chipName = [this] { return ChipName(); };
     net.openInEditor = [this](const QString &path) { OpenInEditor(path); };
+    net.openComparedInEditor = [this](const QString &path, const QString &other) {
+        mnuMemory_Click();
+        if (m_editor && m_editorComparedOpener)
+            m_editorComparedOpener(m_editor, path, other);
+        else if (m_editor && m_editorFileOpener)
+            m_editorFileOpener(m_editor, path);
+    };
     m_operations->SetSafetyNet(std::move(net));
 }
 

@@ -39,6 +39,11 @@ public:
     // Opens a file in the editor window the factory made.
     using EditorFileOpener = std::function<void(QWidget *editor, const QString &path)>;
     void SetEditorFileOpener(EditorFileOpener opener) { m_editorFileOpener = std::move(opener); }
+    // Opens a file in the editor compared with another file.
+    using EditorComparedOpener = std::function<void(QWidget *editor, const QString &path, const QString &other)>;
+    void SetEditorComparedOpener(EditorComparedOpener opener) { m_editorComparedOpener = std::move(opener); }
+    // Shows the editor on the file, as "veltra FILE" starts.
+    void OpenInEditor(const QString &path);
     // Where backups, logs and chip images go (the per-user data folder unless a test says otherwise).
     void SetDataFolders(const DataFolders &folders);
 
@@ -97,7 +102,6 @@ private:
     void BuildControls();
     void BuildMenus();
     void BuildAdditions();
-    void OpenInEditor(const QString &path);
     void PortDevicesChanged(const QList<int> &portNumbers);
     void ShowMessage(const QString &text, Dialogs::Icon icon);
     void Form_QueryUnload();
@@ -124,5 +128,6 @@ private:
     OptionsMenu *m_mnuOptions = nullptr;
     PortSettings *m_portSettings = nullptr;
     EditorFileOpener m_editorFileOpener;
+    EditorComparedOpener m_editorComparedOpener;
     QLabel *m_label1 = nullptr;
 };

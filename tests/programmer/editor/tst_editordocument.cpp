@@ -85,6 +85,7 @@ private slots:
     void lastDir();
     void inputHeldOffWhileCopying();
     void workFileGoesWithTheMainWindow();
+    void startsOnAFileFromTheCommandLine();
     void languageFile_data();
     void languageFile();
     void builtLanguageFile();
@@ -754,6 +755,36 @@ void tst_EditorDocument::workFileGoesWithTheMainWindow()
     mainWindow.close();
     QVERIFY(!mainWindow.Editor());
     QVERIFY(!QFile::exists(workPath));
+    f = std::make_unique<EditorFixture>();
+}
+
+// "veltra FILE": the editor stands in for the main window, on the file.
+void tst_EditorDocument::startsOnAFileFromTheCommandLine()
+{
+    f.reset();
+    RecordingDialogs dialogs;
+    VirtualClock clock;
+    Veltra mainWindow(dialogs, clock, MakeDeviceFactory(clock));
+    mainWindow.SetEditorFactory([&](Veltra &owner) {
+        return new frmEditor(owner.dialogs(), &owner, EditorFixture::NoLanguageFile());
+    });
+    mainWindow.SetEditorFileOpener(&frmEditor::OpenIn);
+    mainWindow.show();
+    QTemporaryDir files;
+    const QString path = files.filePath(QStringLiteral("image.bin"));
+    QFile image(path);
+    QVERIFY(image.open(QIODevice::WriteOnly));
+    image.write(EditorFixture::Counting(512));
+    image.close();
+    mainWindow.OpenInEditor(path);
+    auto *editor = qobject_cast<frmEditor *>(mainWindow.Editor());
+    QVERIFY(editor);
+    QVERIFY(editor->isVisible());
+    QVERIFY(!mainWindow.isVisible());
+    QCOMPARE(editor->CurrentFile(), path);
+    QVERIFY(dialogs.Messages().isEmpty());
+    editor->mnuDone_Click();
+    QVERIFY(mainWindow.isVisible());
     f = std::make_unique<EditorFixture>();
 }
 

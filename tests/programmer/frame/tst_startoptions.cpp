@@ -19,20 +19,27 @@ void tst_StartOptions::parse_data()
     QTest::addColumn<bool>("exit");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("text");
-    QTest::newRow("no arguments") << QStringList{"veltra"} << false << 0 << QString();
-    QTest::newRow("--help") << QStringList{"veltra", "--help"} << true << 0 << StartOptions::HelpText();
-    QTest::newRow("-h") << QStringList{"veltra", "-h"} << true << 0 << StartOptions::HelpText();
-    QTest::newRow("--version") << QStringList{"veltra", "--version"} << true << 0 << StartOptions::VersionText();
+    QTest::addColumn<QString>("file");
+    QTest::newRow("no arguments") << QStringList{"veltra"} << false << 0 << QString() << QString();
+    QTest::newRow("--help") << QStringList{"veltra", "--help"} << true << 0 << StartOptions::HelpText() << QString();
+    QTest::newRow("-h") << QStringList{"veltra", "-h"} << true << 0 << StartOptions::HelpText() << QString();
+    QTest::newRow("--version") << QStringList{"veltra", "--version"} << true << 0 << StartOptions::VersionText() << QString();
     QTest::newRow("--help beside a Qt option")
-        << QStringList{"veltra", "-platform", "offscreen", "--help"} << true << 0 << StartOptions::HelpText();
+        << QStringList{"veltra", "-platform", "offscreen", "--help"} << true << 0 << StartOptions::HelpText() << QString();
     QTest::newRow("Qt's options go to QApplication")
-        << QStringList{"veltra", "-platform", "offscreen", "-style=fusion", "-reverse"} << false << 0 << QString();
+        << QStringList{"veltra", "-platform", "offscreen", "-style=fusion", "-reverse"} << false << 0 << QString() << QString();
     QTest::newRow("Qt option without its value") << QStringList{"veltra", "-platform"} << true << 2
-                                                 << "veltra: Missing value after '-platform'.\nTry 'veltra --help' for more information.\n";
+                                                 << "veltra: Missing value after '-platform'.\nTry 'veltra --help' for more information.\n"
+                                                 << QString();
     QTest::newRow("unknown option") << QStringList{"veltra", "--port"} << true << 2
-                                    << "veltra: Unknown option 'port'.\nTry 'veltra --help' for more information.\n";
-    QTest::newRow("argument") << QStringList{"veltra", "chip.bin"} << true << 2
-                              << "veltra: unexpected argument 'chip.bin'\nTry 'veltra --help' for more information.\n";
+                                    << "veltra: Unknown option 'port'.\nTry 'veltra --help' for more information.\n" << QString();
+    // One file opens in the memory editor; a second is a mistake.
+    QTest::newRow("a file") << QStringList{"veltra", "chip.bin"} << false << 0 << QString() << "chip.bin";
+    QTest::newRow("a file beside a Qt option")
+        << QStringList{"veltra", "-platform", "offscreen", "chip.bin"} << false << 0 << QString() << "chip.bin";
+    QTest::newRow("two files") << QStringList{"veltra", "chip.bin", "other.bin"} << true << 2
+                               << "veltra: unexpected argument 'other.bin'\nTry 'veltra --help' for more information.\n"
+                               << QString();
 }
 
 void tst_StartOptions::parse()
@@ -41,12 +48,14 @@ void tst_StartOptions::parse()
     QFETCH(bool, exit);
     QFETCH(int, status);
     QFETCH(QString, text);
+    QFETCH(QString, file);
 
     const StartOptions::Outcome outcome = StartOptions::Parse(arguments);
 
     QCOMPARE(outcome.exit, exit);
     QCOMPARE(outcome.status, status);
     QCOMPARE(outcome.text, text);
+    QCOMPARE(outcome.file, file);
 }
 
 void tst_StartOptions::aboutBoxShowsTheSameVersion()

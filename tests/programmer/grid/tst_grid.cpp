@@ -61,6 +61,8 @@ class tst_Grid : public QObject
     Q_OBJECT
 
 private slots:
+    void scrolledPageDrawsAsAFreshOne_data();
+    void scrolledPageDrawsAsAFreshOne();
     void keyTable_data();
     void keyTable();
     void requestMovementsLeaveOnceAndEnterOnce();
@@ -327,6 +329,48 @@ void tst_Grid::mouseDown()
     QTEST(page.grid.Row(), "endRow");
     QTEST(page.grid.Col(), "endCol");
     QVERIFY(page.grid.HasFocus());
+}
+
+// A page moved by a few rows keeps its cells' pixels and draws only the
+// rows that come in: it ends up exactly as a page drawn afresh, coloured
+// cells included.
+void tst_Grid::scrolledPageDrawsAsAFreshOne_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::newRow("one row up") << 1;
+    QTest::newRow("three rows up") << 3;
+    QTest::newRow("one row down") << -1;
+    QTest::newRow("nineteen rows down") << -19;
+}
+
+void tst_Grid::scrolledPageDrawsAsAFreshOne()
+{
+    QFETCH(int, rows);
+    const auto fill = [](Page &page, qint64 first) {
+        page.grid.setRows(20);
+        page.grid.setMax(100000);
+        for (int r = 0; r < 20; ++r) {
+            for (int c = 0; c < 16; ++c) {
+                const qint64 position = first + r * 16 + c;
+                page.grid.setCellBackground(r, c, position % 7 == 0 ? QColor(Qt::yellow) : QColor());
+                page.grid.setValue(r, c, QString::number(position % 256, 16).rightJustified(2, QLatin1Char('0')));
+            }
+        }
+    };
+    Page moved;
+    fill(moved, 1601);
+    const QImage before = moved.surface.image();
+    moved.grid.ScrollRows(rows);
+    fill(moved, 1601 - rows * 16);
+    Page fresh;
+    fill(fresh, 1601 - rows * 16);
+    QVERIFY(moved.surface.image() != before);
+    QCOMPARE(moved.surface.image(), fresh.surface.image());
+    // Cleared surfaces are drawn whole again.
+    moved.surface.clear();
+    moved.grid.ScrollRows(rows);
+    fill(moved, 1601 - rows * 16);
+    QCOMPARE(moved.surface.image(), fresh.surface.image());
 }
 
 void tst_Grid::values()

@@ -21,6 +21,7 @@ private slots:
     void barFillsWithTime_data();
     void barFillsWithTime();
     void stopButton();
+    void drawnAFewTimesASecond();
 };
 
 void tst_ProgressPanel::durationText_data()
@@ -129,6 +130,44 @@ void tst_ProgressPanel::stopButton()
     QVERIFY(stops.isValid());
     QTest::mouseClick(panel.stopButton(), Qt::LeftButton);
     QCOMPARE(stops.count(), 1);
+}
+
+// A report comes with every byte (every 75 ms of a READ); the panel is
+// drawn again once a quarter second of the command has gone by, at the
+// step's last byte and at the end, which is always shown as it is.
+void tst_ProgressPanel::drawnAFewTimesASecond()
+{
+    ProgressPanel panel;
+    panel.setOperation(QStringLiteral("READ"), true);
+    const qint64 whole = 512 * 75;
+    const auto report = [&panel, whole](qint64 done) {
+        panel.showStep(1, 1, done, 512);
+        panel.showProgress(done, 512, Ms(done * 75), Ms(whole - done * 75));
+    };
+    report(0);
+    QCOMPARE(panel.stepLabel()->text(), QStringLiteral("0 of 512 bytes"));
+    for (qint64 done = 1; done <= 3; ++done)
+        report(done);
+    QCOMPARE(panel.stepLabel()->text(), QStringLiteral("0 of 512 bytes"));
+    QCOMPARE(panel.bar()->value(), 0);
+    report(4);
+    QCOMPARE(panel.stepLabel()->text(), QStringLiteral("4 of 512 bytes"));
+    report(5);
+    QCOMPARE(panel.stepLabel()->text(), QStringLiteral("4 of 512 bytes"));
+    panel.flush();
+    QCOMPARE(panel.stepLabel()->text(), QStringLiteral("5 of 512 bytes"));
+    // The last byte and the end, exactly.
+    report(511);
+    report(512);
+    QCOMPARE(panel.stepLabel()->text(), QStringLiteral("512 of 512 bytes"));
+    QCOMPARE(panel.bar()->value(), 1000);
+    QCOMPARE(panel.remainingLabel()->text(), QStringLiteral("Remaining 0:00"));
+    QCOMPARE(panel.elapsedLabel()->text(), QStringLiteral("Elapsed 0:38"));
+    // The next command is drawn from its first report on.
+    panel.setOperation(QStringLiteral("VERIFY"), true);
+    report(0);
+    QCOMPARE(panel.stepLabel()->text(), QStringLiteral("0 of 512 bytes"));
+    QCOMPARE(panel.bar()->value(), 0);
 }
 
 QTEST_MAIN(tst_ProgressPanel)

@@ -53,6 +53,7 @@ private slots:
     void verifyAgainstFile_data();
     void verifyAgainstFile();
     void chipImageOpensInEditor();
+    void chipImageOpensComparedInEditor();
     void wireLogPerOperation();
     void wireLogRotation();
 
@@ -375,6 +376,33 @@ void tst_SafetyNet::chipImageOpensInEditor()
     QVERIFY(QFileInfo(m_openedInEditor.first()).fileName().startsWith(QStringLiteral("TMS370C756A-")));
     QCOMPARE(m_f->FileContent(m_openedInEditor.first()), AllByteValues(512));
     QVERIFY(!m_f->window->isVisible()); // the editor stands in for it
+}
+
+// With an editor that compares, the chip's image opens compared with the
+// file's side of the verdict: the file's bytes where it gives them, the
+// chip's own where it does not, so that only compared positions differ.
+void tst_SafetyNet::chipImageOpensComparedInEditor()
+{
+    Start(X);
+    QStringList compared;
+    m_f->window->SetEditorComparedOpener([&compared](QWidget *, const QString &path, const QString &other) {
+        compared << path << other;
+    });
+    m_f->box->SetEeprom(AllByteValues(512));
+    const QString path = m_f->FilePath(QStringLiteral("reference.bin"));
+    const QByteArray file = Reversed(512).left(256);
+    m_f->WriteFile(path, file);
+    m_f->dialogs.AnswerFiles({path});
+    m_f->dialogs.AnswerMessages({Answer::Yes});
+    m_f->window->mnuOptions()->verifyAgainstFileEntry()->trigger();
+
+    QVERIFY(m_openedInEditor.isEmpty());
+    QCOMPARE(compared.size(), 2);
+    QCOMPARE(m_f->FileContent(compared.at(0)), AllByteValues(512));
+    QCOMPARE(QFileInfo(compared.at(1)).absolutePath(), m_folders.chipImages());
+    QCOMPARE(m_f->FileContent(compared.at(1)), file + AllByteValues(512).mid(256));
+    // The file the user gave is untouched.
+    QCOMPARE(m_f->FileContent(path), file);
 }
 
 // One JSON-lines file per operation with every byte on the wire, in order.

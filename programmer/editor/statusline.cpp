@@ -1,0 +1,35 @@
+#include "editor/statusline.h"
+
+#include <QStringList>
+
+QString StatusLine::Offset(qint64 offset, bool hex)
+{
+    return hex ? QString::number(offset, 16).toUpper() + QLatin1Char('h') : QString::number(offset);
+}
+
+QString StatusLine::Text(const Facts &facts)
+{
+    if (facts.cursor <= 0)
+        return tr("No document");
+    const qint64 offset = facts.cursor - 1;
+    QStringList parts;
+    parts << facts.fileName;
+    parts << tr("Offset %1h (%2)").arg(QString::number(offset, 16).toUpper()).arg(offset);
+    if (facts.selection) {
+        const qint64 first = facts.selection->first - 1;
+        const qint64 last = first + facts.selection->count - 1;
+        parts << tr("Selection %1 to %2 (%3 bytes)")
+                     .arg(Offset(first, facts.hexOffsets), Offset(last, facts.hexOffsets))
+                     .arg(facts.selection->count);
+    }
+    if (facts.comparing) {
+        const QString byte = facts.otherByte
+                                 ? QString::number(*facts.otherByte, 16).rightJustified(2, QLatin1Char('0')).toUpper() + QLatin1Char('h')
+                                 : QString();
+        parts << (facts.otherByte ? tr("Other file: %1").arg(byte) : tr("Other file: ended"));
+    }
+    parts << tr("%1 bytes, %2").arg(facts.length).arg(facts.format);
+    if (facts.modified)
+        parts << tr("modified");
+    return parts.join(QStringLiteral("   |   "));
+}
