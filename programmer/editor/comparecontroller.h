@@ -37,8 +37,6 @@ public:
     void Change(qint64 position, QByteArrayView before, QByteArrayView after);
     // Which of count bytes from the position differ; none without a comparison.
     QBitArray Differences(qint64 position, qint64 count);
-    // The compared file's byte at the position (from 1), for the inspector.
-    std::optional<quint8> OtherByte(qint64 position) { return m_comparer ? m_comparer->OtherByte(position) : std::nullopt; }
     // What the sums line adds while a file is compared with; empty otherwise.
     QString SumsNote() const;
     // The compared file's byte at the position (from 1); nothing past its

@@ -252,11 +252,3 @@ bool FileComparer::Read(QFile &file, qint64 offset, qint64 count, QByteArray &in
     }
     return true;
 }
-
-std::optional<quint8> FileComparer::OtherByte(qint64 position)
-{
-    char byte = 0;
-    if (position < 1 || position > m_otherLength || !m_other.seek(position - 1) || m_other.read(&byte, 1) != 1)
-        return std::nullopt;
-    return quint8(byte);
-}

@@ -7,7 +7,6 @@
 #include <QByteArrayView>
 #include <QFile>
 #include <QString>
-#include <optional>
 
 // Compares the document's work file with another file, byte by byte at the
 // same positions. Where one file is longer, each byte beyond the shorter one
@@ -49,9 +48,6 @@ public:
     // bytes at the position change from before to after.
     qint64 CountChange(qint64 position, QByteArrayView before, QByteArrayView after);
 
-    // The other file's byte at the position; nothing beyond its end or when
-    // it cannot be read.
-    std::optional<quint8> OtherByte(qint64 position);
     // Up to count bytes of each file from the position on; a side is
     // shorter where its file ends.
     bool ReadSides(qint64 position, qint64 count, QByteArray &mine, QByteArray &theirs);
