@@ -4,7 +4,7 @@
 // copy that differs in its last byte, its checksums, and the memory of an
 // undo history of a million one-byte edits.
 //
-//   bench_editor [--size BYTES[K|M|G]] [--dir FOLDER]
+//   bench_editor [--size BYTES[K|M|G]] [--dir FOLDER] [--checksums-only]
 //
 // The default is a 1 GiB file in a new folder under the current one; the
 // folder and everything in it is deleted at the end. The editor's settings go
@@ -14,6 +14,7 @@
 // is idle: the processors of a virtual machine can copy at speeds a quarter
 // apart, which would otherwise decide the ratios.
 #include "editor/checksums.h"
+#include "editor/crc.h"
 #include "frame/dialogs.h"
 #include "editor/filecomparer.h"
 #include "editor/finder.h"
@@ -287,6 +288,34 @@ void TimeChecksums(const QString &image, qint64 size)
                 Rate(size, seconds), changeSeconds / Changes * 1e6);
 }
 
+// The checksum pass's own work, without the disk: a buffer handed over in
+// the pass's blocks until 1 GiB has gone through, with the processor's fold
+// and with the tables alone.
+void TimeChecksumsInMemory()
+{
+    constexpr qint64 Total = qint64(1) << 30;
+    QByteArray block(qsizetype(Checksums::BlockBytes), Qt::Uninitialized);
+    QRandomGenerator random(3);
+    for (char &byte : block)
+        byte = char(random.generate());
+    for (const bool fold : {true, false}) {
+        if (fold && !Crc::Folds())
+            continue;
+        Crc::SetFoldingAllowed(fold);
+        Checksums checksums;
+        QElapsedTimer timer;
+        timer.start();
+        checksums.Start();
+        for (qint64 done = 0; done < Total; done += block.size())
+            checksums.Add(block);
+        checksums.Finish();
+        const double seconds = double(timer.nsecsElapsed()) / 1e9;
+        std::printf("checksum pass over 1 GiB in memory (sums, CRC-16, CRC-32), %s: %.3f s = %.2f GB/s (goal >= 2)\n",
+                    fold ? "carry-less fold" : "tables only", seconds, Rate(Total, seconds));
+    }
+    Crc::SetFoldingAllowed(true);
+}
+
 // One-byte edits at random places, as typing all over the document would make.
 void MeasureUndo(const QString &folder, qint64 size)
 {
@@ -322,9 +351,14 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     parser.addOption({QStringLiteral("size"), QStringLiteral("File size, e.g. 1G, 64M, 4096."), QStringLiteral("bytes"),
                       QStringLiteral("1G")});
+    parser.addOption({QStringLiteral("checksums-only"), QStringLiteral("Time the checksum pass in memory and stop.")});
     parser.addOption({QStringLiteral("dir"), QStringLiteral("Folder on the disk to measure."), QStringLiteral("folder"),
                       QStringLiteral(".")});
     parser.process(app);
+    if (parser.isSet(QStringLiteral("checksums-only"))) {
+        TimeChecksumsInMemory();
+        return 0;
+    }
     const std::optional<qint64> size = ParseSize(parser.value(QStringLiteral("size")));
     if (!size) {
         std::fprintf(stderr, "bench_editor: not a size: %s\n", qPrintable(parser.value(QStringLiteral("size"))));
@@ -432,6 +466,7 @@ int main(int argc, char *argv[])
     TimeFind(image, *size);
     TimeCompare(image, copy, *size);
     TimeChecksums(image, *size);
+    TimeChecksumsInMemory();
     std::printf("peak memory (ru_maxrss): %.1f MiB (goal < 48; window shown, before opening: %.1f MiB)\n", PeakMiB(),
                 baseMiB);
     MeasureUndo(folder.path(), *size);

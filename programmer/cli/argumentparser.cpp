@@ -22,8 +22,10 @@ constexpr unsigned ChipCommands =
     Bit(CliCommand::Read) | Bit(CliCommand::Program) | Bit(CliCommand::Verify) | Bit(CliCommand::ClearWpo)
     | Bit(CliCommand::Erase);
 constexpr unsigned PortCommands = ChipCommands | Bit(CliCommand::Update);
-constexpr unsigned ImageCommands = Bit(CliCommand::Read) | Bit(CliCommand::Program) | Bit(CliCommand::Verify);
-constexpr unsigned AllCommands = PortCommands | Bit(CliCommand::Chips) | Bit(CliCommand::Ports);
+constexpr unsigned ImageCommands =
+    Bit(CliCommand::Read) | Bit(CliCommand::Program) | Bit(CliCommand::Verify) | Bit(CliCommand::Checksum);
+constexpr unsigned AllCommands = PortCommands | Bit(CliCommand::Chips) | Bit(CliCommand::Ports) | Bit(CliCommand::Checksum);
+constexpr unsigned Sum = Bit(CliCommand::Checksum);
 
 // One option: its names, where its value or flag goes, the commands that take it.
 struct OptionEntry
@@ -35,7 +37,7 @@ struct OptionEntry
     unsigned commands;
 };
 
-constexpr std::array<OptionEntry, 25> Options{{
+constexpr std::array<OptionEntry, 37> Options{{
     {"port", 'p', &CliOptions::port, nullptr, PortCommands},
     {"ports", 0, &CliOptions::port, nullptr, ChipCommands},
     {"serial-at", 0, &CliOptions::serialAt, nullptr, Bit(CliCommand::Program)},
@@ -60,6 +62,18 @@ constexpr std::array<OptionEntry, 25> Options{{
     {"format", 0, &CliOptions::format, nullptr, ImageCommands},
     {"sim-chip", 0, &CliOptions::simChip, nullptr, ChipCommands},
     {"sim-instant", 0, nullptr, &CliOptions::simInstant, ChipCommands},
+    {"range", 0, &CliOptions::range, nullptr, Sum},
+    {"algo", 0, &CliOptions::algo, nullptr, Sum},
+    {"width", 0, &CliOptions::width, nullptr, Sum},
+    {"poly", 0, &CliOptions::poly, nullptr, Sum},
+    {"init", 0, &CliOptions::init, nullptr, Sum},
+    {"xorout", 0, &CliOptions::xorout, nullptr, Sum},
+    {"refin", 0, nullptr, &CliOptions::refin, Sum},
+    {"refout", 0, nullptr, &CliOptions::refout, Sum},
+    {"write-at", 0, &CliOptions::writeAt, nullptr, Sum},
+    {"order", 0, &CliOptions::order, nullptr, Sum},
+    {"output", 'o', &CliOptions::output, nullptr, Sum},
+    {"in-place", 0, nullptr, &CliOptions::inPlace, Sum},
     {"help", 'h', nullptr, nullptr, 0},
 }};
 
@@ -71,7 +85,7 @@ struct CommandEntry
     const char *operand;
 };
 
-constexpr std::array<CommandEntry, 9> Commands{{
+constexpr std::array<CommandEntry, 10> Commands{{
     {"chips", CliCommand::Chips, nullptr},
     {"ports", CliCommand::Ports, nullptr},
     {"read", CliCommand::Read, "FILE"},
@@ -81,6 +95,7 @@ constexpr std::array<CommandEntry, 9> Commands{{
     {"erase", CliCommand::Erase, nullptr},
     {"update", CliCommand::Update, "FIRMWARE"},
     {"run", CliCommand::Run, "JOB"},
+    {"checksum", CliCommand::Checksum, "FILE"},
 }};
 
 const CommandEntry *SpecOf(CliCommand command)

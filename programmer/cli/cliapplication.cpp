@@ -2,6 +2,7 @@
 
 #include "cli/argumentparser.h"
 #include "cli/chiplookup.h"
+#include "cli/checksumrun.h"
 #include "cli/chiprun.h"
 #include "cli/listings.h"
 #include "cli/portresolver.h"
@@ -68,6 +69,8 @@ int CliApplication::RunCommand(const CliOptions &options)
     const auto settings = UserSettings();
     if (options.command == CliCommand::Chips || options.command == CliCommand::Ports)
         return Listing(options, *settings);
+    if (options.command == CliCommand::Checksum)
+        return ChecksumRun(options).Run();
     if (options.command != CliCommand::Update && options.production())
         return RunProduction(options, *settings);
     ProgressRenderer progress(ProgressStyle(options), [](const QString &text) { Terminal::WriteError(text); });

@@ -24,6 +24,8 @@ Commands:
   erase                      have the box bulk-erase the EEPROM to FFh
   update FIRMWARE            send a firmware dump to the box's boot loader
   run JOB                    run the command a job file describes
+  checksum FILE              a sum or CRC over FILE or a range of it, and
+                             written into a copy of it if asked
   help [COMMAND]             show this text, or the page of COMMAND
 
 Options:
@@ -249,13 +251,45 @@ log, wire_log, loop, yes, sim_chip, sim_instant, and serial with at, width,
 encoding, state, start, step. Any other key is an error.
 )";
 
+constexpr char ChecksumPage[] = R"(Usage: veltra-cli checksum FILE --algo=NAME [OPTION]...
+Compute a checksum over FILE, or over a range of it, without a box. With
+--write-at the result is also written into the image at OFFSET, and the image
+goes to --output=FILE, or back over FILE with --in-place (the whole file is
+replaced only once the new one is complete).
+
+  --algo=NAME      sum8, sum16le, sum16be (16-bit words in that order), twos8
+                   (two's complement of the 8-bit sum), xor8, crc-8/smbus,
+                   crc-8/maxim-dow, crc-16/ccitt-false, crc-16/arc,
+                   crc-16/modbus, crc-16/xmodem, crc-16/kermit, crc-32/iso-hdlc
+                   (also crc32), crc-32/bzip2, crc-32/iscsi, or crc with:
+    --width=BITS   1 to 32
+    --poly=VALUE   the polynomial without its top bit (0x1021)
+    --init=VALUE   the start value (default 0)
+    --refin        bits of each byte taken from the lowest up
+    --refout       the result's bits turned round before the final XOR
+    --xorout=VALUE XORed with the result (default 0)
+  --range=START:END  the bytes from START up to, not including, END (decimal,
+                   or hex as 0x1F0 or 1F0h); either may be left out; default
+                   the whole image
+  --write-at=OFFSET  write the result at OFFSET (outside the range)
+  --order=le|be    the result's byte order at OFFSET (needed with --write-at)
+  -o, --output=FILE  where the image with the result goes
+  --in-place       write the image with the result back over FILE
+  --format=FORMAT  the file's format: raw (the default), ihex or srec; a
+                   written image keeps it
+  --json           print the outcome as one JSON object on stdout
+
+Exit status: 0 computed (and written), 2 usage or file problem; nothing is
+written then.
+)";
+
 struct Page
 {
     CliCommand command;
     const char *text;
 };
 
-constexpr std::array<Page, 10> Pages{{
+constexpr std::array<Page, 11> Pages{{
     {CliCommand::None, Overview},
     {CliCommand::Chips, ChipsPage},
     {CliCommand::Ports, PortsPage},
@@ -266,6 +300,7 @@ constexpr std::array<Page, 10> Pages{{
     {CliCommand::Erase, ErasePage},
     {CliCommand::Update, UpdatePage},
     {CliCommand::Run, RunPage},
+    {CliCommand::Checksum, ChecksumPage},
 }};
 
 } // namespace

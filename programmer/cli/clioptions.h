@@ -4,7 +4,7 @@
 #include <QStringList>
 
 // The commands of veltra-cli, in the order the help lists them.
-enum class CliCommand { None, Chips, Ports, Read, Program, Verify, ClearWpo, Erase, Update, Run };
+enum class CliCommand { None, Chips, Ports, Read, Program, Verify, ClearWpo, Erase, Update, Run, Checksum };
 
 // The documented exit statuses.
 namespace ExitStatus {
@@ -60,4 +60,18 @@ struct CliOptions
     // Several ports, rounds, serial numbers or a log: the run reports per
     // port and per chip.
     bool production() const { return ports.size() > 1 || loop || !serialState.isEmpty() || !log.isEmpty(); }
+    // checksum: the range, the algorithm and its parameters, and where the
+    // result goes (--output FILE or --in-place, never FILE unasked).
+    QString range;
+    QString algo;
+    QString width;
+    QString poly;
+    QString init;
+    QString xorout;
+    bool refin = false;
+    bool refout = false;
+    QString writeAt;
+    QString order;
+    QString output;
+    bool inPlace = false;
 };

@@ -3,14 +3,36 @@
 #include <QByteArray>
 #include <QFile>
 #include <QIODevice>
+#include <cstring>
 
 namespace {
 
+// The three passes over a block each find it in the processor's cache when
+// the block is taken in parts of this size.
+constexpr qsizetype CachedPart = 64 * 1024;
+
+// Eight bytes at a time: the bytes of even and odd places added in 16-bit
+// lanes, which cannot overflow within a run of 128 words.
 quint64 SumOf(QByteArrayView bytes)
 {
+    constexpr quint64 EvenBytes = 0x00FF00FF00FF00FFull;
+    constexpr qsizetype RunWords = 128;
+    const auto *data = reinterpret_cast<const uchar *>(bytes.data());
+    const qsizetype words = bytes.size() / 8;
     quint64 sum = 0;
-    for (const char byte : bytes)
-        sum += quint8(byte);
+    for (qsizetype start = 0; start < words; start += RunWords) {
+        quint64 lanes = 0;
+        const qsizetype end = qMin(words, start + RunWords);
+        for (qsizetype i = start; i < end; ++i) {
+            quint64 word;
+            std::memcpy(&word, data + 8 * i, 8);
+            lanes += (word & EvenBytes) + ((word >> 8) & EvenBytes);
+        }
+        lanes = (lanes & 0x0000FFFF0000FFFFull) + ((lanes >> 16) & 0x0000FFFF0000FFFFull);
+        sum += (lanes & 0xFFFFFFFFull) + (lanes >> 32);
+    }
+    for (qsizetype i = words * 8; i < bytes.size(); ++i)
+        sum += data[i];
     return sum;
 }
 
@@ -72,8 +94,11 @@ void Checksums::Start()
 
 void Checksums::Add(QByteArrayView bytes)
 {
-    Crc::AddTwo(m_crc16, m_state16, m_crc32, m_state32, bytes);
-    m_sum += SumOf(bytes);
+    for (qsizetype done = 0; done < bytes.size(); done += CachedPart) {
+        const QByteArrayView part = bytes.sliced(done, qMin(CachedPart, bytes.size() - done));
+        Crc::AddTwo(m_crc16, m_state16, m_crc32, m_state32, part);
+        m_sum += SumOf(part);
+    }
     m_length += bytes.size();
 }
 

@@ -1,6 +1,7 @@
 #include "editor/crc.h"
 
 #include <QByteArray>
+#include <atomic>
 
 namespace {
 
@@ -14,11 +15,24 @@ quint32 LoadBig(const uchar *p)
     return quint32(p[0]) << 24 | quint32(p[1]) << 16 | quint32(p[2]) << 8 | quint32(p[3]);
 }
 
+std::atomic<bool> FoldingAllowed{true};
+
 } // namespace
+
+bool Crc::Folds()
+{
+    return FoldingAllowed.load(std::memory_order_relaxed) && CrcFold::Available();
+}
+
+void Crc::SetFoldingAllowed(bool allowed)
+{
+    FoldingAllowed.store(allowed, std::memory_order_relaxed);
+}
 
 Crc::Crc(const Model &model)
     : m_model(model)
     , m_mask(model.width == 32 ? 0xFFFFFFFFu : (1u << model.width) - 1)
+    , m_fold(CrcFold::ConstantsFor(model.width, model.polynomial))
 {
     const quint32 reflectedPolynomial = Reflect(model.polynomial);
     const quint32 alignedPolynomial = model.polynomial << (32 - model.width);
@@ -83,6 +97,12 @@ quint32 Crc::Add(quint32 state, QByteArrayView bytes) const
 {
     const auto *data = reinterpret_cast<const uchar *>(bytes.data());
     qint64 count = bytes.size();
+    if (count >= FoldMinimumBytes && Folds()) {
+        const qint64 whole = count / 16 * 16;
+        state = AddFolded(state, data, whole);
+        data += whole;
+        count -= whole;
+    }
     for (; count >= 8; count -= 8, data += 8)
         state = Step(state, data);
     for (; count > 0; --count, ++data)
@@ -90,11 +110,26 @@ quint32 Crc::Add(quint32 state, QByteArrayView bytes) const
     return state;
 }
 
+// The fold works in the plain bit order with the register at the top of 32
+// bits, as the plain tables do; a reflected register is turned round for it.
+quint32 Crc::AddFolded(quint32 state, const uchar *data, qint64 count) const
+{
+    const int unused = 32 - m_model.width;
+    const quint32 aligned = m_model.reflected ? Reflect(state) << unused : state;
+    const quint32 folded = CrcFold::Fold(m_fold, aligned, data, count, m_model.reflected);
+    return m_model.reflected ? Reflect(folded >> unused) : folded;
+}
+
 // The two CRCs depend on nothing of each other, so the processor works on
 // both at once.
 void Crc::AddTwo(const Crc &first, quint32 &firstState, const Crc &second, quint32 &secondState,
                  QByteArrayView bytes)
 {
+    if (bytes.size() >= FoldMinimumBytes && Folds()) {
+        firstState = first.Add(firstState, bytes);
+        secondState = second.Add(secondState, bytes);
+        return;
+    }
     const auto *data = reinterpret_cast<const uchar *>(bytes.data());
     const qint64 whole = bytes.size() / 8 * 8;
     for (qint64 i = 0; i < whole; i += 8) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/crcfold.h"
+
 #include <QByteArrayView>
 #include <QtGlobal>
 #include <array>
@@ -28,7 +30,16 @@ public:
     static constexpr Model Ccitt16False{16, 0x1021, 0xFFFF, false, 0x0000};
     static constexpr Model Crc32{32, 0x04C11DB7, 0xFFFFFFFF, true, 0xFFFFFFFF};
 
+    // Runs shorter than this go through the tables even where the
+    // processor can fold.
+    static constexpr qint64 FoldMinimumBytes = 256;
+
     explicit Crc(const Model &model);
+
+    // Whether long runs are folded with the processor's carry-less
+    // multiply: where it has one, unless turned off (tests compare both ways).
+    static bool Folds();
+    static void SetFoldingAllowed(bool allowed);
 
     // A running CRC: Begin, any number of Add, then Value.
     quint32 Begin() const;
@@ -52,8 +63,11 @@ private:
     quint32 Reflect(quint32 value) const;
     quint32 ToPlain(quint32 state) const;
 
+    quint32 AddFolded(quint32 state, const uchar *data, qint64 count) const;
+
     Model m_model;
     quint32 m_mask = 0;
+    CrcFold::Constants m_fold;
     // Slicing tables; for the plain order the register is kept aligned to
     // the top of 32 bits.
     std::array<std::array<quint32, 256>, 8> m_tables{};

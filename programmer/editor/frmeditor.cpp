@@ -1,6 +1,7 @@
 #include "editor/frmeditor.h"
 
 #include "editor/celltext.h"
+#include "editor/editortools.h"
 #include "frame/global.h"
 #include "grid/grid.h"
 #include "grid/gridhighlight.h"
@@ -50,6 +51,7 @@ frmEditor::frmEditor(Dialogs &dialogs, QWidget *mainWindow, EditorTexts::Lookup 
     m_controls.PicText->installEventFilter(this);
     connect(m_controls.ScrollBar, &QScrollBar::valueChanged, this, &frmEditor::ScrollTo);
     Form_Load();
+    m_tools = new EditorTools(*this);
 }
 
 // The work file belongs to the document; it goes with the window. The panes

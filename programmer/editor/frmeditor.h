@@ -25,6 +25,7 @@
 #include <memory>
 
 class BusyScope;
+class EditorTools;
 class Dialogs;
 class DifferencesPanel;
 class QLabel;
@@ -106,6 +107,17 @@ public:
     // The menu entry of a command by its name ("Save", "FindNext" ...).
     QAction *Command(const QString &name) const;
 
+    // For the analysis panels beside the panes: up to count bytes from the
+    // position (from 1), and bytes written as one undo step (false when they
+    // do not fit in the document or the editor is busy).
+    QByteArray ReadBytes(qint64 position, qint64 count) { return m_document.Read(position, count); }
+    bool WriteBytes(qint64 position, QByteArrayView bytes);
+    // Counts every change of the document's bytes.
+    qint64 Revision() const { return m_revision; }
+    CompareController &Compare() { return m_compare; }
+    EditorTools *Tools() const { return m_tools; }
+    Dialogs &EditorDialogs() { return m_dialogs; }
+
     // Position (from 1) of the current byte; 0 without a document.
     qint64 CurrentPosition() const;
     // The selected bytes: from the anchor of a Shift movement to the current
@@ -162,6 +174,8 @@ public:
 signals:
     // Each progress step of a copy in or a write-back, after the bar has moved.
     void Progress(int percent);
+    // The cursor moved, the bytes changed, or a document was opened or closed.
+    void Refreshed();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -277,6 +291,8 @@ private:
     Checksums m_checksums;
     CompareController m_compare;
     qint64 m_lastChange = 0;
+    qint64 m_revision = 0;
+    EditorTools *m_tools = nullptr;
     ::Selection m_selection;
     bool m_selectionShown = false;
     SearchController m_search;

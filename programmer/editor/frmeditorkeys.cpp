@@ -105,6 +105,7 @@ void frmEditor::ShowSelectedByte(int row, int col)
     m_controls.lblInfo[0]->setText(text);
     m_controls.lblInfo[1]->setText(QString::number(CellText::HexToByte(text)));
     ShowStatus(m_page.Position(row, col));
+    emit Refreshed();
 }
 
 void frmEditor::grid1_LeaveCell(int OldRow, int OldCol)

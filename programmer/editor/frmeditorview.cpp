@@ -69,6 +69,7 @@ void frmEditor::OnChange(qint64 position, QByteArrayView before, QByteArrayView 
     m_pass.Changed(position, before, after);
     m_compare.Change(position, before, after);
     m_lastChange = position;
+    ++m_revision;
     if (m_sparse)
         m_given.add(position - 1, position - 1 + after.size());
 }
@@ -92,6 +93,7 @@ void frmEditor::SumsComputed()
 void frmEditor::ShowSums()
 {
     ShowStatus();
+    emit Refreshed();
     const bool computing = !m_checksums.IsValid() && m_pass.IsRunning();
     if (!m_fileLoaded || (!m_checksums.IsValid() && !computing)) {
         m_controls.lblSums->clear();
@@ -284,4 +286,15 @@ void frmEditor::Fill()
     FillGrid();
     ShowSums();
     ShowDifferences();
+}
+
+bool frmEditor::WriteBytes(qint64 position, QByteArrayView bytes)
+{
+    if (!m_fileLoaded || m_busy || bytes.isEmpty() || position < 1 || position - 1 + bytes.size() > m_document.Length())
+        return false;
+    if (!m_session.Write(position, bytes))
+        return false;
+    m_selection.Clear();
+    AfterEdit();
+    return true;
 }

@@ -1,0 +1,278 @@
+#include "editor/bookmarkpanel.h"
+
+#include "editor/frmeditor.h"
+#include "frame/dialogs.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// Checksums over long ranges are read in blocks of this size.
+constexpr qint64 ReadBlockBytes = 4 * 1024 * 1024;
+constexpr qint64 ValueBytes = 8;
+
+} // namespace
+
+BookmarkPanel::BookmarkPanel(frmEditor &editor, QWidget *parent)
+    : QWidget(parent)
+    , m_editor(editor)
+    , m_table(new QTableWidget(this))
+    , m_type(new QComboBox(this))
+    , m_order(new QComboBox(this))
+{
+    setObjectName(QStringLiteral("BookmarkPanel"));
+    // Wide enough for a 64-bit value and its name without cutting either.
+    setMinimumWidth(MinimumWidth);
+    m_table->setObjectName(QStringLiteral("BookmarkTable"));
+    m_table->setColumnCount(ColumnCount);
+    m_table->setHorizontalHeaderLabels({tr("Name"), tr("Offset"), tr("Length"), tr("Value"), tr("State")});
+    m_table->verticalHeader()->hide();
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (const DataInspector::Type type : DataInspector::Types())
+        m_type->addItem(DataInspector::Name(type), int(type));
+    m_order->addItems({tr("Little-endian"), tr("Big-endian")});
+    auto *choices = new QHBoxLayout;
+    choices->addWidget(m_type);
+    choices->addWidget(m_order);
+    auto *buttons = new QHBoxLayout;
+    const auto button = [&](const QString &text, void (BookmarkPanel::*slot)()) {
+        auto *pushButton = new QPushButton(text, this);
+        connect(pushButton, &QPushButton::clicked, this, slot);
+        buttons->addWidget(pushButton);
+    };
+    button(tr("Rename..."), &BookmarkPanel::RenameCurrent);
+    button(tr("Delete"), &BookmarkPanel::DeleteCurrent);
+    button(tr("Apply from..."), &BookmarkPanel::ApplyFrom);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(choices);
+    layout->addWidget(m_table);
+    layout->addLayout(buttons);
+    connect(m_table, &QTableWidget::cellClicked, this, [this](int row) { JumpTo(row); });
+    connect(m_type, &QComboBox::currentIndexChanged, this, &BookmarkPanel::ShowList);
+    connect(m_order, &QComboBox::currentIndexChanged, this, &BookmarkPanel::ShowList);
+}
+
+void BookmarkPanel::Refresh()
+{
+    const QString image = m_editor.FileLoaded() ? m_editor.CurrentFile() : QString();
+    if (image != m_imagePath)
+        Load(image);
+    else if (m_editor.Revision() != m_shownRevision)
+        ShowList();
+}
+
+void BookmarkPanel::Load(const QString &imagePath)
+{
+    m_imagePath = imagePath;
+    m_sidePath = imagePath.isEmpty() ? QString() : BookmarkFile::PathFor(imagePath);
+    m_bookmarks.clear();
+    m_unknown = {};
+    m_damaged = false;
+    if (!m_sidePath.isEmpty()) {
+        const BookmarkFile::Loaded loaded = BookmarkFile::Load(m_sidePath);
+        m_damaged = !loaded.problem.isEmpty();
+        m_bookmarks = loaded.bookmarks;
+        m_unknown = loaded.unknown;
+        if (m_damaged)
+            Tell(loaded.problem + QLatin1Char('\n') + tr("The image is open without them; the file is left as it is."));
+    }
+    ShowList();
+}
+
+void BookmarkPanel::Save()
+{
+    ShowList();
+    if (m_sidePath.isEmpty())
+        return;
+    if (m_damaged) {
+        Tell(tr("The bookmarks are not saved: %1 could not be read and is left as it is.").arg(m_sidePath));
+        return;
+    }
+    if (const auto problem = BookmarkFile::Save(m_sidePath, m_bookmarks, m_unknown))
+        Tell(tr("The bookmarks could not be saved in %1: %2").arg(m_sidePath, *problem));
+}
+
+void BookmarkPanel::Tell(const QString &text)
+{
+    m_editor.EditorDialogs().message(this, {tr("Bookmarks"), text, Dialogs::Icon::Exclamation});
+}
+
+QString BookmarkPanel::ShownOffset(qint64 offset) const
+{
+    return QStringLiteral("%1").arg(offset, 4, 16, QLatin1Char('0')).toUpper() + QLatin1Char('h');
+}
+
+std::optional<quint32> BookmarkPanel::ComputedChecksum(const Bookmark &bookmark)
+{
+    if (!bookmark.checksum || bookmark.offset + bookmark.length > m_editor.Document().Length())
+        return std::nullopt;
+    ChecksumCalculator calculator(*bookmark.checksum);
+    for (qint64 done = 0; done < bookmark.length; done += ReadBlockBytes)
+        calculator.Add(m_editor.ReadBytes(bookmark.offset + 1 + done, qMin(ReadBlockBytes, bookmark.length - done)));
+    return calculator.Value();
+}
+
+QStringList BookmarkPanel::RowTexts(const Bookmark &bookmark)
+{
+    const qint64 length = m_editor.Document().Length();
+    QStringList texts{bookmark.name, ShownOffset(bookmark.offset), QString::number(bookmark.length)};
+    if (!bookmark.FitsIn(length))
+        return texts << DataInspector::PastEnd() << tr("past the end (the image has %n byte(s))", nullptr, int(qMin<qint64>(length, INT_MAX)));
+    if (!bookmark.checksum) {
+        const auto type = DataInspector::Type(m_type->currentData().toInt());
+        const auto order = m_order->currentIndex() == 1 ? DataInspector::Order::Big : DataInspector::Order::Little;
+        const QByteArray bytes = m_editor.ReadBytes(bookmark.offset + 1, qMin(ValueBytes, bookmark.length));
+        return texts << DataInspector::Decode(type, order, bytes) << QString();
+    }
+    const quint32 value = *ComputedChecksum(bookmark);
+    const QString shown = bookmark.checksum->Name() + QLatin1Char(' ') + bookmark.checksum->Format(value);
+    if (bookmark.resultOffset < 0)
+        return texts << shown << QString();
+    const QByteArray stored = m_editor.ReadBytes(bookmark.resultOffset + 1, bookmark.checksum->ResultBytes());
+    const bool matches = stored == bookmark.checksum->ResultInOrder(value, bookmark.resultLittleEndian);
+    return texts << shown
+                 << (matches ? tr("matches at %1").arg(ShownOffset(bookmark.resultOffset))
+                             : tr("DOES NOT MATCH at %1 (%2)").arg(ShownOffset(bookmark.resultOffset),
+                                                                   QString::fromLatin1(stored.toHex(' ').toUpper())));
+}
+
+void BookmarkPanel::ShowList()
+{
+    m_shownRevision = m_editor.Revision();
+    m_table->setRowCount(int(m_bookmarks.size()));
+    for (int row = 0; row < m_bookmarks.size(); ++row) {
+        const QStringList texts = RowTexts(m_bookmarks.at(row));
+        for (int column = 0; column < ColumnCount; ++column) {
+            auto *item = new QTableWidgetItem(texts.value(column));
+            if (column == StateColumn && texts.value(column).startsWith(tr("DOES NOT MATCH").left(4)))
+                item->setForeground(Qt::red);
+            m_table->setItem(row, column, item);
+        }
+    }
+}
+
+bool BookmarkPanel::AddSelection()
+{
+    if (!m_editor.FileLoaded())
+        return false;
+    const frmEditor::Range range = m_editor.Selection();
+    const auto name = m_editor.EditorDialogs().askText(
+        this, {tr("Bookmark"), tr("Name of the bookmark over %n byte(s) from %1:", nullptr, int(qMin<qint64>(range.count, INT_MAX)))
+                                   .arg(ShownOffset(range.first - 1)),
+               tr("Bookmark %1").arg(m_bookmarks.size() + 1), {}, 0});
+    if (!name || name->text.trimmed().isEmpty())
+        return false;
+    Bookmark bookmark;
+    bookmark.name = name->text.trimmed();
+    bookmark.offset = range.first - 1;
+    bookmark.length = range.count;
+    bookmark.type = DataInspector::Type(m_type->currentData().toInt());
+    m_bookmarks.append(bookmark);
+    Save();
+    return true;
+}
+
+void BookmarkPanel::AddChecksum(const QString &name, qint64 offset, qint64 length, const ChecksumDefinition &definition,
+                                qint64 resultOffset, bool littleEndian)
+{
+    Bookmark bookmark;
+    bookmark.name = name;
+    bookmark.offset = offset;
+    bookmark.length = length;
+    bookmark.checksum = definition;
+    bookmark.resultOffset = resultOffset;
+    bookmark.resultLittleEndian = littleEndian;
+    m_bookmarks.append(bookmark);
+    Save();
+}
+
+void BookmarkPanel::JumpTo(int index)
+{
+    if (index < 0 || index >= m_bookmarks.size() || !m_editor.FileLoaded())
+        return;
+    const Bookmark &bookmark = m_bookmarks.at(index);
+    m_table->selectRow(index);
+    if (bookmark.offset >= m_editor.Document().Length()) {
+        Tell(tr("\"%1\" starts at %2, past the end of this image.").arg(bookmark.name, ShownOffset(bookmark.offset)));
+        return;
+    }
+    m_editor.GoToPosition(bookmark.offset + 1);
+}
+
+int BookmarkPanel::CurrentIndex() const
+{
+    const int row = m_table->currentRow();
+    return row >= 0 && row < m_bookmarks.size() ? row : -1;
+}
+
+void BookmarkPanel::RenameCurrent()
+{
+    const int index = CurrentIndex();
+    if (index < 0)
+        return;
+    const auto name = m_editor.EditorDialogs().askText(
+        this, {tr("Rename bookmark"), tr("New name:"), m_bookmarks.at(index).name, {}, 0});
+    if (!name || name->text.trimmed().isEmpty())
+        return;
+    m_bookmarks[index].name = name->text.trimmed();
+    Save();
+}
+
+void BookmarkPanel::DeleteCurrent()
+{
+    const int index = CurrentIndex();
+    if (index < 0)
+        return;
+    m_bookmarks.removeAt(index);
+    Save();
+}
+
+void BookmarkPanel::ApplyFrom()
+{
+    if (!m_editor.FileLoaded())
+        return;
+    Dialogs::FileRequest request;
+    request.title = tr("Apply bookmarks from");
+    request.folder = QFileInfo(m_imagePath).absolutePath();
+    request.filters = {tr("Images and bookmark files (*)")};
+    const std::optional<QString> chosen = m_editor.EditorDialogs().chooseFile(this, request);
+    if (chosen)
+        ApplyFile(*chosen);
+}
+
+// The other image's side file, or a side file chosen itself. Bookmarks this
+// image has already are not doubled.
+bool BookmarkPanel::ApplyFile(const QString &imageOrSideFile)
+{
+    const QString side = imageOrSideFile.endsWith(QLatin1String(".bookmarks.json"))
+                             ? imageOrSideFile
+                             : BookmarkFile::PathFor(imageOrSideFile);
+    if (!QFileInfo::exists(side)) {
+        Tell(tr("%1 has no bookmarks (no %2).").arg(QFileInfo(imageOrSideFile).fileName(), QFileInfo(side).fileName()));
+        return false;
+    }
+    const BookmarkFile::Loaded loaded = BookmarkFile::Load(side);
+    if (!loaded.problem.isEmpty()) {
+        Tell(loaded.problem);
+        return false;
+    }
+    for (const Bookmark &bookmark : loaded.bookmarks) {
+        const bool known = std::any_of(m_bookmarks.begin(), m_bookmarks.end(), [&](const Bookmark &mine) {
+            return mine.name == bookmark.name && mine.offset == bookmark.offset && mine.length == bookmark.length;
+        });
+        if (!known)
+            m_bookmarks.append(bookmark);
+    }
+    Save();
+    return true;
+}

@@ -1,0 +1,266 @@
+#include "editor/datainspector.h"
+
+#include <QLocale>
+#include <QStringDecoder>
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+using Type = DataInspector::Type;
+using Order = DataInspector::Order;
+
+struct TypeEntry
+{
+    Type type;
+    const char *key;
+    const char *name;
+    int width;
+    bool isSigned;
+};
+
+// clang-format off
+constexpr TypeEntry TypeTable[] = {
+    {Type::UInt8,   "u8",     QT_TRANSLATE_NOOP("DataInspector", "8-bit unsigned"),  1, false},
+    {Type::Int8,    "s8",     QT_TRANSLATE_NOOP("DataInspector", "8-bit signed"),    1, true},
+    {Type::UInt16,  "u16",    QT_TRANSLATE_NOOP("DataInspector", "16-bit unsigned"), 2, false},
+    {Type::Int16,   "s16",    QT_TRANSLATE_NOOP("DataInspector", "16-bit signed"),   2, true},
+    {Type::UInt32,  "u32",    QT_TRANSLATE_NOOP("DataInspector", "32-bit unsigned"), 4, false},
+    {Type::Int32,   "s32",    QT_TRANSLATE_NOOP("DataInspector", "32-bit signed"),   4, true},
+    {Type::UInt64,  "u64",    QT_TRANSLATE_NOOP("DataInspector", "64-bit unsigned"), 8, false},
+    {Type::Int64,   "s64",    QT_TRANSLATE_NOOP("DataInspector", "64-bit signed"),   8, true},
+    {Type::Bcd16,   "bcd16",  QT_TRANSLATE_NOOP("DataInspector", "2-byte BCD"),      2, false},
+    {Type::Bcd32,   "bcd32",  QT_TRANSLATE_NOOP("DataInspector", "4-byte BCD"),      4, false},
+    {Type::Float32, "f32",    QT_TRANSLATE_NOOP("DataInspector", "32-bit float"),    4, true},
+    {Type::Float64, "f64",    QT_TRANSLATE_NOOP("DataInspector", "64-bit float"),    8, true},
+    {Type::Binary8, "bin8",   QT_TRANSLATE_NOOP("DataInspector", "Binary"),          1, false},
+    {Type::Latin1,  "latin1", QT_TRANSLATE_NOOP("DataInspector", "Latin-1"),         1, false},
+    {Type::Utf8,    "utf8",   QT_TRANSLATE_NOOP("DataInspector", "UTF-8"),           1, false},
+};
+// clang-format on
+
+const TypeEntry &EntryOf(Type type)
+{
+    for (const TypeEntry &entry : TypeTable) {
+        if (entry.type == type)
+            return entry;
+    }
+    return TypeTable[0];
+}
+
+quint64 Load(QByteArrayView bytes, int width, Order order)
+{
+    quint64 value = 0;
+    for (int i = 0; i < width; ++i) {
+        const int from = order == Order::Little ? width - 1 - i : i;
+        value = value << 8 | quint8(bytes[from]);
+    }
+    return value;
+}
+
+QByteArray Store(quint64 value, int width, Order order)
+{
+    QByteArray bytes(width, '\0');
+    for (int i = 0; i < width; ++i)
+        bytes[order == Order::Little ? i : width - 1 - i] = char(value >> (8 * i));
+    return bytes;
+}
+
+qint64 SignExtend(quint64 value, int width)
+{
+    if (width == 8)
+        return qint64(value);
+    const quint64 sign = quint64(1) << (8 * width - 1);
+    return qint64((value ^ sign) - sign);
+}
+
+// A BCD value holds two decimal digits a byte, the most significant digit
+// in the high nibble of the most significant byte.
+std::optional<quint64> FromBcd(quint64 packed, int width)
+{
+    quint64 value = 0;
+    for (int nibble = 2 * width - 1; nibble >= 0; --nibble) {
+        const quint64 digit = (packed >> (4 * nibble)) & 0xF;
+        if (digit > 9)
+            return std::nullopt;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
+quint64 ToBcd(quint64 value, int width)
+{
+    quint64 packed = 0;
+    for (int nibble = 0; nibble < 2 * width; ++nibble, value /= 10)
+        packed |= (value % 10) << (4 * nibble);
+    return packed;
+}
+
+QString DecodeUtf8(QByteArrayView bytes)
+{
+    const quint8 first = quint8(bytes[0]);
+    const int length = first < 0x80 ? 1 : first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 0;
+    if (length == 0)
+        return DataInspector::tr("(not a first byte)");
+    if (bytes.size() < length)
+        return DataInspector::PastEnd();
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder(bytes.first(length));
+    if (decoder.hasError() || text.contains(QChar::ReplacementCharacter) || text.isEmpty())
+        return DataInspector::tr("(invalid)");
+    return text;
+}
+
+QString Printable(QChar character)
+{
+    return character.isPrint() ? QString(character) : QStringLiteral("U+") + QStringLiteral("%1").arg(character.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+}
+
+QString OutOfRange(const TypeEntry &entry, const QString &low, const QString &high)
+{
+    return DataInspector::tr("A %1 value must be from %2 to %3.").arg(DataInspector::tr(entry.name), low, high);
+}
+
+DataInspector::Encoded Integer(const TypeEntry &entry, Order order, const QString &text)
+{
+    const int bits = 8 * entry.width;
+    bool ok = false;
+    if (!entry.isSigned) {
+        const quint64 max = bits == 64 ? std::numeric_limits<quint64>::max() : (quint64(1) << bits) - 1;
+        const quint64 value = text.startsWith(u'-') ? 0 : text.toULongLong(&ok, 10);
+        if (!ok || value > max)
+            return {{}, OutOfRange(entry, QStringLiteral("0"), QString::number(max))};
+        return {Store(value, entry.width, order), {}};
+    }
+    const qint64 max = bits == 64 ? std::numeric_limits<qint64>::max() : (qint64(1) << (bits - 1)) - 1;
+    const qint64 value = text.toLongLong(&ok, 10);
+    if (!ok || value > max || value < -max - 1)
+        return {{}, OutOfRange(entry, QString::number(-max - 1), QString::number(max))};
+    return {Store(quint64(value), entry.width, order), {}};
+}
+
+DataInspector::Encoded Bcd(const TypeEntry &entry, Order order, const QString &text)
+{
+    bool ok = false;
+    const quint64 value = text.startsWith(u'-') ? 0 : text.toULongLong(&ok, 10);
+    const quint64 max = entry.width == 2 ? 9999 : 99999999;
+    if (!ok || value > max)
+        return {{}, OutOfRange(entry, QStringLiteral("0"), QString::number(max))};
+    return {Store(ToBcd(value, entry.width), entry.width, order), {}};
+}
+
+DataInspector::Encoded Float(const TypeEntry &entry, Order order, const QString &text)
+{
+    bool ok = false;
+    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
+    if (!ok)
+        return {{}, DataInspector::tr("\"%1\" is not a number.").arg(text)};
+    if (entry.width == 8)
+        return {Store(std::bit_cast<quint64>(value), 8, order), {}};
+    // A finite double beyond the largest float would become infinity.
+    if (std::isfinite(value) && std::fabs(value) > double(std::numeric_limits<float>::max()))
+        return {{}, DataInspector::tr("%1 is too large for a 32-bit float.").arg(text)};
+    return {Store(std::bit_cast<quint32>(float(value)), 4, order), {}};
+}
+
+DataInspector::Encoded Binary(const QString &text)
+{
+    const QString digits = text.trimmed();
+    bool ok = !digits.isEmpty() && digits.size() <= 8;
+    const uint value = ok ? digits.toUInt(&ok, 2) : 0;
+    if (!ok)
+        return {{}, DataInspector::tr("A byte in binary is one to eight digits 0 and 1.")};
+    return {QByteArray(1, char(value)), {}};
+}
+
+DataInspector::Encoded Text(Type type, const QString &text)
+{
+    const QList<uint> characters = text.toUcs4();
+    if (characters.size() != 1)
+        return {{}, DataInspector::tr("Type exactly one character.")};
+    if (type == Type::Utf8)
+        return {text.toUtf8(), {}};
+    if (characters.first() > 0xFF)
+        return {{}, DataInspector::tr("\"%1\" is not a Latin-1 character.").arg(text)};
+    return {QByteArray(1, char(characters.first())), {}};
+}
+
+} // namespace
+
+const QList<DataInspector::Type> &DataInspector::Types()
+{
+    static const QList<Type> types = [] {
+        QList<Type> all;
+        for (const TypeEntry &entry : TypeTable)
+            all.append(entry.type);
+        return all;
+    }();
+    return types;
+}
+
+QString DataInspector::Name(Type type)
+{
+    return tr(EntryOf(type).name);
+}
+
+QString DataInspector::Key(Type type)
+{
+    return QLatin1String(EntryOf(type).key);
+}
+
+std::optional<DataInspector::Type> DataInspector::FromKey(const QString &key)
+{
+    for (const TypeEntry &entry : TypeTable) {
+        if (key == QLatin1String(entry.key))
+            return entry.type;
+    }
+    return std::nullopt;
+}
+
+bool DataInspector::HasOrder(Type type)
+{
+    return EntryOf(type).width > 1;
+}
+
+int DataInspector::Width(Type type)
+{
+    return EntryOf(type).width;
+}
+
+QString DataInspector::Decode(Type type, Order order, QByteArrayView bytes)
+{
+    const TypeEntry &entry = EntryOf(type);
+    if (bytes.size() < entry.width)
+        return PastEnd();
+    const quint64 raw = Load(bytes, entry.width, order);
+    switch (type) {
+    case Type::Bcd16:
+    case Type::Bcd32: {
+        const std::optional<quint64> value = FromBcd(raw, entry.width);
+        return value ? QString::number(*value) : tr("(not BCD)");
+    }
+    case Type::Float32: return QString::number(double(std::bit_cast<float>(quint32(raw))), 'g', 9);
+    case Type::Float64: return QString::number(std::bit_cast<double>(raw), 'g', 17);
+    case Type::Binary8: return QStringLiteral("%1").arg(raw, 8, 2, QLatin1Char('0'));
+    case Type::Latin1: return Printable(QChar(char16_t(raw)));
+    case Type::Utf8: return DecodeUtf8(bytes);
+    default: return entry.isSigned ? QString::number(SignExtend(raw, entry.width)) : QString::number(raw);
+    }
+}
+
+DataInspector::Encoded DataInspector::Encode(Type type, Order order, const QString &text)
+{
+    const TypeEntry &entry = EntryOf(type);
+    switch (type) {
+    case Type::Bcd16:
+    case Type::Bcd32: return Bcd(entry, order, text.trimmed());
+    case Type::Float32:
+    case Type::Float64: return Float(entry, order, text);
+    case Type::Binary8: return Binary(text);
+    case Type::Latin1:
+    case Type::Utf8: return Text(type, text);
+    default: return Integer(entry, order, text.trimmed());
+    }
+}

@@ -1,0 +1,89 @@
+#include "editor/editortools.h"
+
+#include "editor/bookmarkpanel.h"
+#include "editor/checksumdialog.h"
+#include "editor/frmeditor.h"
+#include "editor/inspectorpanel.h"
+#include "frame/global.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+
+EditorTools::EditorTools(frmEditor &editor)
+    : QObject(&editor)
+    , m_editor(editor)
+    , m_inspector(new InspectorPanel(editor))
+    , m_bookmarks(new BookmarkPanel(editor))
+{
+    m_inspectorDock = AddDock(m_inspector, tr("Data inspector"), InspectorShownKey);
+    m_bookmarksDock = AddDock(m_bookmarks, tr("Bookmarks"), BookmarksShownKey);
+    m_checksum = new ChecksumDialog(editor, *m_bookmarks, &editor);
+    BuildMenu();
+    connect(&editor, &frmEditor::Refreshed, this, [this] {
+        m_inspector->Refresh();
+        m_bookmarks->Refresh();
+    });
+    Refit();
+}
+
+QDockWidget *EditorTools::AddDock(QWidget *panel, const QString &title, const char *key)
+{
+    auto *dock = new QDockWidget(title, &m_editor);
+    dock->setObjectName(panel->objectName() + QStringLiteral("Dock"));
+    dock->setWidget(panel);
+    dock->setFeatures(QDockWidget::DockWidgetClosable);
+    m_editor.addDockWidget(Qt::RightDockWidgetArea, dock);
+    dock->setVisible(Global::Settings()->value(QLatin1String(key), true).toBool());
+    connect(dock->toggleViewAction(), &QAction::toggled, this, [this, key](bool shown) {
+        Global::Settings()->setValue(QLatin1String(key), shown);
+        Refit();
+    });
+    return dock;
+}
+
+// The editor keeps a fixed size; it grows and shrinks with the panels.
+void EditorTools::Refit()
+{
+    m_editor.setMinimumSize(0, 0);
+    m_editor.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const QSize hint = m_editor.sizeHint();
+    if (hint.isValid())
+        m_editor.setFixedSize(hint);
+}
+
+void EditorTools::BuildMenu()
+{
+    QMenu *menu = m_editor.menuBar()->addMenu(tr("&Tools"));
+    menu->setObjectName(QStringLiteral("mnuTools"));
+    menu->addAction(m_inspectorDock->toggleViewAction());
+    menu->addAction(m_bookmarksDock->toggleViewAction());
+    menu->addSeparator();
+    QAction *add = menu->addAction(tr("&Bookmark selection..."), m_bookmarks, &BookmarkPanel::AddSelection);
+    add->setObjectName(QStringLiteral("BookmarkSelection"));
+    add->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    QAction *apply = menu->addAction(tr("&Apply bookmarks from..."), m_bookmarks, &BookmarkPanel::ApplyFrom);
+    apply->setObjectName(QStringLiteral("ApplyBookmarks"));
+    QAction *checksum = menu->addAction(tr("&Checksum..."), this, &EditorTools::ShowChecksum);
+    checksum->setObjectName(QStringLiteral("ChecksumDialog"));
+    for (int i = 0; i < 9; ++i) {
+        auto *jump = new QAction(tr("Go to bookmark %1").arg(i + 1), &m_editor);
+        jump->setObjectName(QStringLiteral("GoToBookmark%1").arg(i + 1));
+        jump->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + i)));
+        connect(jump, &QAction::triggered, m_bookmarks, [this, i] { m_bookmarks->JumpTo(i); });
+        m_editor.addAction(jump);
+    }
+    for (QAction *action : {add, apply})
+        m_editor.addAction(action);
+}
+
+void EditorTools::ShowChecksum()
+{
+    if (!m_editor.FileLoaded())
+        return;
+    m_checksum->TakeRange();
+    m_checksum->show();
+    m_checksum->raise();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+
+class BookmarkPanel;
+class ChecksumDialog;
+class InspectorPanel;
+class QAction;
+class QDockWidget;
+class frmEditor;
+
+// The technician's tools beside the editor's panes: the data inspector and
+// the bookmarks as panels that can be hidden (remembered in the settings),
+// and the checksum dialog, with their menu and keys. They follow the editor
+// through its Refreshed signal and change the document only through its
+// WriteBytes, so each change is one undo step like any other.
+class EditorTools : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr char InspectorShownKey[] = "Editor/InspectorShown";
+    static constexpr char BookmarksShownKey[] = "Editor/BookmarksShown";
+
+    explicit EditorTools(frmEditor &editor);
+
+    InspectorPanel *Inspector() const { return m_inspector; }
+    BookmarkPanel *Bookmarks() const { return m_bookmarks; }
+    QDockWidget *InspectorDock() const { return m_inspectorDock; }
+    QDockWidget *BookmarksDock() const { return m_bookmarksDock; }
+    ChecksumDialog *Checksum() const { return m_checksum; }
+    void ShowChecksum();
+
+private:
+    QDockWidget *AddDock(QWidget *panel, const QString &title, const char *key);
+    void BuildMenu();
+    void Refit();
+
+    frmEditor &m_editor;
+    InspectorPanel *m_inspector = nullptr;
+    BookmarkPanel *m_bookmarks = nullptr;
+    QDockWidget *m_inspectorDock = nullptr;
+    QDockWidget *m_bookmarksDock = nullptr;
+    ChecksumDialog *m_checksum = nullptr;
+};

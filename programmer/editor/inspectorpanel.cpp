@@ -1,0 +1,118 @@
+#include "editor/inspectorpanel.h"
+
+#include "editor/frmeditor.h"
+#include "frame/dialogs.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// Enough bytes for the widest type (64 bits) and a UTF-8 character.
+constexpr qint64 BytesShown = 8;
+
+} // namespace
+
+InspectorPanel::InspectorPanel(frmEditor &editor, QWidget *parent)
+    : QWidget(parent)
+    , m_editor(editor)
+    , m_table(new QTableWidget(this))
+{
+    setObjectName(QStringLiteral("InspectorPanel"));
+    // Wide enough for a 64-bit value and its name without cutting either.
+    setMinimumWidth(MinimumWidth);
+    m_table->setObjectName(QStringLiteral("InspectorTable"));
+    m_table->setColumnCount(3);
+    m_table->setHorizontalHeaderLabels({tr("Type"), tr("Little-endian"), tr("Big-endian")});
+    m_table->setRowCount(int(DataInspector::Types().size()) + 1);
+    m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                             | QAbstractItemView::AnyKeyPressed);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_table);
+    connect(m_table, &QTableWidget::itemChanged, this, &InspectorPanel::Typed);
+    Refresh();
+    m_table->resizeColumnToContents(0);
+}
+
+int InspectorPanel::RowOf(DataInspector::Type type)
+{
+    return int(DataInspector::Types().indexOf(type));
+}
+
+int InspectorPanel::OtherRow() const
+{
+    return int(DataInspector::Types().size());
+}
+
+void InspectorPanel::Refresh()
+{
+    m_filling = true;
+    const qint64 position = m_editor.FileLoaded() ? m_editor.CurrentPosition() : 0;
+    const QByteArray bytes = position > 0 ? m_editor.ReadBytes(position, BytesShown) : QByteArray();
+    for (const DataInspector::Type type : DataInspector::Types())
+        ShowRow(RowOf(type), type, bytes);
+    const int other = OtherRow();
+    const bool comparing = position > 0 && m_editor.Compare().IsActive();
+    m_table->setRowHidden(other, !comparing);
+    if (comparing) {
+        const std::optional<quint8> byte = m_editor.Compare().OtherByte(position);
+        const QString shown = byte ? QStringLiteral("%1 (%2)").arg(*byte, 2, 16, QLatin1Char('0')).toUpper().arg(*byte)
+                                   : DataInspector::PastEnd();
+        for (int column = 0; column < 3; ++column)
+            SetCell(other, column, column == 0 ? tr("Compared file") : column == 1 ? shown : QString(), Qt::ItemIsEnabled);
+    }
+    m_filling = false;
+}
+
+void InspectorPanel::ShowRow(int row, DataInspector::Type type, QByteArrayView bytes)
+{
+    const bool ordered = DataInspector::HasOrder(type);
+    const bool editable = !bytes.isEmpty();
+    const QStringList texts{DataInspector::Name(type), DataInspector::Decode(type, DataInspector::Order::Little, bytes),
+                            ordered ? DataInspector::Decode(type, DataInspector::Order::Big, bytes) : QString()};
+    for (int column = 0; column < 3; ++column) {
+        Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        if (column > 0 && editable && (column == LittleColumn || ordered))
+            flags |= Qt::ItemIsEditable;
+        SetCell(row, column, texts.at(column), flags)->setData(Qt::UserRole, int(type));
+    }
+}
+
+// Items are kept and only their text changes: a refresh may come while the
+// table still reports the edit of one of them.
+QTableWidgetItem *InspectorPanel::SetCell(int row, int column, const QString &text, Qt::ItemFlags flags)
+{
+    QTableWidgetItem *item = m_table->item(row, column);
+    if (!item) {
+        item = new QTableWidgetItem;
+        m_table->setItem(row, column, item);
+    }
+    item->setText(text);
+    item->setFlags(flags);
+    return item;
+}
+
+void InspectorPanel::Typed(QTableWidgetItem *item)
+{
+    if (m_filling || item->column() == 0 || item->row() >= OtherRow())
+        return;
+    const auto type = DataInspector::Type(item->data(Qt::UserRole).toInt());
+    const auto order = item->column() == BigColumn ? DataInspector::Order::Big : DataInspector::Order::Little;
+    const DataInspector::Encoded encoded = DataInspector::Encode(type, order, item->text());
+    const qint64 position = m_editor.CurrentPosition();
+    QString problem = encoded.problem;
+    if (problem.isEmpty() && position - 1 + encoded.bytes.size() > m_editor.Document().Length())
+        problem = tr("The value needs %n byte(s) from the cursor on, past the end of the document.", nullptr,
+                     int(encoded.bytes.size()));
+    if (problem.isEmpty() && !m_editor.WriteBytes(position, encoded.bytes))
+        problem = tr("The value could not be written.");
+    if (!problem.isEmpty())
+        m_editor.EditorDialogs().message(this, {tr("Data inspector"), problem, Dialogs::Icon::Exclamation});
+    // A refused value leaves the row as the document holds it.
+    Refresh();
+}
