@@ -14,7 +14,7 @@
 // is idle: the processors of a virtual machine can copy at speeds a quarter
 // apart, which would otherwise decide the ratios.
 #include "editor/checksums.h"
-#include "editor/crc.h"
+#include "checksum/crc.h"
 #include "frame/dialogs.h"
 #include "editor/filecomparer.h"
 #include "editor/finder.h"

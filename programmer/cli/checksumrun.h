@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cli/clioptions.h"
-#include "editor/checksumdefinition.h"
+#include "checksum/checksumdefinition.h"
 #include "formats/imageformat.h"
 #include "formats/imagereadresult.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/checksumdefinition.h"
+#include "checksum/checksumdefinition.h"
 
 #include <QDialog>
 

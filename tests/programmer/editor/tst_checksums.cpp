@@ -1,5 +1,5 @@
 #include "editor/checksums.h"
-#include "editor/crc.h"
+#include "checksum/crc.h"
 
 #include <QBuffer>
 #include <QFile>

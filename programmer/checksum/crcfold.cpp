@@ -1,4 +1,4 @@
-#include "editor/crcfold.h"
+#include "checksum/crcfold.h"
 
 #if defined(__GNUC__) && defined(__x86_64__)
 #define VELTRA_CRC_FOLD 1

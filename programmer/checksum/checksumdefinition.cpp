@@ -1,4 +1,4 @@
-#include "editor/checksumdefinition.h"
+#include "checksum/checksumdefinition.h"
 
 #include <QJsonValue>
 

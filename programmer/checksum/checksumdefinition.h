@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/crc.h"
+#include "checksum/crc.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

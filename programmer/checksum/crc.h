@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/crcfold.h"
+#include "checksum/crcfold.h"
 
 #include <QByteArrayView>
 #include <QtGlobal>

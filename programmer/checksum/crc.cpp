@@ -1,4 +1,4 @@
-#include "editor/crc.h"
+#include "checksum/crc.h"
 
 #include <QByteArray>
 #include <atomic>

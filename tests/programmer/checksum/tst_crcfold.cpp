@@ -1,5 +1,5 @@
-#include "editor/checksumdefinition.h"
-#include "editor/crc.h"
+#include "checksum/checksumdefinition.h"
+#include "checksum/crc.h"
 
 #include <QRandomGenerator>
 #include <QTest>
