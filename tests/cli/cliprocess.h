@@ -51,9 +51,6 @@ public:
                         const QList<int> &signalNumbers, int timeoutMs = 60000) const;
     // The process's main thread waits inside a write to its standard error.
     static bool BlockedWritingError(qint64 pid);
-    // Runs the program and sends it SIGINT (Ctrl-C) after the given time.
-    Result RunInterrupted(const QStringList &arguments, int interruptAfterMs, int timeoutMs = 60000) const;
-
 #endif
 
     static QString Executable();

@@ -133,27 +133,3 @@ CliProcess::Result CliProcess::RunSignalled(const QStringList &arguments, const 
     result.err = errBytes.mid(filling);
     return result;
 }
-
-CliProcess::Result CliProcess::RunInterrupted(const QStringList &arguments, int interruptAfterMs, int timeoutMs) const
-{
-    QProcess process;
-    process.setProcessEnvironment(m_environment);
-    process.setWorkingDirectory(m_home.path());
-    QElapsedTimer timer;
-    timer.start();
-    process.start(Executable(), arguments);
-    process.closeWriteChannel();
-    Result result;
-    if (interruptAfterMs >= 0 && !process.waitForFinished(interruptAfterMs))
-        ::kill(pid_t(process.processId()), SIGINT);
-    result.finished = process.waitForFinished(timeoutMs);
-    if (!result.finished) {
-        process.kill();
-        process.waitForFinished();
-    }
-    result.milliseconds = timer.elapsed();
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    result.out = process.readAllStandardOutput();
-    result.err = process.readAllStandardError();
-    return result;
-}
