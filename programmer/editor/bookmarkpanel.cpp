@@ -28,7 +28,6 @@ BookmarkPanel::BookmarkPanel(frmEditor &editor, QWidget *parent)
 {
     setObjectName(QStringLiteral("BookmarkPanel"));
     // Wide enough for a 64-bit value and its name without cutting either.
-    setMinimumWidth(MinimumWidth);
     m_table->setObjectName(QStringLiteral("BookmarkTable"));
     m_table->setColumnCount(ColumnCount);
     m_table->setHorizontalHeaderLabels({tr("Name"), tr("Offset"), tr("Length"), tr("Value"), tr("State")});
@@ -275,4 +274,9 @@ bool BookmarkPanel::ApplyFile(const QString &imageOrSideFile)
     }
     Save();
     return true;
+}
+
+QSize BookmarkPanel::sizeHint() const
+{
+    return QWidget::sizeHint().expandedTo(QSize(PreferredWidth, 0));
 }

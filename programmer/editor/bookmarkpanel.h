@@ -18,7 +18,9 @@ class BookmarkPanel : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr int MinimumWidth = 440;
+    // Wide enough for every column; on a small screen the panel gives way
+    // and its table scrolls, so the editor still fits the screen.
+    static constexpr int PreferredWidth = 440;
     enum Column { NameColumn, OffsetColumn, LengthColumn, ValueColumn, StateColumn, ColumnCount };
 
     explicit BookmarkPanel(frmEditor &editor, QWidget *parent = nullptr);
@@ -26,6 +28,7 @@ public:
     // Follows the editor: loads the side file of a newly opened image and
     // shows the values as the document now holds them.
     void Refresh();
+    QSize sizeHint() const override;
 
     // Names the selection (Ctrl+B); false when the user cancelled.
     bool AddSelection();

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QDockWidget>
+#include <QScreen>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
@@ -44,14 +45,20 @@ QDockWidget *EditorTools::AddDock(QWidget *panel, const QString &title, const ch
     return dock;
 }
 
-// The editor keeps a fixed size; it grows and shrinks with the panels.
+// The editor keeps a fixed size; it grows and shrinks with the panels, but
+// never past the free part of its screen (the panes then scroll).
 void EditorTools::Refit()
 {
     m_editor.setMinimumSize(0, 0);
     m_editor.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    const QSize hint = m_editor.sizeHint();
-    if (hint.isValid())
-        m_editor.setFixedSize(hint);
+    QSize size = m_editor.sizeHint();
+    if (!size.isValid())
+        return;
+    if (const QScreen *screen = m_editor.screen()) {
+        const QSize frame = m_editor.frameGeometry().size() - m_editor.geometry().size();
+        size = size.boundedTo(screen->availableGeometry().size() - frame);
+    }
+    m_editor.setFixedSize(size);
 }
 
 void EditorTools::BuildMenu()

@@ -21,7 +21,6 @@ InspectorPanel::InspectorPanel(frmEditor &editor, QWidget *parent)
 {
     setObjectName(QStringLiteral("InspectorPanel"));
     // Wide enough for a 64-bit value and its name without cutting either.
-    setMinimumWidth(MinimumWidth);
     m_table->setObjectName(QStringLiteral("InspectorTable"));
     m_table->setColumnCount(3);
     m_table->setHorizontalHeaderLabels({tr("Type"), tr("Little-endian"), tr("Big-endian")});
@@ -115,4 +114,9 @@ void InspectorPanel::Typed(QTableWidgetItem *item)
         m_editor.EditorDialogs().message(this, {tr("Data inspector"), problem, Dialogs::Icon::Exclamation});
     // A refused value leaves the row as the document holds it.
     Refresh();
+}
+
+QSize InspectorPanel::sizeHint() const
+{
+    return QWidget::sizeHint().expandedTo(QSize(PreferredWidth, 0));
 }

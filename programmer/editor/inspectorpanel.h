@@ -18,7 +18,9 @@ class InspectorPanel : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr int MinimumWidth = 440;
+    // Wide enough for every column; on a small screen the panel gives way
+    // and its table scrolls, so the editor still fits the screen.
+    static constexpr int PreferredWidth = 440;
     static constexpr int LittleColumn = 1;
     static constexpr int BigColumn = 2;
 
@@ -26,6 +28,7 @@ public:
 
     // Shows the values at the cursor as the document now holds them.
     void Refresh();
+    QSize sizeHint() const override;
     QTableWidget *Table() const { return m_table; }
     // The row of a type; the compared file's row comes last.
     static int RowOf(DataInspector::Type type);
