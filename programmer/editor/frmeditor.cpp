@@ -10,6 +10,7 @@
 #include "frame/workfile.h"
 
 #include <QAction>
+#include <QDockWidget>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
@@ -61,6 +62,12 @@ frmEditor::~frmEditor()
 {
     for (QObject *source : std::initializer_list<QObject *>{m_controls.PicHex, m_controls.PicText, m_grid1, m_grid2})
         source->disconnect(this);
+    // The panels beside the panes are hidden as the window goes: what they
+    // say then must not reach the half-gone editor or its tools.
+    for (QDockWidget *dock : findChildren<QDockWidget *>()) {
+        dock->disconnect(this);
+        dock->toggleViewAction()->disconnect(m_tools);
+    }
     m_pass.Stop();
     m_document.Remove();
 }
