@@ -26,7 +26,10 @@ InspectorPanel::InspectorPanel(frmEditor &editor, QWidget *parent)
     m_table->setHorizontalHeaderLabels({tr("Type"), tr("Little-endian"), tr("Big-endian")});
     m_table->setRowCount(int(DataInspector::Types().size()) + 1);
     m_table->verticalHeader()->hide();
-    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // One line a row: rows of a fixed height, so that a refresh on every
+    // cursor move does not measure the text of every cell again.
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                              | QAbstractItemView::AnyKeyPressed);
@@ -91,8 +94,10 @@ QTableWidgetItem *InspectorPanel::SetCell(int row, int column, const QString &te
         item = new QTableWidgetItem;
         m_table->setItem(row, column, item);
     }
+    // Only what changed: each change makes the table look at the item again.
     item->setText(text);
-    item->setFlags(flags);
+    if (item->flags() != flags)
+        item->setFlags(flags);
     return item;
 }
 
