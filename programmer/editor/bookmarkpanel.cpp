@@ -36,8 +36,8 @@ BookmarkPanel::BookmarkPanel(frmEditor &editor, QWidget *parent)
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    for (const DataInspector::Type type : DataInspector::Types())
-        m_type->addItem(DataInspector::Name(type), int(type));
+    for (const ByteValues::Type type : ByteValues::Types())
+        m_type->addItem(ByteValues::Name(type), int(type));
     m_order->addItems({tr("Little-endian"), tr("Big-endian")});
     auto *choices = new QHBoxLayout;
     choices->addWidget(m_type);
@@ -126,12 +126,12 @@ QStringList BookmarkPanel::RowTexts(const Bookmark &bookmark)
     const qint64 length = m_editor.Document().Length();
     QStringList texts{bookmark.name, ShownOffset(bookmark.offset), QString::number(bookmark.length)};
     if (!bookmark.FitsIn(length))
-        return texts << DataInspector::PastEnd() << tr("past the end (the image has %n byte(s))", nullptr, int(qMin<qint64>(length, INT_MAX)));
+        return texts << ByteValues::PastEnd() << tr("past the end (the image has %n byte(s))", nullptr, int(qMin<qint64>(length, INT_MAX)));
     if (!bookmark.checksum) {
-        const auto type = DataInspector::Type(m_type->currentData().toInt());
-        const auto order = m_order->currentIndex() == 1 ? DataInspector::Order::Big : DataInspector::Order::Little;
+        const auto type = ByteValues::Type(m_type->currentData().toInt());
+        const auto order = m_order->currentIndex() == 1 ? ByteValues::Order::Big : ByteValues::Order::Little;
         const QByteArray bytes = m_editor.ReadBytes(bookmark.offset + 1, qMin(ValueBytes, bookmark.length));
-        return texts << DataInspector::Decode(type, order, bytes) << QString();
+        return texts << ByteValues::Decode(type, order, bytes) << QString();
     }
     const quint32 value = *ComputedChecksum(bookmark);
     const QString shown = bookmark.checksum->Name() + QLatin1Char(' ') + bookmark.checksum->Format(value);
@@ -175,7 +175,7 @@ bool BookmarkPanel::AddSelection()
     bookmark.name = name->text.trimmed();
     bookmark.offset = range.first - 1;
     bookmark.length = range.count;
-    bookmark.type = DataInspector::Type(m_type->currentData().toInt());
+    bookmark.type = ByteValues::Type(m_type->currentData().toInt());
     m_bookmarks.append(bookmark);
     Save();
     return true;

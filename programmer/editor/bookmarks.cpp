@@ -58,8 +58,8 @@ QJsonObject BookmarkFile::ToJson(const Bookmark &bookmark)
     object.insert(QStringLiteral("name"), bookmark.name);
     object.insert(QStringLiteral("offset"), double(bookmark.offset));
     object.insert(QStringLiteral("length"), double(bookmark.length));
-    object.insert(QStringLiteral("type"), DataInspector::Key(bookmark.type));
-    object.insert(QStringLiteral("order"), OrderName(bookmark.order == DataInspector::Order::Little));
+    object.insert(QStringLiteral("type"), ByteValues::Key(bookmark.type));
+    object.insert(QStringLiteral("order"), OrderName(bookmark.order == ByteValues::Order::Little));
     if (bookmark.checksum) {
         // Unknown keys inside the checksum object are kept as well.
         QJsonObject checksum = bookmark.unknown.value(QStringLiteral("checksum")).toObject();
@@ -85,10 +85,10 @@ std::optional<Bookmark> BookmarkFile::FromJson(const QJsonObject &object)
     bookmark.name = object.value(QStringLiteral("name")).toString();
     bookmark.offset = *offset;
     bookmark.length = *length;
-    if (const auto type = DataInspector::FromKey(object.value(QStringLiteral("type")).toString()))
+    if (const auto type = ByteValues::FromKey(object.value(QStringLiteral("type")).toString()))
         bookmark.type = *type;
     if (object.value(QStringLiteral("order")).toString() == QLatin1String("be"))
-        bookmark.order = DataInspector::Order::Big;
+        bookmark.order = ByteValues::Order::Big;
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (!BookmarkKeys().contains(it.key()))
             bookmark.unknown.insert(it.key(), it.value());

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "checksum/checksumdefinition.h"
-#include "editor/datainspector.h"
+#include "editor/bytevalues.h"
 
 #include <QCoreApplication>
 #include <QJsonObject>
@@ -19,8 +19,8 @@ struct Bookmark
     qint64 offset = 0;
     qint64 length = 1;
     // How the panel shows the value at the offset.
-    DataInspector::Type type = DataInspector::Type::UInt8;
-    DataInspector::Order order = DataInspector::Order::Little;
+    ByteValues::Type type = ByteValues::Type::UInt8;
+    ByteValues::Order order = ByteValues::Order::Little;
 
     std::optional<ChecksumDefinition> checksum;
     // Where the checksum's result is kept; negative when it is not.

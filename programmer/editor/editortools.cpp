@@ -3,7 +3,7 @@
 #include "editor/bookmarkpanel.h"
 #include "editor/checksumdialog.h"
 #include "editor/frmeditor.h"
-#include "editor/inspectorpanel.h"
+#include "editor/valuespanel.h"
 #include "frame/global.h"
 
 #include <QAction>
@@ -16,7 +16,7 @@
 EditorTools::EditorTools(frmEditor &editor)
     : QObject(&editor)
     , m_editor(editor)
-    , m_inspector(new InspectorPanel(editor))
+    , m_inspector(new ValuesPanel(editor))
     , m_bookmarks(new BookmarkPanel(editor))
 {
     m_inspectorDock = AddDock(m_inspector, tr("Data inspector"), InspectorShownKey);

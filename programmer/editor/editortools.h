@@ -4,7 +4,7 @@
 
 class BookmarkPanel;
 class ChecksumDialog;
-class InspectorPanel;
+class ValuesPanel;
 class QAction;
 class QDockWidget;
 class frmEditor;
@@ -24,7 +24,7 @@ public:
 
     explicit EditorTools(frmEditor &editor);
 
-    InspectorPanel *Inspector() const { return m_inspector; }
+    ValuesPanel *Inspector() const { return m_inspector; }
     BookmarkPanel *Bookmarks() const { return m_bookmarks; }
     QDockWidget *InspectorDock() const { return m_inspectorDock; }
     QDockWidget *BookmarksDock() const { return m_bookmarksDock; }
@@ -37,7 +37,7 @@ private:
     void Refit();
 
     frmEditor &m_editor;
-    InspectorPanel *m_inspector = nullptr;
+    ValuesPanel *m_inspector = nullptr;
     BookmarkPanel *m_bookmarks = nullptr;
     QDockWidget *m_inspectorDock = nullptr;
     QDockWidget *m_bookmarksDock = nullptr;

@@ -43,8 +43,8 @@ void tst_Bookmarks::roundTrip()
     counter.name = QStringLiteral("counter \u00e9");
     counter.offset = 0x10;
     counter.length = 2;
-    counter.type = DataInspector::Type::UInt16;
-    counter.order = DataInspector::Order::Big;
+    counter.type = ByteValues::Type::UInt16;
+    counter.order = ByteValues::Order::Big;
     Bookmark sum;
     sum.name = QStringLiteral("module sum");
     sum.offset = 0;
@@ -66,8 +66,8 @@ void tst_Bookmarks::roundTrip()
     QCOMPARE(a.name, counter.name);
     QCOMPARE(a.offset, 0x10);
     QCOMPARE(a.length, 2);
-    QCOMPARE(a.type, DataInspector::Type::UInt16);
-    QCOMPARE(a.order, DataInspector::Order::Big);
+    QCOMPARE(a.type, ByteValues::Type::UInt16);
+    QCOMPARE(a.order, ByteValues::Order::Big);
     QVERIFY(!a.IsChecksum());
     const Bookmark &b = loaded.bookmarks.at(1);
     QVERIFY(b.checksum == sum.checksum);

@@ -1,7 +1,7 @@
 #include "editor/bookmarkpanel.h"
 #include "editor/checksumdialog.h"
 #include "editor/editortools.h"
-#include "editor/inspectorpanel.h"
+#include "editor/valuespanel.h"
 #include "tests/programmer/editor/editorfixture.h"
 
 #include "grid/gridsurface.h"
@@ -33,7 +33,7 @@ private slots:
 private:
     EditorTools &Tools() const { return *f->editor->Tools(); }
     QString OpenImage(const QString &name, const QByteArray &bytes);
-    void TypeInto(DataInspector::Type type, int column, const QString &text);
+    void TypeInto(ByteValues::Type type, int column, const QString &text);
     void SelectFromStart(int count);
 
     std::unique_ptr<EditorFixture> f;
@@ -56,9 +56,9 @@ QString tst_EditorTools::OpenImage(const QString &name, const QByteArray &bytes)
     return path;
 }
 
-void tst_EditorTools::TypeInto(DataInspector::Type type, int column, const QString &text)
+void tst_EditorTools::TypeInto(ByteValues::Type type, int column, const QString &text)
 {
-    Tools().Inspector()->Table()->item(InspectorPanel::RowOf(type), column)->setText(text);
+    Tools().Inspector()->Table()->item(ValuesPanel::RowOf(type), column)->setText(text);
 }
 
 void tst_EditorTools::SelectFromStart(int count)
@@ -70,22 +70,22 @@ void tst_EditorTools::SelectFromStart(int count)
 
 void tst_EditorTools::typingIntoInspector_data()
 {
-    QTest::addColumn<DataInspector::Type>("type");
+    QTest::addColumn<ByteValues::Type>("type");
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("u16 big-endian") << DataInspector::Type::UInt16 << int(InspectorPanel::BigColumn) << "4660"
+    QTest::newRow("u16 big-endian") << ByteValues::Type::UInt16 << int(ValuesPanel::BigColumn) << "4660"
                                     << QByteArray("\x12\x34");
-    QTest::newRow("s32 little-endian") << DataInspector::Type::Int32 << int(InspectorPanel::LittleColumn) << "-2"
+    QTest::newRow("s32 little-endian") << ByteValues::Type::Int32 << int(ValuesPanel::LittleColumn) << "-2"
                                        << QByteArray("\xFE\xFF\xFF\xFF");
-    QTest::newRow("bcd16 big-endian") << DataInspector::Type::Bcd16 << int(InspectorPanel::BigColumn) << "1999"
+    QTest::newRow("bcd16 big-endian") << ByteValues::Type::Bcd16 << int(ValuesPanel::BigColumn) << "1999"
                                       << QByteArray("\x19\x99");
 }
 
 // The value lands at the cursor as one step, and one Undo takes it back.
 void tst_EditorTools::typingIntoInspector()
 {
-    QFETCH(DataInspector::Type, type);
+    QFETCH(ByteValues::Type, type);
     QFETCH(int, column);
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
@@ -96,7 +96,7 @@ void tst_EditorTools::typingIntoInspector()
     QCOMPARE(f->WorkBytes().mid(4, bytes.size()), bytes);
     QVERIFY(f->editor->Modified());
     QCOMPARE(f->editor->CurrentPosition(), 5);
-    QCOMPARE(Tools().Inspector()->Table()->item(InspectorPanel::RowOf(type), column)->text(), text);
+    QCOMPARE(Tools().Inspector()->Table()->item(ValuesPanel::RowOf(type), column)->text(), text);
     f->editor->Undo();
     QCOMPARE(f->WorkBytes(), original);
     QVERIFY(!f->editor->Modified());
@@ -107,14 +107,14 @@ void tst_EditorTools::refusedValueWritesNothing()
     const QByteArray original = EditorFixture::Counting(64);
     OpenImage(QStringLiteral("refused.bin"), original);
     f->editor->GoToPosition(3);
-    TypeInto(DataInspector::Type::UInt16, InspectorPanel::LittleColumn, QStringLiteral("70000"));
+    TypeInto(ByteValues::Type::UInt16, ValuesPanel::LittleColumn, QStringLiteral("70000"));
     QCOMPARE(f->dialogs.Messages().size(), 1);
     QVERIFY(f->dialogs.Messages().first().message.text.contains(QStringLiteral("65535")));
     QCOMPARE(f->WorkBytes(), original);
     QVERIFY(!f->editor->Modified());
     // The row shows the document's value again.
-    QCOMPARE(Tools().Inspector()->Table()->item(InspectorPanel::RowOf(DataInspector::Type::UInt16),
-                                                 InspectorPanel::LittleColumn)->text(),
+    QCOMPARE(Tools().Inspector()->Table()->item(ValuesPanel::RowOf(ByteValues::Type::UInt16),
+                                                 ValuesPanel::LittleColumn)->text(),
              QStringLiteral("%1").arg(2 + 3 * 256));
 }
 
@@ -123,12 +123,12 @@ void tst_EditorTools::pastTheEndShowsDash()
     OpenImage(QStringLiteral("short.bin"), EditorFixture::Counting(20));
     f->editor->GoToPosition(19);
     QTableWidget *table = Tools().Inspector()->Table();
-    QCOMPARE(table->item(InspectorPanel::RowOf(DataInspector::Type::UInt16), InspectorPanel::LittleColumn)->text(),
+    QCOMPARE(table->item(ValuesPanel::RowOf(ByteValues::Type::UInt16), ValuesPanel::LittleColumn)->text(),
              QStringLiteral("4882"));
-    QCOMPARE(table->item(InspectorPanel::RowOf(DataInspector::Type::UInt32), InspectorPanel::BigColumn)->text(),
-             DataInspector::PastEnd());
+    QCOMPARE(table->item(ValuesPanel::RowOf(ByteValues::Type::UInt32), ValuesPanel::BigColumn)->text(),
+             ByteValues::PastEnd());
     // A four-byte value does not fit in the last two bytes: refused, nothing written.
-    TypeInto(DataInspector::Type::UInt32, InspectorPanel::LittleColumn, QStringLiteral("1"));
+    TypeInto(ByteValues::Type::UInt32, ValuesPanel::LittleColumn, QStringLiteral("1"));
     QCOMPARE(f->WorkBytes(), EditorFixture::Counting(20));
 }
 
@@ -180,7 +180,7 @@ void tst_EditorTools::applyBookmarksFromAnotherImage()
     QCOMPARE(panel.Bookmarks().at(1).offset, 300);
     QTableWidget *table = panel.Table();
     QCOMPARE(table->item(0, BookmarkPanel::ValueColumn)->text(), QStringLiteral("16"));
-    QCOMPARE(table->item(1, BookmarkPanel::ValueColumn)->text(), DataInspector::PastEnd());
+    QCOMPARE(table->item(1, BookmarkPanel::ValueColumn)->text(), ByteValues::PastEnd());
     QVERIFY(table->item(1, BookmarkPanel::StateColumn)->text().contains(QStringLiteral("past the end")));
     QCOMPARE(BookmarkFile::Load(BookmarkFile::PathFor(second)).bookmarks.size(), 2);
 }
@@ -244,7 +244,7 @@ void tst_EditorTools::checksumBookmarkFlagsChange()
     QVERIFY(table->item(0, BookmarkPanel::StateColumn)->text().startsWith(QStringLiteral("matches")));
     QVERIFY(table->item(0, BookmarkPanel::ValueColumn)->text().contains(QStringLiteral("4B37")));
     f->editor->GoToPosition(2);
-    TypeInto(DataInspector::Type::UInt8, InspectorPanel::LittleColumn, QStringLiteral("0"));
+    TypeInto(ByteValues::Type::UInt8, ValuesPanel::LittleColumn, QStringLiteral("0"));
     QVERIFY(table->item(0, BookmarkPanel::StateColumn)->text().startsWith(QStringLiteral("DOES NOT MATCH")));
     f->editor->Undo();
     QVERIFY(table->item(0, BookmarkPanel::StateColumn)->text().startsWith(QStringLiteral("matches")));

@@ -8,9 +8,9 @@
 
 // The values the bytes at the cursor stand for, as the inspector shows them,
 // and the bytes a value typed into one of its rows becomes. Free of widgets.
-class DataInspector
+class ByteValues
 {
-    Q_DECLARE_TR_FUNCTIONS(DataInspector)
+    Q_DECLARE_TR_FUNCTIONS(ByteValues)
 
 public:
     enum class Type {

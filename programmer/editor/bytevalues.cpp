@@ -1,4 +1,4 @@
-#include "editor/datainspector.h"
+#include "editor/bytevalues.h"
 
 #include <QLocale>
 #include <QStringDecoder>
@@ -9,8 +9,8 @@
 
 namespace {
 
-using Type = DataInspector::Type;
-using Order = DataInspector::Order;
+using Type = ByteValues::Type;
+using Order = ByteValues::Order;
 
 struct TypeEntry
 {
@@ -23,21 +23,21 @@ struct TypeEntry
 
 // clang-format off
 constexpr TypeEntry TypeTable[] = {
-    {Type::UInt8,   "u8",     QT_TRANSLATE_NOOP("DataInspector", "8-bit unsigned"),  1, false},
-    {Type::Int8,    "s8",     QT_TRANSLATE_NOOP("DataInspector", "8-bit signed"),    1, true},
-    {Type::UInt16,  "u16",    QT_TRANSLATE_NOOP("DataInspector", "16-bit unsigned"), 2, false},
-    {Type::Int16,   "s16",    QT_TRANSLATE_NOOP("DataInspector", "16-bit signed"),   2, true},
-    {Type::UInt32,  "u32",    QT_TRANSLATE_NOOP("DataInspector", "32-bit unsigned"), 4, false},
-    {Type::Int32,   "s32",    QT_TRANSLATE_NOOP("DataInspector", "32-bit signed"),   4, true},
-    {Type::UInt64,  "u64",    QT_TRANSLATE_NOOP("DataInspector", "64-bit unsigned"), 8, false},
-    {Type::Int64,   "s64",    QT_TRANSLATE_NOOP("DataInspector", "64-bit signed"),   8, true},
-    {Type::Bcd16,   "bcd16",  QT_TRANSLATE_NOOP("DataInspector", "2-byte BCD"),      2, false},
-    {Type::Bcd32,   "bcd32",  QT_TRANSLATE_NOOP("DataInspector", "4-byte BCD"),      4, false},
-    {Type::Float32, "f32",    QT_TRANSLATE_NOOP("DataInspector", "32-bit float"),    4, true},
-    {Type::Float64, "f64",    QT_TRANSLATE_NOOP("DataInspector", "64-bit float"),    8, true},
-    {Type::Binary8, "bin8",   QT_TRANSLATE_NOOP("DataInspector", "Binary"),          1, false},
-    {Type::Latin1,  "latin1", QT_TRANSLATE_NOOP("DataInspector", "Latin-1"),         1, false},
-    {Type::Utf8,    "utf8",   QT_TRANSLATE_NOOP("DataInspector", "UTF-8"),           1, false},
+    {Type::UInt8,   "u8",     QT_TRANSLATE_NOOP("ByteValues", "8-bit unsigned"),  1, false},
+    {Type::Int8,    "s8",     QT_TRANSLATE_NOOP("ByteValues", "8-bit signed"),    1, true},
+    {Type::UInt16,  "u16",    QT_TRANSLATE_NOOP("ByteValues", "16-bit unsigned"), 2, false},
+    {Type::Int16,   "s16",    QT_TRANSLATE_NOOP("ByteValues", "16-bit signed"),   2, true},
+    {Type::UInt32,  "u32",    QT_TRANSLATE_NOOP("ByteValues", "32-bit unsigned"), 4, false},
+    {Type::Int32,   "s32",    QT_TRANSLATE_NOOP("ByteValues", "32-bit signed"),   4, true},
+    {Type::UInt64,  "u64",    QT_TRANSLATE_NOOP("ByteValues", "64-bit unsigned"), 8, false},
+    {Type::Int64,   "s64",    QT_TRANSLATE_NOOP("ByteValues", "64-bit signed"),   8, true},
+    {Type::Bcd16,   "bcd16",  QT_TRANSLATE_NOOP("ByteValues", "2-byte BCD"),      2, false},
+    {Type::Bcd32,   "bcd32",  QT_TRANSLATE_NOOP("ByteValues", "4-byte BCD"),      4, false},
+    {Type::Float32, "f32",    QT_TRANSLATE_NOOP("ByteValues", "32-bit float"),    4, true},
+    {Type::Float64, "f64",    QT_TRANSLATE_NOOP("ByteValues", "64-bit float"),    8, true},
+    {Type::Binary8, "bin8",   QT_TRANSLATE_NOOP("ByteValues", "Binary"),          1, false},
+    {Type::Latin1,  "latin1", QT_TRANSLATE_NOOP("ByteValues", "Latin-1"),         1, false},
+    {Type::Utf8,    "utf8",   QT_TRANSLATE_NOOP("ByteValues", "UTF-8"),           1, false},
 };
 // clang-format on
 
@@ -103,13 +103,13 @@ QString DecodeUtf8(QByteArrayView bytes)
     const quint8 first = quint8(bytes[0]);
     const int length = first < 0x80 ? 1 : first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 0;
     if (length == 0)
-        return DataInspector::tr("(not a first byte)");
+        return ByteValues::tr("(not a first byte)");
     if (bytes.size() < length)
-        return DataInspector::PastEnd();
+        return ByteValues::PastEnd();
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = decoder(bytes.first(length));
     if (decoder.hasError() || text.contains(QChar::ReplacementCharacter) || text.isEmpty())
-        return DataInspector::tr("(invalid)");
+        return ByteValues::tr("(invalid)");
     return text;
 }
 
@@ -120,10 +120,10 @@ QString Printable(QChar character)
 
 QString OutOfRange(const TypeEntry &entry, const QString &low, const QString &high)
 {
-    return DataInspector::tr("A %1 value must be from %2 to %3.").arg(DataInspector::tr(entry.name), low, high);
+    return ByteValues::tr("A %1 value must be from %2 to %3.").arg(ByteValues::tr(entry.name), low, high);
 }
 
-DataInspector::Encoded Integer(const TypeEntry &entry, Order order, const QString &text)
+ByteValues::Encoded Integer(const TypeEntry &entry, Order order, const QString &text)
 {
     const int bits = 8 * entry.width;
     bool ok = false;
@@ -141,7 +141,7 @@ DataInspector::Encoded Integer(const TypeEntry &entry, Order order, const QStrin
     return {Store(quint64(value), entry.width, order), {}};
 }
 
-DataInspector::Encoded Bcd(const TypeEntry &entry, Order order, const QString &text)
+ByteValues::Encoded Bcd(const TypeEntry &entry, Order order, const QString &text)
 {
     bool ok = false;
     const quint64 value = text.startsWith(u'-') ? 0 : text.toULongLong(&ok, 10);
@@ -151,45 +151,45 @@ DataInspector::Encoded Bcd(const TypeEntry &entry, Order order, const QString &t
     return {Store(ToBcd(value, entry.width), entry.width, order), {}};
 }
 
-DataInspector::Encoded Float(const TypeEntry &entry, Order order, const QString &text)
+ByteValues::Encoded Float(const TypeEntry &entry, Order order, const QString &text)
 {
     bool ok = false;
     const double value = QLocale::c().toDouble(text.trimmed(), &ok);
     if (!ok)
-        return {{}, DataInspector::tr("\"%1\" is not a number.").arg(text)};
+        return {{}, ByteValues::tr("\"%1\" is not a number.").arg(text)};
     if (entry.width == 8)
         return {Store(std::bit_cast<quint64>(value), 8, order), {}};
     // A finite double beyond the largest float would become infinity.
     if (std::isfinite(value) && std::fabs(value) > double(std::numeric_limits<float>::max()))
-        return {{}, DataInspector::tr("%1 is too large for a 32-bit float.").arg(text)};
+        return {{}, ByteValues::tr("%1 is too large for a 32-bit float.").arg(text)};
     return {Store(std::bit_cast<quint32>(float(value)), 4, order), {}};
 }
 
-DataInspector::Encoded Binary(const QString &text)
+ByteValues::Encoded Binary(const QString &text)
 {
     const QString digits = text.trimmed();
     bool ok = !digits.isEmpty() && digits.size() <= 8;
     const uint value = ok ? digits.toUInt(&ok, 2) : 0;
     if (!ok)
-        return {{}, DataInspector::tr("A byte in binary is one to eight digits 0 and 1.")};
+        return {{}, ByteValues::tr("A byte in binary is one to eight digits 0 and 1.")};
     return {QByteArray(1, char(value)), {}};
 }
 
-DataInspector::Encoded Text(Type type, const QString &text)
+ByteValues::Encoded Text(Type type, const QString &text)
 {
     const QList<uint> characters = text.toUcs4();
     if (characters.size() != 1)
-        return {{}, DataInspector::tr("Type exactly one character.")};
+        return {{}, ByteValues::tr("Type exactly one character.")};
     if (type == Type::Utf8)
         return {text.toUtf8(), {}};
     if (characters.first() > 0xFF)
-        return {{}, DataInspector::tr("\"%1\" is not a Latin-1 character.").arg(text)};
+        return {{}, ByteValues::tr("\"%1\" is not a Latin-1 character.").arg(text)};
     return {QByteArray(1, char(characters.first())), {}};
 }
 
 } // namespace
 
-const QList<DataInspector::Type> &DataInspector::Types()
+const QList<ByteValues::Type> &ByteValues::Types()
 {
     static const QList<Type> types = [] {
         QList<Type> all;
@@ -200,17 +200,17 @@ const QList<DataInspector::Type> &DataInspector::Types()
     return types;
 }
 
-QString DataInspector::Name(Type type)
+QString ByteValues::Name(Type type)
 {
     return tr(EntryOf(type).name);
 }
 
-QString DataInspector::Key(Type type)
+QString ByteValues::Key(Type type)
 {
     return QLatin1String(EntryOf(type).key);
 }
 
-std::optional<DataInspector::Type> DataInspector::FromKey(const QString &key)
+std::optional<ByteValues::Type> ByteValues::FromKey(const QString &key)
 {
     for (const TypeEntry &entry : TypeTable) {
         if (key == QLatin1String(entry.key))
@@ -219,17 +219,17 @@ std::optional<DataInspector::Type> DataInspector::FromKey(const QString &key)
     return std::nullopt;
 }
 
-bool DataInspector::HasOrder(Type type)
+bool ByteValues::HasOrder(Type type)
 {
     return EntryOf(type).width > 1;
 }
 
-int DataInspector::Width(Type type)
+int ByteValues::Width(Type type)
 {
     return EntryOf(type).width;
 }
 
-QString DataInspector::Decode(Type type, Order order, QByteArrayView bytes)
+QString ByteValues::Decode(Type type, Order order, QByteArrayView bytes)
 {
     const TypeEntry &entry = EntryOf(type);
     if (bytes.size() < entry.width)
@@ -250,7 +250,7 @@ QString DataInspector::Decode(Type type, Order order, QByteArrayView bytes)
     }
 }
 
-DataInspector::Encoded DataInspector::Encode(Type type, Order order, const QString &text)
+ByteValues::Encoded ByteValues::Encode(Type type, Order order, const QString &text)
 {
     const TypeEntry &entry = EntryOf(type);
     switch (type) {

@@ -1,13 +1,13 @@
-#include "editor/datainspector.h"
+#include "editor/bytevalues.h"
 
 #include <QTest>
 
-Q_DECLARE_METATYPE(DataInspector::Type)
-Q_DECLARE_METATYPE(DataInspector::Order)
+Q_DECLARE_METATYPE(ByteValues::Type)
+Q_DECLARE_METATYPE(ByteValues::Order)
 
 // The inspector's values of bytes and the bytes of typed values: every type
 // in both orders, the edges of each width, and values that do not fit.
-class tst_DataInspector : public QObject
+class tst_ByteValues : public QObject
 {
     Q_OBJECT
 
@@ -20,10 +20,10 @@ private slots:
     void refused();
 };
 
-using Type = DataInspector::Type;
-using Order = DataInspector::Order;
+using Type = ByteValues::Type;
+using Order = ByteValues::Order;
 
-void tst_DataInspector::decode_data()
+void tst_ByteValues::decode_data()
 {
     QTest::addColumn<Type>("type");
     QTest::addColumn<Order>("order");
@@ -67,16 +67,16 @@ void tst_DataInspector::decode_data()
     row("utf8 cut short", Type::Utf8, Order::Little, "e282", QStringLiteral("\u2014"));
 }
 
-void tst_DataInspector::decode()
+void tst_ByteValues::decode()
 {
     QFETCH(Type, type);
     QFETCH(Order, order);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, shown);
-    QCOMPARE(DataInspector::Decode(type, order, bytes), shown);
+    QCOMPARE(ByteValues::Decode(type, order, bytes), shown);
 }
 
-void tst_DataInspector::encodeRoundTrip_data()
+void tst_ByteValues::encodeRoundTrip_data()
 {
     QTest::addColumn<Type>("type");
     QTest::addColumn<Order>("order");
@@ -115,20 +115,20 @@ void tst_DataInspector::encodeRoundTrip_data()
 }
 
 // Each typed value becomes its bytes, and those bytes show as the same value.
-void tst_DataInspector::encodeRoundTrip()
+void tst_ByteValues::encodeRoundTrip()
 {
     QFETCH(Type, type);
     QFETCH(Order, order);
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
-    const DataInspector::Encoded encoded = DataInspector::Encode(type, order, text);
+    const ByteValues::Encoded encoded = ByteValues::Encode(type, order, text);
     QVERIFY2(encoded.problem.isEmpty(), qPrintable(encoded.problem));
     QCOMPARE(encoded.bytes.toHex(), bytes.toHex());
     if (type != Type::Binary8)
-        QCOMPARE(DataInspector::Decode(type, order, encoded.bytes), text);
+        QCOMPARE(ByteValues::Decode(type, order, encoded.bytes), text);
 }
 
-void tst_DataInspector::refused_data()
+void tst_ByteValues::refused_data()
 {
     QTest::addColumn<Type>("type");
     QTest::addColumn<QString>("text");
@@ -157,16 +157,16 @@ void tst_DataInspector::refused_data()
 }
 
 // A value that does not fit gives a message and no bytes at all.
-void tst_DataInspector::refused()
+void tst_ByteValues::refused()
 {
     QFETCH(Type, type);
     QFETCH(QString, text);
     for (const Order order : {Order::Little, Order::Big}) {
-        const DataInspector::Encoded encoded = DataInspector::Encode(type, order, text);
+        const ByteValues::Encoded encoded = ByteValues::Encode(type, order, text);
         QVERIFY(!encoded.problem.isEmpty());
         QVERIFY(encoded.bytes.isEmpty());
     }
 }
 
-QTEST_GUILESS_MAIN(tst_DataInspector)
-#include "tst_datainspector.moc"
+QTEST_GUILESS_MAIN(tst_ByteValues)
+#include "tst_bytevalues.moc"

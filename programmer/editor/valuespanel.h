@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/datainspector.h"
+#include "editor/bytevalues.h"
 
 #include <QWidget>
 
@@ -9,11 +9,11 @@ class QTableWidgetItem;
 class frmEditor;
 
 // The data inspector beside the panes: the bytes at the cursor as every type
-// of DataInspector, little- and big-endian side by side, and, with a file
+// of ByteValues, little- and big-endian side by side, and, with a file
 // compared, that file's byte at the same place. A value typed into a row
 // is written as one undo step; one that does not fit is refused with a
 // message and nothing is written.
-class InspectorPanel : public QWidget
+class ValuesPanel : public QWidget
 {
     Q_OBJECT
 
@@ -24,19 +24,19 @@ public:
     static constexpr int LittleColumn = 1;
     static constexpr int BigColumn = 2;
 
-    explicit InspectorPanel(frmEditor &editor, QWidget *parent = nullptr);
+    explicit ValuesPanel(frmEditor &editor, QWidget *parent = nullptr);
 
     // Shows the values at the cursor as the document now holds them.
     void Refresh();
     QSize sizeHint() const override;
     QTableWidget *Table() const { return m_table; }
     // The row of a type; the compared file's row comes last.
-    static int RowOf(DataInspector::Type type);
+    static int RowOf(ByteValues::Type type);
     int OtherRow() const;
 
 private:
     void Typed(QTableWidgetItem *item);
-    void ShowRow(int row, DataInspector::Type type, QByteArrayView bytes);
+    void ShowRow(int row, ByteValues::Type type, QByteArrayView bytes);
     QTableWidgetItem *SetCell(int row, int column, const QString &text, Qt::ItemFlags flags);
 
     frmEditor &m_editor;

@@ -1,4 +1,4 @@
-#include "editor/inspectorpanel.h"
+#include "editor/valuespanel.h"
 
 #include "editor/frmeditor.h"
 #include "frame/dialogs.h"
@@ -14,17 +14,17 @@ constexpr qint64 BytesShown = 8;
 
 } // namespace
 
-InspectorPanel::InspectorPanel(frmEditor &editor, QWidget *parent)
+ValuesPanel::ValuesPanel(frmEditor &editor, QWidget *parent)
     : QWidget(parent)
     , m_editor(editor)
     , m_table(new QTableWidget(this))
 {
-    setObjectName(QStringLiteral("InspectorPanel"));
+    setObjectName(QStringLiteral("ValuesPanel"));
     // Wide enough for a 64-bit value and its name without cutting either.
     m_table->setObjectName(QStringLiteral("InspectorTable"));
     m_table->setColumnCount(3);
     m_table->setHorizontalHeaderLabels({tr("Type"), tr("Little-endian"), tr("Big-endian")});
-    m_table->setRowCount(int(DataInspector::Types().size()) + 1);
+    m_table->setRowCount(int(ByteValues::Types().size()) + 1);
     m_table->verticalHeader()->hide();
     // One line a row: rows of a fixed height, so that a refresh on every
     // cursor move does not measure the text of every cell again.
@@ -36,27 +36,27 @@ InspectorPanel::InspectorPanel(frmEditor &editor, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_table);
-    connect(m_table, &QTableWidget::itemChanged, this, &InspectorPanel::Typed);
+    connect(m_table, &QTableWidget::itemChanged, this, &ValuesPanel::Typed);
     Refresh();
     m_table->resizeColumnToContents(0);
 }
 
-int InspectorPanel::RowOf(DataInspector::Type type)
+int ValuesPanel::RowOf(ByteValues::Type type)
 {
-    return int(DataInspector::Types().indexOf(type));
+    return int(ByteValues::Types().indexOf(type));
 }
 
-int InspectorPanel::OtherRow() const
+int ValuesPanel::OtherRow() const
 {
-    return int(DataInspector::Types().size());
+    return int(ByteValues::Types().size());
 }
 
-void InspectorPanel::Refresh()
+void ValuesPanel::Refresh()
 {
     m_filling = true;
     const qint64 position = m_editor.FileLoaded() ? m_editor.CurrentPosition() : 0;
     const QByteArray bytes = position > 0 ? m_editor.ReadBytes(position, BytesShown) : QByteArray();
-    for (const DataInspector::Type type : DataInspector::Types())
+    for (const ByteValues::Type type : ByteValues::Types())
         ShowRow(RowOf(type), type, bytes);
     const int other = OtherRow();
     const bool comparing = position > 0 && m_editor.Compare().IsActive();
@@ -64,19 +64,19 @@ void InspectorPanel::Refresh()
     if (comparing) {
         const std::optional<quint8> byte = m_editor.Compare().OtherByte(position);
         const QString shown = byte ? QStringLiteral("%1 (%2)").arg(*byte, 2, 16, QLatin1Char('0')).toUpper().arg(*byte)
-                                   : DataInspector::PastEnd();
+                                   : ByteValues::PastEnd();
         for (int column = 0; column < 3; ++column)
             SetCell(other, column, column == 0 ? tr("Compared file") : column == 1 ? shown : QString(), Qt::ItemIsEnabled);
     }
     m_filling = false;
 }
 
-void InspectorPanel::ShowRow(int row, DataInspector::Type type, QByteArrayView bytes)
+void ValuesPanel::ShowRow(int row, ByteValues::Type type, QByteArrayView bytes)
 {
-    const bool ordered = DataInspector::HasOrder(type);
+    const bool ordered = ByteValues::HasOrder(type);
     const bool editable = !bytes.isEmpty();
-    const QStringList texts{DataInspector::Name(type), DataInspector::Decode(type, DataInspector::Order::Little, bytes),
-                            ordered ? DataInspector::Decode(type, DataInspector::Order::Big, bytes) : QString()};
+    const QStringList texts{ByteValues::Name(type), ByteValues::Decode(type, ByteValues::Order::Little, bytes),
+                            ordered ? ByteValues::Decode(type, ByteValues::Order::Big, bytes) : QString()};
     for (int column = 0; column < 3; ++column) {
         Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
         if (column > 0 && editable && (column == LittleColumn || ordered))
@@ -87,7 +87,7 @@ void InspectorPanel::ShowRow(int row, DataInspector::Type type, QByteArrayView b
 
 // Items are kept and only their text changes: a refresh may come while the
 // table still reports the edit of one of them.
-QTableWidgetItem *InspectorPanel::SetCell(int row, int column, const QString &text, Qt::ItemFlags flags)
+QTableWidgetItem *ValuesPanel::SetCell(int row, int column, const QString &text, Qt::ItemFlags flags)
 {
     QTableWidgetItem *item = m_table->item(row, column);
     if (!item) {
@@ -101,13 +101,13 @@ QTableWidgetItem *InspectorPanel::SetCell(int row, int column, const QString &te
     return item;
 }
 
-void InspectorPanel::Typed(QTableWidgetItem *item)
+void ValuesPanel::Typed(QTableWidgetItem *item)
 {
     if (m_filling || item->column() == 0 || item->row() >= OtherRow())
         return;
-    const auto type = DataInspector::Type(item->data(Qt::UserRole).toInt());
-    const auto order = item->column() == BigColumn ? DataInspector::Order::Big : DataInspector::Order::Little;
-    const DataInspector::Encoded encoded = DataInspector::Encode(type, order, item->text());
+    const auto type = ByteValues::Type(item->data(Qt::UserRole).toInt());
+    const auto order = item->column() == BigColumn ? ByteValues::Order::Big : ByteValues::Order::Little;
+    const ByteValues::Encoded encoded = ByteValues::Encode(type, order, item->text());
     const qint64 position = m_editor.CurrentPosition();
     QString problem = encoded.problem;
     if (problem.isEmpty() && position - 1 + encoded.bytes.size() > m_editor.Document().Length())
@@ -121,7 +121,7 @@ void InspectorPanel::Typed(QTableWidgetItem *item)
     Refresh();
 }
 
-QSize InspectorPanel::sizeHint() const
+QSize ValuesPanel::sizeHint() const
 {
     return QWidget::sizeHint().expandedTo(QSize(PreferredWidth, 0));
 }
