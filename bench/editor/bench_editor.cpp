@@ -14,6 +14,7 @@
 // is idle: the processors of a virtual machine can copy at speeds a quarter
 // apart, which would otherwise decide the ratios.
 #include "editor/checksums.h"
+#include "editor/editortools.h"
 #include "checksum/crc.h"
 #include "frame/dialogs.h"
 #include "editor/filecomparer.h"
@@ -32,6 +33,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <optional>
@@ -153,11 +155,15 @@ double Median(std::vector<double> values)
 }
 
 // One row up at a time from the last page, each move painted before the next.
-MoveTimes TimePageMoves(frmEditor &editor)
+// Moves in quick succession bring the data inspector up to date once a
+// frame; moves a frame apart each bring it up to date as well.
+MoveTimes TimePageMoves(frmEditor &editor, bool frameApart = false)
 {
     std::vector<double> painted;
     std::vector<double> filled;
     for (int i = 0; i < PageMoves; ++i) {
+        if (frameApart)
+            QThread::msleep(EditorTools::InspectorFrameMs + 1);
         QElapsedTimer timer;
         timer.start();
         editor.MovePreviousLine();
@@ -423,6 +429,9 @@ int main(int argc, char *argv[])
     std::printf("page move near the end (from position %lld), painted: median %.3f ms, worst %.3f ms of %d moves\n",
                 lastPage, moves.medianMs, moves.maxMs, PageMoves);
     std::printf("  of which refilling the page: median %.3f ms\n", moves.fillMedianMs);
+    const MoveTimes followed = TimePageMoves(editor, true);
+    std::printf("page move a frame after the last, the inspector following it: median %.3f ms, worst %.3f ms\n",
+                followed.medianMs, followed.maxMs);
 
     double saveSeconds = 1e9;
     double copySeconds = 0;

@@ -166,20 +166,35 @@ QWidget *BuildInfoPanel(EditorControls &c, QWidget *canvas)
 }
 
 // As wide as the headings and the widest values need side by side: those of
-// a document of 4 GiB.
+// a document of 4 GiB. The values that follow the cursor and the page keep
+// the size of their widest text: a label that keeps its size changes its text
+// without laying out the panel and the window around it again, which every
+// page move would otherwise do.
 int PanelWidth(const EditorControls &c, QWidget *panel, const QString &pageWord)
 {
     static constexpr std::array<const char *, 9> Widest{"FF", "255", "FFFFFFFF", "4294967295",
                                                         "13421773 %1 13421773", "4294967296", "Hex", "Text",
                                                         "320"};
+    static constexpr std::size_t PageCaption = 4;
+    // Those that follow the cursor and the page.
+    const auto keepsItsSize = [](std::size_t i) { return i <= PageCaption; };
     QStringList shown;
     for (std::size_t i = 0; i < c.lblInfo.size(); ++i) {
-        shown.append(c.lblInfo[i]->text());
-        c.lblInfo[i]->setText(QString::fromLatin1(Widest[i]).arg(pageWord));
+        QLabel *label = c.lblInfo[i];
+        shown.append(label->text());
+        label->setMinimumSize(0, 0);
+        label->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        const QString widest = QString::fromLatin1(Widest[i]);
+        label->setText(i == PageCaption ? widest.arg(pageWord) : widest);
     }
     const int width = panel->minimumSizeHint().width();
-    for (std::size_t i = 0; i < c.lblInfo.size(); ++i)
-        c.lblInfo[i]->setText(shown.at(qsizetype(i)));
+    for (std::size_t i = 0; i < c.lblInfo.size(); ++i) {
+        QLabel *label = c.lblInfo[i];
+        const QSize widest = label->sizeHint();
+        label->setText(shown.at(qsizetype(i)));
+        if (keepsItsSize(i))
+            label->setFixedSize(widest.expandedTo(label->sizeHint()));
+    }
     return width;
 }
 

@@ -23,11 +23,29 @@ EditorTools::EditorTools(frmEditor &editor)
     m_bookmarksDock = AddDock(m_bookmarks, tr("Bookmarks"), BookmarksShownKey);
     m_checksum = new ChecksumDialog(editor, *m_bookmarks, &editor);
     BuildMenu();
-    connect(&editor, &frmEditor::Refreshed, this, [this] {
-        m_inspector->Refresh();
-        m_bookmarks->Refresh();
-    });
+    m_inspectorLater.setSingleShot(true);
+    connect(&m_inspectorLater, &QTimer::timeout, this, &EditorTools::RefreshInspector);
+    connect(&editor, &frmEditor::Refreshed, this, &EditorTools::FollowEditor);
     Refit();
+}
+
+void EditorTools::FollowEditor()
+{
+    // The bookmarks change only with the document, which they check first.
+    m_bookmarks->Refresh();
+    if (m_inspectorLater.isActive())
+        return;
+    const qint64 since = m_sinceInspector.isValid() ? m_sinceInspector.elapsed() : InspectorFrameMs;
+    if (since >= InspectorFrameMs)
+        RefreshInspector();
+    else
+        m_inspectorLater.start(int(InspectorFrameMs - since));
+}
+
+void EditorTools::RefreshInspector()
+{
+    m_sinceInspector.start();
+    m_inspector->Refresh();
 }
 
 QDockWidget *EditorTools::AddDock(QWidget *panel, const QString &title, const char *key)

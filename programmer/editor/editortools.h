@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
+#include <QTimer>
 
 class BookmarkPanel;
 class ChecksumDialog;
@@ -21,6 +23,10 @@ class EditorTools : public QObject
 public:
     static constexpr char InspectorShownKey[] = "Editor/InspectorShown";
     static constexpr char BookmarksShownKey[] = "Editor/BookmarksShown";
+    // The inspector follows the cursor at most once a frame of a 60 Hz
+    // screen: a held key or a turning wheel moves the page as fast as it
+    // can, and the inspector shows the last place at the next frame.
+    static constexpr int InspectorFrameMs = 16;
 
     explicit EditorTools(frmEditor &editor);
 
@@ -35,6 +41,8 @@ private:
     QDockWidget *AddDock(QWidget *panel, const QString &title, const char *key);
     void BuildMenu();
     void Refit();
+    void FollowEditor();
+    void RefreshInspector();
 
     frmEditor &m_editor;
     ValuesPanel *m_inspector = nullptr;
@@ -42,4 +50,6 @@ private:
     QDockWidget *m_inspectorDock = nullptr;
     QDockWidget *m_bookmarksDock = nullptr;
     ChecksumDialog *m_checksum = nullptr;
+    QElapsedTimer m_sinceInspector;
+    QTimer m_inspectorLater;
 };

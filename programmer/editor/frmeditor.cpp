@@ -230,6 +230,7 @@ void frmEditor::FillGrid()
     m_grid1->setPointer(pointer);
     m_grid2->setPointer(pointer);
     const int rows = m_page.RowCount();
+    int offsetsShift = 0;
     if (m_page.ClearsPanes()) {
         m_controls.PicHex->clear();
         m_controls.PicOffSet->clear();
@@ -241,6 +242,7 @@ void frmEditor::FillGrid()
         if (shift != 0 && qAbs(shift) < rows) {
             m_grid1->ScrollRows(int(shift));
             m_grid2->ScrollRows(int(shift));
+            offsetsShift = int(shift);
         }
     }
     m_grid1->setRows(rows);
@@ -261,7 +263,7 @@ void frmEditor::FillGrid()
             m_grid2->setValue(r, c, inData ? CellText::CharOf(byte) : beyond);
         }
     }
-    DrawOffsets();
+    DrawOffsets(offsetsShift);
     for (GridSurface *pane : panes)
         pane->endCells();
     m_controls.lblInfo[4]->setText(PageCaption());
@@ -272,15 +274,30 @@ void frmEditor::FillGrid()
     ShowSelectedByte();
 }
 
-void frmEditor::DrawOffsets()
+// After a move by a few rows the offsets shown move along with the cells,
+// and only those of the rows that come in (and the row beside them) are
+// drawn; anything else drawn on the pane since then draws them all.
+void frmEditor::DrawOffsets(int shift)
 {
+    GridSurface *pane = m_controls.PicOffSet;
+    const int rows = m_grid1->Rows();
+    int first = 0;
+    int end = rows;
+    if (shift != 0 && pane->generation() == m_offsetsGeneration && qAbs(shift) < rows) {
+        pane->scrollArea(QRect(0, 0, pane->width(), rows * m_rowHeight), shift * m_rowHeight);
+        if (shift > 0)
+            end = shift + 1;
+        else
+            first = rows + shift - 1;
+    }
     const QPoint margin = EditorControls::OffsetTextMargin;
-    for (int r = 0; r < m_grid1->Rows(); ++r) {
+    for (int r = first; r < end; ++r) {
         if (m_page.IsPastEnd(r, 0))
             break;
         const QString offset = m_page.FormatOffset(r * PageLayout::BytesPerRow + m_grid1->Pointer() - 1);
-        m_controls.PicOffSet->drawText(QPoint(margin.x(), r * m_rowHeight + margin.y()), offset);
+        pane->drawText(QPoint(margin.x(), r * m_rowHeight + margin.y()), offset);
     }
+    m_offsetsGeneration = pane->generation();
 }
 
 void frmEditor::SetHeaders()

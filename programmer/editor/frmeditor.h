@@ -227,7 +227,7 @@ private:
     void LoadCaptions();
     void ShowNoDocument();
     void EnableEditing();
-    void DrawOffsets();
+    void DrawOffsets(int shift = 0);
     void SetHeaders();
 
     bool CopyToWorkFile(const QString &FileName);
@@ -313,6 +313,7 @@ private:
     RecentFiles m_recent;
 
     int m_rowHeight = 0;
+    quint64 m_offsetsGeneration = 0;
     int m_editMode = 0;
     bool m_modified = false;
     bool m_ctrlDown = false;

@@ -9,6 +9,7 @@
 #include "editor/progressbox.h"
 #include "editor/rangeparser.h"
 #include "editor/statusline.h"
+#include "editor/steadylabel.h"
 #include "frame/dialogs.h"
 #include "frame/global.h"
 #include "grid/grid.h"
@@ -97,9 +98,10 @@ void frmEditor::BuildWorkCommands()
         FitWindow();
     });
 
-    m_status = new QLabel(this);
+    auto *statusLine = new SteadyLabel(this);
+    m_status = statusLine->label();
     m_status->setObjectName(QStringLiteral("lblStatus"));
-    statusBar()->addWidget(m_status, 1);
+    statusBar()->addWidget(statusLine, 1);
     statusBar()->setSizeGripEnabled(false);
 
     BuildRecentMenu();

@@ -3,7 +3,11 @@
 #include "editor/frmeditor.h"
 #include "frame/dialogs.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -11,6 +15,42 @@ namespace {
 
 // Enough bytes for the widest type (64 bits) and a UTF-8 character.
 constexpr qint64 BytesShown = 8;
+
+// Every cell changes with every move of the cursor, so cells are drawn the
+// short way: their background and one line of text, without the style's
+// measuring of icons, check boxes and wrapped text they never have.
+class ValueDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const bool enabled = option.state & QStyle::State_Enabled;
+        const QPalette::ColorGroup group = !enabled ? QPalette::Disabled
+                                           : (option.state & QStyle::State_Active) ? QPalette::Active
+                                                                                   : QPalette::Inactive;
+        const bool selected = option.state & QStyle::State_Selected;
+        if (selected)
+            painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (!text.isEmpty()) {
+            const int margin = option.widget ? option.widget->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1 : 3;
+            const QRect area = option.rect.adjusted(margin, 0, -margin, 0);
+            painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+            painter->setFont(option.font);
+            painter->drawText(area, int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine),
+                              option.fontMetrics.elidedText(text, Qt::ElideRight, area.width()));
+        }
+        if (option.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            focus.backgroundColor = option.palette.color(group, selected ? QPalette::Highlight : QPalette::Base);
+            const QStyle *style = option.widget ? option.widget->style() : QApplication::style();
+            style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, option.widget);
+        }
+    }
+};
 
 } // namespace
 
@@ -31,13 +71,14 @@ ValuesPanel::ValuesPanel(frmEditor &editor, QWidget *parent)
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->setItemDelegate(new ValueDelegate(m_table));
     m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                              | QAbstractItemView::AnyKeyPressed);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_table);
     connect(m_table, &QTableWidget::itemChanged, this, &ValuesPanel::Typed);
-    Refresh();
+    Fill();
     m_table->resizeColumnToContents(0);
 }
 
@@ -52,6 +93,13 @@ int ValuesPanel::OtherRow() const
 }
 
 void ValuesPanel::Refresh()
+{
+    // A hidden panel is brought up to date as it is shown again.
+    if (isVisible())
+        Fill();
+}
+
+void ValuesPanel::Fill()
 {
     m_filling = true;
     const qint64 position = m_editor.FileLoaded() ? m_editor.CurrentPosition() : 0;
@@ -69,6 +117,12 @@ void ValuesPanel::Refresh()
             SetCell(other, column, column == 0 ? tr("Compared file") : column == 1 ? shown : QString(), Qt::ItemIsEnabled);
     }
     m_filling = false;
+}
+
+void ValuesPanel::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    Refresh();
 }
 
 void ValuesPanel::ShowRow(int row, ByteValues::Type type, QByteArrayView bytes)

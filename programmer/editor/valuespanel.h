@@ -34,7 +34,11 @@ public:
     static int RowOf(ByteValues::Type type);
     int OtherRow() const;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void Fill();
     void Typed(QTableWidgetItem *item);
     void ShowRow(int row, ByteValues::Type type, QByteArrayView bytes);
     QTableWidgetItem *SetCell(int row, int column, const QString &text, Qt::ItemFlags flags);

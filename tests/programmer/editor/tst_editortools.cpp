@@ -7,6 +7,7 @@
 #include "grid/gridsurface.h"
 
 #include <QAction>
+#include <QDockWidget>
 #include <QFile>
 #include <QLabel>
 #include <QTableWidget>
@@ -24,6 +25,7 @@ private slots:
     void typingIntoInspector();
     void refusedValueWritesNothing();
     void pastTheEndShowsDash();
+    void inspectorCatchesUp();
     void ctrlBNamesSelection();
     void applyBookmarksFromAnotherImage();
     void damagedSideFileStillOpens();
@@ -123,13 +125,32 @@ void tst_EditorTools::pastTheEndShowsDash()
     OpenImage(QStringLiteral("short.bin"), EditorFixture::Counting(20));
     f->editor->GoToPosition(19);
     QTableWidget *table = Tools().Inspector()->Table();
-    QCOMPARE(table->item(ValuesPanel::RowOf(ByteValues::Type::UInt16), ValuesPanel::LittleColumn)->text(),
-             QStringLiteral("4882"));
+    // The inspector follows the cursor at the next frame at the latest.
+    QTRY_COMPARE(table->item(ValuesPanel::RowOf(ByteValues::Type::UInt16), ValuesPanel::LittleColumn)->text(),
+                 QStringLiteral("4882"));
     QCOMPARE(table->item(ValuesPanel::RowOf(ByteValues::Type::UInt32), ValuesPanel::BigColumn)->text(),
              ByteValues::PastEnd());
     // A four-byte value does not fit in the last two bytes: refused, nothing written.
     TypeInto(ByteValues::Type::UInt32, ValuesPanel::LittleColumn, QStringLiteral("1"));
     QCOMPARE(f->WorkBytes(), EditorFixture::Counting(20));
+}
+
+// However fast the cursor moves, the inspector ends on its last place; a
+// hidden inspector shows the place it is shown at.
+void tst_EditorTools::inspectorCatchesUp()
+{
+    OpenImage(QStringLiteral("moves.bin"), EditorFixture::Counting(4096));
+    QTableWidget *table = Tools().Inspector()->Table();
+    const auto byteShown = [table] {
+        return table->item(ValuesPanel::RowOf(ByteValues::Type::UInt8), ValuesPanel::LittleColumn)->text();
+    };
+    for (qint64 position = 1; position <= 200; ++position)
+        f->editor->GoToPosition(position);
+    QTRY_COMPARE(byteShown(), QString::number(199));
+    Tools().InspectorDock()->hide();
+    f->editor->GoToPosition(7);
+    Tools().InspectorDock()->show();
+    QCOMPARE(byteShown(), QString::number(6));
 }
 
 void tst_EditorTools::ctrlBNamesSelection()

@@ -54,6 +54,7 @@ private slots:
     void infoPanelShowsLargeFiles_data();
     void infoPanelShowsLargeFiles();
     void cellsClearedBeforeDrawing();
+    void offsetsFollowRowMoves();
     void windowFitsSmallScreen_data();
     void windowFitsSmallScreen();
 
@@ -408,6 +409,31 @@ void tst_EditorView::cellsClearedBeforeDrawing()
     const QImage image = f->PicText()->image();
     // Cell (0, 1) showed the same character on both pages.
     QCOMPARE(image.copy(editor.grid2()->CellRect(0, 0)), image.copy(editor.grid2()->CellRect(0, 1)));
+}
+
+// A move by a few rows moves the offsets drawn along with the cells and
+// draws only those that come in: the column must read as if drawn anew.
+void tst_EditorView::offsetsFollowRowMoves()
+{
+    frmEditor &editor = *f->editor;
+    const EditorControls &controls = editor.Controls();
+    f->Open(f->WriteImage(QStringLiteral("image.bin"), EditorFixture::Counting(4096)));
+    const auto drawnAnew = [&] {
+        // Switching the base there and back draws every offset again.
+        QTest::mouseClick(controls.lblSelect, Qt::LeftButton);
+        QTest::mouseClick(controls.lblSelect, Qt::LeftButton);
+        return controls.PicOffSet->image();
+    };
+    const std::array<void (frmEditor::*)(), 5> moves{&frmEditor::MoveNextLine, &frmEditor::MoveNextLine,
+                                                     &frmEditor::MovePreviousLine, &frmEditor::MoveNextPage,
+                                                     &frmEditor::MovePreviousLine};
+    for (const auto move : moves) {
+        const qint64 before = editor.PagePointer();
+        (editor.*move)();
+        QVERIFY(editor.PagePointer() != before);
+        const QImage moved = controls.PicOffSet->image();
+        QCOMPARE(moved, drawnAnew());
+    }
 }
 
 // The whole window, menu included, fits a 1024 x 768 screen, and every label
