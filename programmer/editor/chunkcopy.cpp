@@ -20,14 +20,20 @@ enum class KernelCopy { Done, Unsupported, Failed };
 // Moves one chunk from file to file inside the kernel, without a trip through
 // this program's memory. Unsupported when the kernel cannot do it for these
 // two files (another file system, an old kernel) before anything has moved.
-KernelCopy CopyInKernel([[maybe_unused]] int from, [[maybe_unused]] int to, [[maybe_unused]] qint64 bytes,
-                        [[maybe_unused]] bool first, [[maybe_unused]] qint64 &moved, [[maybe_unused]] QString &error,
+// The places are given with each call and the files' own positions are left
+// alone: whatever reads the same file between two chunks (the editor shows
+// the bytes at the cursor while a save reports its progress) moves only those.
+KernelCopy CopyInKernel([[maybe_unused]] int from, [[maybe_unused]] qint64 fromOffset, [[maybe_unused]] int to,
+                        [[maybe_unused]] qint64 toOffset, [[maybe_unused]] qint64 bytes, [[maybe_unused]] bool first,
+                        [[maybe_unused]] qint64 &moved, [[maybe_unused]] QString &error,
                         [[maybe_unused]] int &systemError)
 {
     moved = 0;
 #ifdef Q_OS_LINUX
+    loff_t in = fromOffset;
+    loff_t out = toOffset;
     while (bytes > 0) {
-        const ssize_t count = ::copy_file_range(from, nullptr, to, nullptr, std::size_t(bytes), 0);
+        const ssize_t count = ::copy_file_range(from, &in, to, &out, std::size_t(bytes), 0);
         if (count > 0) {
             bytes -= count;
             moved += count;
@@ -175,8 +181,8 @@ bool ChunkCopy::Copy(QIODevice &from, QIODevice &to, qint64 length, const Progre
         target = std::min(length, target > done ? target : done + span);
         qint64 moved = 0;
         clock.start();
-        const KernelCopy result = CopyInKernel(fromHandle, toHandle, target - done, done == 0, moved, failure,
-                                                   failureNumber);
+        const KernelCopy result = CopyInKernel(fromHandle, fromStart + done, toHandle, toStart + done, target - done,
+                                               done == 0, moved, failure, failureNumber);
         if (result == KernelCopy::Unsupported) {
             inKernel = false;
             break;
@@ -195,13 +201,15 @@ bool ChunkCopy::Copy(QIODevice &from, QIODevice &to, qint64 length, const Progre
     }
     if (inKernel) {
         reportThrough(length);
-        // The kernel moved the files' own positions; the devices learn them here.
+        // The devices end where the copy ends, as after a copy through a buffer.
         return from.seek(fromStart + length) && to.seek(toStart + length);
     }
 
     QByteArray buffer;
     const bool copied = ForEachStep(length, [&](const Step &step) {
-        if (!CopyThroughBuffer(from, to, step.bytes, buffer, failureNumber))
+        // Each chunk from its own place, whatever read the files in between.
+        if ((!from.isSequential() && !from.seek(fromStart + done)) || (!to.isSequential() && !to.seek(toStart + done))
+            || !CopyThroughBuffer(from, to, step.bytes, buffer, failureNumber))
             return false;
         if (writeBack == WriteBack::Start)
             StartWriteBack(to, toHandle, toStart + done, step.bytes);
@@ -209,7 +217,9 @@ bool ChunkCopy::Copy(QIODevice &from, QIODevice &to, qint64 length, const Progre
         reportThrough(done);
         return true;
     });
-    return copied || fail();
+    if (!copied)
+        return fail();
+    return (from.isSequential() || from.seek(fromStart + length)) && (to.isSequential() || to.seek(toStart + length));
 }
 
 // At most one chunk in memory, however many bytes are asked for.

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <memory>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -52,6 +53,8 @@ private slots:
     void reportsOnlyNewPercentages_data();
     void reportsOnlyNewPercentages();
     void copyThroughMemory();
+    void copyKeepsItsPlaceWhileTheFilesAreRead_data();
+    void copyKeepsItsPlaceWhileTheFilesAreRead();
     void loadCopiesInChunks_data();
     void loadCopiesInChunks();
     void unusableFilesKeepTheDocument_data();
@@ -148,6 +151,58 @@ void tst_WorkDocument::copyThroughMemory()
     QCOMPARE(seen, (QList<int>{33, 67, 100, 100}));
     QCOMPARE(target, source);
     QVERIFY(!ChunkCopy::Copy(from, to, 1, nullptr));
+}
+
+void tst_WorkDocument::copyKeepsItsPlaceWhileTheFilesAreRead_data()
+{
+    QTest::addColumn<bool>("files");
+    QTest::addColumn<qint64>("length");
+    QTest::newRow("files, in kernel spans") << true << 2 * ChunkCopy::FirstKernelSpan + 1000;
+    QTest::newRow("memory, through a buffer") << false << 3 * ChunkCopy::ChunkSize + 1;
+}
+
+// The editor may read the document (the bytes at the cursor) while a save
+// reports its progress: the copy goes on from its own place all the same.
+void tst_WorkDocument::copyKeepsItsPlaceWhileTheFilesAreRead()
+{
+    QFETCH(bool, files);
+    QFETCH(qint64, length);
+    QByteArray source = Pattern(length);
+    QByteArray copied;
+    std::unique_ptr<QIODevice> from;
+    std::unique_ptr<QIODevice> to;
+    if (files) {
+        WriteFile(Path(QStringLiteral("from.bin")), source);
+        from = std::make_unique<QFile>(Path(QStringLiteral("from.bin")));
+        to = std::make_unique<QFile>(Path(QStringLiteral("to.bin")));
+        QVERIFY(from->open(QIODevice::ReadOnly));
+        QVERIFY(to->open(QIODevice::ReadWrite));
+    } else {
+        from = std::make_unique<QBuffer>(&source);
+        to = std::make_unique<QBuffer>(&copied);
+        QVERIFY(from->open(QIODevice::ReadOnly));
+        QVERIFY(to->open(QIODevice::ReadWrite));
+    }
+    int reports = 0;
+    const auto readMeanwhile = [&](int) {
+        ++reports;
+        QVERIFY(from->seek(length - 6393));
+        QCOMPARE(from->read(8).size(), 8);
+        QVERIFY(to->seek(0));
+        to->read(8);
+    };
+    QVERIFY(ChunkCopy::Copy(*from, *to, length, readMeanwhile));
+    QVERIFY(reports > 1);
+    QCOMPARE(from->pos(), length);
+    QCOMPARE(to->pos(), length);
+    to->close();
+    if (files) {
+        QFile result(Path(QStringLiteral("to.bin")));
+        QVERIFY(result.open(QIODevice::ReadOnly));
+        copied = result.readAll();
+    }
+    QCOMPARE(copied.size(), source.size());
+    QVERIFY(copied == source);
 }
 
 void tst_WorkDocument::loadCopiesInChunks_data()
