@@ -5,6 +5,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstring>
+#include <memory>
 #include <mutex>
 
 #ifdef Q_OS_WIN
@@ -15,11 +16,12 @@
 
 namespace {
 
+// Windows has no HUP; Ctrl+Break comes as BREAK there.
 constexpr std::array<int, 3> Caught{SIGINT, SIGTERM,
-#ifdef SIGHUP
-                                    SIGHUP
+#ifdef Q_OS_WIN
+                                    SIGBREAK
 #else
-                                    SIGINT
+                                    SIGHUP
 #endif
 };
 
@@ -57,6 +59,45 @@ extern "C" void OnSignal(int number)
 } // namespace
 
 namespace SignalCatcher {
+
+// What the process did with each signal before a scope began.
+struct SavedHandlers
+{
+#ifdef Q_OS_WIN
+    std::array<void (*)(int), Caught.size()> handlers{};
+#else
+    std::array<struct sigaction, Caught.size()> actions{};
+#endif
+};
+
+Scope::Scope()
+    : m_saved(std::make_unique<SavedHandlers>())
+{
+    reset();
+    setNotice(QString());
+#ifdef Q_OS_WIN
+    for (std::size_t i = 0; i < Caught.size(); ++i)
+        m_saved->handlers[i] = std::signal(Caught[i], OnSignal);
+#else
+    struct sigaction action = {};
+    action.sa_handler = OnSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (std::size_t i = 0; i < Caught.size(); ++i)
+        sigaction(Caught[i], &action, &m_saved->actions[i]);
+#endif
+}
+
+Scope::~Scope()
+{
+    for (std::size_t i = 0; i < Caught.size(); ++i) {
+#ifdef Q_OS_WIN
+        std::signal(Caught[i], m_saved->handlers[i]);
+#else
+        sigaction(Caught[i], &m_saved->actions[i], nullptr);
+#endif
+    }
+}
 
 void install()
 {

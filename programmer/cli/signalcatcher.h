@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 // Catches the signals that ask a command line program to end: INT (Ctrl-C),
 // TERM (kill, a shutdown) and HUP (a closed terminal, a dropped ssh). A
@@ -27,5 +28,22 @@ int signalNumber();
 void setNotice(const QString &text);
 // Forgets a caught signal (tests in one process).
 void reset();
+
+struct SavedHandlers;
+
+// Catches the same signals for its lifetime only, starting with none caught
+// and no notice, and then puts back what the process did with them before.
+// The firmware update runs inside one.
+class Scope
+{
+public:
+    Scope();
+    ~Scope();
+    Scope(const Scope &) = delete;
+    Scope &operator=(const Scope &) = delete;
+
+private:
+    std::unique_ptr<SavedHandlers> m_saved;
+};
 
 } // namespace SignalCatcher

@@ -2,6 +2,7 @@
 
 #include "cli/cliapplication.h"
 #include "cli/progressrenderer.h"
+#include "cli/signalcatcher.h"
 #include "cli/terminal.h"
 #include "updater/firmwareimage.h"
 #include "updater/rwthread.h"
@@ -9,9 +10,6 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
-#include <array>
-#include <atomic>
-#include <csignal>
 
 namespace {
 
@@ -53,42 +51,6 @@ int StatusFor(UpdateOutcome::Kind kind)
     }
     return ExitStatus::Refused;
 }
-
-// A signal during an update is only noted; the worker asks before each
-// block, so a block on the line always finishes.
-std::atomic<bool> g_signalled = false;
-
-extern "C" void OnUpdateSignal(int)
-{
-    g_signalled.store(true);
-}
-
-constexpr std::array<int, 3> CaughtSignals {SIGINT, SIGTERM, SIGHUP};
-
-// Catches INT, TERM and HUP for its lifetime and puts the earlier handling back.
-class SignalCatch
-{
-public:
-    SignalCatch()
-    {
-        g_signalled.store(false);
-        struct sigaction action = {};
-        action.sa_handler = OnUpdateSignal;
-        sigemptyset(&action.sa_mask);
-        for (size_t i = 0; i < CaughtSignals.size(); ++i)
-            sigaction(CaughtSignals[i], &action, &m_saved[i]);
-    }
-    ~SignalCatch()
-    {
-        for (size_t i = 0; i < CaughtSignals.size(); ++i)
-            sigaction(CaughtSignals[i], &m_saved[i], nullptr);
-    }
-    SignalCatch(const SignalCatch &) = delete;
-    SignalCatch &operator=(const SignalCatch &) = delete;
-
-private:
-    std::array<struct sigaction, CaughtSignals.size()> m_saved {};
-};
 
 } // namespace
 
@@ -147,7 +109,9 @@ CliOutcome UpdateRun::Run()
     options.imagePath = m_firmware;
     options.timing = m_timing;
     options.repeatLimit = MaxRepeats;
-    options.stopWhen = [] { return g_signalled.load(); };
+    // A signal during an update is only noted; the worker asks before each
+    // block, so a block on the line always finishes.
+    options.stopWhen = [] { return SignalCatcher::caught(); };
     rwThread worker(m_device, options);
     m_worker = &worker;
     QEventLoop loop;
@@ -157,7 +121,7 @@ CliOutcome UpdateRun::Run()
     QTimer signalWatch;
     connect(&signalWatch, &QTimer::timeout, this, &UpdateRun::NoteSignal);
     {
-        const SignalCatch catcher;
+        const SignalCatcher::Scope catcher;
         signalWatch.start(20);
         worker.start();
         loop.exec();
@@ -221,7 +185,7 @@ void UpdateRun::OnPosition(int position)
 // Said once, at once: the worker has already been told to stop before its next block.
 void UpdateRun::NoteSignal()
 {
-    if (m_signalNoted || !g_signalled.load())
+    if (m_signalNoted || !SignalCatcher::caught())
         return;
     m_signalNoted = true;
     m_progress.Finish();
