@@ -20,4 +20,12 @@ export WINEPATH="$(windows_path "$qt/bin");$(windows_path "$gcc_runtime");$(wind
 export WINEDEBUG=${WINEDEBUG:--all}
 # No Mono or Gecko download prompts when Wine sets up a new prefix.
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+# Wine hands QT_ variables to Windows programs only under the name WINEQT_...
+# (it keeps the machine's own Qt settings away from them): the ones set here,
+# QT_QPA_PLATFORM=offscreen for the test suites first of all, are passed on.
+for name in $(compgen -e); do
+    case $name in
+    QT_*) export "WINE$name=${!name}" ;;
+    esac
+done
 exec wine "$@"

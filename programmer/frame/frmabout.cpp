@@ -114,8 +114,9 @@ frmAbout::frmAbout(QWidget *parent)
 
 // The classic layout was made for one font; at the fonts this system gives,
 // a text may need more room. The web address grows on both sides of its
-// centre line; the information label grows downwards for its longest text,
-// and what lies below it moves down with the window's bottom edge.
+// centre line; the information label grows to the right for its widest word
+// and downwards for its longest text, and what lies below it moves down with
+// the window's bottom edge.
 void frmAbout::FitTexts(QLabel *webAddress)
 {
     const QSize address = webAddress->fontMetrics().size(0, webAddress->text()) + TextSlack;
@@ -123,9 +124,23 @@ void frmAbout::FitTexts(QLabel *webAddress)
     const QSize room = classic.size().expandedTo(address);
     webAddress->setGeometry(classic.center().x() - room.width() / 2, classic.y(), room.width(), room.height());
 
+    const auto infoText = [this](int index) { return index == 0 ? QString::fromLatin1(Prompt) : InfoText(index); };
+    // A word wider than the label (the mail address at a large font) widens
+    // the label, and the window with it.
+    int widest = 0;
+    for (int index = 0; index <= 4; ++index) {
+        const QRect bounds(0, 0, m_lblInfo->contentsRect().width(), QWIDGETSIZE_MAX);
+        widest = qMax(widest, m_lblInfo->fontMetrics().boundingRect(bounds, Qt::TextWordWrap, infoText(index)).width());
+    }
+    const int widening = qMax(0, widest - m_lblInfo->contentsRect().width());
+    if (widening > 0) {
+        m_lblInfo->resize(m_lblInfo->width() + widening, m_lblInfo->height());
+        setFixedSize(width() + widening, height());
+    }
+
     int needed = 0;
     for (int index = 0; index <= 4; ++index) {
-        const QString text = index == 0 ? QString::fromLatin1(Prompt) : InfoText(index);
+        const QString text = infoText(index);
         const QRect bounds(0, 0, m_lblInfo->contentsRect().width(), QWIDGETSIZE_MAX);
         needed = qMax(needed, m_lblInfo->fontMetrics().boundingRect(bounds, Qt::TextWordWrap, text).height());
     }

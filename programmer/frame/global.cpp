@@ -86,9 +86,18 @@ std::optional<QString> LangText(qint16 record)
     return file.text(record);
 }
 
+namespace {
+QSettings::Format g_settingsFormat = QSettings::NativeFormat;
+} // namespace
+
+void UseSettingsFormat(QSettings::Format format)
+{
+    g_settingsFormat = format;
+}
+
 std::unique_ptr<QSettings> Settings()
 {
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+    return std::make_unique<QSettings>(g_settingsFormat, QSettings::UserScope,
                                        QString::fromLatin1(ApplicationName), QString::fromLatin1(ApplicationName));
 }
 

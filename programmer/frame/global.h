@@ -3,12 +3,12 @@
 #include "frame/productnames.h"
 
 #include <QRect>
+#include <QSettings>
 #include <QString>
 #include <memory>
 #include <optional>
 
 class Dialogs;
-class QSettings;
 class QWidget;
 
 // Program-wide values and small routines shared by the windows of veltra.
@@ -37,6 +37,10 @@ std::optional<QString> LangText(qint16 record);
 // "LastDir") sit at the top level, which the store files under [General];
 // the port devices sit under "Ports".
 std::unique_ptr<QSettings> Settings();
+// The store's format: the platform's own (a file on Linux, the registry on
+// Windows). Tests give IniFormat, whose files go where QSettings::setPath
+// says, as the registry cannot be moved elsewhere.
+void UseSettingsFormat(QSettings::Format format);
 
 // The system's folder for temporary files, as the system reports it.
 QString TempFolder();

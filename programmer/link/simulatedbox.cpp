@@ -115,9 +115,39 @@ void SimulatedBox::SendToPc(const QByteArray &bytes, Clock::Microseconds delay)
     Clock::Microseconds at = std::max(m_sendFree, m_clock.Now() + delay);
     for (const char byte : bytes) {
         at += ByteTime;
-        m_clock.CallAfter(at - m_clock.Now(), this, [this, byte, session] { Deliver(byte, session); });
+        m_outgoing.push_back({byte, session, at});
     }
     m_sendFree = at;
+    ScheduleDelivery();
+}
+
+void SimulatedBox::ScheduleDelivery()
+{
+    if (m_deliveryScheduled || m_outgoing.empty())
+        return;
+    m_deliveryScheduled = true;
+    const Clock::Microseconds wait = std::max(Clock::Microseconds(0), m_outgoing.front().at - m_clock.Now());
+    m_clock.CallAfter(wait, this, [this] {
+        m_deliveryScheduled = false;
+        DeliverDue();
+    });
+}
+
+// The first byte is due (a real clock's timer may come a fraction of a
+// millisecond early); those due with it go along.
+void SimulatedBox::DeliverDue()
+{
+    if (!m_outgoing.empty()) {
+        const OutgoingByte first = m_outgoing.front();
+        m_outgoing.pop_front();
+        Deliver(first.byte, first.session);
+    }
+    while (!m_outgoing.empty() && m_outgoing.front().at <= m_clock.Now()) {
+        const OutgoingByte next = m_outgoing.front();
+        m_outgoing.pop_front();
+        Deliver(next.byte, next.session);
+    }
+    ScheduleDelivery();
 }
 
 void SimulatedBox::Deliver(char byte, quint64 session)

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <deque>
 
 // A model of the programmer box behind a serial line, driven by a clock.
 // It records every byte it receives and when, and can be told to fail.
@@ -65,6 +66,8 @@ protected:
 
 private:
     void Deliver(char byte, quint64 session);
+    void ScheduleDelivery();
+    void DeliverDue();
 
     Clock &m_clock;
     bool m_open = false;
@@ -79,5 +82,16 @@ private:
     QByteArray m_receiveBuffer;
     QList<WireByte> m_received;
     Clock::Microseconds m_sendFree{0};
+    // Bytes on their way to the PC, in the order sent: one timer at a time,
+    // for the first of them, as a system's timers of one moment need not
+    // run in the order they were set.
+    struct OutgoingByte
+    {
+        char byte;
+        quint64 session;
+        Clock::Microseconds at;
+    };
+    std::deque<OutgoingByte> m_outgoing;
+    bool m_deliveryScheduled = false;
     Clock::Microseconds m_closedAt{0};
 };

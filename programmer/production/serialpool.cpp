@@ -68,6 +68,8 @@ SerialPool::Opened SerialPool::open(const QString &path, std::optional<quint64> 
         return opened;
     }
     const QJsonObject state = QJsonDocument::fromJson(file.readAll()).object();
+    // Closed before the file is written again: Windows replaces no file that is open.
+    file.close();
     const std::optional<quint64> next = numberFrom(state.value(QStringLiteral("next")));
     const std::optional<quint64> fileStep = numberFrom(state.value(QStringLiteral("step")));
     const auto inUse = listFrom(state.value(QStringLiteral("in_use")));

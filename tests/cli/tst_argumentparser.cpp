@@ -1,3 +1,4 @@
+#include "tests/support/platformfiles.h"
 #include "cli/argumentparser.h"
 
 #include <QtTest>
@@ -135,6 +136,11 @@ void tst_ArgumentParser::usageErrors()
     const ParseResult result = ArgumentParser::Parse(line.split(QLatin1Char(' '), Qt::SkipEmptyParts));
     QCOMPARE(result.kind, Kind::Error);
     QCOMPARE(result.exitStatus(), ExitStatus::Usage);
+    // The system's own words for a missing file differ between systems.
+    if (!PlatformFiles::IsPosix() && message.endsWith(QLatin1String("(No such file or directory)"))) {
+        QVERIFY2(result.text.startsWith(message.left(message.lastIndexOf(QLatin1Char('(')) + 1)), qPrintable(result.text));
+        return;
+    }
     QCOMPARE(result.text, message);
 }
 

@@ -4,6 +4,7 @@
 #include "tests/cli/cliprocess.h"
 #include "production/imagesums.h"
 #include "production/serialnumber.h"
+#include "tests/support/platformfiles.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -167,7 +168,9 @@ void tst_VeltraCliProduction::cutOffAndStartedAgain()
     m_cli->SetVariable(QStringLiteral("VELTRA_TEST_CRASH_AT"), QStringLiteral("%1:%2").arg(reservation).arg(phase));
     const CliProcess::Result cut = m_cli->Run(ProductionArguments(4), {Rounds(5), {}, false}, 60000);
     QVERIFY(cut.finished);
-    QCOMPARE(cut.exitCode, -1); // killed, not ended
+    // Killed, not ended; Windows has no KILL to send oneself, and the cut
+    // ends the process at once with status 137 there.
+    QCOMPARE(cut.exitCode, PlatformFiles::IsPosix() ? -1 : 137);
     const qsizetype before = LogLines().size();
     QVERIFY(before < 20);
 

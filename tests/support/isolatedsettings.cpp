@@ -13,10 +13,14 @@ IsolatedSettings::IsolatedSettings()
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_folder.path()));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_folder.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_folder.path());
+#ifdef Q_OS_WIN
+    Global::UseSettingsFormat(QSettings::IniFormat);
+#endif
 }
 
 IsolatedSettings::~IsolatedSettings()
 {
+    Global::UseSettingsFormat(QSettings::NativeFormat);
     if (m_hadConfigHome)
         qputenv("XDG_CONFIG_HOME", m_oldConfigHome);
     else

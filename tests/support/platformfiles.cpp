@@ -1,5 +1,6 @@
 #include "tests/support/platformfiles.h"
 
+#include <QDir>
 #include <QFile>
 
 #ifdef Q_OS_WIN
@@ -59,6 +60,12 @@ bool IsPosix()
     return false;
 }
 
+bool UnderWine()
+{
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version");
+}
+
 QString MissingSerialDevice()
 {
     return QStringLiteral("COM219");
@@ -116,6 +123,11 @@ bool IsPosix()
     return true;
 }
 
+bool UnderWine()
+{
+    return false;
+}
+
 QString MissingSerialDevice()
 {
     return QStringLiteral("/dev/veltra-no-such-port");
@@ -127,5 +139,19 @@ QString DefaultSerialDevice(int comm)
 }
 
 #endif
+
+std::unique_ptr<QTemporaryDir> UseOffscreenScreens(const QByteArray &json)
+{
+    auto folder = std::make_unique<QTemporaryDir>(QStringLiteral("screens-XXXXXX"));
+    if (!folder->isValid())
+        return nullptr;
+    const QString config = QDir::current().relativeFilePath(folder->filePath(QStringLiteral("screens.json")));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size())
+        return nullptr;
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+    return folder;
+}
 
 } // namespace PlatformFiles

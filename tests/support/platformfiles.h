@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QTemporaryDir>
+#include <memory>
 
 // What the suites need of the file system where POSIX and Windows differ,
 // in one place: links, the null device, fifos and the creation mask.
@@ -23,10 +25,18 @@ int SetCreationMask(int mask);
 // POSIX: a device that is always full, /bin/sh, settings as files under
 // XDG_CONFIG_HOME. Windows keeps settings in the registry.
 bool IsPosix();
+// Windows programs run by Wine on Linux, whose stand-ins for the Windows
+// fonts are wider than those the Windows layouts were made for.
+bool UnderWine();
 // A serial device name that names no device, and the device behind Comm<n>
 // when the settings say nothing.
 QString MissingSerialDevice();
 QString DefaultSerialDevice(int comm);
+// Sets QT_QPA_PLATFORM to the offscreen platform with the screens of the
+// JSON text, written into a new folder under the current one: the folder is
+// named relatively, as the platform's options cannot carry the colon of a
+// drive letter. The folder goes with the returned object; empty on failure.
+std::unique_ptr<QTemporaryDir> UseOffscreenScreens(const QByteArray &json);
 
 } // namespace PlatformFiles
 

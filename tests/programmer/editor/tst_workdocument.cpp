@@ -1,6 +1,7 @@
 #include "editor/chunkcopy.h"
 #include "tests/programmer/editor/filesizelimit.h"
 #include "editor/workdocument.h"
+#include "tests/support/platformfiles.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -266,8 +267,9 @@ void tst_WorkDocument::workFileIsPrivateAndFresh()
     auto document = MakeDocument();
     QVERIFY(document->Load(Path(QStringLiteral("image.bin")), nullptr));
     QCOMPARE(ReadFile(document->WorkPath()), QByteArray("abc"));
-    QCOMPARE(QFile::permissions(document->WorkPath()) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
-             QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (PlatformFiles::IsPosix())
+        QCOMPARE(QFile::permissions(document->WorkPath()) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     document->Remove();
     QVERIFY(!QFile::exists(Path(QStringLiteral("hexfiletemp.tmp"))));
 }
@@ -411,6 +413,7 @@ void tst_WorkDocument::saveInterruptedByFailureLeavesTheFile()
 
 void tst_WorkDocument::saveIntoReadOnlyFolderFails()
 {
+    VELTRA_POSIX_ONLY("folders without write permission (a Windows folder's read-only flag lets files in)");
 #ifdef Q_OS_UNIX
     if (geteuid() == 0)
         QSKIP("The superuser writes into read-only folders");

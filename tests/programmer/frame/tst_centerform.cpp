@@ -1,3 +1,4 @@
+#include "tests/support/platformfiles.h"
 #include "frame/global.h"
 
 #include <QApplication>
@@ -126,18 +127,13 @@ void tst_CenterForm::fixedWindowFitsSmallScreen()
 
 int main(int argc, char *argv[])
 {
-    QTemporaryDir folder;
-    const QString config = folder.filePath(QStringLiteral("screens.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        return 1;
-    file.write(R"({"screens": [
+    const auto screens = PlatformFiles::UseOffscreenScreens(R"({"screens": [
         {"name": "left", "x": 0, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
         {"name": "right", "x": 1024, "y": 100, "width": 800, "height": 600, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
         {"name": "small", "x": 1824, "y": 0, "width": 1280, "height": 720, "logicalDpi": 144, "logicalBaseDpi": 96, "dpr": 1}
     ]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+    if (!screens)
+        return 1;
     QApplication app(argc, argv);
     tst_CenterForm test;
     return QTest::qExec(&test, argc, argv);

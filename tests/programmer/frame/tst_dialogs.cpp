@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QFontDatabase>
 #include <QtTest>
 #include <functional>
 
@@ -254,7 +255,11 @@ void tst_Dialogs::fixedPitchText()
             for (QLabel *label : box->findChildren<QLabel *>()) {
                 if (label->text() == table) {
                     labelFound = true;
-                    labelFixed = QFontInfo(label->font()).fixedPitch();
+                    // A system with no fixed-pitch font installed (Wine
+                    // without its core fonts) still gets the one it names.
+                    const QFont fixedFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+                    labelFixed = QFontInfo(fixedFont).fixedPitch() ? QFontInfo(label->font()).fixedPitch()
+                                                                   : label->font().family() == fixedFont.family();
                 }
             }
             box->button(QMessageBox::Ok)->click();

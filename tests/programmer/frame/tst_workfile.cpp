@@ -1,4 +1,5 @@
 #include "frame/workfile.h"
+#include "tests/support/platformfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,9 +47,11 @@ void tst_WorkFile::pathIsInPrivateFolder()
     const QFileInfo folder(path.absolutePath());
     QCOMPARE(folder.absolutePath(), QFileInfo(m_parent->path()).absoluteFilePath());
     QVERIFY(folder.isDir());
-    QCOMPARE(folder.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
-                                     | QFile::WriteOther | QFile::ExeOther),
-             QFile::Permissions());
+    // POSIX permission bits; a Windows profile's temporary folder is the user's own.
+    if (PlatformFiles::IsPosix())
+        QCOMPARE(folder.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                         | QFile::WriteOther | QFile::ExeOther),
+                 QFile::Permissions());
     QCOMPARE(WorkFile::Path(), path.filePath());
 }
 

@@ -1,5 +1,6 @@
 #include "frame/global.h"
 #include "tests/support/isolatedsettings.h"
+#include "tests/support/platformfiles.h"
 #include "link/portassignments.h"
 #include "link/qtserialportlist.h"
 
@@ -41,9 +42,9 @@ void tst_PortAssignments::loadsDefaultsAndStored()
     Global::Settings()->setValue(QStringLiteral("Ports/Comm2"), QStringLiteral("simulator"));
     Global::Settings()->setValue(QStringLiteral("Ports/Comm8"), QStringLiteral("/dev/ttyUSB0"));
     const PortAssignments loaded = PortAssignments::load(*Global::Settings());
-    QCOMPARE(loaded.devices[0], QStringLiteral("/dev/ttyS0"));
+    QCOMPARE(loaded.devices[0], PlatformFiles::DefaultSerialDevice(1));
     QCOMPARE(loaded.devices[1], QStringLiteral("simulator"));
-    QCOMPARE(loaded.devices[6], QStringLiteral("/dev/ttyS6"));
+    QCOMPARE(loaded.devices[6], PlatformFiles::DefaultSerialDevice(7));
     QCOMPARE(loaded.devices[7], QStringLiteral("/dev/ttyUSB0"));
 }
 
@@ -61,8 +62,8 @@ void tst_PortAssignments::savesPortsSection()
     QCOMPARE(settings->value(QStringLiteral("Ports/Comm1")).toString(), QStringLiteral("/dev/serial/by-id/usb-FTDI-if00"));
     QCOMPARE(settings->value(QStringLiteral("Ports/Comm2")).toString(), QStringLiteral("simulator"));
     QVERIFY(!settings->contains(QStringLiteral("Ports/Comm3")));
-    QCOMPARE(PortAssignments::load(*settings).devices[2], QStringLiteral("/dev/ttyS2"));
-    QCOMPARE(settings->value(QStringLiteral("Ports/Comm4")).toString(), QStringLiteral("/dev/ttyS3"));
+    QCOMPARE(PortAssignments::load(*settings).devices[2], PlatformFiles::DefaultSerialDevice(3));
+    QCOMPARE(settings->value(QStringLiteral("Ports/Comm4")).toString(), PlatformFiles::DefaultSerialDevice(4));
 }
 
 void tst_PortAssignments::describe_data()
@@ -94,6 +95,7 @@ void tst_PortAssignments::describe()
 // The links of a by-id folder name the devices they point at; a dangling one names nothing.
 void tst_PortAssignments::stableNamesFollowLinks()
 {
+    VELTRA_POSIX_ONLY("a /dev/serial/by-id folder of symbolic links");
     QTemporaryDir dev;
     const QString device = dev.filePath(QStringLiteral("ttyUSB0"));
     QFile(device).open(QIODevice::WriteOnly);

@@ -1,5 +1,6 @@
 #include "frame/global.h"
 #include "tests/support/isolatedsettings.h"
+#include "tests/support/platformfiles.h"
 #include "link/portnames.h"
 
 #include <QSettings>
@@ -37,7 +38,7 @@ void tst_PortNames::deviceFor_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("expected");
     for (int n = 1; n <= 8; ++n)
-        QTest::addRow("default Comm%d", n) << n << QString() << QStringLiteral("/dev/ttyS%1").arg(n - 1);
+        QTest::addRow("default Comm%d", n) << n << QString() << PlatformFiles::DefaultSerialDevice(n);
     QTest::newRow("simulator") << 2 << "simulator" << "simulator";
     QTest::newRow("USB adapter") << 1 << "/dev/ttyUSB0" << "/dev/ttyUSB0";
     QTest::newRow("blanks around") << 8 << "  /dev/ttyACM0 " << "/dev/ttyACM0";

@@ -31,10 +31,12 @@ QString Write(const QTemporaryDir &dir, const QByteArray &text)
 void tst_JobFile::wholeJobAsArguments()
 {
     QTemporaryDir dir;
-    const QString path = Write(dir, R"({"operation": "program", "chip": "TMS370C756A", "ports": ["Comm1", "simulator:2"],
-        "image": "image.bin", "format": "ihex", "verify": "read-back", "backup": "/abs/backups", "log": "log.csv",
+    // An absolute name on this system: with a drive on Windows.
+    const QString absolute = QDir::rootPath() + QStringLiteral("abs/backups");
+    const QString path = Write(dir, QString::fromLatin1(R"({"operation": "program", "chip": "TMS370C756A", "ports": ["Comm1", "simulator:2"],
+        "image": "image.bin", "format": "ihex", "verify": "read-back", "backup": "%1", "log": "log.csv",
         "loop": true, "sim_instant": false,
-        "serial": {"at": "0x1F0", "width": 4, "encoding": "bcd-be", "state": "serial.json", "start": 1000, "step": 2}})");
+        "serial": {"at": "0x1F0", "width": 4, "encoding": "bcd-be", "state": "serial.json", "start": 1000, "step": 2}})").arg(absolute).toUtf8());
     JobFile job;
     QCOMPARE(JobFile::read(path, job), std::nullopt);
     const QDir base(dir.path());
@@ -43,7 +45,7 @@ void tst_JobFile::wholeJobAsArguments()
     QCOMPARE(arguments.takeLast(), base.filePath("image.bin"));
     QCOMPARE(arguments.takeLast(), QStringLiteral("program"));
     arguments.sort();
-    QStringList expected{"--chip=TMS370C756A", "--format=ihex", "--verify=read-back", "--backup=/abs/backups",
+    QStringList expected{"--chip=TMS370C756A", "--format=ihex", "--verify=read-back", QStringLiteral("--backup=") + absolute,
                           "--log=" + base.filePath("log.csv"), "--loop", "--serial-at=0x1F0", "--serial-width=4",
                           "--serial-encoding=bcd-be", "--serial-state=" + base.filePath("serial.json"),
                           "--serial-start=1000", "--serial-step=2", "--port=Comm1", "--port=simulator:2"};

@@ -1,6 +1,7 @@
 #include "safety/safetyoptions.h"
 
 #include <QSettings>
+#include <algorithm>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -60,10 +61,15 @@ void tst_SafetyOptions::storedUnderOptions()
     }
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray text = file.readAll();
-    QVERIFY2(text.contains("[Options]\nBackupBeforeWriting=true\nBoxVerifyAfterProgram=false\nKeepWireLog=true\n"
-                           "VerifyAfterProgram=false\n"),
-             text.constData());
+    // Windows writes CR LF and keeps the keys in the order they were set.
+    const QByteArray text = file.readAll().replace("\r\n", "\n");
+    QList<QByteArray> lines = text.split('\n');
+    const qsizetype header = lines.indexOf("[Options]");
+    QVERIFY2(header >= 0, text.constData());
+    lines = lines.mid(header + 1, 4);
+    std::sort(lines.begin(), lines.end());
+    QCOMPARE(lines, (QList<QByteArray>{"BackupBeforeWriting=true", "BoxVerifyAfterProgram=false", "KeepWireLog=true",
+                                       "VerifyAfterProgram=false"}));
 }
 
 QTEST_GUILESS_MAIN(tst_SafetyOptions)

@@ -1,6 +1,7 @@
 #include "tests/programmer/window/fakeportlist.h"
 #include "frame/global.h"
 #include "tests/support/isolatedsettings.h"
+#include "tests/support/platformfiles.h"
 #include "window/portsettingsdialog.h"
 
 #include <QComboBox>
@@ -71,7 +72,7 @@ void tst_PortSettingsDialog::listsFoundPorts()
     QCOMPARE(list->headerItem()->text(0), QStringLiteral("Device"));
     QCOMPARE(Row(list, 1), QStringList({"/dev/ttyUSB0", "FT232R USB UART", "FTDI", "A10K7QZ3",
                                          "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A10K7QZ3-if00-port0"}));
-    QCOMPARE(Row(list, 0).at(0), QStringLiteral("/dev/ttyS0"));
+    QCOMPARE(Row(list, 0).at(0), PlatformFiles::DefaultSerialDevice(1));
 }
 
 void tst_PortSettingsDialog::noPortFound()
@@ -87,7 +88,7 @@ void tst_PortSettingsDialog::noPortFound()
 void tst_PortSettingsDialog::choicesOfEachEntry()
 {
     PortSettingsDialog dialog(m_ports, PortAssignments::load(*Global::Settings()));
-    const QStringList expected{"/dev/ttyS0",
+    const QStringList expected{PlatformFiles::DefaultSerialDevice(1),
                                "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A10K7QZ3-if00-port0",
                                "/dev/ttyUSB0",
                                "/dev/serial/by-id/usb-Bytewell_CDC_serial-if00",
@@ -107,13 +108,13 @@ void tst_PortSettingsDialog::startsWithCurrentDevices()
     Global::Settings()->setValue(QStringLiteral("Ports/Comm2"), QStringLiteral("simulator"));
     Global::Settings()->setValue(QStringLiteral("Ports/Comm5"), QStringLiteral("/dev/ttyUSB0"));
     PortSettingsDialog dialog(m_ports, PortAssignments::load(*Global::Settings()));
-    QCOMPARE(dialog.entry(1)->currentText(), QStringLiteral("/dev/ttyS0"));
+    QCOMPARE(dialog.entry(1)->currentText(), PlatformFiles::DefaultSerialDevice(1));
     QCOMPARE(dialog.entry(2)->currentText(), QStringLiteral("simulator"));
     QCOMPARE(dialog.entry(5)->currentText(), QStringLiteral("/dev/ttyUSB0"));
-    QCOMPARE(dialog.entry(8)->currentText(), QStringLiteral("/dev/ttyS7"));
+    QCOMPARE(dialog.entry(8)->currentText(), PlatformFiles::DefaultSerialDevice(8));
     QCOMPARE(dialog.detail(2)->text(), QStringLiteral("The built-in simulated programmer"));
     QVERIFY(dialog.detail(5)->text().startsWith(QStringLiteral("/dev/ttyUSB0: FT232R USB UART, FTDI")));
-    QCOMPARE(dialog.detail(8)->text(), QStringLiteral("/dev/ttyS7: not found on this machine now"));
+    QCOMPARE(dialog.detail(8)->text(), PlatformFiles::DefaultSerialDevice(8) + QStringLiteral(": not found on this machine now"));
 }
 
 // An entry can be pointed at a found port, at a typed path or at the simulator;
@@ -169,12 +170,12 @@ void tst_PortSettingsDialog::writesPortsSection()
     dialog.entry(3)->setEditText(QString());
     dialog.assignments().save(*Global::Settings());
 
-    QSettings file(m_settings->Folder() + QStringLiteral("/Bytewell/Bytewell.conf"), QSettings::IniFormat);
+    QSettings file(Global::Settings()->fileName(), QSettings::IniFormat);
     QCOMPARE(file.value(QStringLiteral("Ports/Comm1")).toString(),
              QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A10K7QZ3-if00-port0"));
     QCOMPARE(file.value(QStringLiteral("Ports/Comm2")).toString(), QStringLiteral("simulator"));
     QVERIFY(!file.contains(QStringLiteral("Ports/Comm3")));
-    QCOMPARE(file.value(QStringLiteral("Ports/Comm8")).toString(), QStringLiteral("/dev/ttyS7"));
+    QCOMPARE(file.value(QStringLiteral("Ports/Comm8")).toString(), PlatformFiles::DefaultSerialDevice(8));
 }
 
 // An adapter plugged in while the dialog is up shows after "Search again";
@@ -189,7 +190,7 @@ void tst_PortSettingsDialog::searchAgainKeepsTypedPaths()
     dialog.findChild<QPushButton *>(QStringLiteral("searchAgain"))->click();
     QCOMPARE(dialog.foundList()->topLevelItemCount(), 4);
     QCOMPARE(dialog.entry(6)->currentText(), QStringLiteral("/dev/ttyUSB1"));
-    QCOMPARE(dialog.entry(1)->currentText(), QStringLiteral("/dev/ttyS0"));
+    QCOMPARE(dialog.entry(1)->currentText(), PlatformFiles::DefaultSerialDevice(1));
     QCOMPARE(dialog.detail(6)->text(), QStringLiteral("/dev/ttyUSB1: CP2102, Silicon Labs, serial number 0001"));
     QVERIFY(Choices(dialog.entry(6)).contains(QStringLiteral("/dev/ttyUSB1")));
 }

@@ -1,3 +1,4 @@
+#include "tests/support/platformfiles.h"
 #include "editor/frmeditor.h"
 #include "frame/workfile.h"
 #include "tests/programmer/window/mainwindow/mainwindowfixture.h"
@@ -69,16 +70,11 @@ void tst_SmallScreen::editorStaysOnTheScreen()
 
 int main(int argc, char *argv[])
 {
-    QTemporaryDir folder;
-    const QString config = folder.filePath(QStringLiteral("screens.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        return 1;
-    file.write(R"({"screens": [
+    const auto screens = PlatformFiles::UseOffscreenScreens(R"({"screens": [
         {"name": "small", "x": 0, "y": 0, "width": 1280, "height": 720, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}
     ]})");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+    if (!screens)
+        return 1;
     qputenv("QT_FONT_DPI", "144");
     QApplication app(argc, argv);
     tst_SmallScreen test;

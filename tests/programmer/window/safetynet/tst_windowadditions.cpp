@@ -93,7 +93,7 @@ void tst_WindowAdditions::portSettingsDialogWritesSettings()
              QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A10K7QZ3-if00-port0"));
     QCOMPARE(settings->value(QStringLiteral("Ports/Comm3")).toString(), QStringLiteral("simulator"));
     QCOMPARE(settings->value(QStringLiteral("Ports/Comm4")).toString(), QStringLiteral("/dev/ttyUSB9"));
-    QCOMPARE(settings->value(QStringLiteral("Ports/Comm5")).toString(), QStringLiteral("/dev/ttyS4"));
+    QCOMPARE(settings->value(QStringLiteral("Ports/Comm5")).toString(), PlatformFiles::DefaultSerialDevice(5));
     QTRY_VERIFY(!m_f->window->PortSettingsEntry()->dialog());
 
     // Cancel writes nothing.
@@ -106,8 +106,8 @@ void tst_WindowAdditions::portSettingsDialogWritesSettings()
 void tst_WindowAdditions::portEntriesTellTheirDevice()
 {
     QVERIFY(PortMenu()->toolTipsVisible());
-    QCOMPARE(m_f->window->PortEntry(1)->toolTip(), QStringLiteral("/dev/ttyS0: serial port"));
-    QCOMPARE(m_f->window->PortEntry(8)->toolTip(), QStringLiteral("/dev/ttyS7: not found on this machine now"));
+    QCOMPARE(m_f->window->PortEntry(1)->toolTip(), PlatformFiles::DefaultSerialDevice(1) + QStringLiteral(": serial port"));
+    QCOMPARE(m_f->window->PortEntry(8)->toolTip(), PlatformFiles::DefaultSerialDevice(8) + QStringLiteral(": not found on this machine now"));
     m_f->window->PortSettingsEntry()->settingsEntry()->trigger();
     m_f->window->PortSettingsEntry()->dialog()->entry(8)->setEditText(QStringLiteral("/dev/ttyUSB0"));
     m_f->window->PortSettingsEntry()->dialog()->accept();
