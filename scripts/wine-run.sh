@@ -23,6 +23,9 @@ export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 # Wine hands QT_ variables to Windows programs only under the name WINEQT_...
 # (it keeps the machine's own Qt settings away from them): the ones set here,
 # QT_QPA_PLATFORM=offscreen for the test suites first of all, are passed on.
+# Without a console of its own a Windows program's Qt messages, and a test
+# suite's results, would go to the debugger channel instead of the streams.
+export QT_FORCE_STDERR_LOGGING=${QT_FORCE_STDERR_LOGGING-1}
 for name in $(compgen -e); do
     case $name in
     QT_*) export "WINE$name=${!name}" ;;
