@@ -1,11 +1,12 @@
 #include "cli/terminal.h"
 
-#include <QFile>
+#include <array>
 #include <cstdio>
 #include <iostream>
 #include <string>
 
 #ifdef Q_OS_WIN
+#include <fcntl.h>
 #include <io.h>
 #define isatty _isatty
 #define fileno _fileno
@@ -43,24 +44,54 @@ void WriteError(const QString &text)
     std::fflush(stderr);
 }
 
-bool WriteOutput(const QString &text)
-{
-    return WriteOutputBytes(text.toLocal8Bit());
-}
+namespace {
 
-bool WriteOutputBytes(const QByteArray &bytes)
+bool WriteToStdout(const QByteArray &bytes)
 {
     const bool written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size());
     return std::fflush(stdout) == 0 && written && !std::ferror(stdout);
 }
 
+} // namespace
+
+// Text: Windows ends its lines with CR LF, as its programs do.
+bool WriteOutput(const QString &text)
+{
+    return WriteToStdout(text.toLocal8Bit());
+}
+
+// Bytes as they are: the C runtime of Windows would otherwise turn every LF
+// of an image into CR LF.
+bool WriteOutputBytes(const QByteArray &bytes)
+{
+#ifdef Q_OS_WIN
+    std::fflush(stdout);
+    const int mode = _setmode(_fileno(stdout), _O_BINARY);
+    const bool written = WriteToStdout(bytes);
+    if (mode != -1)
+        _setmode(_fileno(stdout), mode);
+    return written;
+#else
+    return WriteToStdout(bytes);
+#endif
+}
+
+// All of standard input, byte for byte: on Windows not in text mode, which
+// would end the input at the first Ctrl-Z and drop the CR of each CR LF.
 bool ReadInput(QByteArray &bytes)
 {
-    QFile input;
-    if (!input.open(stdin, QIODevice::ReadOnly))
-        return false;
-    bytes = input.readAll();
-    return input.error() == QFileDevice::NoError;
+#ifdef Q_OS_WIN
+    _setmode(_fileno(stdin), _O_BINARY);
+#endif
+    bytes.clear();
+    std::array<char, 65536> buffer;
+    for (;;) {
+        const std::size_t count = std::fread(buffer.data(), 1, buffer.size(), stdin);
+        bytes.append(buffer.data(), qsizetype(count));
+        if (count < buffer.size())
+            break;
+    }
+    return !std::ferror(stdin);
 }
 
 void EnsureStandardDescriptors()

@@ -15,6 +15,19 @@ Clock::Microseconds RealClock::Now() const
     return std::chrono::duration_cast<Microseconds>(std::chrono::steady_clock::now() - m_start);
 }
 
+namespace {
+
+// A thread's sleep may end a little early (on Windows it counts in the
+// system's timer ticks): it is taken again until the moment has come.
+void SleepUntil(std::chrono::steady_clock::time_point end)
+{
+    for (auto left = end - std::chrono::steady_clock::now(); left > left.zero();
+         left = end - std::chrono::steady_clock::now())
+        std::this_thread::sleep_for(left);
+}
+
+} // namespace
+
 void RealClock::Delay(float ms)
 {
     const auto end = std::chrono::steady_clock::now() + Microseconds(std::llround(double(ms) * 1000.0));
@@ -24,7 +37,7 @@ void RealClock::Delay(float ms)
          left = end - std::chrono::steady_clock::now()) {
         if (left < std::chrono::milliseconds(1)) {
             // Timers count whole milliseconds; the last fraction is slept off.
-            std::this_thread::sleep_for(left);
+            SleepUntil(end);
             break;
         }
         const auto waitMs = std::chrono::floor<std::chrono::milliseconds>(left);
@@ -38,7 +51,7 @@ void RealClock::Delay(float ms)
         if (timer.isActive()) {
             // The loop ended before the timer: the program is quitting and
             // event loops return at once. Sleep off the rest instead of spinning.
-            std::this_thread::sleep_for(end - std::chrono::steady_clock::now());
+            SleepUntil(end);
             break;
         }
     }

@@ -5,9 +5,15 @@
 #include <QProcess>
 #include <QThread>
 
+// Windows ends the lines of text on the standard streams with CR LF.
+QByteArray CliProcess::Result::outText() const
+{
+    return QByteArray(out).replace("\r\n", "\n");
+}
+
 QStringList CliProcess::Result::errLines() const
 {
-    return QString::fromLocal8Bit(err).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return QString::fromLocal8Bit(QByteArray(err).replace("\r\n", "\n")).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 CliProcess::CliProcess()

@@ -20,7 +20,9 @@ public:
         QByteArray err;
         qint64 milliseconds = 0;
 
-        // The standard error's lines.
+        // The standard output as text, its lines ending in LF on every
+        // system; the standard error's lines.
+        QByteArray outText() const;
         QStringList errLines() const;
     };
 

@@ -131,8 +131,13 @@ void tst_VeltraCliSimulator::usageErrors_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("line");
 
-    const auto row = [](const char *name, const char *arguments, const char *line) {
-        QTest::newRow(name) << QString::fromLatin1(arguments).split(QLatin1Char(' ')) << QString::fromLatin1(line);
+    // The system's own words for a file that is not there.
+    QFile missing(QStringLiteral("veltra-no-such-file"));
+    missing.open(QIODevice::ReadOnly);
+    const QString notThere = missing.errorString();
+    const auto row = [&notThere](const char *name, const char *arguments, const char *line) {
+        QTest::newRow(name) << QString::fromLatin1(arguments).split(QLatin1Char(' '))
+                            << QString::fromLatin1(line).replace(QLatin1String("No such file or directory"), notThere);
     };
     row("bad option", "chips --bogus", "veltra-cli: unknown option '--bogus' (see 'veltra-cli --help')");
     row("no command", "-q", "veltra-cli: no command given (see 'veltra-cli --help')");
@@ -157,6 +162,7 @@ void tst_VeltraCliSimulator::usageErrors()
     QFETCH(QStringList, arguments);
     QFETCH(QString, line);
     if (QTest::currentDataTag() == QLatin1String("Comm entry mapped to nothing")) {
+        VELTRA_POSIX_ONLY("settings as a file the test can write");
         QDir().mkpath(m_cli->FilePath(QStringLiteral("config/Bytewell")));
         WriteFile(m_cli->FilePath(QStringLiteral("config/Bytewell/Bytewell.conf")), "[Ports]\nComm1=\n");
     }
@@ -173,7 +179,7 @@ void tst_VeltraCliSimulator::chipsListsTheEight()
 {
     const CliProcess::Result result = m_cli->Run({QStringLiteral("chips")});
     QCOMPARE(result.exitCode, 0);
-    const QStringList lines = QString::fromLatin1(result.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList lines = QString::fromLatin1(result.outText()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 9);
     QCOMPARE(lines.at(1).simplified(), QStringLiteral("TMS370CX56A TMS370C756A x 512 Kovar AD-1"));
     QCOMPARE(lines.at(6).simplified(), QStringLiteral("TMS375C006 TMS375C006 x 512 Kovar AD-5"));
@@ -232,7 +238,7 @@ void tst_VeltraCliSimulator::verifyAgainstListsEveryDifference()
     const QString other = WriteFile(m_cli->FilePath(QStringLiteral("other.bin")), chip);
     const CliProcess::Result result = Sim({QStringLiteral("-c"), QStringLiteral("TMS370C742A"), QStringLiteral("verify"), QStringLiteral("--against"), other});
     QCOMPARE(result.exitCode, 1);
-    const QStringList lines = QString::fromLatin1(result.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList lines = QString::fromLatin1(result.outText()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lines, QStringList({QStringLiteral("OFFSET  CHIP  FILE"),
                                  QStringLiteral("0x0012  %1    AB").arg(quint8(Pattern(256).at(0x12)), 2, 16, QLatin1Char('0')).toUpper().replace(QLatin1String("0X"), QLatin1String("0x")),
                                  QStringLiteral("0x00FF  %1    00").arg(quint8(Pattern(256).at(0xFF)), 2, 16, QLatin1Char('0')).toUpper().replace(QLatin1String("0X"), QLatin1String("0x"))}));
@@ -245,7 +251,7 @@ void tst_VeltraCliSimulator::verifyAgainstDiagnosesAnErasedChip()
     QCOMPARE(Sim({QStringLiteral("-c"), QStringLiteral("TMS375C006"), QStringLiteral("erase")}).exitCode, 0);
     const CliProcess::Result result = Sim({QStringLiteral("-c"), QStringLiteral("TMS375C006"), QStringLiteral("verify"), QStringLiteral("--against"), image});
     QCOMPARE(result.exitCode, 1);
-    QVERIFY(result.out.endsWith("diagnosis: the chip reads erased where the file has data\n"));
+    QVERIFY(result.outText().endsWith("diagnosis: the chip reads erased where the file has data\n"));
     QVERIFY(result.errLines().first().endsWith(QLatin1String(": the chip reads erased where the file has data")));
 }
 
@@ -561,11 +567,11 @@ void tst_VeltraCliSimulator::standardStreams()
     const QStringList chip{QStringLiteral("-c"), QStringLiteral("TMS370C742A")};
     const CliProcess::Result program = m_cli->Run(QStringList{QStringLiteral("-q"), QStringLiteral("-p"), QStringLiteral("simulator"), QStringLiteral("--sim-instant"), QStringLiteral("--sim-chip"), SimChip()} + chip + QStringList{QStringLiteral("program"), QStringLiteral("-")}, streams);
     QCOMPARE(program.exitCode, 0);
-    QCOMPARE(program.out, QByteArray("programmed 256 bytes of standard input into the TMS370C742A; Verify OK\n"));
+    QCOMPARE(program.outText(), QByteArray("programmed 256 bytes of standard input into the TMS370C742A; Verify OK\n"));
     const CliProcess::Result read = Sim(chip + QStringList{QStringLiteral("read"), QStringLiteral("-")});
     QCOMPARE(read.exitCode, 0);
     QCOMPARE(read.out, Pattern(256, 7));
-    QCOMPARE(read.err, QByteArray("read 256 bytes of the TMS370C742A into standard output\n"));
+    QCOMPARE(read.errLines(), QStringList{QStringLiteral("read 256 bytes of the TMS370C742A into standard output")});
     const CliProcess::Result hex = Sim(chip + QStringList{QStringLiteral("read"), QStringLiteral("-"), QStringLiteral("--format=ihex")});
     QVERIFY(hex.out.startsWith(":10000000"));
     streams.input = Pattern(256, 8);

@@ -1,5 +1,6 @@
 #include "frame/global.h"
 #include "tests/support/isolatedsettings.h"
+#include "tests/support/platformfiles.h"
 
 #include <QCoreApplication>
 #include <QtTest>
@@ -18,6 +19,8 @@ private slots:
 
 void tst_InstalledLayout::startUpFindsTheLanguageFileInTheDataFolder()
 {
+    if (!PlatformFiles::IsPosix())
+        QSKIP("Windows keeps the language file beside the program, installed or not");
     IsolatedSettings settings;
     QVERIFY(settings.isValid());
     QVERIFY(!QFileInfo::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/English.lpk")));
