@@ -81,6 +81,9 @@ wineserver -w
 echo "prefix ready in $(ms_since "$prefix_started") ms"
 # One Wine server for the whole check, instead of one per program started.
 wineserver -p
+# Wine's own services start with the first program and live on; started here
+# they hold no test's output pipe open, which would keep ctest waiting.
+"$wine_run" cmd /c exit </dev/null >/dev/null 2>&1
 
 step "Test suites under Wine"
 ctest --preset windows-cross -j"$jobs"

@@ -2,6 +2,7 @@
 
 #include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <thread>
 
@@ -57,10 +58,28 @@ void RealClock::Delay(float ms)
     }
 }
 
+namespace {
+
+// Timers count whole milliseconds, and a system's timer may still come a
+// little early (Windows counts in its own ticks): one that comes before the
+// moment is set again for the rest.
+void CallAt(std::chrono::steady_clock::time_point due, QObject *context, std::function<void()> action)
+{
+    const auto left = std::max(due - std::chrono::steady_clock::now(), std::chrono::steady_clock::duration::zero());
+    QTimer::singleShot(std::chrono::ceil<std::chrono::milliseconds>(left), Qt::PreciseTimer, context,
+                       [due, context, action = std::move(action)]() mutable {
+                           if (std::chrono::steady_clock::now() < due)
+                               CallAt(due, context, std::move(action));
+                           else
+                               action();
+                       });
+}
+
+} // namespace
+
 void RealClock::CallAfter(Microseconds after, QObject *context, std::function<void()> action)
 {
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(after);
-    QTimer::singleShot(ms, Qt::PreciseTimer, context, std::move(action));
+    CallAt(std::chrono::steady_clock::now() + after, context, std::move(action));
 }
 
 void VirtualClock::Delay(float ms)
