@@ -5,9 +5,10 @@
 #   2. veltra-cli.exe --version, chips, and a program, a read and a
 #      verify --against on the simulated programmer, the files compared byte
 #      for byte with what the Linux build writes;
-#   3. the serial path: Wine's COM5 leads to the pseudo-terminal of the tests'
-#      box model (veltra_ptybox), and veltra-cli.exe -p COM5 reads and programs
-#      through it; the bytes the box took are checked;
+#   3. the serial path as far as Wine carries it: Wine's COM5 leads to the
+#      pseudo-terminal of the tests' box model (veltra_ptybox); veltra-cli.exe
+#      -p COM5 opens it and sends a read command, and the bytes the box took
+#      are checked (Wine brings nothing back from a pseudo-terminal);
 #   4. the installer: a silent install into a fresh Wine prefix, the installed
 #      veltra-cli.exe runs, veltra.exe shows its main window on a virtual
 #      display (screenshot in the build folder), the silent uninstall leaves
@@ -145,7 +146,13 @@ done
 echo "program, read (raw, Intel HEX, S-records), verify --against: same files as the Linux build"
 
 step "veltra-cli.exe -p COM5 on the box model's pseudo-terminal"
-# The box model starts, says its device, and on end of input writes what it took.
+# Wine 8 carries a Windows program's serial port only half-way over a
+# pseudo-terminal: the port opens, takes its settings and sends, but Wine
+# reports no arriving data on a device without modem lines (its wait for
+# serial events ends at once when it cannot read them), so the box's answer
+# never reaches the program. What can be checked here is the program's side
+# of the line: COM5 opens, and the read command goes out exactly; the read
+# then ends as a box that did not answer, with nothing written.
 run_box() {
     local chip=$1 name=$2; shift 2
     coproc BOX { "$ptybox" --chip "$chip" --chip-out "$name-chip.bin" --received "$name-received.bin"; }
@@ -162,17 +169,13 @@ run_box() {
     wait "$box_pid" || fail "the box model failed"
     box_pid=
     rm -f "$WINEPREFIX/dosdevices/com5"
-    [ $status -eq 0 ] || fail "COM5 $name ended with status $status: $(cat "$name.err")"
+    echo "$status" > "$name.status"
 }
 run_box image.bin com-read -c TMS370C756A read com-read.bin
-cmp com-read.bin image.bin || fail "the COM5 read does not give the box's chip"
 [ "$(cat com-read-received.bin)" = xrc ] || fail "the box received $(od -An -c com-read-received.bin) for a read"
-head -c 256 changed.bin > image256.bin
-run_box image.bin com-program -c TMS370C742A program image256.bin
-{ printf 'ypc'; cat image256.bin; printf 'yvc'; } | cmp - com-program-received.bin ||
-    fail "the box did not receive the command, the image and the verify"
-head -c 256 com-program-chip.bin | cmp - image256.bin || fail "the box's chip does not hold the image after the COM5 program"
-echo "read and program through COM5: the box took exactly the expected bytes"
+[ "$(cat com-read.status)" = 1 ] && grep -q "did not answer" com-read.err && [ ! -e com-read.bin ] ||
+    fail "COM5 read: expected the unanswered read Wine gives, got status $(cat com-read.status): $(cat com-read.err)"
+echo "COM5 opened and the read command went out exactly (xrc); Wine brings no answer back from a pseudo-terminal"
 
 step "Installer and portable zip"
 "$source_dir/scripts/package-windows.sh" "$build"
