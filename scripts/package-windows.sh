@@ -58,6 +58,11 @@ while [ ${#queue[@]} -gt 0 ]; do
         key=${dll,,}
         [ -n "${seen[$key]:-}" ] && continue
         seen[$key]=1
+        # API sets name parts of Windows itself; Windows resolves them, and
+        # Wine keeps them as stubs of its own rather than files in system32.
+        case $key in
+        api-ms-win-* | ext-ms-win-*) continue ;;
+        esac
         found=$(find_in "$dll" "${search_dirs[@]}")
         if [ -n "$found" ]; then
             cp "$found" "$stage/"
