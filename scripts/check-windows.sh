@@ -217,7 +217,8 @@ done
 export DISPLAY=:$(head -n1 display.txt)
 (cd "$installed" && wine ./veltra.exe > "$work/veltra-gui.log" 2>&1 &)
 window=
-for _ in $(seq 1 120); do
+# The first program with a window in a fresh prefix starts Wine's desktop too.
+for _ in $(seq 1 360); do
     window=$(xwininfo -root -tree 2>/dev/null | grep -m1 '"VELTRA"' || true)
     [ -n "$window" ] && break
     sleep 0.5
