@@ -205,6 +205,10 @@ wine reg query "$uninstall_key" /v DisplayName | grep -q "VELTRA $version" || fa
 # Only what was installed: no WINEPATH leading to Qt or MinGW.
 (cd "$installed" && wine ./veltra-cli.exe --version) > installed-version.txt
 cmp installed-version.txt win-version.txt || fail "the installed veltra-cli.exe --version: $(cat installed-version.txt)"
+# The Wine server of that run has no display for its desktop; the window
+# below gets a server of its own that starts with one.
+wineserver -k 2>/dev/null || true
+wineserver -w
 
 # Xvfb picks a free display and writes its number to the file.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> display.txt > xvfb.log 2>&1 &
