@@ -7,7 +7,6 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
-#include <QTextLayout>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
