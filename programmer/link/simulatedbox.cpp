@@ -133,15 +133,9 @@ void SimulatedBox::ScheduleDelivery()
     });
 }
 
-// The first byte is due (a real clock's timer may come a fraction of a
-// millisecond early); those due with it go along.
+// Every byte whose moment has come, in the order sent.
 void SimulatedBox::DeliverDue()
 {
-    if (!m_outgoing.empty()) {
-        const OutgoingByte first = m_outgoing.front();
-        m_outgoing.pop_front();
-        Deliver(first.byte, first.session);
-    }
     while (!m_outgoing.empty() && m_outgoing.front().at <= m_clock.Now()) {
         const OutgoingByte next = m_outgoing.front();
         m_outgoing.pop_front();
