@@ -1,5 +1,5 @@
 #include "link/clock.h"
-#include "link/devicefactory.h"
+#include "window/devicefactory.h"
 #include "frame/dialogs.h"
 #include "editor/frmeditor.h"
 #include "frame/global.h"

@@ -8,7 +8,7 @@
 #include "frame/global.h"
 #include "window/optionsmenu.h"
 #include "window/portsettings.h"
-#include "link/serialerrors.h"
+#include "window/serialerrors.h"
 #include "link/serialfailure.h"
 #include "frame/workfile.h"
 

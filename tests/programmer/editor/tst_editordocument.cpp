@@ -10,7 +10,7 @@
 #include "frame/workfile.h"
 
 #include "link/clock.h"
-#include "link/devicefactory.h"
+#include "window/devicefactory.h"
 
 #include <QLabel>
 #include <QMenu>

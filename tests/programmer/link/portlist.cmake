@@ -2,5 +2,5 @@
 # names, and the [Ports] section of the settings.
 veltra_add_test(tst_portassignments
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_portassignments.cpp
-    LIBRARIES veltra_link veltra_testsupport
+    LIBRARIES veltra_linkcore veltra_testsupport
 )

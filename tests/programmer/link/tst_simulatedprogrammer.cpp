@@ -1,5 +1,5 @@
 #include "link/clock.h"
-#include "link/devicefactory.h"
+#include "window/devicefactory.h"
 #include "frame/global.h"
 #include "tests/support/isolatedsettings.h"
 #include "link/simulatedprogrammer.h"

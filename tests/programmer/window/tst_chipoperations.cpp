@@ -1,6 +1,6 @@
 #include "window/form3.h"
 #include "tests/programmer/window/operationsfixture.h"
-#include "link/serialerrors.h"
+#include "window/serialerrors.h"
 #include "frame/workfile.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "link/devicefactory.h"
+#include "window/devicefactory.h"
 #include "frame/global.h"
 #include "tests/support/isolatedsettings.h"
 #include "tests/programmer/window/mainwindow/mainwindowfixture.h"

@@ -1,4 +1,4 @@
-#include "link/serialerrors.h"
+#include "window/serialerrors.h"
 
 #include "link/serialerrortexts.h"
 
