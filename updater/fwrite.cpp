@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <utility>
 
 TForm2::TForm2(const QComboBox *portList, MessageBoxes &boxes, const rwThread::Options &options, QWidget *parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
@@ -110,18 +111,25 @@ void TForm2::workerPosition(int position)
         m_progressBar1->setValue(position);
 }
 
-// A failure holds its worker until its box is confirmed; the other ends pass silently.
+// The worker has given the port back by now; a close it asks for while the
+// box of its failure is up waits for the box. The other ends pass silently.
 void TForm2::workerEnded(const UpdateOutcome &outcome)
 {
-    auto *worker = qobject_cast<rwThread *>(sender());
-    if (const auto message = outcome.windowMessage())
+    if (const auto message = outcome.windowMessage()) {
+        m_showingOutcome = true;
         m_boxes.show(isVisible() ? this : parentWidget(), message->text, message->caption);
-    if (worker && outcome.failed())
-        worker->outcomeShown();
+        m_showingOutcome = false;
+    }
+    if (std::exchange(m_closeAfterOutcome, false) && isVisible())
+        close();
 }
 
 void TForm2::workerClose()
 {
-    if (fromLatestWorker() && isVisible())
+    if (!fromLatestWorker() || !isVisible())
+        return;
+    if (m_showingOutcome)
+        m_closeAfterOutcome = true;
+    else
         close();
 }

@@ -49,4 +49,6 @@ private:
     QProgressBar *m_progressBar1 = nullptr;
     QPushButton *m_button1 = nullptr;
     QPointer<rwThread> m_latestWorker;
+    bool m_showingOutcome = false;
+    bool m_closeAfterOutcome = false;
 };

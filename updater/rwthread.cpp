@@ -1,9 +1,11 @@
 #include "updater/rwthread.h"
 
 #include "updater/firmwareimage.h"
-#include "updater/portnames.h"
+#include "frame/productnames.h"
+#include "link/portnames.h"
 
 #include <QFileInfo>
+#include <QSettings>
 #include <mutex>
 
 using namespace std::chrono_literals;
@@ -17,6 +19,16 @@ std::mutex &portTurn()
 {
     static std::mutex turn;
     return turn;
+}
+
+// The device behind a name of the COM port list, as the port map of the
+// settings names it (the same map as the programmer's port entries).
+QString deviceForListName(const QString &listName)
+{
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
+                       QString::fromLatin1(ProductNames::ApplicationName),
+                       QString::fromLatin1(ProductNames::ApplicationName));
+    return PortNames::DeviceForListName(listName, settings);
 }
 
 } // namespace
@@ -33,12 +45,6 @@ rwThread::~rwThread()
     requestStop();
     abandon();
     wait();
-}
-
-void rwThread::abandon()
-{
-    m_abandoned.store(true);
-    m_outcomeShown.release();
 }
 
 void rwThread::run()
@@ -62,7 +68,7 @@ void rwThread::Execute()
         if (waited && stopRequested()) {
             UpdateOutcome stopped;
             stopped.kind = UpdateOutcome::Kind::Stopped;
-            report(stopped);
+            emit ended(stopped);
         } else {
             runOnPort();
         }
@@ -70,11 +76,11 @@ void rwThread::Execute()
     emit closeRequested();
 }
 
-// The outcome is told while the port is still held, as the box of a failure
-// comes before the port is given back.
+// The outcome is told while the port is still held; the port is given back
+// at once after it, whoever shows the outcome and however long that takes.
 void rwThread::runOnPort()
 {
-    const QString device = PortNames::deviceFor(m_portName);
+    const QString device = m_options.portIsListName ? deviceForListName(m_portName) : m_portName;
     IO_DLL_R_W port(device, m_options.timing);
     UpdateOutcome outcome;
     outcome.fileName = QFileInfo(m_options.imagePath).fileName();
@@ -85,7 +91,7 @@ void rwThread::runOnPort()
         if (!port.isOpen())
             outcome.portName = device;
     }
-    report(outcome);
+    emit ended(outcome);
 }
 
 void rwThread::update(IO_DLL_R_W &port, UpdateOutcome &outcome)
@@ -188,13 +194,4 @@ std::optional<UpdateOutcome::Kind> rwThread::lineFault(const IO_DLL_R_W &port)
     if (port.PortLost())
         return UpdateOutcome::Kind::PortLost;
     return std::nullopt;
-}
-
-void rwThread::report(const UpdateOutcome &outcome)
-{
-    emit ended(outcome);
-    if (!outcome.failed())
-        return;
-    while (!m_abandoned.load() && !m_outcomeShown.tryAcquire(1, 50)) {
-    }
 }

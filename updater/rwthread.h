@@ -3,7 +3,6 @@
 #include "updater/read_write.h"
 #include "updater/updateoutcome.h"
 
-#include <QSemaphore>
 #include <QString>
 #include <QThread>
 #include <atomic>
@@ -31,6 +30,10 @@ public:
         // Asked with the stop flag before each block: a stop request from
         // outside the front end's reach (a signal the command line noted).
         std::function<bool()> stopWhen;
+        // The port name is one the COM port list shows ("COM1"), which the
+        // settings' port map turns into a device; the command line gives
+        // the device itself.
+        bool portIsListName = true;
     };
 
     static constexpr quint8 BlockHeader = 0xD5;
@@ -44,18 +47,18 @@ public:
     // Seen before each block, a repeated one included.
     void requestStop() { m_stop.store(true); }
     bool stopRequested() const { return m_stop.load() || (m_options.stopWhen && m_options.stopWhen()); }
-    // The front end has shown the failure of ended() (the user confirmed its box).
-    void outcomeShown() { m_outcomeShown.release(); }
-    // Nobody is left to show a message: stop waiting for confirmations.
-    void abandon();
+    // Nobody is left to take the outcome: a run still waiting for the port
+    // gives up without opening it.
+    void abandon() { m_abandoned.store(true); }
 
     void Execute();
 
 signals:
     void progressMaximum(int maximum);
     void progressPosition(int position);
-    // Once per run, before the port is given back; a failed() outcome holds
-    // the run until outcomeShown().
+    // Once per run, as the last thing before the port is given back and
+    // closeRequested() follows. The run does not wait for anybody to show
+    // it: a window that words a failure closes once its box is confirmed.
     void ended(const UpdateOutcome &outcome);
     void closeRequested();
     // An earlier run still holds the port; this one waits for its end, and
@@ -74,11 +77,9 @@ private:
     void transfer(IO_DLL_R_W &port, const FirmwareImage &image, UpdateOutcome &outcome);
     Echo sendBlock(IO_DLL_R_W &port, const IO_DLL_R_W::Block &block);
     static std::optional<UpdateOutcome::Kind> lineFault(const IO_DLL_R_W &port);
-    void report(const UpdateOutcome &outcome);
 
     QString m_portName;
     Options m_options;
     std::atomic<bool> m_stop = false;
     std::atomic<bool> m_abandoned = false;
-    QSemaphore m_outcomeShown;
 };

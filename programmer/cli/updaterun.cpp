@@ -112,8 +112,8 @@ CliOutcome UpdateRun::Run()
     // A signal during an update is only noted; the worker asks before each
     // block, so a block on the line always finishes.
     options.stopWhen = [] { return SignalCatcher::caught(); };
+    options.portIsListName = false;
     rwThread worker(m_device, options);
-    m_worker = &worker;
     QEventLoop loop;
     connect(&worker, &rwThread::ended, this, &UpdateRun::OnEnded);
     connect(&worker, &rwThread::progressPosition, this, &UpdateRun::OnPosition);
@@ -128,7 +128,6 @@ CliOutcome UpdateRun::Run()
         worker.wait();
         NoteSignal();
     }
-    m_worker = nullptr;
     m_progress.Finish();
     if (m_outcome)
         outcome = OutcomeFor(*m_outcome, m_device, m_total);
@@ -171,8 +170,6 @@ CliOutcome UpdateRun::OutcomeFor(const UpdateOutcome &ended, const QString &devi
 void UpdateRun::OnEnded(const UpdateOutcome &outcome)
 {
     m_outcome = outcome;
-    if (m_worker && outcome.failed())
-        m_worker->outcomeShown();
 }
 
 void UpdateRun::OnPosition(int position)

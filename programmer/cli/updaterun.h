@@ -11,7 +11,6 @@
 #include <optional>
 
 class ProgressRenderer;
-class rwThread;
 
 // veltra-cli update: the updater's own upload worker, run without its windows.
 // The worker's outcome becomes the command's; a block whose echo stays wrong
@@ -50,7 +49,6 @@ private:
     ProgressRenderer &m_progress;
     Sink m_notes;
     IO_DLL_R_W::Timing m_timing;
-    rwThread *m_worker = nullptr;
     qint64 m_total = 0;
     std::optional<UpdateOutcome> m_outcome;
     bool m_signalNoted = false;

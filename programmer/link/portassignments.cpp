@@ -8,11 +8,6 @@
 
 namespace {
 
-QString KeyFor(int portNumber)
-{
-    return QStringLiteral("Ports/Comm%1").arg(portNumber);
-}
-
 bool SamePort(const FoundPort &port, const QString &device)
 {
     if (device == port.device || (!port.stableName.isEmpty() && device == port.stableName))
@@ -51,10 +46,13 @@ void PortAssignments::save(QSettings &settings) const
 {
     for (int n = 1; n <= Count; ++n) {
         const QString device = devices[n - 1].trimmed();
+        // The updater's key for the port would otherwise still count once
+        // the entry is emptied.
+        settings.remove(PortNames::OldKeyFor(n));
         if (device.isEmpty())
-            settings.remove(KeyFor(n));
+            settings.remove(PortNames::KeyFor(n));
         else
-            settings.setValue(KeyFor(n), device);
+            settings.setValue(PortNames::KeyFor(n), device);
     }
 }
 

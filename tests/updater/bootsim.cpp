@@ -55,7 +55,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     out << "Boot loader listening on " << box.devicePath() << Qt::endl
-        << "Name it as COM1 in ~/.config/Bytewell/Bytewell.conf:  [Ports]  COM1=" << box.devicePath() << Qt::endl
+        << "Name it as COM1 in ~/.config/Bytewell/Bytewell.conf:  [Ports]  Comm1=" << box.devicePath() << Qt::endl
         << "Ctrl+C ends the simulator." << Qt::endl;
 
     std::signal(SIGINT, requestStop);

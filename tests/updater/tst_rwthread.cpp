@@ -1,6 +1,7 @@
+#include "link/portnames.h"
+#include "tests/support/isolatedsettings.h"
 #include "tests/updater/bootloadersimulator.h"
 #include "tests/updater/firmwaretext.h"
-#include "updater/portnames.h"
 #include "updater/rwthread.h"
 
 #include <QFile>
@@ -73,8 +74,6 @@ RunRecord runOnce(rwThread &worker)
         record.outcomes.append(outcome);
         if (const auto message = outcome.windowMessage())
             record.messages.append({message->text, message->caption});
-        if (outcome.failed())
-            worker.outcomeShown();
     });
     QObject::connect(&worker, &rwThread::closeRequested, [&] { ++record.closeRequests; });
     worker.Execute();
@@ -99,13 +98,15 @@ public:
     // The user's own settings stay untouched: this process keeps its own.
     static void initMain()
     {
-        static QTemporaryDir configHome;
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
+        static IsolatedSettings settings;
     }
 
 private slots:
     void init();
     void portNamesComeFromTheSettings();
+    void programmerPortEntryLeadsTheWorker();
+    void failedRunEndsWithoutWaitingForItsOutcome_data();
+    void failedRunEndsWithoutWaitingForItsOutcome();
     void transferSendsWholeBlocks_data();
     void transferSendsWholeBlocks();
     void boxAnswers_data();
@@ -151,11 +152,69 @@ QString tst_rwThread::writeImage(const QByteArray &text)
 
 void tst_rwThread::portNamesComeFromTheSettings()
 {
-    QCOMPARE(PortNames::deviceFor(QStringLiteral("COM1")), QStringLiteral("/dev/ttyS0"));
-    QCOMPARE(PortNames::deviceFor(QStringLiteral("COM2")), QStringLiteral("/dev/ttyS1"));
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Bytewell"),
+                       QStringLiteral("Bytewell"));
+    QCOMPARE(PortNames::DeviceForListName(QStringLiteral("COM1"), settings), QStringLiteral("/dev/ttyS0"));
+    QCOMPARE(PortNames::DeviceForListName(QStringLiteral("COM2"), settings), QStringLiteral("/dev/ttyS1"));
     pointCom1At(QStringLiteral("/dev/ttyUSB0"));
-    QCOMPARE(PortNames::deviceFor(QStringLiteral("COM1")), QStringLiteral("/dev/ttyUSB0"));
-    QCOMPARE(PortNames::deviceFor(QStringLiteral("COM2")), QStringLiteral("/dev/ttyS1"));
+    settings.sync();
+    QCOMPARE(PortNames::DeviceForListName(QStringLiteral("COM1"), settings), QStringLiteral("/dev/ttyUSB0"));
+    QCOMPARE(PortNames::DeviceForListName(QStringLiteral("COM2"), settings), QStringLiteral("/dev/ttyS1"));
+}
+
+// The programmer's port entries and the updater's list read one map: an
+// entry set for "&Comm2" leads the updater's "COM2" there too.
+void tst_rwThread::programmerPortEntryLeadsTheWorker()
+{
+    BootLoaderSimulator box;
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Bytewell"), QStringLiteral("Bytewell"))
+        .setValue(QStringLiteral("Ports/Comm2"), box.devicePath());
+    rwThread worker(QStringLiteral("COM2"), quickOptions(writeImage(FirmwareText::make(260, FirmwareText::pattern(260)))));
+
+    const RunRecord record = runOnce(worker);
+
+    QCOMPARE(record.outcomes.size(), 1);
+    QCOMPARE(record.outcomes[0].kind, UpdateOutcome::Kind::Sent);
+    QCOMPARE(box.blocks().size(), 2);
+}
+
+// A run that failed gives the port back and ends without anybody showing
+// its outcome: the command line has no box to confirm, and a window shows
+// its box after the run.
+void tst_rwThread::failedRunEndsWithoutWaitingForItsOutcome_data()
+{
+    QTest::addColumn<bool>("withBox");
+    QTest::addColumn<bool>("withImage");
+    QTest::addColumn<UpdateOutcome::Kind>("kind");
+
+    QTest::newRow("port unusable") << false << true << UpdateOutcome::Kind::PortUnusable;
+    QTest::newRow("file missing") << true << false << UpdateOutcome::Kind::FileUnreadable;
+}
+
+void tst_rwThread::failedRunEndsWithoutWaitingForItsOutcome()
+{
+    QFETCH(bool, withBox);
+    QFETCH(bool, withImage);
+    QFETCH(UpdateOutcome::Kind, kind);
+    BootLoaderSimulator box;
+    pointCom1At(withBox ? box.devicePath() : QStringLiteral("/dev/veltra-no-such-port"));
+    rwThread::Options options = quickOptions(m_imagePath);
+    if (withImage)
+        options.imagePath = writeImage(FirmwareText::make(260, FirmwareText::pattern(260)));
+    rwThread worker(QStringLiteral("COM1"), options);
+    QSignalSpy ended(&worker, &rwThread::ended);
+    QVERIFY(ended.isValid());
+
+    worker.start();
+    // A worker that waited for a confirmation would never end here.
+    QVERIFY(worker.wait(10000));
+
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(ended[0][0].value<UpdateOutcome>().kind, kind);
+    if (withBox) {
+        IO_DLL_R_W again(box.devicePath());
+        QCOMPARE(again.GetErrorText(), QString());
+    }
 }
 
 void tst_rwThread::transferSendsWholeBlocks_data()
@@ -538,7 +597,6 @@ void tst_rwThread::lostPortEndsTheRun()
     connect(&worker, &rwThread::ended, &worker, [&](const UpdateOutcome &outcome) {
         if (const auto message = outcome.windowMessage())
             record.messages.append({message->text, message->caption});
-        worker.outcomeShown();
     }, Qt::DirectConnection);
 
     worker.start();

@@ -18,6 +18,7 @@ private slots:
     void init();
     void loadsDefaultsAndStored();
     void savesPortsSection();
+    void saveLeavesNoOldKeyBehind();
     void describe_data();
     void describe();
     void stableNamesFollowLinks();
@@ -64,6 +65,25 @@ void tst_PortAssignments::savesPortsSection()
     QVERIFY(!settings->contains(QStringLiteral("Ports/Comm3")));
     QCOMPARE(PortAssignments::load(*settings).devices[2], PlatformFiles::DefaultSerialDevice(3));
     QCOMPARE(settings->value(QStringLiteral("Ports/Comm4")).toString(), PlatformFiles::DefaultSerialDevice(4));
+}
+
+// The updater's old key for a port would still lead it elsewhere once the
+// entry is emptied or set: saving takes it away.
+void tst_PortAssignments::saveLeavesNoOldKeyBehind()
+{
+    Global::Settings()->setValue(QStringLiteral("Ports/COM1"), QStringLiteral("/dev/ttyUSB1"));
+    Global::Settings()->setValue(QStringLiteral("Ports/COM2"), QStringLiteral("/dev/ttyUSB2"));
+    PortAssignments chosen = PortAssignments::load(*Global::Settings());
+    QCOMPARE(chosen.devices[0], QStringLiteral("/dev/ttyUSB1"));
+    chosen.devices[0] = QString();
+    chosen.devices[1] = QStringLiteral("/dev/ttyACM0");
+    chosen.save(*Global::Settings());
+
+    const auto settings = Global::Settings();
+    QVERIFY(!settings->contains(QStringLiteral("Ports/COM1")));
+    QVERIFY(!settings->contains(QStringLiteral("Ports/COM2")));
+    QCOMPARE(PortAssignments::load(*settings).devices[0], PlatformFiles::DefaultSerialDevice(1));
+    QCOMPARE(PortAssignments::load(*settings).devices[1], QStringLiteral("/dev/ttyACM0"));
 }
 
 void tst_PortAssignments::describe_data()

@@ -16,6 +16,10 @@ private slots:
     void deviceFor_data();
     void deviceFor();
     void storedUnderPortsSection();
+    void oldAndNewKeys_data();
+    void oldAndNewKeys();
+    void listNames_data();
+    void listNames();
 
 private:
     std::unique_ptr<IsolatedSettings> m_settings;
@@ -74,6 +78,56 @@ void tst_PortNames::storedUnderPortsSection()
     }
     const auto settings = Global::Settings();
     QCOMPARE(PortNames::DeviceFor(3, *settings), QStringLiteral("simulator"));
+}
+
+// The updater kept its ports as "COM1" and "COM2"; both programs now read
+// "CommN" first and the updater's key where that is not set.
+void tst_PortNames::oldAndNewKeys_data()
+{
+    QTest::addColumn<QString>("oldValue");
+    QTest::addColumn<QString>("newValue");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("old key only") << "/dev/ttyUSB1" << QString() << "/dev/ttyUSB1";
+    QTest::newRow("new key only") << QString() << "/dev/ttyUSB2" << "/dev/ttyUSB2";
+    QTest::newRow("both: the new one counts") << "/dev/ttyUSB1" << "/dev/ttyUSB2" << "/dev/ttyUSB2";
+    QTest::newRow("new key emptied beside an old one") << "/dev/ttyUSB1" << "" << "";
+    QTest::newRow("neither") << QString() << QString() << PlatformFiles::DefaultSerialDevice(2);
+}
+
+void tst_PortNames::oldAndNewKeys()
+{
+    QFETCH(QString, oldValue);
+    QFETCH(QString, newValue);
+    QFETCH(QString, expected);
+    if (!oldValue.isNull())
+        Global::Settings()->setValue(QStringLiteral("Ports/COM2"), oldValue);
+    if (!newValue.isNull())
+        Global::Settings()->setValue(QStringLiteral("Ports/Comm2"), newValue);
+    const auto settings = Global::Settings();
+    QCOMPARE(PortNames::DeviceFor(2, *settings), expected);
+    QCOMPARE(PortNames::DeviceForListName(QStringLiteral("COM2"), *settings), expected);
+}
+
+// The updater's list shows "COM1" and "COM2"; a name that is no list entry
+// is a device already.
+void tst_PortNames::listNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("COM1") << "COM1" << "/dev/ttyUSB0";
+    QTest::newRow("COM2 unset") << "COM2" << PlatformFiles::DefaultSerialDevice(2);
+    QTest::newRow("device path") << "/dev/ttyACM0" << "/dev/ttyACM0";
+    QTest::newRow("COM9: no entry") << "COM9" << "COM9";
+    QTest::newRow("Comm1: not a list name") << "Comm1" << "Comm1";
+}
+
+void tst_PortNames::listNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    Global::Settings()->setValue(QStringLiteral("Ports/Comm1"), QStringLiteral("/dev/ttyUSB0"));
+    const auto settings = Global::Settings();
+    QCOMPARE(PortNames::DeviceForListName(name, *settings), expected);
 }
 
 QTEST_GUILESS_MAIN(tst_PortNames)
