@@ -1,8 +1,8 @@
 #include "updater/read_write.h"
 
-#include "updater/nativeline.h"
+#include "link/qtserialdevice.h"
+#include "link/serialfailure.h"
 
-#include <QSerialPort>
 #include <algorithm>
 #include <thread>
 
@@ -28,43 +28,40 @@ IO_DLL_R_W::IO_DLL_R_W(const QString &portName, const Timing &timing)
 {
     if (!open(portName)) {
         m_errorText = QString::fromLatin1(OpenErrorText) + portName;
-        m_line.reset();
-        m_port.reset();
+        m_device.reset();
         return;
     }
-    if (!m_port->clear(QSerialPort::Input))
-        portFailed();
+    DiscardInput();
 }
 
 IO_DLL_R_W::~IO_DLL_R_W()
 {
-    if (!m_port || !m_port->isOpen())
+    if (!m_device || !m_device->IsOpen())
         return;
     // Output the box never took would hold up the close.
-    m_port->clear(QSerialPort::Output);
-    m_line->restore();
-    m_line.reset();
-    // QSerialPort puts the line settings and time-outs back as it found them.
-    m_port->close();
+    m_device->DiscardOutput();
+    // The device puts the modem lines, the line settings and the time-outs
+    // back as it found them.
+    m_device->Close();
 }
 
-// Exclusive open (lock file and TIOCEXCL, or no sharing on Windows) with the
-// line settings applied in one go; a device that refuses the modem-line calls
-// still carries data.
+// Exclusive open (the device's own lock on POSIX systems, no sharing on
+// Windows) with the line settings applied at once; a device that refuses the
+// modem-line calls still carries data.
 bool IO_DLL_R_W::open(const QString &portName)
 {
-    m_port = std::make_unique<QSerialPort>();
-    m_port->setPortName(portName);
-    m_port->setBaudRate(BaudRate);
-    m_port->setDataBits(QSerialPort::Data8);
-    m_port->setStopBits(QSerialPort::OneStop);
-    m_port->setParity(QSerialPort::NoParity);
-    m_port->setFlowControl(QSerialPort::HardwareControl);
-    if (!m_port->open(QIODevice::ReadWrite))
+    m_device = std::make_unique<QtSerialDevice>(portName);
+    LineSettings settings;
+    settings.baudRate = BaudRate;
+    settings.ctsHandshake = true;
+    try {
+        m_device->Open(settings, 0);
+        m_device->EnableDsrHandshake();
+        m_device->LowerLatency();
+    } catch (const SerialFailure &) {
+        m_device->Close();
         return false;
-    m_line = std::make_unique<NativeLine>(m_port->handle());
-    m_line->enableDsrHandshake();
-    m_line->lowerLatency();
+    }
     setDtr(true);
     return true;
 }
@@ -76,27 +73,40 @@ quint8 IO_DLL_R_W::ReadByte()
 
 std::optional<quint8> IO_DLL_R_W::ReceiveByte()
 {
+    try {
+        return receive();
+    } catch (const SerialFailure &) {
+        portFailed();
+    }
+    return std::nullopt;
+}
+
+std::optional<quint8> IO_DLL_R_W::receive()
+{
     const auto deadline = Clock::now() + m_timing.readTimeout;
-    while (m_port && (m_port->bytesAvailable() > 0 || waitForInput(deadline))) {
-        char value = 0;
-        if (m_port->read(&value, 1) != 1) {
+    while (m_device && (m_device->BytesAvailable() > 0 || waitForInput(deadline))) {
+        const QByteArray value = m_device->Read(1);
+        if (value.size() != 1) {
             portFailed();
             break;
         }
         // DSR-sensitive line: what arrives while the box holds DSR off is noise.
-        if (m_line->dsr() == false)
+        if (m_device->DsrState() == false)
             continue;
-        return static_cast<quint8>(value);
+        return static_cast<quint8>(value[0]);
     }
     return std::nullopt;
 }
 
 void IO_DLL_R_W::DiscardInput()
 {
-    if (!m_port || !m_port->isOpen() || !m_port->clear(QSerialPort::Input))
+    try {
+        if (!m_device)
+            throw SerialFailure(SerialError::PortNotOpen);
+        m_device->DiscardInput();
+    } catch (const SerialFailure &) {
         portFailed();
-    if (m_port)
-        m_port->clearError();
+    }
 }
 
 void IO_DLL_R_W::WriteByte(quint8 value)
@@ -144,7 +154,7 @@ QString IO_DLL_R_W::Query(quint8 command)
 // did; gives up when the box holds its handshake off past the limit.
 bool IO_DLL_R_W::write(const char *data, qint64 length, bool dropEarlyInput)
 {
-    if (!m_port || !m_port->isOpen()) {
+    if (!m_device || !m_device->IsOpen()) {
         portFailed();
         return false;
     }
@@ -153,39 +163,43 @@ bool IO_DLL_R_W::write(const char *data, qint64 length, bool dropEarlyInput)
         DiscardInput();
     const auto start = Clock::now();
     const auto deadline = start + m_timing.handshakeLimit;
-    if (!waitForDsr(deadline) || m_port->write(data, length) != length || !waitUntilSent(deadline)) {
-        portFailed();
-        if (m_port->isOpen())
-            m_port->clear(QSerialPort::Output);
-        m_port->clearError();
-        return false;
+    try {
+        if (waitForDsr(deadline)) {
+            m_device->Write(QByteArray(data, length));
+            if (waitUntilSent(deadline)) {
+                const auto lineClear = start + length * CharacterTime;
+                if (dropEarlyInput && m_timing.waitForLineTime)
+                    dropInputUntil(lineClear);
+                else if (m_timing.waitForLineTime)
+                    std::this_thread::sleep_until(lineClear);
+                return true;
+            }
+        }
+    } catch (const SerialFailure &) {
     }
-    const auto lineClear = start + length * CharacterTime;
-    if (dropEarlyInput && m_timing.waitForLineTime) {
-        dropInputUntil(lineClear);
-    } else if (m_timing.waitForLineTime) {
-        std::this_thread::sleep_until(lineClear);
-    }
-    return true;
+    portFailed();
+    if (m_device->IsOpen())
+        m_device->DiscardOutput();
+    return false;
 }
 
 // Reads and drops what arrives until the moment given: waiting for input
 // instead of sleeping, a byte that comes later is never taken for an early one.
 void IO_DLL_R_W::dropInputUntil(Clock::time_point lineClear)
 {
-    while (m_port && !m_lost && Clock::now() < lineClear) {
-        if (m_port->bytesAvailable() == 0 && !waitForInput(lineClear))
+    while (!m_lost && Clock::now() < lineClear) {
+        if (m_device->BytesAvailable() == 0 && !waitForInput(lineClear))
             continue;
         // Seen only once the moment had passed: it may be the answer.
         if (Clock::now() >= lineClear)
             return;
-        m_port->readAll();
+        m_device->Read(m_device->BytesAvailable());
     }
 }
 
 bool IO_DLL_R_W::waitForDsr(Clock::time_point deadline)
 {
-    while (m_line->dsr() == false) {
+    while (m_device->DsrState() == false) {
         if (Clock::now() >= deadline) {
             m_handshakeTimedOut = true;
             return false;
@@ -197,13 +211,11 @@ bool IO_DLL_R_W::waitForDsr(Clock::time_point deadline)
 
 bool IO_DLL_R_W::waitUntilSent(Clock::time_point deadline)
 {
-    while (m_port->bytesToWrite() > 0) {
-        if (!m_port->waitForBytesWritten(std::max(millisecondsUntil(deadline), 1)) && m_port->bytesToWrite() > 0) {
-            m_handshakeTimedOut = m_port->error() == QSerialPort::TimeoutError && m_port->isOpen();
-            return false;
-        }
+    if (!m_device->WaitForWritten(std::max(millisecondsUntil(deadline), 1))) {
+        m_handshakeTimedOut = true;
+        return false;
     }
-    for (auto pending = m_line->pendingOutput(); pending.value_or(0) > 0; pending = m_line->pendingOutput()) {
+    for (auto pending = m_device->PendingOutput(); pending.value_or(0) > 0; pending = m_device->PendingOutput()) {
         if (Clock::now() >= deadline) {
             m_handshakeTimedOut = true;
             return false;
@@ -213,33 +225,34 @@ bool IO_DLL_R_W::waitUntilSent(Clock::time_point deadline)
     return true;
 }
 
-// A time-out is no failure; the port keeps it as its error until cleared.
+// A time-out is no failure. A lost device answers at once: the wait is kept,
+// so that callers do not spin.
 bool IO_DLL_R_W::waitForInput(Clock::time_point deadline)
 {
-    const int left = millisecondsUntil(deadline);
-    if (!m_port->isOpen())
+    bool ready = false;
+    try {
+        ready = m_device->WaitForInput(millisecondsUntil(deadline));
+    } catch (const SerialFailure &) {
         portFailed();
-    else if (left > 0 && m_port->waitForReadyRead(left))
-        return true;
-    else if (m_port->error() != QSerialPort::NoError && m_port->error() != QSerialPort::TimeoutError)
-        portFailed();
-    m_port->clearError();
-    // A lost device answers at once; keep the time-out so that callers do not spin.
-    if (m_lost)
+    }
+    if (!ready && m_lost)
         std::this_thread::sleep_until(deadline);
-    return false;
+    return ready;
 }
 
-// A pseudo-terminal has no DTR: its refusal is no port failure.
+// A pseudo-terminal has no DTR, and a lost device none either: neither is a
+// failure the run has to know of.
 void IO_DLL_R_W::setDtr(bool on)
 {
-    m_port->setDataTerminalReady(on);
-    m_port->clearError();
+    try {
+        m_device->SetDtr(on);
+    } catch (const SerialFailure &) {
+    }
 }
 
 void IO_DLL_R_W::portFailed()
 {
     m_errorText = QString::fromLatin1(PortErrorText);
-    if (m_port && (m_port->error() == QSerialPort::ResourceError || !m_port->isOpen()))
+    if (m_device && (!m_device->IsOpen() || m_device->HungUp()))
         m_lost = true;
 }

@@ -7,12 +7,12 @@
 #include <memory>
 #include <optional>
 
-class QSerialPort;
-class NativeLine;
+class QtSerialDevice;
 
-// The updater's serial port: opened and set to the boot loader's line
-// settings by the constructor, put back as it was found and closed by the
-// destructor. Nothing throws; the last failure is kept as a text.
+// The updater's serial port, over the programmer's serial device: opened and
+// set to the boot loader's line settings by the constructor, put back as it
+// was found and closed by the destructor. Nothing throws; the last failure is
+// kept as a text.
 class IO_DLL_R_W
 {
 public:
@@ -51,7 +51,7 @@ public:
 
     QString GetErrorText() const { return m_errorText; }
     // The device was opened and set up (its earlier input may still have failed to drop).
-    bool isOpen() const { return m_port != nullptr; }
+    bool isOpen() const { return m_device != nullptr; }
     // The byte, or 0 when none came within the read time-out.
     quint8 ReadByte();
     // The byte, or nothing when none came within the read time-out or the
@@ -80,6 +80,7 @@ private:
 
     bool open(const QString &portName);
     bool write(const char *data, qint64 length, bool dropEarlyInput = false);
+    std::optional<quint8> receive();
     void dropInputUntil(Clock::time_point lineClear);
     bool waitForDsr(Clock::time_point deadline);
     bool waitUntilSent(Clock::time_point deadline);
@@ -88,8 +89,7 @@ private:
     void portFailed();
 
     QString m_errorText;
-    std::unique_ptr<QSerialPort> m_port;
-    std::unique_ptr<NativeLine> m_line;
+    std::unique_ptr<QtSerialDevice> m_device;
     Timing m_timing;
     bool m_handshakeTimedOut = false;
     bool m_lost = false;

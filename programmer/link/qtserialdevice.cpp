@@ -1,10 +1,13 @@
 #include "link/qtserialdevice.h"
 
 #include "link/devicelock.h"
+#include "link/nativeline.h"
 #include "link/serialfailure.h"
 
 #include <QFileInfo>
 #include <QMetaObject>
+#include <algorithm>
+#include <utility>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -78,7 +81,7 @@ void QtSerialDevice::Configure(const LineSettings &settings)
         && m_port.setDataBits(static_cast<QSerialPort::DataBits>(settings.dataBits))
         && m_port.setParity(ToQtParity(settings.parity))
         && m_port.setStopBits(settings.stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop)
-        && m_port.setFlowControl(QSerialPort::NoFlowControl);
+        && m_port.setFlowControl(settings.ctsHandshake ? QSerialPort::HardwareControl : QSerialPort::NoFlowControl);
     if (!ok) {
         m_port.close();
         throw SerialFailure(SerialError::CommState);
@@ -103,11 +106,18 @@ void QtSerialDevice::Open(const LineSettings &settings, qint64 bufferSize)
         m_port.clearError();
         throw SerialFailure(SerialError::PortBusy);
     }
+    m_lineFailure.reset();
+    m_deviceGone = false;
     Configure(settings);
 }
 
 void QtSerialDevice::Close()
 {
+    if (m_line) {
+        m_line->restore();
+        m_line.reset();
+    }
+    // Qt puts the line settings and time-outs back as it found them.
     if (m_port.isOpen())
         m_port.close();
     m_port.clearError();
@@ -135,6 +145,9 @@ bool QtSerialDevice::HungUp()
 {
     if (!m_port.isOpen())
         throw SerialFailure(SerialError::PortNotOpen);
+    // The device itself went away while a blocking call waited.
+    if (m_deviceGone)
+        return true;
 #ifdef Q_OS_UNIX
     // The descriptor says so at once; Qt tells only once its notifier ran.
     pollfd line{int(m_port.handle()), POLLIN, 0};
@@ -194,6 +207,8 @@ void QtSerialDevice::OnErrorOccurred(QSerialPort::SerialPortError error)
         return;
     const int code = CodeFor(error, m_portName);
     m_port.clearError();
+    m_lineFailure = code;
+    m_deviceGone = m_deviceGone || error == QSerialPort::ResourceError;
     // Qt 6.4 keeps reporting a hung-up line while the port stays open: close
     // it outside this signal and tell the owner once.
     QMetaObject::invokeMethod(this, [this, code] {
@@ -202,4 +217,96 @@ void QtSerialDevice::OnErrorOccurred(QSerialPort::SerialPortError error)
         m_port.close();
         emit Failed(code);
     }, Qt::QueuedConnection);
+}
+
+NativeLine &QtSerialDevice::Line()
+{
+    if (!m_port.isOpen())
+        throw SerialFailure(SerialError::PortNotOpen);
+    // Made at the first call, so that it finds the modem lines as the port had them.
+    if (!m_line)
+        m_line = std::make_unique<NativeLine>(m_port.handle());
+    return *m_line;
+}
+
+void QtSerialDevice::EnableDsrHandshake()
+{
+    Line().enableDsrHandshake();
+}
+
+bool QtSerialDevice::DsrHandshakeInDriver() const
+{
+    return m_line && m_line->driverHandlesDsr();
+}
+
+// A pseudo-terminal has no DTR: its refusal is no failure of the port.
+void QtSerialDevice::SetDtr(bool on)
+{
+    Line();
+    m_port.setDataTerminalReady(on);
+    m_port.clearError();
+}
+
+void QtSerialDevice::LowerLatency()
+{
+    Line().lowerLatency();
+}
+
+std::optional<qint64> QtSerialDevice::PendingOutput()
+{
+    return Line().pendingOutput();
+}
+
+void QtSerialDevice::ThrowLineFailure()
+{
+    if (m_lineFailure)
+        throw SerialFailure(*std::exchange(m_lineFailure, std::nullopt));
+    if (!m_port.isOpen())
+        throw SerialFailure(SerialError::PortNotOpen);
+}
+
+// A time-out is no failure; Qt keeps it as the port's error until cleared.
+bool QtSerialDevice::WaitForInput(int milliseconds)
+{
+    ThrowLineFailure();
+    const bool ready = milliseconds > 0 && m_port.waitForReadyRead(milliseconds);
+    const QSerialPort::SerialPortError error = m_port.error();
+    m_port.clearError();
+    ThrowLineFailure();
+    if (!ready && error != QSerialPort::NoError && error != QSerialPort::TimeoutError)
+        throw SerialFailure(CodeFor(error, m_portName));
+    return ready;
+}
+
+bool QtSerialDevice::WaitForWritten(int milliseconds)
+{
+    ThrowLineFailure();
+    while (m_port.bytesToWrite() > 0) {
+        if (m_port.waitForBytesWritten(std::max(milliseconds, 1)) || m_port.bytesToWrite() == 0)
+            continue;
+        const QSerialPort::SerialPortError error = m_port.error();
+        m_port.clearError();
+        ThrowLineFailure();
+        if (error == QSerialPort::TimeoutError)
+            return false;
+        throw SerialFailure(CodeFor(error, m_portName));
+    }
+    return true;
+}
+
+void QtSerialDevice::DiscardInput()
+{
+    ThrowLineFailure();
+    const bool cleared = m_port.clear(QSerialPort::Input);
+    m_port.clearError();
+    if (!cleared)
+        throw SerialFailure(SerialError::ReadFailed);
+}
+
+void QtSerialDevice::DiscardOutput()
+{
+    if (!m_port.isOpen())
+        throw SerialFailure(SerialError::PortNotOpen);
+    m_port.clear(QSerialPort::Output);
+    m_port.clearError();
 }

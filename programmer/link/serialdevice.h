@@ -11,6 +11,9 @@ struct LineSettings
     char parity = 'N';
     int dataBits = 8;
     int stopBits = 1;
+    // Output only while the far end holds CTS on (the boot loader's line);
+    // the programmer's line has no flow control.
+    bool ctsHandshake = false;
 };
 
 // One end of a serial line: a real port or the simulated programmer.

@@ -5,10 +5,11 @@
 #include <optional>
 #include <utility>
 
-// What the updater needs from the serial device beyond QSerialPort: the modem
-// lines as found at opening, the box's DSR handshake, the bytes still waiting to
-// leave, and the driver's latency setting. Every call tolerates a device that
-// refuses it (a pseudo-terminal has no modem lines): it then does nothing.
+// What a serial device needs beyond QSerialPort, where the platforms differ:
+// the modem lines as found at opening, a DSR handshake, the bytes still
+// waiting to leave, and the driver's latency setting. Every call tolerates a
+// device that refuses it (a pseudo-terminal has no modem lines): it then does
+// nothing. The serial device's own platform half; nothing else uses it.
 class NativeLine
 {
 public:

@@ -1,4 +1,4 @@
-#include "updater/nativeline.h"
+#include "link/nativeline.h"
 
 #if defined(Q_OS_WIN)
 #include <windows.h>
