@@ -39,8 +39,7 @@ ImageReadResult readFailure(const QFile &file)
 
 // Hands a text file to its reader a piece of whole lines at a time, so that a
 // large file never needs its whole text in memory.
-template<typename Reader>
-ImageReadResult readPieces(QFile &file, Reader &reader)
+ImageReadResult readPieces(QFile &file, RecordReader &reader)
 {
     QByteArray buffer;
     qint64 kept = 0; // an unfinished line at the buffer's start

@@ -33,26 +33,14 @@ const IntelHexReader::RecordRule IntelHexReader::Rules[] = {
 };
 
 IntelHexReader::IntelHexReader(qint64 sizeLimit, ImageBuilder::GapWording wording)
-    : m_builder(sizeLimit, wording)
+    : RecordReader(sizeLimit, wording,
+                   {"the file holds no Intel HEX records", "the file has no end record (:00000001FF); it may be cut short"})
 {
 }
 
 ImageReadResult IntelHexReader::read(QByteArrayView text, qint64 sizeLimit, ImageBuilder::GapWording wording)
 {
-    IntelHexReader reader(sizeLimit, wording);
-    reader.feed(text);
-    return reader.finish();
-}
-
-bool IntelHexReader::feed(QByteArrayView lines)
-{
-    RecordScanner scanner(lines, m_lineCount);
-    while (!m_error && scanner.nextRecord()) {
-        m_anyRecord = true;
-        m_error = readRecord(scanner);
-    }
-    m_lineCount = scanner.lineNumber();
-    return !m_error;
+    return readWhole<IntelHexReader>(text, sizeLimit, wording);
 }
 
 std::optional<FormatError> IntelHexReader::readRecord(const RecordScanner &scanner)
@@ -64,8 +52,8 @@ std::optional<FormatError> IntelHexReader::readRecord(const RecordScanner &scann
         return FormatError::at(line, column, QStringLiteral("a record starts with ':', not %1")
                                                  .arg(HexRecordText::describeCharacter(text[0])));
     }
-    if (m_endLine > 0)
-        return FormatError::at(line, column, QStringLiteral("record after the end record of line %1").arg(m_endLine));
+    if (auto error = checkNotAfterEnd(line, column))
+        return error;
     if (auto error = HexRecordText::decode(text.sliced(1), line, column + 1, m_bytes))
         return error;
     if (auto error = checkLength(line, column, text.size()))
@@ -161,20 +149,4 @@ std::optional<FormatError> IntelHexReader::takeLinear(const Record &record)
     m_base = word(record.data) << 16;
     m_segmented = false;
     return std::nullopt;
-}
-
-ImageReadResult IntelHexReader::finish()
-{
-    ImageReadResult result;
-    if (!m_error && !m_anyRecord)
-        m_error = FormatError::general(QStringLiteral("the file holds no Intel HEX records"));
-    if (m_error) {
-        result.error = m_error;
-        return result;
-    }
-    if (m_endLine == 0)
-        result.warnings.append(QStringLiteral("the file has no end record (:00000001FF); it may be cut short"));
-    result.bytes = m_builder.finish(result.warnings);
-    result.given = m_builder.given();
-    return result;
 }

@@ -1,17 +1,11 @@
 #pragma once
 
-#include "formats/hexrecordtext.h"
-#include "formats/imagebuilder.h"
-#include "formats/imagereadresult.h"
-
-#include <QByteArrayView>
-
-class RecordScanner;
+#include "formats/recordreader.h"
 
 // Reads an Intel HEX file: data records (00), the end record (01), extended
 // segment (02) and extended linear (04) addresses, and the start addresses
 // (03, 05), which a chip image has no use for and which are only checked.
-class IntelHexReader
+class IntelHexReader final : public RecordReader
 {
 public:
     // sizeLimit: the chip's size, or -1 for none (see ImageBuilder).
@@ -21,8 +15,6 @@ public:
     // The same a piece of text at a time, for files read in pieces: each
     // piece but the last ends with a line end. False once the file is refused.
     explicit IntelHexReader(qint64 sizeLimit, ImageBuilder::GapWording wording = ImageBuilder::GapWording::Programmed);
-    bool feed(QByteArrayView lines);
-    ImageReadResult finish();
 
 private:
     struct Record
@@ -41,7 +33,7 @@ private:
         const char *name;
     };
 
-    std::optional<FormatError> readRecord(const RecordScanner &scanner);
+    std::optional<FormatError> readRecord(const RecordScanner &scanner) override;
     std::optional<FormatError> checkLength(qint64 line, qint64 column, qint64 characters) const;
     std::optional<FormatError> checkSum(qint64 line, qint64 column) const;
     std::optional<FormatError> dispatch(const Record &record);
@@ -54,13 +46,7 @@ private:
 
     static const RecordRule Rules[];
 
-    ImageBuilder m_builder;
-    RecordBytes m_bytes;
     qint64 m_base = 0;
     // Segment addresses wrap within their 64 KiB; linear ones run on.
     bool m_segmented = false;
-    qint64 m_endLine = 0;
-    qint64 m_lineCount = 0;
-    bool m_anyRecord = false;
-    std::optional<FormatError> m_error;
 };

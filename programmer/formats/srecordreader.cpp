@@ -28,26 +28,14 @@ const SRecordReader::RecordRule SRecordReader::Rules[] = {
 };
 
 SRecordReader::SRecordReader(qint64 sizeLimit, ImageBuilder::GapWording wording)
-    : m_builder(sizeLimit, wording)
+    : RecordReader(sizeLimit, wording,
+                   {"the file holds no S-records", "the file has no end record (S7, S8 or S9); it may be cut short"})
 {
 }
 
 ImageReadResult SRecordReader::read(QByteArrayView text, qint64 sizeLimit, ImageBuilder::GapWording wording)
 {
-    SRecordReader reader(sizeLimit, wording);
-    reader.feed(text);
-    return reader.finish();
-}
-
-bool SRecordReader::feed(QByteArrayView lines)
-{
-    RecordScanner scanner(lines, m_lineCount);
-    while (!m_error && scanner.nextRecord()) {
-        m_anyRecord = true;
-        m_error = readRecord(scanner);
-    }
-    m_lineCount = scanner.lineNumber();
-    return !m_error;
+    return readWhole<SRecordReader>(text, sizeLimit, wording);
 }
 
 std::optional<FormatError> SRecordReader::readRecord(const RecordScanner &scanner)
@@ -57,8 +45,8 @@ std::optional<FormatError> SRecordReader::readRecord(const RecordScanner &scanne
     const qint64 column = scanner.column();
     if (auto error = checkType(text, line, column))
         return error;
-    if (m_endLine > 0)
-        return FormatError::at(line, column, QStringLiteral("record after the end record of line %1").arg(m_endLine));
+    if (auto error = checkNotAfterEnd(line, column))
+        return error;
     if (auto error = HexRecordText::decode(text.sliced(2), line, column + CountColumn, m_bytes))
         return error;
     if (auto error = checkLength(line, column, text.size()))
@@ -168,21 +156,4 @@ std::optional<FormatError> SRecordReader::refuseData(const Record &record) const
         return std::nullopt;
     return FormatError::at(record.line, record.dataColumn,
                            QStringLiteral("an S%1 record carries no data").arg(m_type));
-}
-
-ImageReadResult SRecordReader::finish()
-{
-    ImageReadResult result;
-    if (!m_error && !m_anyRecord)
-        m_error = FormatError::general(QStringLiteral("the file holds no S-records"));
-    if (m_error) {
-        result.error = m_error;
-        return result;
-    }
-    if (m_endLine == 0)
-        result.warnings.append(QStringLiteral("the file has no end record (S7, S8 or S9); it may be cut short"));
-    result.header = m_header;
-    result.bytes = m_builder.finish(result.warnings);
-    result.given = m_builder.given();
-    return result;
 }

@@ -1,18 +1,12 @@
 #pragma once
 
-#include "formats/hexrecordtext.h"
-#include "formats/imagebuilder.h"
-#include "formats/imagereadresult.h"
-
-#include <QByteArrayView>
-
-class RecordScanner;
+#include "formats/recordreader.h"
 
 // Reads a Motorola S-record file: the S0 header, data with 16-, 24- and 32-bit
 // addresses (S1, S2, S3), the record counts (S5, S6), which must match the data
 // records before them, and the end records (S7, S8, S9), whose start address a
 // chip image has no use for. S4 has no defined meaning and is refused.
-class SRecordReader
+class SRecordReader final : public RecordReader
 {
 public:
     // sizeLimit: the chip's size, or -1 for none (see ImageBuilder).
@@ -22,8 +16,6 @@ public:
     // The same a piece of text at a time, for files read in pieces: each
     // piece but the last ends with a line end. False once the file is refused.
     explicit SRecordReader(qint64 sizeLimit, ImageBuilder::GapWording wording = ImageBuilder::GapWording::Programmed);
-    bool feed(QByteArrayView lines);
-    ImageReadResult finish();
 
 private:
     struct Record
@@ -42,7 +34,7 @@ private:
         qint64 addressBytes;
     };
 
-    std::optional<FormatError> readRecord(const RecordScanner &scanner);
+    std::optional<FormatError> readRecord(const RecordScanner &scanner) override;
     std::optional<FormatError> checkType(QByteArrayView text, qint64 line, qint64 column);
     std::optional<FormatError> checkLength(qint64 line, qint64 column, qint64 characters) const;
     std::optional<FormatError> checkSum(qint64 line, qint64 column) const;
@@ -56,14 +48,7 @@ private:
 
     static const RecordRule Rules[];
 
-    ImageBuilder m_builder;
-    RecordBytes m_bytes;
     const RecordRule *m_rule = nullptr;
     unsigned m_type = 0;
     qint64 m_dataRecords = 0;
-    qint64 m_endLine = 0;
-    qint64 m_lineCount = 0;
-    bool m_anyRecord = false;
-    std::optional<FormatError> m_error;
-    QByteArray m_header;
 };
