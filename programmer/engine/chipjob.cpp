@@ -4,6 +4,7 @@
 #include "engine/operationfailures.h"
 #include "engine/protocolsteps.h"
 #include "formats/imagefile.h"
+#include "frame/nativepath.h"
 #include "link/devicecatalogue.h"
 #include "safety/backupstore.h"
 
@@ -23,11 +24,6 @@ constexpr char ReadBackTitle[] = "VERIFY (reading the chip back)";
 constexpr char AgainstTitle[] = "VERIFY AGAINST FILE";
 constexpr char FileTooLarge[] = "The file \"%1\" is too large to be a chip image (%2 bytes).";
 constexpr char FileUnreadable[] = "Cannot read the file \"%1\":\n%2";
-
-QString Native(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
 
 bool Destroys(Operation operation)
 {

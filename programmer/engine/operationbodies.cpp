@@ -2,6 +2,7 @@
 // choice and questions, with the progress reported on the way.
 
 #include "link/boxcommands.h"
+#include "frame/nativepath.h"
 #include "link/commport.h"
 #include "engine/imagereader.h"
 #include "engine/imagewriter.h"
@@ -47,11 +48,6 @@ Micro ReceiveRemaining(qint64 passes, qint64 done)
 Micro ProgramWaitRemaining(qint64 imageSize, qint64 stepsDone)
 {
     return Span(ProtocolSteps::ProgramStepWait) * (ProtocolSteps::ProgramStepsFor(imageSize) - stepsDone);
-}
-
-QString Native(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // and the position of a verify mismatch. The job does the work.
 
 #include "safety/backupstore.h"
+#include "frame/nativepath.h"
 #include "window/chipoperations.h"
 #include "window/form3.h"
 #include "formats/imageformat.h"
@@ -41,16 +42,9 @@ constexpr char ImageNotSaved[] = "The chip's image could not be saved for the ed
 
 constexpr char ComparedSuffix[] = "-compared.bin";
 
-const QStringList ImageFilters{QStringLiteral("*.bin files (*.bin)"), QStringLiteral("*.hex files (*.hex)")};
-
 Ms ToMs(Clock::Microseconds span)
 {
     return std::chrono::duration_cast<Ms>(span);
-}
-
-QString Native(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
 }
 
 QString Translate(const char *text)
