@@ -34,14 +34,8 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DVELTRA_SANITIZE=ON
 
-if [ -x updater/fuzz/run-fuzz.sh ]; then
-    echo "== Firmware image parser fuzzing"
-    updater/fuzz/run-fuzz.sh
-fi
-if [ -x programmer/formats/fuzz/run-fuzz.sh ]; then
-    echo "== Image file format reader fuzzing"
-    programmer/formats/fuzz/run-fuzz.sh
-fi
+echo "== Fuzzing: the firmware image parser and the image file format readers"
+scripts/run-fuzz.sh updater formats
 
 # The Windows build under Wine needs Qt built for Windows, which takes far
 # longer than a test run: it is built on request only, never here.
