@@ -1,3 +1,4 @@
+#include "tests/support/isolatedsettings.h"
 #include "tests/updater/bootloadersimulator.h"
 #include "tests/updater/firmwaretext.h"
 #include "updater/fwrite.h"
@@ -99,8 +100,7 @@ class tst_Windows : public QObject
 public:
     static void initMain()
     {
-        static QTemporaryDir configHome;
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
+        static IsolatedSettings settings;
     }
 
 private slots:

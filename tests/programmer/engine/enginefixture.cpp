@@ -82,30 +82,9 @@ OperationOutcome EngineFixture::Run(const OperationRequest &request)
     return engine.run(request, observer);
 }
 
-void EngineFixture::WriteFile(const QString &path, const QByteArray &bytes) const
-{
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
-}
-
-QByteArray EngineFixture::FileContent(const QString &path) const
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 void EngineFixture::At(Clock::Microseconds at, std::function<void()> action)
 {
     clock.CallAfter(at, &context, std::move(action));
-}
-
-QByteArray AllByteValues(qint64 size)
-{
-    QByteArray bytes;
-    for (qint64 i = 0; i < size; ++i)
-        bytes.append(char(i));
-    return bytes;
 }
 
 qint64 Ms(Clock::Microseconds span)

@@ -4,6 +4,8 @@
 #include "link/commport.h"
 #include "engine/operationengine.h"
 #include "link/simulatedprogrammer.h"
+#include "tests/support/bytepatterns.h"
+#include "tests/support/testfiles.h"
 
 #include <QList>
 #include <QQueue>
@@ -53,8 +55,8 @@ struct EngineFixture
     OperationOutcome Run(Operation operation, const char *family, const QString &path = QString());
     OperationOutcome Run(const OperationRequest &request);
     QString FilePath(const QString &name) const { return folder.filePath(name); }
-    void WriteFile(const QString &path, const QByteArray &bytes) const;
-    QByteArray FileContent(const QString &path) const;
+    void WriteFile(const QString &path, const QByteArray &bytes) const { TestFiles::Write(path, bytes); }
+    QByteArray FileContent(const QString &path) const { return TestFiles::Content(path); }
     // Calls action once the clock is at `at` (from now).
     void At(Clock::Microseconds at, std::function<void()> action);
 
@@ -67,6 +69,4 @@ struct EngineFixture
     QObject context;
 };
 
-// 0, 1, ... 255, 0, 1 ...
-QByteArray AllByteValues(qint64 size);
 qint64 Ms(Clock::Microseconds span);

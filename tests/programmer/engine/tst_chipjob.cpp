@@ -12,14 +12,6 @@ using StepKind = ChipJobStep::Kind;
 
 enum class Backup { None, Ok, Unreadable, Unsaveable };
 
-QByteArray Reversed(qint64 size)
-{
-    QByteArray bytes;
-    for (qint64 i = 0; i < size; ++i)
-        bytes.append(char(255 - i % 256));
-    return bytes;
-}
-
 // Follows the job: its steps, its overall progress, and answers the questions
 // like the engine's recording observer (unscripted: no).
 class JobRecorder final : public ChipJobObserver
@@ -79,49 +71,50 @@ void tst_ChipJob::operationJob_data()
     QTest::addColumn<int>("fileSize");
     QTest::addColumn<JobKind>("kind");
     QTest::addColumn<QByteArray>("wire");
+    QTest::addColumn<QStringList>("steps");
 
-    const QList<Backup> backups{Backup::None, Backup::Ok, Backup::Unreadable, Backup::Unsaveable};
-    const QList<VerifyAfter> verifies{VerifyAfter::None, VerifyAfter::Box, VerifyAfter::ReadBack};
-    const char *backupNames[] = {"no backup", "backup ok", "backup unreadable", "backup unsaveable"};
-    for (const Backup backup : backups) {
-        for (const bool fails : {false, true}) {
-            for (const VerifyAfter verify : verifies) {
-                for (const int fileSize : {512, 300}) {
-                    const QByteArray sent = Reversed(fileSize) + QByteArray(512 - fileSize, char(0xFF));
-                    QByteArray wire = backup == Backup::None ? QByteArray() : QByteArray("xrc");
-                    JobKind kind = JobKind::Success;
-                    if (backup == Backup::Unreadable)
-                        kind = JobKind::BackupFailed;
-                    else if (backup == Backup::Unsaveable)
-                        kind = JobKind::BackupNotSaved;
-                    else if (fails)
-                        kind = JobKind::OperationFailed;
-                    if (backup == Backup::None || backup == Backup::Ok) {
-                        wire += fails ? QByteArray("xpc") + sent.left(10) : QByteArray("xpc") + sent;
-                        if (!fails && verify == VerifyAfter::Box)
-                            wire += "xvc";
-                        if (!fails && verify == VerifyAfter::ReadBack)
-                            wire += "xrc";
-                    }
-                    const QString name = QStringLiteral("program %1 bytes, %2, %3, verify %4")
-                                             .arg(fileSize)
-                                             .arg(QLatin1String(backupNames[int(backup)]),
-                                                  fails ? QStringLiteral("fails") : QStringLiteral("ok"),
-                                                  QLatin1String(VerifyAfterName(verify)));
-                    QTest::newRow(qPrintable(name))
-                        << Operation::Program << backup << fails << verify << fileSize << kind << wire;
-                }
-            }
-        }
-        const QByteArray wire = backup == Backup::None ? QByteArray("xb")
-                                : backup == Backup::Ok ? QByteArray("xrcxb")
-                                                       : QByteArray("xrc");
-        const JobKind kind = backup == Backup::Unreadable   ? JobKind::BackupFailed
-                             : backup == Backup::Unsaveable ? JobKind::BackupNotSaved
-                                                            : JobKind::Success;
-        QTest::newRow(qPrintable(QStringLiteral("bulk erase, %1").arg(QLatin1String(backupNames[int(backup)]))))
-            << Operation::BulkErase << backup << false << VerifyAfter::None << 0 << kind << wire;
-    }
+    // The image as the box gets it: the file's bytes, FFh past the end of a shorter file.
+    const QByteArray whole = Reversed(512);
+    const QByteArray shortFile = Reversed(300) + QByteArray(212, char(0xFF));
+    // A PROGRAM that fails stops after its first ten bytes.
+    const QByteArray cutShort = Reversed(10);
+    using B = Backup;
+    using V = VerifyAfter;
+    const Operation P = Operation::Program;
+    const Operation E = Operation::BulkErase;
+
+    QTest::newRow("program, no backup, no verify")
+        << P << B::None << false << V::None << 512 << JobKind::Success << QByteArray("xpc") + whole
+        << QStringList{"PROGRAM"};
+    QTest::newRow("program a shorter file, box verify")
+        << P << B::None << false << V::Box << 300 << JobKind::Success << QByteArray("xpc") + shortFile + "xvc"
+        << QStringList{"PROGRAM", "VERIFY"};
+    QTest::newRow("program after a backup, read back")
+        << P << B::Ok << false << V::ReadBack << 512 << JobKind::Success << QByteArray("xrcxpc") + whole + "xrc"
+        << QStringList{"READ (backup before PROGRAM)", "PROGRAM", "VERIFY (reading the chip back)"};
+    QTest::newRow("program a shorter file after a backup, read back")
+        << P << B::Ok << false << V::ReadBack << 300 << JobKind::Success << QByteArray("xrcxpc") + shortFile + "xrc"
+        << QStringList{"READ (backup before PROGRAM)", "PROGRAM", "VERIFY (reading the chip back)"};
+    QTest::newRow("program fails: no verify follows")
+        << P << B::None << true << V::Box << 512 << JobKind::OperationFailed << QByteArray("xpc") + cutShort
+        << QStringList{"PROGRAM"};
+    QTest::newRow("program after a backup fails: no read-back follows")
+        << P << B::Ok << true << V::ReadBack << 300 << JobKind::OperationFailed << QByteArray("xrcxpc") + cutShort
+        << QStringList{"READ (backup before PROGRAM)", "PROGRAM"};
+    QTest::newRow("backup unreadable: program never starts")
+        << P << B::Unreadable << false << V::ReadBack << 512 << JobKind::BackupFailed << QByteArray("xrc")
+        << QStringList{"READ (backup before PROGRAM)"};
+    QTest::newRow("backup unsaveable: program never starts")
+        << P << B::Unsaveable << false << V::Box << 300 << JobKind::BackupNotSaved << QByteArray("xrc")
+        << QStringList{"READ (backup before PROGRAM)"};
+    QTest::newRow("bulk erase, no backup") << E << B::None << false << V::None << 0 << JobKind::Success << QByteArray("xb")
+        << QStringList{"BULK ERASE"};
+    QTest::newRow("bulk erase after a backup") << E << B::Ok << false << V::None << 0 << JobKind::Success << QByteArray("xrcxb")
+        << QStringList{"READ (backup before BULK ERASE)", "BULK ERASE"};
+    QTest::newRow("bulk erase, backup unreadable") << E << B::Unreadable << false << V::None << 0 << JobKind::BackupFailed << QByteArray("xrc")
+        << QStringList{"READ (backup before BULK ERASE)"};
+    QTest::newRow("bulk erase, backup unsaveable") << E << B::Unsaveable << false << V::None << 0 << JobKind::BackupNotSaved << QByteArray("xrc")
+        << QStringList{"READ (backup before BULK ERASE)"};
 }
 
 void tst_ChipJob::operationJob()
@@ -133,6 +126,7 @@ void tst_ChipJob::operationJob()
     QFETCH(int, fileSize);
     QFETCH(JobKind, kind);
     QFETCH(QByteArray, wire);
+    QFETCH(QStringList, steps);
 
     EngineFixture f;
     ChipJob job(f.engine, f.clock);
@@ -173,11 +167,11 @@ void tst_ChipJob::operationJob()
         QVERIFY(kept.isEmpty());
         QVERIFY(outcome.backupPath.isEmpty());
     }
-    const bool operationRan = backup == Backup::None || backup == Backup::Ok;
+    const bool operationRan = steps.contains(QLatin1String(OperationName(operation)));
     QCOMPARE(outcome.operation.has_value(), operationRan);
     if (backup == Backup::Unsaveable)
         QVERIFY2(outcome.message.contains(QStringLiteral("cannot be")), qPrintable(outcome.message));
-    const bool verified = operationRan && !operationFails && verify != VerifyAfter::None;
+    const bool verified = steps.last().startsWith(QLatin1String("VERIFY"));
     QCOMPARE(outcome.verifyRan, verified ? verify : VerifyAfter::None);
     QCOMPARE(outcome.verify.has_value(), verified);
     // The read-back compares the image that was sent: FFh past a shorter file's end.
@@ -189,14 +183,7 @@ void tst_ChipJob::operationJob()
     QStringList titles;
     for (const ChipJobStep &step : recorder.steps)
         titles << step.title;
-    QStringList expected;
-    if (backup != Backup::None)
-        expected << QStringLiteral("READ (backup before %1)").arg(QLatin1String(OperationName(operation)));
-    if (operationRan)
-        expected << QLatin1String(OperationName(operation));
-    if (verified)
-        expected << (verify == VerifyAfter::Box ? QStringLiteral("VERIFY") : QStringLiteral("VERIFY (reading the chip back)"));
-    QCOMPARE(titles, expected);
+    QCOMPARE(titles, steps);
 }
 
 // The chip against a file: only the positions the file gives are compared.

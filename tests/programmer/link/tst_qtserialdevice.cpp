@@ -1,6 +1,7 @@
 #include "link/commport.h"
 #include "link/qtserialdevice.h"
 #include "link/serialfailure.h"
+#include "tests/support/bytepatterns.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -130,14 +131,6 @@ int OpenCodeInChild(const QString &path, bool asNobody)
         return ChildOtherFailure;
     const int exitCode = WEXITSTATUS(status);
     return exitCode >= 200 ? exitCode : 8000 + exitCode;
-}
-
-QByteArray AllByteValues()
-{
-    QByteArray bytes;
-    for (int value = 0; value < 256; ++value)
-        bytes.append(char(value));
-    return bytes;
 }
 
 } // namespace

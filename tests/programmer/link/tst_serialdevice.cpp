@@ -5,6 +5,7 @@
 #include "link/qtserialdevice.h"
 #include "link/serialfailure.h"
 #include "link/simulatedbox.h"
+#include "tests/support/bytepatterns.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -137,14 +138,6 @@ int CodeOf(const std::function<void()> &call)
         return failure.code();
     }
     return 0;
-}
-
-QByteArray AllByteValues()
-{
-    QByteArray bytes;
-    for (int value = 0; value < 256; ++value)
-        bytes.append(char(value));
-    return bytes;
 }
 
 } // namespace

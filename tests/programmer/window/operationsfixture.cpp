@@ -28,19 +28,6 @@ void OperationsFixture::Click(int button)
     }
 }
 
-void OperationsFixture::WriteFile(const QString &path, const QByteArray &bytes) const
-{
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(bytes);
-}
-
-QByteArray OperationsFixture::FileContent(const QString &path) const
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 Form3 *OperationsFixture::BusyWindow()
 {
     for (QWidget *widget : QApplication::topLevelWidgets()) {
@@ -48,12 +35,4 @@ Form3 *OperationsFixture::BusyWindow()
             return busy;
     }
     return nullptr;
-}
-
-QByteArray AllByteValues(qint64 size)
-{
-    QByteArray bytes;
-    for (qint64 i = 0; i < size; ++i)
-        bytes.append(char(i));
-    return bytes;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "link/clock.h"
+#include "tests/support/bytepatterns.h"
 #include "tests/support/isolatedsettings.h"
 #include "tests/support/recordingdialogs.h"
 #include "link/simulatedprogrammer.h"
+#include "tests/support/testfiles.h"
 #include "window/veltra.h"
 
 #include <QTemporaryDir>
@@ -26,8 +28,8 @@ public:
     // Clicks the button (1 READ ... 5 BULK ERASE).
     void Click(int button);
     QString FilePath(const QString &name) const { return m_folder.filePath(name); }
-    void WriteFile(const QString &path, const QByteArray &bytes) const;
-    QByteArray FileContent(const QString &path) const;
+    void WriteFile(const QString &path, const QByteArray &bytes) const { TestFiles::Write(path, bytes); }
+    QByteArray FileContent(const QString &path) const { return TestFiles::Content(path); }
     // The busy window when one is shown.
     static Form3 *BusyWindow();
     // Wire bytes the box received since the device was chosen.
@@ -41,6 +43,3 @@ public:
 private:
     QTemporaryDir m_folder;
 };
-
-// 0, 1, ... 255, 0, 1 ...: every byte value, each cell different from its neighbours.
-QByteArray AllByteValues(qint64 size);

@@ -1,5 +1,6 @@
 #include "safety/datafolders.h"
 #include "tests/programmer/window/operationsfixture.h"
+#include "tests/support/bytepatterns.h"
 #include "window/optionsmenu.h"
 
 #include <QAction>
@@ -16,14 +17,6 @@ constexpr int BulkErase = 5;
 
 const int X = OperationsFixture::TMS370CX56A; // TMS370C756A, 512 bytes
 const int Y = OperationsFixture::TMS370CX42A; // TMS370C742A, 256 bytes
-
-QByteArray Reversed(qint64 size)
-{
-    QByteArray bytes;
-    for (qint64 i = 0; i < size; ++i)
-        bytes.append(char(255 - i % 256));
-    return bytes;
-}
 
 } // namespace
 
