@@ -20,6 +20,7 @@
 #include <QWindow>
 
 #include <atomic>
+#include <functional>
 
 using namespace std::chrono_literals;
 
@@ -38,9 +39,13 @@ public:
     void show(QWidget *, const QString &text, const QString &caption, Icon icon) override
     {
         shown.append({text, caption, icon});
+        if (whileShown)
+            whileShown();
     }
 
     QList<Shown> shown;
+    // Runs while the box is up, as the user takes their time to confirm it.
+    std::function<void()> whileShown;
 };
 
 // The caption a desktop shows for a window. Qt's desktop platforms (xcb,
@@ -109,6 +114,7 @@ private slots:
     void escapeEndsTheProgram();
     void startRunsOneUpdate();
     void failureShownThenWindowCloses();
+    void failureBoxOutlivesTheWorker();
     void escapeCancelsTheRun();
     void startAgainWaitsForTheCancelledRun();
     void windowCaptionsOnScreen();
@@ -129,6 +135,7 @@ private:
 void tst_Windows::init()
 {
     m_boxes.shown.clear();
+    m_boxes.whileShown = nullptr;
     QFile::remove(m_dir.filePath(QStringLiteral("veltrauf.hex")));
 }
 
@@ -236,6 +243,29 @@ void tst_Windows::failureShownThenWindowCloses()
     QCOMPARE(m_boxes.shown[0].text, QStringLiteral("Could not open File"));
     QCOMPARE(m_boxes.shown[0].caption, QStringLiteral("Error"));
     QCOMPARE(m_boxes.shown[0].icon, MessageBoxes::Icon::None);
+}
+
+// The worker gives the port back and ends while the failure's box is still
+// up; the window waits for the box before it closes.
+void tst_Windows::failureBoxOutlivesTheWorker()
+{
+    BootLoaderSimulator box;
+    pointCom1At(box.devicePath());
+    TForm1 form1(m_boxes, quickOptions());
+    bool workerGone = false;
+    bool windowUpWithTheBox = false;
+    m_boxes.whileShown = [&] {
+        workerGone = QTest::qWaitFor([&] { return form1.Form2()->latestWorker() == nullptr; }, 10000);
+        windowUpWithTheBox = form1.Form2()->isVisible();
+    };
+    form1.show();
+
+    QTest::mouseClick(form1.Button5(), Qt::LeftButton);
+    QVERIFY(runsOut(*form1.Form2()));
+
+    QCOMPARE(m_boxes.shown.size(), 1);
+    QVERIFY(workerGone);
+    QVERIFY(windowUpWithTheBox);
 }
 
 void tst_Windows::escapeCancelsTheRun()
