@@ -51,8 +51,8 @@ struct UpdateOutcome
     // Sendings of the block the run ended at, for EchoGivenUp.
     int repeats = 0;
 
-    // Everything but a finished or stopped transfer; a failure is held
-    // until the front end has shown it.
+    // Everything but a finished or stopped transfer: what the window shows
+    // in a box and the command line reports as an error.
     bool failed() const { return kind != Kind::Sent && kind != Kind::Stopped; }
     qint64 bytesConfirmed() const { return blocksConfirmed * FirmwareImage::BlockDataLength; }
     // The dump's bytes that do not fill a last block and are never sent.
