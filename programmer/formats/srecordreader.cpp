@@ -2,6 +2,8 @@
 
 #include "formats/recordscanner.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr char StartCode = 'S';
@@ -14,8 +16,8 @@ QString unknownType(char type)
 {
     const auto code = static_cast<unsigned char>(type);
     if (code > 0x20 && code < 0x7f)
-        return QStringLiteral("unknown record type S%1").arg(QLatin1Char(type));
-    return QStringLiteral("unknown record type: 'S' followed by %1").arg(HexRecordText::describeCharacter(type));
+        return QCoreApplication::translate("ImageFormats", "unknown record type S%1").arg(QLatin1Char(type));
+    return QCoreApplication::translate("ImageFormats", "unknown record type: 'S' followed by %1").arg(HexRecordText::describeCharacter(type));
 }
 
 } // namespace
@@ -58,7 +60,7 @@ std::optional<FormatError> SRecordReader::readRecord(const RecordScanner &scanne
     if (auto error = checkType(text, line, column))
         return error;
     if (m_endLine > 0)
-        return FormatError::at(line, column, QStringLiteral("record after the end record of line %1").arg(m_endLine));
+        return FormatError::at(line, column, QCoreApplication::translate("ImageFormats", "record after the end record of line %1").arg(m_endLine));
     if (auto error = HexRecordText::decode(text.sliced(2), line, column + CountColumn, m_bytes))
         return error;
     if (auto error = checkLength(line, column, text.size()))
@@ -71,11 +73,11 @@ std::optional<FormatError> SRecordReader::readRecord(const RecordScanner &scanne
 std::optional<FormatError> SRecordReader::checkType(QByteArrayView text, qint64 line, qint64 column)
 {
     if (text[0] != StartCode) {
-        return FormatError::at(line, column, QStringLiteral("a record starts with 'S', not %1")
+        return FormatError::at(line, column, QCoreApplication::translate("ImageFormats", "a record starts with 'S', not %1")
                                                  .arg(HexRecordText::describeCharacter(text[0])));
     }
     if (text.size() < 2)
-        return FormatError::at(line, column + TypeColumn, QStringLiteral("the line ends after the 'S'"));
+        return FormatError::at(line, column + TypeColumn, QCoreApplication::translate("ImageFormats", "the line ends after the 'S'"));
     const char type = text[1];
     if (type < '0' || type > '9' || unsigned(type - '0') == UnusedType) {
         return FormatError::at(line, column + TypeColumn, unknownType(type));
@@ -90,20 +92,20 @@ std::optional<FormatError> SRecordReader::checkLength(qint64 line, qint64 column
     const qint64 smallest = m_rule->addressBytes + 1;
     if (m_bytes.count < 1 || m_bytes.bytes[0] < smallest) {
         return FormatError::at(line, column + CountColumn,
-                               QStringLiteral("an S%1 record needs a byte count of at least %2")
+                               QCoreApplication::translate("ImageFormats", "an S%1 record needs a byte count of at least %2")
                                    .arg(m_type).arg(HexRecordText::byteValue(unsigned(smallest))));
     }
     const qint64 needed = 1 + m_bytes.bytes[0];
     if (m_bytes.count == needed)
         return std::nullopt;
-    const QString counts = QStringLiteral("byte count %1 needs %2 hex digits, the line has %3")
+    const QString counts = QCoreApplication::translate("ImageFormats", "byte count %1 needs %2 hex digits, the line has %3")
                                .arg(HexRecordText::byteValue(m_bytes.bytes[0]))
                                .arg(2 * needed)
                                .arg(2 * m_bytes.count);
     if (m_bytes.count < needed)
-        return FormatError::at(line, column + characters, QStringLiteral("the line ends early: ") + counts);
+        return FormatError::at(line, column + characters, QCoreApplication::translate("ImageFormats", "the line ends early: ") + counts);
     return FormatError::at(line, column + CountColumn + 2 * needed,
-                           QStringLiteral("characters after the checksum: ") + counts);
+                           QCoreApplication::translate("ImageFormats", "characters after the checksum: ") + counts);
 }
 
 std::optional<FormatError> SRecordReader::checkSum(qint64 line, qint64 column) const
@@ -117,7 +119,7 @@ std::optional<FormatError> SRecordReader::checkSum(qint64 line, qint64 column) c
     if (given == expected)
         return std::nullopt;
     return FormatError::at(line, column + CountColumn + 2 * last,
-                           QStringLiteral("bad checksum %1, the record's bytes give %2")
+                           QCoreApplication::translate("ImageFormats", "bad checksum %1, the record's bytes give %2")
                                .arg(HexRecordText::byteValue(given), HexRecordText::byteValue(expected)));
 }
 
@@ -152,7 +154,7 @@ std::optional<FormatError> SRecordReader::takeCount(const Record &record)
     if (record.address == m_dataRecords)
         return std::nullopt;
     return FormatError::at(record.line, record.column + AddressColumn,
-                           QStringLiteral("the count record says %1 data records, the file has %2 before it")
+                           QCoreApplication::translate("ImageFormats", "the count record says %1 data records, the file has %2 before it")
                                .arg(record.address).arg(m_dataRecords));
 }
 
@@ -167,20 +169,20 @@ std::optional<FormatError> SRecordReader::refuseData(const Record &record) const
     if (record.count == 0)
         return std::nullopt;
     return FormatError::at(record.line, record.dataColumn,
-                           QStringLiteral("an S%1 record carries no data").arg(m_type));
+                           QCoreApplication::translate("ImageFormats", "an S%1 record carries no data").arg(m_type));
 }
 
 ImageReadResult SRecordReader::finish()
 {
     ImageReadResult result;
     if (!m_error && !m_anyRecord)
-        m_error = FormatError::general(QStringLiteral("the file holds no S-records"));
+        m_error = FormatError::general(QCoreApplication::translate("ImageFormats", "the file holds no S-records"));
     if (m_error) {
         result.error = m_error;
         return result;
     }
     if (m_endLine == 0)
-        result.warnings.append(QStringLiteral("the file has no end record (S7, S8 or S9); it may be cut short"));
+        result.warnings.append(QCoreApplication::translate("ImageFormats", "the file has no end record (S7, S8 or S9); it may be cut short"));
     result.header = m_header;
     result.bytes = m_builder.finish(result.warnings);
     result.given = m_builder.given();
