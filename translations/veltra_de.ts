@@ -5,1107 +5,1130 @@
     <name>ArgumentParser</name>
     <message>
         <source>option &apos;--version&apos; takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>Option &apos;--version&apos; nimmt keinen Wert</translation>
     </message>
     <message>
         <source>unknown option &apos;--%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option &apos;--%1&apos;</translation>
     </message>
     <message>
         <source>unknown option &apos;-%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option &apos;-%1&apos;</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>Option &apos;%1&apos; nimmt keinen Wert</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>Option &apos;%1&apos; braucht einen Wert</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; names an empty port</source>
-        <translation type="unfinished"></translation>
+        <translation>Option &apos;%1&apos; nennt einen leeren Port</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; given twice, as &apos;%2&apos; and as &apos;%3&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Option &apos;%1&apos; zweimal angegeben, als &apos;%2&apos; und als &apos;%3&apos;</translation>
     </message>
     <message>
         <source>update: one box at a time (one -p PORT)</source>
-        <translation type="unfinished"></translation>
+        <translation>update: nur ein Gerät auf einmal (ein -p PORT)</translation>
     </message>
     <message>
         <source>%1: option &apos;--%2&apos; does not apply to this command</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Option &apos;--%2&apos; gilt nicht für diesen Befehl</translation>
     </message>
     <message>
         <source>%1: missing %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 fehlt</translation>
     </message>
     <message>
         <source>%1: unexpected argument &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: unerwartetes Argument &apos;%2&apos;</translation>
     </message>
     <message>
         <source>%1: %2 is an empty name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 ist ein leerer Name</translation>
     </message>
     <message>
         <source>%1: no port given (-p PORT)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kein Port angegeben (-p PORT)</translation>
     </message>
     <message>
         <source>%1: no chip given (-c CHIP)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kein Chip angegeben (-c CHIP)</translation>
     </message>
     <message>
         <source>read: with several ports FILE must hold {port}, which each port&apos;s name replaces</source>
-        <translation type="unfinished"></translation>
+        <translation>read: bei mehreren Ports muss FILE {port} enthalten, das durch den Namen des jeweiligen Ports ersetzt wird</translation>
     </message>
     <message>
         <source>option &apos;--wire-log&apos; needs {port} in its name with several ports</source>
-        <translation type="unfinished"></translation>
+        <translation>Option &apos;--wire-log&apos; braucht bei mehreren Ports {port} im Namen</translation>
     </message>
     <message>
         <source>option &apos;--sim-chip&apos; needs {port} in its name with several ports</source>
-        <translation type="unfinished"></translation>
+        <translation>Option &apos;--sim-chip&apos; braucht bei mehreren Ports {port} im Namen</translation>
     </message>
     <message>
         <source>read: with --loop FILE must hold {round}, which each round&apos;s number replaces</source>
-        <translation type="unfinished"></translation>
+        <translation>read: mit --loop muss FILE {round} enthalten, das durch die Nummer der jeweiligen Runde ersetzt wird</translation>
     </message>
     <message>
         <source>program: serial numbers need both --serial-at OFFSET and --serial-state FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>program: Seriennummern brauchen sowohl --serial-at OFFSET als auch --serial-state FILE</translation>
     </message>
     <message>
         <source>program: option &apos;--serial-state&apos; needs --serial-at OFFSET</source>
-        <translation type="unfinished"></translation>
+        <translation>program: Option &apos;--serial-state&apos; braucht --serial-at OFFSET</translation>
     </message>
     <message>
         <source>program: &apos;%1&apos; is no number (decimal, or hexadecimal after 0x)</source>
-        <translation type="unfinished"></translation>
+        <translation>program: &apos;%1&apos; ist keine Zahl (dezimal, oder hexadezimal nach 0x)</translation>
     </message>
     <message>
         <source>option &apos;--serial-width&apos; takes 1 to %1 bytes, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Option &apos;--serial-width&apos; nimmt 1 bis %1 Bytes, nicht %2</translation>
     </message>
     <message>
         <source>option &apos;--serial-encoding&apos; takes be, le, bcd-be, bcd-le, ascii-dec or ascii-hex, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Option &apos;--serial-encoding&apos; nimmt be, le, bcd-be, bcd-le, ascii-dec oder ascii-hex, nicht &apos;%1&apos;</translation>
     </message>
     <message>
         <source>program: a serial number is used up only by a verified chip; --verify=none cannot go with --serial-state</source>
-        <translation type="unfinished"></translation>
+        <translation>program: eine Seriennummer wird nur von einem verifizierten Chip verbraucht; --verify=none geht nicht zusammen mit --serial-state</translation>
     </message>
     <message>
         <source>option &apos;--sim-chip&apos; needs &apos;-p simulator&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Option &apos;--sim-chip&apos; braucht &apos;-p simulator&apos;</translation>
     </message>
     <message>
         <source>option &apos;--sim-instant&apos; needs &apos;-p simulator&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Option &apos;--sim-instant&apos; braucht &apos;-p simulator&apos;</translation>
     </message>
     <message>
         <source>option &apos;--format&apos; takes ihex, srec or raw, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Option &apos;--format&apos; nimmt ihex, srec oder raw, nicht &apos;%1&apos;</translation>
     </message>
     <message>
         <source>option &apos;--verify&apos; takes box, read-back or none, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Option &apos;--verify&apos; nimmt box, read-back oder none, nicht &apos;%1&apos;</translation>
     </message>
     <message>
         <source>options &apos;--no-verify&apos; and &apos;--verify=%1&apos; contradict each other</source>
-        <translation type="unfinished"></translation>
+        <translation>die Optionen &apos;--no-verify&apos; und &apos;--verify=%1&apos; widersprechen sich</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Befehl &apos;%1&apos;</translation>
     </message>
     <message>
         <source>no command given</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Befehl angegeben</translation>
     </message>
     <message>
         <source>run: unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>run: unerwartetes Argument &apos;%1&apos;</translation>
     </message>
     <message>
         <source>read: &apos;-&apos; writes the image to standard output, where --json would write too</source>
-        <translation type="unfinished"></translation>
+        <translation>read: &apos;-&apos; schreibt das Image auf die Standardausgabe, wohin auch --json schreiben würde</translation>
     </message>
     <message>
         <source>run: missing JOB</source>
-        <translation type="unfinished"></translation>
+        <translation>run: JOB fehlt</translation>
     </message>
     <message>
         <source>run: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>run: %1</translation>
     </message>
     <message>
         <source>run: %1: &quot;operation&quot; takes read, program, verify, clear-wpo or erase, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>run: %1: &quot;operation&quot; nimmt read, program, verify, clear-wpo oder erase, nicht &apos;%2&apos;</translation>
     </message>
 </context>
 <context>
     <name>BackupStore</name>
     <message>
         <source>The folder &quot;%1&quot; cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner &quot;%1&quot; kann nicht angelegt werden.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei &quot;%1&quot; kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be restored: there is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; kann nicht wiederhergestellt werden: Diese Datei gibt es nicht.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be restored into the %2: its name does not say that it is a backup of a %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; kann nicht in den %2 zurückgeschrieben werden: Laut ihrem Namen ist sie keine Sicherung eines %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a backup of the %2, not of the %3: it cannot be restored into this chip.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist eine Sicherung des %2, nicht des %3: Sie kann nicht in diesen Chip zurückgeschrieben werden.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds %2 bytes, but the EEPROM of the %3 holds %4: it is no backup of this chip.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; enthält %2 Bytes, das EEPROM des %3 aber %4: Das ist keine Sicherung dieses Chips.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; kann nicht gelesen werden: %2</translation>
     </message>
 </context>
 <context>
     <name>BookmarkFile</name>
     <message>
         <source>The bookmarks in %1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lesezeichen in %1 konnten nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>the file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist zu groß</translation>
     </message>
     <message>
         <source>%1 at character %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bei Zeichen %2</translation>
     </message>
     <message>
         <source>it holds no list of bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>sie enthält keine Liste von Lesezeichen</translation>
     </message>
     <message>
         <source>bookmark %1 is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesezeichen %1 ist beschädigt</translation>
     </message>
     <message>
         <source>%1 is not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine normale Datei</translation>
     </message>
 </context>
 <context>
     <name>BookmarkPanel</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand</translation>
     </message>
     <message>
         <source>Little-endian</source>
-        <translation type="unfinished"></translation>
+        <translation>Little-Endian</translation>
     </message>
     <message>
         <source>Big-endian</source>
-        <translation type="unfinished"></translation>
+        <translation>Big-Endian</translation>
     </message>
     <message>
         <source>Rename...</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen...</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Apply from...</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernehmen aus...</translation>
     </message>
     <message>
         <source>The image is open without them; the file is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Image ist ohne sie geöffnet; die Datei bleibt unverändert.</translation>
     </message>
     <message>
         <source>The bookmarks are not saved: %1 could not be read and is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lesezeichen sind nicht gespeichert: %1 konnte nicht gelesen werden und bleibt unverändert.</translation>
     </message>
     <message>
         <source>The bookmarks could not be saved in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Lesezeichen konnten nicht in %1 gespeichert werden: %2</translation>
     </message>
     <message>
         <source>Bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesezeichen</translation>
     </message>
     <message numerus="yes">
         <source>past the end (the image has %n byte(s))</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>hinter dem Ende (das Image hat %n Byte)</numerusform>
+            <numerusform>hinter dem Ende (das Image hat %n Bytes)</numerusform>
         </translation>
     </message>
     <message>
         <source>matches at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>stimmt überein bei %1</translation>
     </message>
     <message>
         <source>DOES NOT MATCH at %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>STIMMT NICHT bei %1 (%2)</translation>
     </message>
     <message>
         <source>DOES NOT MATCH</source>
-        <translation type="unfinished"></translation>
+        <translation>STIMMT NICHT</translation>
     </message>
     <message>
         <source>Bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesezeichen</translation>
     </message>
     <message numerus="yes">
         <source>Name of the bookmark over %n byte(s) from %1:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Name des Lesezeichens über %n Byte ab %1:</numerusform>
+            <numerusform>Name des Lesezeichens über %n Bytes ab %1:</numerusform>
         </translation>
     </message>
     <message>
         <source>Bookmark %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesezeichen %1</translation>
     </message>
     <message>
         <source>&quot;%1&quot; starts at %2, past the end of this image.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; beginnt bei %2, hinter dem Ende dieses Images.</translation>
     </message>
     <message>
         <source>Rename bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesezeichen umbenennen</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Name:</translation>
     </message>
     <message>
         <source>Apply bookmarks from</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesezeichen übernehmen aus</translation>
     </message>
     <message>
         <source>Images and bookmark files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images und Lesezeichendateien (*)</translation>
     </message>
     <message>
         <source>%1 has no bookmarks (no %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat keine Lesezeichen (kein %2).</translation>
     </message>
 </context>
 <context>
     <name>ByteValues</name>
     <message>
         <source>8-bit unsigned</source>
-        <translation type="unfinished"></translation>
+        <translation>8 Bit ohne Vorzeichen</translation>
     </message>
     <message>
         <source>8-bit signed</source>
-        <translation type="unfinished"></translation>
+        <translation>8 Bit mit Vorzeichen</translation>
     </message>
     <message>
         <source>16-bit unsigned</source>
-        <translation type="unfinished"></translation>
+        <translation>16 Bit ohne Vorzeichen</translation>
     </message>
     <message>
         <source>16-bit signed</source>
-        <translation type="unfinished"></translation>
+        <translation>16 Bit mit Vorzeichen</translation>
     </message>
     <message>
         <source>32-bit unsigned</source>
-        <translation type="unfinished"></translation>
+        <translation>32 Bit ohne Vorzeichen</translation>
     </message>
     <message>
         <source>32-bit signed</source>
-        <translation type="unfinished"></translation>
+        <translation>32 Bit mit Vorzeichen</translation>
     </message>
     <message>
         <source>64-bit unsigned</source>
-        <translation type="unfinished"></translation>
+        <translation>64 Bit ohne Vorzeichen</translation>
     </message>
     <message>
         <source>64-bit signed</source>
-        <translation type="unfinished"></translation>
+        <translation>64 Bit mit Vorzeichen</translation>
     </message>
     <message>
         <source>2-byte BCD</source>
-        <translation type="unfinished"></translation>
+        <translation>2-Byte-BCD</translation>
     </message>
     <message>
         <source>4-byte BCD</source>
-        <translation type="unfinished"></translation>
+        <translation>4-Byte-BCD</translation>
     </message>
     <message>
         <source>32-bit float</source>
-        <translation type="unfinished"></translation>
+        <translation>32-Bit-Gleitkomma</translation>
     </message>
     <message>
         <source>64-bit float</source>
-        <translation type="unfinished"></translation>
+        <translation>64-Bit-Gleitkomma</translation>
     </message>
     <message>
         <source>Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Binär</translation>
     </message>
     <message>
         <source>Latin-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Latin-1</translation>
     </message>
     <message>
         <source>UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-8</translation>
     </message>
     <message>
         <source>(not a first byte)</source>
-        <translation type="unfinished"></translation>
+        <translation>(kein erstes Byte)</translation>
     </message>
     <message>
         <source>(invalid)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ungültig)</translation>
     </message>
     <message>
         <source>A %1 value must be from %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Wert %1 muss zwischen %2 und %3 liegen.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist keine Zahl.</translation>
     </message>
     <message>
         <source>%1 is too large for a 32-bit float.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist zu groß für eine 32-Bit-Gleitkommazahl.</translation>
     </message>
     <message>
         <source>A byte in binary is one to eight digits 0 and 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Byte in Binärschreibweise hat ein bis acht Ziffern 0 und 1.</translation>
     </message>
     <message>
         <source>Type exactly one character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie genau ein Zeichen ein.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a Latin-1 character.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist kein Latin-1-Zeichen.</translation>
     </message>
     <message>
         <source>(not BCD)</source>
-        <translation type="unfinished"></translation>
+        <translation>(kein BCD)</translation>
     </message>
 </context>
 <context>
     <name>ChecksumDefinition</name>
     <message>
         <source>The CRC width must be from 1 to 32 bits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die CRC-Breite muss zwischen 1 und 32 Bit liegen.</translation>
     </message>
     <message numerus="yes">
         <source>The polynomial, the initial value and the final XOR must fit in %n bit(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Polynom, Startwert und End-XOR müssen in %n Bit passen.</numerusform>
+            <numerusform>Polynom, Startwert und End-XOR müssen in %n Bit passen.</numerusform>
         </translation>
     </message>
     <message>
         <source>A CRC polynomial must have its lowest bit set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei einem CRC-Polynom muss das niedrigste Bit gesetzt sein.</translation>
     </message>
 </context>
 <context>
     <name>ChecksumDialog</name>
     <message>
         <source>Reflect input</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe spiegeln</translation>
     </message>
     <message>
         <source>Reflect output</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe spiegeln</translation>
     </message>
     <message>
         <source>Checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfsumme</translation>
     </message>
     <message>
         <source>CRC with these parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>CRC mit diesen Parametern</translation>
     </message>
     <message>
         <source>Over:</source>
-        <translation type="unfinished"></translation>
+        <translation>Über:</translation>
     </message>
     <message>
         <source>Algorithm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Algorithmus:</translation>
     </message>
     <message>
         <source>Width (bits):</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite (Bit):</translation>
     </message>
     <message>
         <source>Polynomial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Polynom:</translation>
     </message>
     <message>
         <source>Initial value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Startwert:</translation>
     </message>
     <message>
         <source>Final XOR:</source>
-        <translation type="unfinished"></translation>
+        <translation>End-XOR:</translation>
     </message>
     <message>
         <source>Result:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis:</translation>
     </message>
     <message>
         <source>Write result at offset...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis an Offset schreiben...</translation>
     </message>
     <message>
         <source>Store as bookmark...</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Lesezeichen speichern...</translation>
     </message>
     <message numerus="yes">
         <source>the selection: %n byte(s) from %1h</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>die Auswahl: %n Byte ab %1h</numerusform>
+            <numerusform>die Auswahl: %n Bytes ab %1h</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the whole document: %n byte(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>das ganze Dokument: %n Byte</numerusform>
+            <numerusform>das ganze Dokument: %n Bytes</numerusform>
         </translation>
     </message>
     <message>
         <source>The polynomial, initial value and final XOR are hex numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Polynom, Startwert und End-XOR sind Hex-Zahlen.</translation>
     </message>
     <message numerus="yes">
         <source>The %n-byte result does not fit at %1h.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Das %n-Byte-Ergebnis passt nicht an %1h.</numerusform>
+            <numerusform>Das %n-Byte-Ergebnis passt nicht an %1h.</numerusform>
         </translation>
     </message>
     <message>
         <source>The result would lie inside the range it is computed over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnis läge innerhalb des Bereichs, über den es berechnet wird.</translation>
     </message>
     <message>
         <source>The result could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnis konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Write result at offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis an Offset schreiben</translation>
     </message>
     <message>
         <source>Offset (hex as 1F0h or 0x1F0, or decimal):</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset (hex als 1F0h oder 0x1F0, oder dezimal):</translation>
     </message>
     <message>
         <source>Little-endian (least significant byte first)</source>
-        <translation type="unfinished"></translation>
+        <translation>Little-Endian (niederwertigstes Byte zuerst)</translation>
     </message>
     <message>
         <source>Big-endian (most significant byte first)</source>
-        <translation type="unfinished"></translation>
+        <translation>Big-Endian (höchstwertiges Byte zuerst)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an offset inside the document.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist kein Offset innerhalb des Dokuments.</translation>
     </message>
     <message>
         <source>Checksum bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfsummen-Lesezeichen</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
 </context>
 <context>
     <name>ChecksumRun</name>
     <message>
         <source>%1: is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ist ein Ordner</translation>
     </message>
     <message>
         <source>checksum: no algorithm given (--algo NAME)</source>
-        <translation type="unfinished"></translation>
+        <translation>checksum: kein Algorithmus angegeben (--algo NAME)</translation>
     </message>
     <message>
         <source>checksum: unknown algorithm &apos;%1&apos; (one of %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>checksum: unbekannter Algorithmus &apos;%1&apos; (einer von %2)</translation>
     </message>
     <message>
         <source>checksum: --width, --poly, --init, --refin, --refout and --xorout go with --algo=crc</source>
-        <translation type="unfinished"></translation>
+        <translation>checksum: --width, --poly, --init, --refin, --refout und --xorout gehören zu --algo=crc</translation>
     </message>
     <message>
         <source>checksum: --algo=crc needs --width and --poly</source>
-        <translation type="unfinished"></translation>
+        <translation>checksum: --algo=crc braucht --width und --poly</translation>
     </message>
     <message>
         <source>checksum: --width, --poly, --init and --xorout take numbers (decimal or 0x hex) of up to 32 bits</source>
-        <translation type="unfinished"></translation>
+        <translation>checksum: --width, --poly, --init und --xorout nehmen Zahlen (dezimal oder 0x-hex) bis 32 Bit</translation>
     </message>
     <message>
         <source>checksum: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>checksum: %1</translation>
     </message>
     <message>
         <source>checksum: --range takes START:END, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>checksum: --range nimmt START:END, nicht &apos;%1&apos;</translation>
     </message>
     <message>
         <source>checksum: the range %1:%2 is not inside the image of %3 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>checksum: der Bereich %1:%2 liegt nicht innerhalb des Images von %3 Bytes</translation>
     </message>
     <message>
         <source>checksum: --order, --output and --in-place go with --write-at</source>
-        <translation type="unfinished"></translation>
+        <translation>checksum: --order, --output und --in-place gehören zu --write-at</translation>
     </message>
     <message>
         <source>checksum: --write-at takes an offset, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>checksum: --write-at nimmt einen Offset, nicht &apos;%1&apos;</translation>
     </message>
     <message>
         <source>checksum: --write-at needs --order=le or --order=be</source>
-        <translation type="unfinished"></translation>
+        <translation>checksum: --write-at braucht --order=le oder --order=be</translation>
     </message>
     <message>
         <source>checksum: the %1-byte result at %2 does not fit in the image of %3 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>checksum: das %1-Byte-Ergebnis an %2 passt nicht in das Image von %3 Bytes</translation>
     </message>
     <message>
         <source>checksum: the result at %1 would lie inside the range it is computed over</source>
-        <translation type="unfinished"></translation>
+        <translation>checksum: das Ergebnis an %1 läge innerhalb des Bereichs, über den es berechnet wird</translation>
     </message>
     <message>
         <source>checksum: --write-at needs either --output=FILE or --in-place</source>
-        <translation type="unfinished"></translation>
+        <translation>checksum: --write-at braucht entweder --output=FILE oder --in-place</translation>
     </message>
     <message>
         <source>checksum: %1 (use --in-place to write over FILE)</source>
-        <translation type="unfinished"></translation>
+        <translation>checksum: %1 (mit --in-place wird FILE überschrieben)</translation>
     </message>
     <message>
         <source>checksum: %1: not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>checksum: %1: keine normale Datei</translation>
     </message>
     <message>
         <source>%1 over %2:%3: %4
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 über %2:%3: %4
+</translation>
     </message>
     <message>
         <source>written at %1 (%2) to %3
 </source>
-        <translation type="unfinished"></translation>
+        <translation>geschrieben an %1 (%2) nach %3
+</translation>
     </message>
 </context>
 <context>
     <name>ChipComparison</name>
     <message>
         <source>programming stopped after 1 byte</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmierung nach 1 Byte abgebrochen</translation>
     </message>
     <message>
         <source>programming stopped after %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmierung nach %1 Bytes abgebrochen</translation>
     </message>
     <message>
         <source>the chip reads erased where the file has data</source>
-        <translation type="unfinished"></translation>
+        <translation>der Chip liest sich gelöscht, wo die Datei Daten hat</translation>
     </message>
     <message>
         <source>wrong chip or adapter?</source>
-        <translation type="unfinished"></translation>
+        <translation>falscher Chip oder Adapter?</translation>
     </message>
     <message>
         <source>The file gives %1 of the chip&apos;s %2 positions; the %3 it does not give were not compared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei liefert %1 der %2 Positionen des Chips; die %3 übrigen wurden nicht verglichen.</translation>
     </message>
     <message>
         <source>The file holds %1 bytes; its last %2 lie beyond the chip and were not compared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält %1 Bytes; die letzten %2 liegen hinter dem Chip und wurden nicht verglichen.</translation>
     </message>
     <message>
         <source>The chip matches the file: all %1 bytes are the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chip und Datei stimmen überein: alle %1 Bytes sind gleich.</translation>
     </message>
     <message>
         <source>The chip and the file differ in %1 of %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chip und Datei unterscheiden sich in %1 von %2 Bytes.</translation>
     </message>
     <message>
         <source>Diagnosis: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnose: %1</translation>
     </message>
     <message>
         <source>
 ... and %1 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+... und %1 weitere.</translation>
     </message>
 </context>
 <context>
     <name>ChipFiles</name>
     <message>
         <source>the --backup file</source>
-        <translation type="unfinished"></translation>
+        <translation>die --backup-Datei</translation>
     </message>
     <message>
         <source>standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardeingabe</translation>
     </message>
     <message>
         <source>standard input cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>die Standardeingabe kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>%1: is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ist ein Ordner</translation>
     </message>
     <message>
         <source>%1: is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ist kein Ordner</translation>
     </message>
     <message>
         <source>%1: no such folder, nor the folder it would be made in</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: weder dieser Ordner noch der, in dem er angelegt würde, existiert</translation>
     </message>
     <message>
         <source>%1: the folder is not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: der Ordner ist nicht beschreibbar</translation>
     </message>
     <message>
         <source> (standard input)</source>
-        <translation type="unfinished"></translation>
+        <translation> (Standardeingabe)</translation>
     </message>
     <message>
         <source>standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardausgabe</translation>
     </message>
     <message>
         <source>standard error</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardfehlerausgabe</translation>
     </message>
     <message>
         <source>%1: the folder cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: der Ordner kann nicht angelegt werden</translation>
     </message>
     <message>
         <source>a private copy of %1 cannot be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>eine eigene Kopie von %1 kann nicht angelegt werden: %2</translation>
     </message>
 </context>
 <context>
     <name>ChipJob</name>
     <message>
         <source>READ (backup before %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>READ (Sicherung vor %1)</translation>
     </message>
     <message>
         <source>VERIFY (reading the chip back)</source>
-        <translation type="unfinished"></translation>
+        <translation>VERIFY (Chip zurücklesen)</translation>
     </message>
     <message>
         <source>VERIFY AGAINST FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>VERIFY MIT DATEI</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is too large to be a chip image (%2 bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei &quot;%1&quot; ist zu groß für ein Chip-Image (%2 Bytes).</translation>
     </message>
     <message>
         <source>Cannot read the file &quot;%1&quot;:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei &quot;%1&quot; kann nicht gelesen werden:
+%2</translation>
     </message>
 </context>
 <context>
     <name>ChipLog</name>
     <message>
         <source>%1 could not be opened for appending (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht zum Anhängen geöffnet werden (%2)</translation>
     </message>
     <message>
         <source>%1 could not be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden (%2)</translation>
     </message>
 </context>
 <context>
     <name>ChipOperations</name>
     <message>
         <source>ERROR. RESTART PROGRAM</source>
-        <translation type="unfinished"></translation>
+        <translation>FEHLER. PROGRAMM NEU STARTEN</translation>
     </message>
     <message>
         <source>PROGRAM cannot be stopped: the box is writing the chip, and a chip left half-written would hold neither the old image nor the new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>PROGRAM kann nicht abgebrochen werden: Das Gerät schreibt gerade den Chip, und ein halb geschriebener Chip enthielte weder das alte noch das neue Image.</translation>
     </message>
     <message>
         <source>CLEAR WPO cannot be stopped: the box carries the command out by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>CLEAR WPO kann nicht abgebrochen werden: Das Gerät führt den Befehl selbstständig aus.</translation>
     </message>
     <message>
         <source>BULK ERASE cannot be stopped: the box erases the EEPROM by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>BULK ERASE kann nicht abgebrochen werden: Das Gerät löscht das EEPROM selbstständig.</translation>
     </message>
     <message>
         <source>*.bin files (*.bin)</source>
-        <translation type="unfinished"></translation>
+        <translation>*.bin-Dateien (*.bin)</translation>
     </message>
     <message>
         <source>*.hex files (*.hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>*.hex-Dateien (*.hex)</translation>
     </message>
     <message>
         <source>
 
 The box reported the first difference at pass %1: offset %2.</source>
         <extracomment>%1 is the pass number, %2 the offset</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Das Gerät meldete den ersten Unterschied bei Durchlauf %1: Offset %2.</translation>
     </message>
     <message>
         <source>%1 was not started: the backup read of the chip failed.</source>
         <extracomment>%1 is the operation (PROGRAM, BULK ERASE)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde nicht gestartet: Das Auslesen der Sicherung ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>%1 was not started: the backup could not be saved.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde nicht gestartet: Die Sicherung konnte nicht gespeichert werden.
+
+%2</translation>
     </message>
     <message>
         <source>The chip could not be read back after PROGRAM.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Chip konnte nach PROGRAM nicht zurückgelesen werden.</translation>
     </message>
     <message>
         <source>Verify after PROGRAM: the chip holds the programmed image (%1 bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung nach PROGRAM: Der Chip enthält das programmierte Image (%1 Bytes).</translation>
     </message>
     <message>
         <source>Verify after PROGRAM found differences.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Prüfung nach PROGRAM hat Unterschiede gefunden.
+
+%1</translation>
     </message>
     <message>
         <source>The chip could not be read for the comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Chip konnte für den Vergleich nicht ausgelesen werden.</translation>
     </message>
     <message>
         <source>
 
 Open the chip&apos;s image in the memory editor?</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Das Image des Chips im Speichereditor öffnen?</translation>
     </message>
     <message>
         <source>The chip&apos;s image could not be saved for the editor.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Image des Chips konnte für den Editor nicht gespeichert werden.
+
+%1</translation>
     </message>
     <message>
         <source>Verify against file</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Datei vergleichen</translation>
     </message>
     <message>
         <source>There is no backup of the %1 in
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Sicherung des %1 in
+%2</translation>
     </message>
     <message>
         <source>Restore backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung zurückschreiben</translation>
     </message>
     <message>
         <source>Backups of the %1, newest first. The one you choose is programmed into the chip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherungen des %1, neueste zuerst. Die gewählte wird in den Chip programmiert.</translation>
     </message>
     <message>
         <source>Taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt</translation>
     </message>
     <message>
         <source>Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>all FFh (an erased chip)</source>
-        <translation type="unfinished"></translation>
+        <translation>alles FFh (ein gelöschter Chip)</translation>
     </message>
     <message>
         <source>data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten</translation>
     </message>
     <message>
         <source>, read before a restore</source>
-        <translation type="unfinished"></translation>
+        <translation>, gelesen vor einer Wiederherstellung</translation>
     </message>
     <message>
         <source>
 
 Nothing was sent to the box.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Es wurde nichts an das Gerät gesendet.</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
 </context>
 <context>
     <name>ChipRun</name>
     <message>
         <source>no such serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>diese serielle Schnittstelle gibt es nicht</translation>
     </message>
     <message>
         <source>the port is held by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>der Port ist von einem anderen Programm belegt</translation>
     </message>
     <message>
         <source>no permission to open the port (is the user in the dialout group?)</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Berechtigung, den Port zu öffnen (ist der Benutzer in der Gruppe dialout?)</translation>
     </message>
     <message>
         <source>the port failed while reading (unplugged or hung up?)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler am Port beim Lesen (abgezogen oder aufgelegt?)</translation>
     </message>
     <message>
         <source>the port failed while writing (unplugged or hung up?)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler am Port beim Schreiben (abgezogen oder aufgelegt?)</translation>
     </message>
     <message>
         <source>the port does not take the line settings 9600,N,8,1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Port nimmt die Leitungseinstellungen 9600,N,8,1 nicht an</translation>
     </message>
     <message>
         <source>signal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Signal %1</translation>
     </message>
     <message>
         <source>veltra-cli: interrupted; stopping where the box allows it</source>
-        <translation type="unfinished"></translation>
+        <translation>veltra-cli: unterbrochen; es wird angehalten, sobald das Gerät es zulässt</translation>
     </message>
     <message>
         <source>veltra-cli: interrupted; the box must not be interrupted during %1, which finishes first, then veltra-cli stops</source>
-        <translation type="unfinished"></translation>
+        <translation>veltra-cli: unterbrochen; das Gerät darf während %1 nicht unterbrochen werden, das zuerst zu Ende läuft, dann hält veltra-cli an</translation>
     </message>
     <message>
         <source>%1: the wire log could not be written to its end (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: das Protokoll der Leitung konnte nicht bis zum Ende geschrieben werden (%2)</translation>
     </message>
     <message>
         <source>veltra-cli: warning: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>veltra-cli: Warnung: %1
+</translation>
     </message>
     <message>
         <source>interrupted by %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>unterbrochen durch %1: %2</translation>
     </message>
     <message>
         <source>veltra-cli: %1: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>veltra-cli: %1: %2
+</translation>
     </message>
     <message>
         <source>%1 is %2 bytes, but the %3 holds %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat %2 Bytes, der %3 aber %4</translation>
     </message>
     <message>
         <source>; program it all the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>; trotzdem programmieren?</translation>
     </message>
     <message>
         <source> (--yes programs it all the same)</source>
-        <translation type="unfinished"></translation>
+        <translation> (--yes programmiert trotzdem)</translation>
     </message>
     <message>
         <source>stopped before the box was asked</source>
-        <translation type="unfinished"></translation>
+        <translation>abgebrochen, bevor das Gerät angesprochen wurde</translation>
     </message>
     <message>
         <source>backup: only %1 of the %2 bytes came from the box.</source>
-        <translation type="unfinished"></translation>
+        <translation>backup: nur %1 der %2 Bytes kamen vom Gerät.</translation>
     </message>
     <message>
         <source> The backup was not kept and the %1 did not start.</source>
-        <translation type="unfinished"></translation>
+        <translation> Die Sicherung wurde nicht behalten und %1 nicht gestartet.</translation>
     </message>
     <message>
         <source>backup: %1; the %2 did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>backup: %1; %2 nicht gestartet</translation>
     </message>
     <message>
         <source> The file &quot;%1&quot; was not written.</source>
-        <translation type="unfinished"></translation>
+        <translation> Die Datei &quot;%1&quot; wurde nicht geschrieben.</translation>
     </message>
     <message>
         <source>read: the %1 was read, but %2</source>
-        <translation type="unfinished"></translation>
+        <translation>read: der %1 wurde gelesen, aber %2</translation>
     </message>
     <message>
         <source>standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardausgabe</translation>
     </message>
     <message>
         <source>read %1 bytes of the %2 into %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bytes des %2 nach %3 gelesen</translation>
     </message>
     <message>
         <source>program: the chip&apos;s own copy of the image could not be written (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>program: die eigene Kopie des Chip-Images konnte nicht geschrieben werden (%1)</translation>
     </message>
     <message>
         <source>programmed %1 bytes of %2 into the %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bytes von %2 in den %3 programmiert</translation>
     </message>
     <message>
         <source>; the verify was not run</source>
-        <translation type="unfinished"></translation>
+        <translation>; die Prüfung wurde nicht ausgeführt</translation>
     </message>
     <message>
         <source>verify: Verify ERROR: the %1 differs from the image last programmed, first at offset %2 (0x%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>verify: Verify ERROR: der %1 weicht vom zuletzt programmierten Image ab, zuerst bei Offset %2 (0x%3)</translation>
     </message>
     <message>
         <source>Verify OK: the %1 matches the image last programmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verify OK: der %1 stimmt mit dem zuletzt programmierten Image überein</translation>
     </message>
     <message>
         <source>; Verify OK</source>
-        <translation type="unfinished"></translation>
+        <translation>; Verify OK</translation>
     </message>
     <message>
         <source>verify: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>verify: %1</translation>
     </message>
     <message>
         <source>verify: the chip could not be read back whole</source>
-        <translation type="unfinished"></translation>
+        <translation>verify: der Chip konnte nicht vollständig zurückgelesen werden</translation>
     </message>
     <message>
         <source>; Verify OK (read back and compared)</source>
-        <translation type="unfinished"></translation>
+        <translation>; Verify OK (zurückgelesen und verglichen)</translation>
     </message>
     <message>
         <source>verify: the %1 read back differs from the image sent at %2 of %3 offsets, first at offset %4 (0x%5)</source>
-        <translation type="unfinished"></translation>
+        <translation>verify: der zurückgelesene %1 weicht vom gesendeten Image an %2 von %3 Offsets ab, zuerst bei Offset %4 (0x%5)</translation>
     </message>
     <message>
         <source>verify: the chip could not be read whole</source>
-        <translation type="unfinished"></translation>
+        <translation>verify: der Chip konnte nicht vollständig gelesen werden</translation>
     </message>
     <message>
         <source> (%1 of the chip&apos;s %2 positions are not in the file and were not compared)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 der %2 Positionen des Chips stehen nicht in der Datei und wurden nicht verglichen)</translation>
     </message>
     <message>
         <source>the %1 matches %2</source>
-        <translation type="unfinished"></translation>
+        <translation>der %1 stimmt mit %2 überein</translation>
     </message>
     <message>
         <source>verify: the %1 differs from %2 at %3 of %4 offsets, first at offset %5 (0x%6)</source>
-        <translation type="unfinished"></translation>
+        <translation>verify: der %1 weicht von %2 an %3 von %4 Offsets ab, zuerst bei Offset %5 (0x%6)</translation>
     </message>
     <message>
         <source>the box cleared the WPO register of the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>das Gerät hat das WPO-Register des %1 gelöscht</translation>
     </message>
     <message>
         <source>the box erased the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>das Gerät hat den %1 gelöscht</translation>
     </message>
     <message>
         <source>the box clears the WPO register of the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>das Gerät löscht das WPO-Register des %1</translation>
     </message>
     <message>
         <source>the box erases the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>das Gerät löscht den %1</translation>
     </message>
 </context>
 <context>
     <name>ChunkCopy</name>
     <message>
         <source>The file ended before the copy was complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei endete, bevor die Kopie vollständig war</translation>
     </message>
 </context>
 <context>
     <name>CliApplication</name>
     <message>
         <source>%1: unknown chip (&apos;%2 chips&apos; lists them)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: unbekannter Chip (&apos;%2 chips&apos; listet sie auf)</translation>
     </message>
     <message>
         <source>update: the simulated programmer has no boot loader; give a serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>update: der simulierte Programmer hat keinen Bootloader; geben Sie eine serielle Schnittstelle an</translation>
     </message>
     <message>
         <source>%1: standard output could not be written (%2)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: die Standardausgabe konnte nicht geschrieben werden (%2)
+</translation>
     </message>
     <message>
         <source>%1: standard output could not be written (%2); the %3 itself ended: %4 (%5)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: die Standardausgabe konnte nicht geschrieben werden (%2); %3 selbst endete: %4 (%5)
+</translation>
     </message>
     <message>
         <source>diagnosis: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnose: %1
+</translation>
     </message>
     <message>
         <source>%1: %2 (see &apos;%1 --help&apos;)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 (siehe &apos;%1 --help&apos;)
+</translation>
     </message>
 </context>
 <context>
@@ -1194,7 +1217,104 @@ Examples:
   veltra-cli -p Comm1 -c tms370cx42a program --backup=backups image.bin
   veltra-cli -p simulator -c TMS370C756A verify --against image.bin --json
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: veltra-cli [OPTION]... COMMAND [ARGUMENT]
+Steuert das VELTRA-EEPROM-Programmiergerät für TMS370-Mikrocontroller von der
+Kommandozeile: auslesen, programmieren, prüfen, WPO-Register löschen,
+Bulk Erase und die Firmware des Geräts aktualisieren.
+
+Befehle:
+  chips                      die Chips auflisten: Menüeintrag, Chip,
+                             Familiencode, EEPROM-Größe und Sockeladapter
+  ports                      die gefundenen seriellen Ports auflisten, und die
+                             Geräte, auf die Comm1..Comm8 zeigen
+  read FILE                  das EEPROM des Chips in FILE auslesen
+  program FILE               FILE in den Chip programmieren, dann vom Gerät
+                             prüfen lassen
+  verify                     das Gerät den Chip mit dem zuletzt programmierten
+                             Image vergleichen lassen
+  verify --against FILE      den Chip auslesen und mit FILE vergleichen
+  clear-wpo                  das Gerät das WPO-Register des Chips auf 00h
+                             setzen lassen
+  erase                      das Gerät das EEPROM komplett auf FFh löschen
+                             lassen (Bulk Erase)
+  update FIRMWARE            einen Firmware-Dump an den Bootloader des Geräts
+                             senden
+  run JOB                    den Befehl ausführen, den eine Job-Datei
+                             beschreibt
+  checksum FILE              eine Summe oder CRC über FILE oder einen Bereich
+                             davon, auf Wunsch in eine Kopie geschrieben
+  help [COMMAND]             diesen Text zeigen, oder die Seite zu COMMAND
+
+Optionen:
+  -p, --port=PORT            serieller Port des Geräts: ein Gerätepfad wie
+                             /dev/ttyUSB0 oder /dev/serial/by-id/..., COM3
+                             unter Windows, Comm1..Comm8 wie in den
+                             Einstellungen zugeordnet, oder &apos;simulator&apos; für
+                             den simulierten Programmer
+  -c, --chip=CHIP            der Chip im Adapter: sein Eintrag im Menü Baustein
+                             (TMS370CX56A) oder sein eigener Name
+                             (TMS370C756A), Groß-/Kleinschreibung egal;
+                             &apos;veltra-cli chips&apos; listet sie auf
+  -q, --quiet                keinen Fortschritt anzeigen
+  -y, --yes, --accept-size-mismatch
+                             eine Datei anderer Größe als das EEPROM des Chips
+                             ohne Rückfrage programmieren
+      --keep-incomplete      read: ein unvollständiges Image behalten (nie
+                             eine Sicherung)
+      --json                 das Ergebnis als ein JSON-Objekt auf stdout
+                             ausgeben
+      --wire-log=FILE        jedes gesendete und empfangene Byte mit seiner
+                             Zeit in Millisekunden als JSON-Zeilen in FILE
+                             schreiben
+      --backup=DIR           vor program oder erase den Chip nach
+                             DIR/&lt;chip&gt;-&lt;yyyymmdd-hhmmss&gt;.bin auslesen
+      --no-verify            ohne anschließende Prüfung durch das Gerät
+                             programmieren
+      --against=FILE         verify: den Chip mit FILE vergleichen
+      --format=FORMAT        Format der Image-Datei: raw (Vorgabe, egal
+                             welche Dateiendung), ihex (Intel HEX) oder srec
+                             (Motorola S-record)
+      --sim-chip=FILE        mit -p simulator: den simulierten Chip in FILE
+                             halten
+      --sim-instant          mit -p simulator: die Wartezeiten des Protokolls
+                             überspringen, für Vorführungen und Tests
+      --ports=PORT,PORT...   mehrere Geräte gleichzeitig (wie mehrfaches -p);
+                             &apos;simulator:1&apos;... sind nummerierte Simulatoren
+      --log=FILE             eine Zeile pro Chip anhängen (JSON-Zeilen, oder
+                             CSV bei einem Namen auf .csv)
+      --loop                 Runde um Runde, dazwischen auf Enter warten
+      --serial-at=OFFSET --serial-width=N --serial-encoding=ENC
+      --serial-state=FILE --serial-start=N --serial-step=K
+                             program: eine Seriennummer in jeden Chip (siehe
+                             &apos;veltra-cli help run&apos;)
+  -h, --help                 diese Hilfe zeigen, oder die Hilfe zu COMMAND
+      --version              die Version zeigen und beenden
+
+Ohne diese Schalter werden die Fragen im Terminal gestellt; ohne Terminal
+werden sie mit Nein beantwortet. Der Fortschritt geht auf die
+Standardfehlerausgabe: ein Balken im Terminal, sonst eine Zeile je 10 %.
+FILE &apos;-&apos; ist die Standardausgabe bei read, die Standardeingabe bei program und
+verify --against. Jede zu schreibende Datei wird gegen jede zu lesende Datei
+geprüft, bevor etwas gesendet wird. INT, TERM und HUP halten read oder verify
+beim nächsten Durchlauf an; ein laufendes program, clear-wpo oder erase läuft
+erst zu Ende.
+
+Exit-Status:
+  0  Erfolg
+  1  Gerät oder Chip hat abgelehnt: Prüfung ergab Unterschiede, Auslesen
+     unvollständig, Gerät stumm, falsches Echo, Vorgang aufgegeben
+  2  Aufruf- oder Dateiproblem: unbekannter Chip, Datei nicht lesbar,
+     falsche Option; nichts wurde an das Gerät gesendet
+  3  serieller Fehler: Port fehlt, belegt, keine Berechtigung, während des
+     Laufs verschwunden
+  4  unterbrochen durch INT, TERM oder HUP (nach dem laufenden Schritt des
+     Geräts)
+
+Beispiele:
+  veltra-cli -p /dev/ttyUSB0 -c TMS370C756A read chip.bin
+  veltra-cli -p Comm1 -c tms370cx42a program --backup=backups image.bin
+  veltra-cli -p simulator -c TMS370C756A verify --against image.bin --json
+</translation>
     </message>
     <message>
         <source>Usage: veltra-cli chips [--json]
@@ -1204,7 +1324,13 @@ may be given to -c.
 
   --json   print the list as a JSON array on stdout
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: veltra-cli chips [--json]
+Listet die acht Chips, die das Gerät bedient, in der Reihenfolge des Menüs
+Baustein: Menüeintrag, Chip, Familiencode, EEPROM-Größe in Bytes und
+Sockeladapter. Beide Namen können bei -c angegeben werden.
+
+  --json   die Liste als JSON-Array auf stdout ausgeben
+</translation>
     </message>
     <message>
         <source>Usage: veltra-cli ports [--json]
@@ -1214,7 +1340,14 @@ section maps them, &apos;simulator&apos; naming the simulated programmer.
 
   --json   print both lists as one JSON object on stdout
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: veltra-cli ports [--json]
+Listet die gefundenen seriellen Ports (Gerät, Beschreibung, Seriennummer) und
+die Geräte, auf die die Port-Einträge Comm1..Comm8 zeigen; der Abschnitt
+[Ports] der Einstellungen ordnet sie zu, &apos;simulator&apos; steht für den simulierten
+Programmer.
+
+  --json   beide Listen als ein JSON-Objekt auf stdout ausgeben
+</translation>
     </message>
     <message>
         <source>Usage: veltra-cli -p PORT -c CHIP read [OPTION]... FILE
@@ -1235,7 +1368,25 @@ a new name is replaced, never a device, fifo or folder; a new file is 0600. A
 Exit status: 0 read, 1 the box sent nothing or too little, 2 FILE cannot be
 written, 3 serial failure, 4 interrupted.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: veltra-cli -p PORT -c CHIP read [OPTION]... FILE
+Liest das EEPROM des Chips (256 oder 512 Bytes) in FILE (&apos;-&apos;: Standardausgabe).
+Die Datei wird nur geschrieben, wenn das ganze Image angekommen ist oder ein
+unvollständiges akzeptiert wird (--keep-incomplete, oder Ja im Terminal); sie
+wird in einem Schritt ersetzt, ein fehlgeschlagenes Auslesen lässt eine
+frühere FILE also unverändert. Ersetzt wird nur eine normale Datei oder ein
+neuer Name, nie ein Gerät, FIFO oder Ordner; eine neue Datei erhält 0600.
+Ein Auslesen von 512 Bytes dauert etwa 39 Sekunden.
+
+      --keep-incomplete
+                       ein unvollständiges Image behalten
+  -q, --quiet          keinen Fortschritt anzeigen
+      --json           das Ergebnis als JSON ausgeben
+      --wire-log=FILE  jedes Byte auf der Leitung in FILE protokollieren
+      --format=FORMAT  Format der Datei: raw (Vorgabe), ihex oder srec
+
+Exit-Status: 0 gelesen, 1 das Gerät sandte nichts oder zu wenig, 2 FILE kann
+nicht geschrieben werden, 3 serieller Fehler, 4 unterbrochen.
+</translation>
     </message>
     <message>
         <source>Usage: veltra-cli -p PORT -c CHIP program [OPTION]... FILE
@@ -1264,7 +1415,35 @@ the backup read was incomplete, 2 FILE cannot be read or the size was turned
 down, 3 serial failure, 4 interrupted (after the programming, without the
 verify).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: veltra-cli -p PORT -c CHIP program [OPTION]... FILE
+Programmiert FILE in das EEPROM des Chips und prüft es dann: standardmäßig
+mit der Prüfung des Geräts selbst, oder der Chip wird zurückgelesen und mit
+dem gesendeten Image verglichen. Das Gerät bestätigt die Bytes nicht: Das
+Programm wartet die feste Programmierzeit des Geräts ab (11,7 s für 256 Bytes,
+23,4 s für 512). Bei einer Datei anderer Größe als das EEPROM des Chips wird
+zuerst gefragt: Ihre ersten Bytes werden gesendet, und die Bytes hinter dem
+Ende einer kürzeren Datei werden als FFh gesendet. FILE wird ganz gelesen,
+bevor etwas gesendet wird (&apos;-&apos;: Standardeingabe). Eine Sicherung muss den
+ganzen Chip enthalten, sonst wird nichts programmiert.
+
+  -y, --yes, --accept-size-mismatch
+                       eine Datei falscher Größe ohne Rückfrage programmieren
+      --verify=HOW     box (Vorgabe): Prüfung durch das Gerät; read-back: den
+                       Chip auslesen und mit dem gesendeten Image vergleichen
+                       (39 s für 512 Bytes); none: keine Prüfung
+      --no-verify      dasselbe wie --verify=none
+      --backup=DIR     zuerst den Chip nach
+                       DIR/&lt;chip&gt;-&lt;yyyymmdd-hhmmss&gt;.bin auslesen
+  -q, --quiet          keinen Fortschritt anzeigen
+      --json           das Ergebnis als JSON ausgeben
+      --wire-log=FILE  jedes Byte auf der Leitung in FILE protokollieren
+      --format=FORMAT  Format der Datei: raw (Vorgabe), ihex oder srec
+
+Exit-Status: 0 programmiert (und geprüft), 1 die Prüfung fand einen
+Unterschied oder das Auslesen der Sicherung war unvollständig, 2 FILE kann
+nicht gelesen werden oder die Größe wurde abgelehnt, 3 serieller Fehler,
+4 unterbrochen (nach dem Programmieren, ohne Prüfung).
+</translation>
     </message>
     <message>
         <source>Usage: veltra-cli -p PORT -c CHIP verify [OPTION]...
@@ -1287,7 +1466,26 @@ Exit status: 0 the chip matches, 1 it differs or the box did not answer, 2
 FILE cannot be read, 3 serial failure, 4 interrupted. The TMS374 chips cannot
 be verified.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: veltra-cli -p PORT -c CHIP verify [OPTION]...
+       veltra-cli -p PORT -c CHIP verify --against=FILE [OPTION]...
+Ohne --against vergleicht das Gerät den Chip mit dem zuletzt programmierten
+Image und meldet den ersten Unterschied; der angezeigte Offset ist der
+Durchlauf, bei dem das Gerät ihn meldete, minus eins.
+Mit --against wird der Chip ausgelesen und mit FILE verglichen: Jeder
+abweichende Offset wird mit dem Byte des Chips und dem der Datei aufgeführt,
+gefolgt von einer Diagnose, wo das Muster eine hergibt (ein gelöschter Chip,
+falscher Chip oder Adapter, eine vorzeitig abgebrochene Programmierung).
+
+      --against=FILE   den Chip mit FILE vergleichen
+  -q, --quiet          keinen Fortschritt anzeigen
+      --json           das Ergebnis mit den Unterschieden als JSON ausgeben
+      --wire-log=FILE  jedes Byte auf der Leitung in FILE protokollieren
+      --format=FORMAT  Format von FILE: raw (Vorgabe), ihex oder srec
+
+Exit-Status: 0 der Chip stimmt überein, 1 er weicht ab oder das Gerät hat
+nicht geantwortet, 2 FILE kann nicht gelesen werden, 3 serieller Fehler,
+4 unterbrochen. Die TMS374-Chips können nicht geprüft werden.
+</translation>
     </message>
     <message>
         <source>Usage: veltra-cli -p PORT -c CHIP clear-wpo [OPTION]...
@@ -1301,7 +1499,18 @@ does not answer; the command ends after the box&apos;s 500 ms.
 Exit status: 0 sent, 2 usage problem, 3 serial failure, 4 interrupted (after
 the command). The TMS374 chips have no such command.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: veltra-cli -p PORT -c CHIP clear-wpo [OPTION]...
+Lässt das Gerät das Write-Protect-Override-Register (WPO) des Chips auf 00h
+setzen. Das Gerät antwortet nicht; der Befehl endet nach den 500 ms des
+Geräts.
+
+  -q, --quiet          keinen Fortschritt anzeigen
+      --json           das Ergebnis als JSON ausgeben
+      --wire-log=FILE  jedes Byte auf der Leitung in FILE protokollieren
+
+Exit-Status: 0 gesendet, 2 Aufrufproblem, 3 serieller Fehler, 4 unterbrochen
+(nach dem Befehl). Die TMS374-Chips haben diesen Befehl nicht.
+</translation>
     </message>
     <message>
         <source>Usage: veltra-cli -p PORT -c CHIP erase [OPTION]...
@@ -1318,7 +1527,22 @@ Exit status: 0 sent, 1 the backup read was incomplete, 2 usage or backup
 folder problem, 3 serial failure, 4 interrupted (after the erase). The TMS374
 chips cannot be erased.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: veltra-cli -p PORT -c CHIP erase [OPTION]...
+Lässt das Gerät das EEPROM des Chips komplett löschen (Bulk Erase): Jedes Byte
+wird FFh. Das Gerät antwortet nicht; der Befehl endet nach den 500 ms des
+Geräts.
+
+      --backup=DIR     zuerst den Chip nach
+                       DIR/&lt;chip&gt;-&lt;yyyymmdd-hhmmss&gt;.bin auslesen;
+                       eine unvollständige Sicherung heißt: kein Löschen
+  -q, --quiet          keinen Fortschritt anzeigen
+      --json           das Ergebnis als JSON ausgeben
+      --wire-log=FILE  jedes Byte auf der Leitung in FILE protokollieren
+
+Exit-Status: 0 gesendet, 1 das Auslesen der Sicherung war unvollständig,
+2 Aufruf- oder Sicherungsordnerproblem, 3 serieller Fehler, 4 unterbrochen
+(nach dem Löschen). Die TMS374-Chips können nicht gelöscht werden.
+</translation>
     </message>
     <message>
         <source>Usage: veltra-cli -p PORT update [OPTION]... FIRMWARE
@@ -1338,7 +1562,25 @@ Exit status: 0 sent, 1 wrong programmer, not in boot mode or the echo stayed
 wrong, 2 FIRMWARE cannot be read or is no firmware dump, 3 serial failure,
 4 interrupted by a signal.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: veltra-cli -p PORT update [OPTION]... FIRMWARE
+Sendet den Firmware-Dump FIRMWARE (eine Textdatei mit &quot;FlashDump[&quot; und
+0x-Bytes) an den Bootloader des Geräts: Das Gerät wird über DTR neu gestartet,
+muss sich im Boot-Modus als VELTRA Programmer melden und nimmt das Image in
+Blöcken von 130 Bytes an, jeder durch sein Echo bestätigt. Bringen Sie das
+Gerät vorher in den Service-Modus. Ein Block, dessen Echo falsch bleibt, wird
+erneut gesendet, höchstens 10 Mal. Nur ganze Blöcke gehen raus: Die Bytes
+eines letzten, unvollständigen Blocks werden mit einer Warnung nicht gesendet.
+INT, TERM oder HUP lassen den Block auf der Leitung zu Ende laufen, dann hält
+das Update an und das Gerät hat eine unvollständige Firmware: Führen Sie das
+Update erneut aus.
+
+  -q, --quiet          keinen Fortschritt anzeigen
+      --json           das Ergebnis als JSON ausgeben
+
+Exit-Status: 0 gesendet, 1 falscher Programmer, nicht im Boot-Modus oder das
+Echo blieb falsch, 2 FIRMWARE kann nicht gelesen werden oder ist kein
+Firmware-Dump, 3 serieller Fehler, 4 durch ein Signal unterbrochen.
+</translation>
     </message>
     <message>
         <source>Usage: veltra-cli run [OPTION]... JOB
@@ -1375,7 +1617,44 @@ JOB keys: operation, chip, ports, image, against, format, verify, backup,
 log, wire_log, loop, yes, sim_chip, sim_instant, and serial with at, width,
 encoding, state, start, step. Any other key is an error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: veltra-cli run [OPTION]... JOB
+Mehrere Geräte, Seriennummern und ein Protokoll pro Chip. Dieselben Optionen
+gelten auch für die Chip-Befehle selbst; run nimmt sie aus dem JSON-Objekt in
+JOB, und Optionen auf der Kommandozeile ersetzen die der Datei.
+
+Mehrere Ports (-p mehrfach, oder --ports=A,B): read, program, verify,
+clear-wpo und erase laufen auf allen Ports gleichzeitig, jeder mit seinem
+eigenen Gerät; ein fehlschlagender hält die anderen nie an. FILE von read,
+--wire-log und --sim-chip müssen {port} enthalten, das durch den Namen des
+Ports ersetzt wird (&quot;/dev/&quot; weggelassen, &quot;/&quot; und &quot;:&quot; als &quot;-&quot;). Eine Tabelle
+(Port, Chip, Ergebnis, Sekunden, CRC-32) beendet den Lauf; der Exit-Status ist
+der des schlechtesten Ports; --json liefert ein Objekt mit einem Eintrag je
+Port.
+
+      --loop           nach jeder Runde: &quot;Nächste Chips einsetzen und Enter
+                       drücken; q und Enter zum Beenden&quot;; Strg-C dort beendet
+                       den Lauf mit der Tabelle aller Runden; FILE von read
+                       braucht {round}
+      --log=FILE       eine Zeile pro Chip und Port anhängen: time, port,
+                       chip, operation, serial, crc32, sum16, result, seconds,
+                       backup (JSON-Zeilen; CSV bei einem Namen auf .csv)
+      --serial-at=OFFSET      program: wohin die Nummer kommt (0x für hex)
+      --serial-width=N        1 bis 8 Bytes (Vorgabe 4)
+      --serial-encoding=ENC   be (Vorgabe), le, bcd-be, bcd-le, ascii-dec,
+                              ascii-hex
+      --serial-state=FILE     die nächste Nummer; nach jedem Chip ersetzt
+      --serial-start=N        legt eine neue Zustandsdatei ab N an
+      --serial-step=K         Schrittweite zwischen Nummern (Vorgabe 1)
+
+Eine Nummer wird nur von einem programmierten und geprüften Chip verbraucht
+(standardmäßig zurückgelesen); die Nummer eines fehlerhaften Chips geht an den
+nächsten Chip. Eine Nummer, die in Gebrauch war, als ein Lauf unvollendet
+endete, wird nie wieder vergeben; eine Protokollzeile vermerkt das.
+
+JOB-Schlüssel: operation, chip, ports, image, against, format, verify, backup,
+log, wire_log, loop, yes, sim_chip, sim_instant, und serial mit at, width,
+encoding, state, start, step. Jeder andere Schlüssel ist ein Fehler.
+</translation>
     </message>
     <message>
         <source>Usage: veltra-cli checksum FILE --algo=NAME [OPTION]...
@@ -1409,404 +1688,436 @@ replaced only once the new one is complete).
 Exit status: 0 computed (and written), 2 usage or file problem; nothing is
 written then.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: veltra-cli checksum FILE --algo=NAME [OPTION]...
+Berechnet eine Prüfsumme über FILE oder einen Bereich davon, ohne Gerät. Mit
+--write-at wird das Ergebnis außerdem bei OFFSET in das Image geschrieben, und
+das Image geht nach --output=FILE, oder mit --in-place zurück über FILE (die
+ganze Datei wird erst ersetzt, wenn die neue vollständig ist).
+
+  --algo=NAME      sum8, sum16le, sum16be (16-Bit-Wörter in der Reihenfolge),
+                   twos8 (Zweierkomplement der 8-Bit-Summe), xor8,
+                   crc-8/smbus, crc-8/maxim-dow, crc-16/ccitt-false,
+                   crc-16/arc, crc-16/modbus, crc-16/xmodem, crc-16/kermit,
+                   crc-32/iso-hdlc (auch crc32), crc-32/bzip2, crc-32/iscsi,
+                   oder crc mit:
+    --width=BITS   1 bis 32
+    --poly=VALUE   das Polynom ohne sein oberstes Bit (0x1021)
+    --init=VALUE   der Startwert (Vorgabe 0)
+    --refin        Bits jedes Bytes vom niedrigsten an genommen
+    --refout       die Bits des Ergebnisses vor dem End-XOR gespiegelt
+    --xorout=VALUE mit dem Ergebnis XOR-verknüpft (Vorgabe 0)
+  --range=START:END  die Bytes ab START bis ausschließlich END (dezimal,
+                   oder hex als 0x1F0 oder 1F0h); beide dürfen fehlen;
+                   Vorgabe das ganze Image
+  --write-at=OFFSET  das Ergebnis bei OFFSET schreiben (außerhalb des Bereichs)
+  --order=le|be    Bytereihenfolge des Ergebnisses bei OFFSET (nötig mit
+                   --write-at)
+  -o, --output=FILE  wohin das Image mit dem Ergebnis geht
+  --in-place       das Image mit dem Ergebnis zurück über FILE schreiben
+  --format=FORMAT  Format der Datei: raw (Vorgabe), ihex oder srec; ein
+                   geschriebenes Image behält es
+  --json           das Ergebnis als ein JSON-Objekt auf stdout ausgeben
+
+Exit-Status: 0 berechnet (und geschrieben), 2 Aufruf- oder Dateiproblem; dann
+wird nichts geschrieben.
+</translation>
     </message>
 </context>
 <context>
     <name>DeviceCatalogue</name>
     <message>
         <source>Select Device before start operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor dem Start bitte den Baustein wählen</translation>
     </message>
     <message>
         <source>Command not support TMS374C003; TMS374C013</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehl nicht möglich für TMS374C003; TMS374C013</translation>
     </message>
 </context>
 <context>
     <name>Dialogs</name>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
 </context>
 <context>
     <name>DifferencesPanel</name>
     <message>
         <source>(ended)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Ende)</translation>
     </message>
     <message>
         <source>Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterschiede</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge</translation>
     </message>
     <message>
         <source>This</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere</translation>
     </message>
     <message>
         <source>No file is compared with (Search &gt; Compare with file...).</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wird mit keiner Datei verglichen (Suchen &gt; Mit Datei vergleichen...).</translation>
     </message>
     <message>
         <source>No differences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Unterschiede.</translation>
     </message>
     <message>
         <source>The first %1 runs; F6 goes on to the ones after them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ersten %1 Bereiche; F6 geht zu den folgenden weiter.</translation>
     </message>
     <message>
         <source>%1 runs of differing bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bereiche mit abweichenden Bytes.</translation>
     </message>
 </context>
 <context>
     <name>EditorTexts</name>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset</translation>
     </message>
     <message>
         <source>Hex:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex:</translation>
     </message>
     <message>
         <source>Dec:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dez:</translation>
     </message>
 </context>
 <context>
     <name>EditorTools</name>
     <message>
         <source>Data inspector</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateninspektor</translation>
     </message>
     <message>
         <source>Bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesezeichen</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Werkzeuge</translation>
     </message>
     <message>
         <source>&amp;Bookmark selection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl als &amp;Lesezeichen...</translation>
     </message>
     <message>
         <source>&amp;Apply bookmarks from...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesezeichen &amp;übernehmen aus...</translation>
     </message>
     <message>
         <source>&amp;Checksum...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prüfsumme...</translation>
     </message>
     <message>
         <source>Go to bookmark %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Lesezeichen %1 springen</translation>
     </message>
 </context>
 <context>
     <name>FileClash</name>
     <message>
         <source>%1 and %2 are the same file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2 sind dieselbe Datei</translation>
     </message>
     <message>
         <source>; nothing was sent to the box</source>
-        <translation type="unfinished"></translation>
+        <translation>; es wurde nichts an das Gerät gesendet</translation>
     </message>
 </context>
 <context>
     <name>FillController</name>
     <message>
         <source>&quot;%1&quot; is not one byte in hex (00 to FF).</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist kein Byte in Hex (00 bis FF).</translation>
     </message>
     <message>
         <source>Fill with the byte (hex):</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllen mit dem Byte (hex):</translation>
     </message>
 </context>
 <context>
     <name>Form3</name>
     <message>
         <source>The box is writing the chip and must not be interrupted; this window closes by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät schreibt den Chip und darf nicht unterbrochen werden; dieses Fenster schließt sich von selbst.</translation>
     </message>
     <message>
         <source>Working...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten...</translation>
     </message>
 </context>
 <context>
     <name>ImageFormats</name>
     <message>
         <source>line %1, column %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1, Spalte %2: %3</translation>
     </message>
     <message>
         <source>%1 is not a hex digit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Hex-Ziffer</translation>
     </message>
     <message>
         <source>odd number of hex digits (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ungerade Anzahl Hex-Ziffern (%1)</translation>
     </message>
     <message>
         <source>character 0x</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen 0x</translation>
     </message>
     <message>
         <source>, programmed as FFh</source>
-        <translation type="unfinished"></translation>
+        <translation>, als FFh programmiert</translation>
     </message>
     <message>
         <source>position %1 not in the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Position %1 nicht in der Datei</translation>
     </message>
     <message>
         <source>positions %1..%2 not in the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Positionen %1..%2 nicht in der Datei</translation>
     </message>
     <message>
         <source>address %1 is beyond the chip&apos;s %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse %1 liegt hinter den %2 Bytes des Chips</translation>
     </message>
     <message>
         <source>address %1 is beyond the largest image this program holds (%2 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse %1 liegt hinter dem größten Image, das dieses Programm fasst (%2 Bytes)</translation>
     </message>
     <message>
         <source>position %1 is given %2 here but %3 earlier in the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Position %1 erhält hier %2, weiter oben in der Datei aber %3</translation>
     </message>
     <message>
         <source>%1 more ranges (%2 positions) not in the file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 weitere Bereiche (%2 Positionen) nicht in der Datei</translation>
     </message>
     <message>
         <source>cannot read the file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>the file is larger than the largest image this program holds (%1 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist größer als das größte Image, das dieses Programm fasst (%1 Bytes)</translation>
     </message>
     <message>
         <source>cannot open the file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei kann nicht geöffnet werden: %1</translation>
     </message>
     <message>
         <source>cannot write the file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei kann nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <source>a data record</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Datensatz</translation>
     </message>
     <message>
         <source>an end record</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Endesatz</translation>
     </message>
     <message>
         <source>an extended segment address record</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Extended-Segment-Address-Satz</translation>
     </message>
     <message>
         <source>a start segment address record</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Start-Segment-Address-Satz</translation>
     </message>
     <message>
         <source>an extended linear address record</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Extended-Linear-Address-Satz</translation>
     </message>
     <message>
         <source>a start linear address record</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Start-Linear-Address-Satz</translation>
     </message>
     <message>
         <source>a record starts with &apos;:&apos;, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Satz beginnt mit &apos;:&apos;, nicht mit %1</translation>
     </message>
     <message>
         <source>record after the end record of line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Satz nach dem Endesatz in Zeile %1</translation>
     </message>
     <message>
         <source>the line is too short for a record (%1 hex digits)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeile ist zu kurz für einen Satz (%1 Hex-Ziffern)</translation>
     </message>
     <message>
         <source>byte count %1 needs %2 hex digits, the line has %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Byteanzahl %1 braucht %2 Hex-Ziffern, die Zeile hat %3</translation>
     </message>
     <message>
         <source>the line ends early: </source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeile endet zu früh: </translation>
     </message>
     <message>
         <source>characters after the checksum: </source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen nach der Prüfsumme: </translation>
     </message>
     <message>
         <source>bad checksum %1, the record&apos;s bytes give %2</source>
-        <translation type="unfinished"></translation>
+        <translation>falsche Prüfsumme %1, die Bytes des Satzes ergeben %2</translation>
     </message>
     <message>
         <source>unknown record type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Satztyp %1</translation>
     </message>
     <message>
         <source>%1 carries %2 bytes, not %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält %2 Bytes, nicht %3</translation>
     </message>
     <message>
         <source>the file holds no Intel HEX records</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei enthält keine Intel-HEX-Sätze</translation>
     </message>
     <message>
         <source>the file has no end record (:00000001FF); it may be cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei hat keinen Endesatz (:00000001FF); sie ist womöglich abgeschnitten</translation>
     </message>
     <message>
         <source>unknown record type S%1</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Satztyp S%1</translation>
     </message>
     <message>
         <source>unknown record type: &apos;S&apos; followed by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Satztyp: &apos;S&apos; gefolgt von %1</translation>
     </message>
     <message>
         <source>a record starts with &apos;S&apos;, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Satz beginnt mit &apos;S&apos;, nicht mit %1</translation>
     </message>
     <message>
         <source>the line ends after the &apos;S&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zeile endet nach dem &apos;S&apos;</translation>
     </message>
     <message>
         <source>an S%1 record needs a byte count of at least %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ein S%1-Satz braucht eine Byteanzahl von mindestens %2</translation>
     </message>
     <message>
         <source>the count record says %1 data records, the file has %2 before it</source>
-        <translation type="unfinished"></translation>
+        <translation>der Zählsatz nennt %1 Datensätze, die Datei hat %2 davor</translation>
     </message>
     <message>
         <source>an S%1 record carries no data</source>
-        <translation type="unfinished"></translation>
+        <translation>ein S%1-Satz enthält keine Daten</translation>
     </message>
     <message>
         <source>the file holds no S-records</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei enthält keine S-Records</translation>
     </message>
     <message>
         <source>the file has no end record (S7, S8 or S9); it may be cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei hat keinen Endesatz (S7, S8 oder S9); sie ist womöglich abgeschnitten</translation>
     </message>
 </context>
 <context>
     <name>ImageOutput</name>
     <message>
         <source>%1: is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ist ein Ordner</translation>
     </message>
     <message>
         <source>%1: is not a regular file (a device, fifo or socket) and is never replaced; give a file name, or - for standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ist keine normale Datei (ein Gerät, FIFO oder Socket) und wird nie ersetzt; geben Sie einen Dateinamen an, oder - für die Standardausgabe</translation>
     </message>
     <message>
         <source>%1: the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: die Datei ist schreibgeschützt</translation>
     </message>
     <message>
         <source>%1: no such folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: diesen Ordner gibt es nicht</translation>
     </message>
     <message>
         <source>%1: the folder is not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: der Ordner ist nicht beschreibbar</translation>
     </message>
     <message>
         <source>standard output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardausgabe: %1</translation>
     </message>
     <message>
         <source>%1: not opened</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nicht geöffnet</translation>
     </message>
 </context>
 <context>
     <name>JobFile</name>
     <message>
         <source>a text</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Text</translation>
     </message>
     <message>
         <source>a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Dateiname</translation>
     </message>
     <message>
         <source>a number</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zahl</translation>
     </message>
     <message>
         <source>true or false</source>
-        <translation type="unfinished"></translation>
+        <translation>true oder false</translation>
     </message>
     <message>
         <source>%1: could not be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: konnte nicht gelesen werden (%2)</translation>
     </message>
     <message>
         <source>%1: no JSON at byte %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kein JSON bei Byte %2 (%3)</translation>
     </message>
     <message>
         <source>%1: a job is one JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ein Job ist ein JSON-Objekt</translation>
     </message>
     <message>
         <source>%1: &quot;serial&quot; must be an object</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;serial&quot; muss ein Objekt sein</translation>
     </message>
     <message>
         <source>%1: unknown key &quot;serial.%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: unbekannter Schlüssel &quot;serial.%2&quot;</translation>
     </message>
     <message>
         <source>%1: &quot;serial.%2&quot; must be %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;serial.%2&quot; muss %3 sein</translation>
     </message>
     <message>
         <source>%1: unknown key &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: unbekannter Schlüssel &quot;%2&quot;</translation>
     </message>
     <message>
         <source>%1: &quot;ports&quot; must be a port or a list of ports</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;ports&quot; muss ein Port oder eine Liste von Ports sein</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; must be %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; muss %3 sein</translation>
     </message>
     <message>
         <source>%1: no &quot;operation&quot; given</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: keine &quot;operation&quot; angegeben</translation>
     </message>
 </context>
 <context>
@@ -1814,87 +2125,87 @@ written then.
     <message>
         <source>VELTRA Memory Editor</source>
         <extracomment>Memory editor, record 1 of the language file: at most 100 characters of the language&apos;s Windows code page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>VELTRA Speichereditor</translation>
     </message>
     <message>
         <source>Characters</source>
         <extracomment>Memory editor, record 20 of the language file: at most 100 characters of the language&apos;s Windows code page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen</translation>
     </message>
     <message>
         <source>Edit Mode</source>
         <extracomment>Memory editor, record 21 of the language file: at most 100 characters of the language&apos;s Windows code page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeitungsmodus</translation>
     </message>
     <message>
         <source>Selected Byte</source>
         <extracomment>Memory editor, record 22 of the language file: at most 100 characters of the language&apos;s Windows code page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gewähltes Byte</translation>
     </message>
     <message>
         <source>Page</source>
         <extracomment>Memory editor, record 23 of the language file: at most 100 characters of the language&apos;s Windows code page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seite</translation>
     </message>
     <message>
         <source>Bytes per Page</source>
         <extracomment>Memory editor, record 24 of the language file: at most 100 characters of the language&apos;s Windows code page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bytes pro Seite</translation>
     </message>
     <message>
         <source>File Size</source>
         <extracomment>Memory editor, record 25 of the language file: at most 100 characters of the language&apos;s Windows code page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dateigröße</translation>
     </message>
     <message>
         <source>Text</source>
         <extracomment>Memory editor, record 32 of the language file: at most 100 characters of the language&apos;s Windows code page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>of</source>
         <extracomment>Memory editor, record 33 of the language file: at most 100 characters of the language&apos;s Windows code page. Between two numbers: page 3 of 12.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>von</translation>
     </message>
     <message>
         <source>&amp;File</source>
         <extracomment>Memory editor, record 34 of the language file: at most 100 characters of the language&apos;s Windows code page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>Open</source>
         <extracomment>Memory editor, record 35 of the language file: at most 100 characters of the language&apos;s Windows code page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>This file cannot be opened:</source>
         <extracomment>Memory editor, record 65 of the language file: at most 100 characters of the language&apos;s Windows code page. A file name follows on the next line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei kann nicht geöffnet werden:</translation>
     </message>
     <message>
         <source>This file is empty and cannot be edited:</source>
         <extracomment>Memory editor, record 126 of the language file: at most 100 characters of the language&apos;s Windows code page. A file name follows on the next line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei ist leer und kann nicht bearbeitet werden:</translation>
     </message>
     <message>
         <source>was modified. Save changes?</source>
         <extracomment>Memory editor, record 127 of the language file: at most 100 characters of the language&apos;s Windows code page. Follows a file name: &quot;C:\chip.bin&quot; was modified. Save changes?</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>wurde geändert. Änderungen speichern?</translation>
     </message>
     <message>
         <source>Saving...</source>
         <extracomment>Memory editor, record 128 of the language file: at most 100 characters of the language&apos;s Windows code page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Speichern...</translation>
     </message>
     <message>
         <source>Loading...</source>
         <extracomment>Memory editor, record 129 of the language file: at most 100 characters of the language&apos;s Windows code page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Laden...</translation>
     </message>
     <message>
         <source>The changes were not saved to</source>
         <extracomment>Memory editor, record 130 of the language file: at most 100 characters of the language&apos;s Windows code page. A file name and the reason follow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderungen wurden nicht gespeichert in</translation>
     </message>
 </context>
 <context>
@@ -1902,17 +2213,20 @@ written then.
     <message>
         <source>Serial ports found:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Gefundene serielle Ports:
+</translation>
     </message>
     <message>
         <source>  (none)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  (keine)
+</translation>
     </message>
     <message>
         <source>Port entries:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Port-Einträge:
+</translation>
     </message>
 </context>
 <context>
@@ -1920,156 +2234,167 @@ written then.
     <message>
         <source>Cannot open the file &quot;%1&quot;:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei &quot;%1&quot; kann nicht geöffnet werden:
+%2</translation>
     </message>
     <message>
         <source>Cannot read the file &quot;%1&quot;:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei &quot;%1&quot; kann nicht gelesen werden:
+%2</translation>
     </message>
     <message>
         <source>Cannot write the file &quot;%1&quot;:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei &quot;%1&quot; kann nicht geschrieben werden:
+%2</translation>
     </message>
     <message>
         <source>the file is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist schreibgeschützt.</translation>
     </message>
     <message>
         <source>Warning: uploading buffer size &lt;&gt; %1 bytes!</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: Größe des Upload-Puffers &lt;&gt; %1 Bytes!</translation>
     </message>
     <message>
         <source>Verify OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Verify OK</translation>
     </message>
     <message>
         <source>Verify ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>Verify ERROR</translation>
     </message>
     <message>
         <source>The box did not answer the verify, so the chip was not checked.
 Check the cable, the adapter and the power supply of the box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät hat auf VERIFY nicht geantwortet, der Chip wurde also nicht geprüft.
+Prüfen Sie Kabel, Adapter und Stromversorgung des Geräts.</translation>
     </message>
     <message>
         <source>The box did not answer: none of the %1 bytes came.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät hat nicht geantwortet: keines der %1 Bytes kam an.</translation>
     </message>
     <message>
         <source>
 The file &quot;%1&quot; was not written.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Die Datei &quot;%1&quot; wurde nicht geschrieben.</translation>
     </message>
     <message>
         <source>Only %1 of the %2 bytes came from the box; the rest of the image is not the chip&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur %1 der %2 Bytes kamen vom Gerät; der Rest des Images stammt nicht vom Chip.</translation>
     </message>
     <message>
         <source>
 
 Save this incomplete image to &quot;%1&quot; all the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Dieses unvollständige Image trotzdem in &quot;%1&quot; speichern?</translation>
     </message>
     <message>
         <source>
 
 Keep this incomplete image all the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Dieses unvollständige Image trotzdem behalten?</translation>
     </message>
     <message>
         <source>READ was stopped before the box had finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>READ wurde abgebrochen, bevor das Gerät fertig war.</translation>
     </message>
     <message>
         <source> No file was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation> Es wurde keine Datei geändert.</translation>
     </message>
     <message>
         <source>VERIFY was stopped before the box had finished, so the chip was not checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>VERIFY wurde abgebrochen, bevor das Gerät fertig war; der Chip wurde also nicht geprüft.</translation>
     </message>
     <message>
         <source>%1 was stopped before the box began; it dropped the command.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde abgebrochen, bevor das Gerät begann; es hat den Befehl verworfen.</translation>
     </message>
     <message>
         <source>, so the chip was not checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>, der Chip wurde also nicht geprüft.</translation>
     </message>
     <message>
         <source>chip</source>
-        <translation type="unfinished"></translation>
+        <translation>Chip</translation>
     </message>
     <message>
         <source>the box sent %1 bytes more than the %2 holds</source>
-        <translation type="unfinished"></translation>
+        <translation>das Gerät hat %1 Bytes mehr gesendet, als der %2 fasst</translation>
     </message>
     <message>
         <source>%1 was cancelled; the box dropped the command.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde abgebrochen; das Gerät hat den Befehl verworfen.</translation>
     </message>
     <message>
         <source>Internal error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Interner Fehler: %1</translation>
     </message>
     <message>
         <source>Serial error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Serieller Fehler %1</translation>
     </message>
     <message>
         <source>the port</source>
-        <translation type="unfinished"></translation>
+        <translation>dem Port</translation>
     </message>
     <message>
         <source>no box answers on %1 (DSR is off): is it connected and powered?</source>
-        <translation type="unfinished"></translation>
+        <translation>an %1 antwortet kein Gerät (DSR ist aus): Ist es angeschlossen und eingeschaltet?</translation>
     </message>
 </context>
 <context>
     <name>OptionsMenu</name>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
         <source>Read a &amp;backup before PROGRAM and BULK ERASE</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor PROGRAM und BULK ERASE eine &amp;Sicherung auslesen</translation>
     </message>
     <message>
         <source>&amp;Verify after PROGRAM</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach PROGRAM &amp;prüfen</translation>
     </message>
     <message>
         <source>Verify after PROGRAM by the box&apos;s own VERIFY</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach PROGRAM mit dem eigenen VERIFY des Geräts prüfen</translation>
     </message>
     <message>
         <source>Keep a log of the serial traffic</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll des seriellen Datenverkehrs führen</translation>
     </message>
     <message>
         <source>Verify against file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Datei vergleichen...</translation>
     </message>
     <message>
         <source>Restore last backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Sicherung zurückschreiben...</translation>
     </message>
     <message>
         <source>Open &amp;backups folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherungs&amp;ordner öffnen</translation>
     </message>
     <message>
         <source>Open &amp;logs folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Protoko&amp;llordner öffnen</translation>
     </message>
     <message>
         <source>The folder cannot be made:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner kann nicht angelegt werden:
+
+%1</translation>
     </message>
     <message>
         <source>No file manager could show the folder. It is here:
@@ -2077,91 +2402,95 @@ Keep this incomplete image all the same?</source>
 %1
 
 Copy copies this path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Dateimanager konnte den Ordner anzeigen. Er liegt hier:
+
+%1
+
+Kopieren kopiert diesen Pfad.</translation>
     </message>
 </context>
 <context>
     <name>PortAssignments</name>
     <message>
         <source>serial number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer %1</translation>
     </message>
     <message>
         <source>serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>serieller Port</translation>
     </message>
     <message>
         <source>The built-in simulated programmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Der eingebaute simulierte Programmer</translation>
     </message>
     <message>
         <source>%1: not found on this machine now</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: zurzeit auf diesem Rechner nicht gefunden</translation>
     </message>
 </context>
 <context>
     <name>PortResolver</name>
     <message>
         <source>%1 is mapped to no device in the settings</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist in den Einstellungen keinem Gerät zugeordnet</translation>
     </message>
 </context>
 <context>
     <name>PortSettings</name>
     <message>
         <source>Port settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Port-Einstellungen...</translation>
     </message>
 </context>
 <context>
     <name>PortSettingsDialog</name>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Maker</source>
-        <translation type="unfinished"></translation>
+        <translation>Hersteller</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer</translation>
     </message>
     <message>
         <source>Stable name</source>
-        <translation type="unfinished"></translation>
+        <translation>Fester Name</translation>
     </message>
     <message>
         <source>Port settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Port-Einstellungen</translation>
     </message>
     <message>
         <source>&amp;Search again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut &amp;suchen</translation>
     </message>
     <message>
         <source>Serial ports on this machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Serielle Ports auf diesem Rechner</translation>
     </message>
     <message>
         <source>Port entries: a port above, a path, or &quot;simulator&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Port-Einträge: ein Port von oben, ein Pfad oder &quot;simulator&quot;</translation>
     </message>
     <message>
         <source>Comm&amp;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comm&amp;%1</translation>
     </message>
     <message>
         <source>No serial port found</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein serieller Port gefunden</translation>
     </message>
     <message>
         <source>the default device</source>
-        <translation type="unfinished"></translation>
+        <translation>das Standardgerät</translation>
     </message>
 </context>
 <context>
@@ -2169,258 +2498,262 @@ Copy copies this path.</source>
     <message>
         <source>round %1: %2: %3
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Runde %1: %2: %3
+</translation>
     </message>
     <message>
         <source>%1: unknown chip (&apos;%2 chips&apos; lists them)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: unbekannter Chip (&apos;%2 chips&apos; listet sie auf)</translation>
     </message>
     <message>
         <source>%1 leads to a box another port of the command already drives; nothing was sent to the box</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 führt zu einem Gerät, das schon ein anderer Port dieses Befehls ansteuert; es wurde nichts an das Gerät gesendet</translation>
     </message>
     <message>
         <source>--log: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--log: %1</translation>
     </message>
     <message>
         <source>%1 is written twice by the command (%2); nothing was sent to the box</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird von dem Befehl zweimal geschrieben (%2); es wurde nichts an das Gerät gesendet</translation>
     </message>
     <message>
         <source>FILE of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE von %1</translation>
     </message>
     <message>
         <source>the wire log of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>das Leitungsprotokoll von %1</translation>
     </message>
     <message>
         <source>the simulated chip of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der simulierte Chip von %1</translation>
     </message>
     <message>
         <source>program: %1 of the %2</source>
-        <translation type="unfinished"></translation>
+        <translation>program: %1 des %2</translation>
     </message>
     <message>
         <source>--serial-state: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--serial-state: %1</translation>
     </message>
     <message>
         <source>serial number %1 skipped: a run ended while its chip was under way</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer %1 übersprungen: ein Lauf endete, während ihr Chip in Arbeit war</translation>
     </message>
     <message>
         <source>%1: the log could not be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: das Protokoll konnte nicht geschrieben werden (%2)</translation>
     </message>
     <message>
         <source>program: serial number %1 does not fit %2 bytes of %3 (largest %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>program: Seriennummer %1 passt nicht in %2 Bytes von %3 (höchstens %4)</translation>
     </message>
     <message>
         <source>%1: the serial-number state could not be written (%2); nothing was sent to the box</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: der Seriennummernzustand konnte nicht geschrieben werden (%2); es wurde nichts an das Gerät gesendet</translation>
     </message>
     <message>
         <source>program: serial number %1 does not fit %2 bytes of %3; nothing was sent to the box</source>
-        <translation type="unfinished"></translation>
+        <translation>program: Seriennummer %1 passt nicht in %2 Bytes von %3; es wurde nichts an das Gerät gesendet</translation>
     </message>
     <message>
         <source>%1: the serial-number state could not be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: der Seriennummernzustand konnte nicht geschrieben werden (%2)</translation>
     </message>
     <message>
         <source>veltra-cli: interrupted between rounds; the run ends</source>
-        <translation type="unfinished"></translation>
+        <translation>veltra-cli: zwischen zwei Runden unterbrochen; der Lauf endet</translation>
     </message>
     <message>
         <source>Round %1 done. Put the next chips in and press Enter; q and Enter to stop
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Runde %1 fertig. Nächste Chips einsetzen und Enter drücken; q und Enter zum Beenden
+</translation>
     </message>
     <message>
         <source>veltra-cli: warning: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>veltra-cli: Warnung: %1
+</translation>
     </message>
 </context>
 <context>
     <name>ProgressPanel</name>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stopp</translation>
     </message>
     <message>
         <source>Elapsed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergangen %1</translation>
     </message>
     <message>
         <source>Remaining %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbleibend %1</translation>
     </message>
     <message>
         <source>%1 of %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Bytes</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt %1 von %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>step of the command: bytes done</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>ProgressRenderer</name>
     <message>
         <source>%1 [%2%3] %4/%5 bytes  %6 B/s  %7 left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 [%2%3] %4/%5 Bytes  %6 B/s  noch %7</translation>
     </message>
     <message>
         <source>%1: %2% (%3/%4 bytes, %5 s)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2% (%3/%4 Bytes, %5 s)
+</translation>
     </message>
 </context>
 <context>
     <name>SerialErrors</name>
     <message>
         <source>Operation not valid, because port is opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgang ungültig, da der Port geöffnet ist</translation>
     </message>
     <message>
         <source>Timeout zero value</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlimit ist null</translation>
     </message>
     <message>
         <source>Error Comm: Port Number Invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler Comm: Portnummer ungültig</translation>
     </message>
     <message>
         <source>Property available only at runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaft nur zur Laufzeit verfügbar</translation>
     </message>
     <message>
         <source>Property is read only at runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaft ist zur Laufzeit schreibgeschützt</translation>
     </message>
     <message>
         <source>This Port already open by another process, use other port</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Port ist schon von einem anderen Prozess geöffnet, bitte anderen Port verwenden</translation>
     </message>
     <message>
         <source>The device identifier is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gerätekennung ist ungültig</translation>
     </message>
     <message>
         <source>The device baud rate not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Baudrate wird vom Gerät nicht unterstützt</translation>
     </message>
     <message>
         <source>The specified byte size is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Die angegebene Bytegröße ist ungültig</translation>
     </message>
     <message>
         <source>The default parameters are in error</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Standardparameter sind fehlerhaft</translation>
     </message>
     <message>
         <source>The hardware locked by another device</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hardware ist von einem anderen Gerät belegt</translation>
     </message>
     <message>
         <source>The function cannot allocate the queues</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Funktion kann die Warteschlangen nicht anlegen</translation>
     </message>
     <message>
         <source>Port Not Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Port nicht geöffnet</translation>
     </message>
     <message>
         <source>Port Already Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Port bereits geöffnet</translation>
     </message>
     <message>
         <source>Comm notification not enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Comm-Benachrichtigung nicht aktiviert</translation>
     </message>
     <message>
         <source>Could not set comm state</source>
-        <translation type="unfinished"></translation>
+        <translation>Comm-Zustand konnte nicht gesetzt werden</translation>
     </message>
     <message>
         <source>Could not set comm event mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Comm-Ereignismaske konnte nicht gesetzt werden</translation>
     </message>
     <message>
         <source>Operation valid only when port is  open</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgang nur bei geöffnetem Port gültig</translation>
     </message>
     <message>
         <source>Device Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät belegt</translation>
     </message>
     <message>
         <source>Error reading comm port</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Lesen des Comm-Ports</translation>
     </message>
     <message>
         <source>Internal error comm port control</source>
-        <translation type="unfinished"></translation>
+        <translation>Interner Fehler der Comm-Port-Steuerung</translation>
     </message>
     <message>
         <source>You have no permission to use this port. On Linux add your user to the group that owns the device (usually: sudo usermod -aG dialout $USER), then log out and in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben keine Berechtigung für diesen Port. Unter Linux fügen Sie Ihren Benutzer der Gruppe hinzu, der das Gerät gehört (meist: sudo usermod -aG dialout $USER), dann ab- und wieder anmelden.</translation>
     </message>
     <message>
         <source>Error writing comm port</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Schreiben des Comm-Ports</translation>
     </message>
 </context>
 <context>
     <name>SerialNumber</name>
     <message>
         <source>the serial number&apos;s width must be 1 to %1 bytes, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die Breite der Seriennummer muss 1 bis %1 Bytes sein, nicht %2</translation>
     </message>
     <message>
         <source>a serial number of %1 bytes at offset %2 (0x%3) does not fit the chip&apos;s %4 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Seriennummer von %1 Bytes bei Offset %2 (0x%3) passt nicht in die %4 Bytes des Chips</translation>
     </message>
 </context>
 <context>
     <name>SerialPool</name>
     <message>
         <source>the serial step must be 1 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>die Schrittweite der Seriennummer muss 1 oder mehr sein</translation>
     </message>
     <message>
         <source>%1 does not exist; --serial-start N starts a new one</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existiert nicht; --serial-start N legt eine neue an</translation>
     </message>
     <message>
         <source>%1 could not be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden (%2)</translation>
     </message>
     <message>
         <source>%1 could not be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gelesen werden (%2)</translation>
     </message>
     <message>
         <source>%1 is no serial-number state file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Seriennummern-Zustandsdatei</translation>
     </message>
     <message>
         <source>%1 already exists and goes on from %2; the start number only starts a new one</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existiert bereits und macht bei %2 weiter; die Startnummer gilt nur für eine neue</translation>
     </message>
     <message>
         <source>%1 steps by %2, not %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zählt in Schritten von %2, nicht %3</translation>
     </message>
 </context>
 <context>
@@ -2437,680 +2770,697 @@ With FILE, the memory editor opens on it at start.
 Qt&apos;s standard options, such as -platform offscreen, are accepted too.
 Settings: ~/.config/Bytewell/Bytewell.conf. Manual: man veltra.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: veltra [OPTION]... [FILE]
+Liest, programmiert, prüft und löscht das Daten-EEPROM von Chips der
+TMS370-Familie über ein VELTRA-Programmiergerät, und bearbeitet Image-Dateien
+in seinem Speichereditor. Mit FILE öffnet sich der Speichereditor beim Start
+mit dieser Datei.
+
+  -h, --help     diese Hilfe zeigen und beenden
+      --version  die Version zeigen und beenden
+
+Qts Standardoptionen wie -platform offscreen werden ebenfalls angenommen.
+Einstellungen: ~/.config/Bytewell/Bytewell.conf. Handbuch: man veltra.
+</translation>
     </message>
     <message>
         <source>veltra: %1
 Try &apos;veltra --help&apos; for more information.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>veltra: %1
+&apos;veltra --help&apos; gibt weitere Informationen.
+</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>unerwartetes Argument &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>START</source>
-        <translation type="unfinished"></translation>
+        <translation>START</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>VELTRA Programmer Update</source>
-        <translation type="unfinished"></translation>
+        <translation>VELTRA Programmer Update</translation>
     </message>
     <message>
         <source>WARNING !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>WARNUNG !!!</translation>
     </message>
     <message>
         <source>To start Firmware Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Für das Firmware-Update</translation>
     </message>
     <message>
         <source>Programmer Must be in Service mode</source>
-        <translation type="unfinished"></translation>
+        <translation>muss der Programmer im Service-Modus sein</translation>
     </message>
     <message>
         <source>Read Manual for details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelheiten im Handbuch.</translation>
     </message>
     <message>
         <source>COM Port #</source>
-        <translation type="unfinished"></translation>
+        <translation>COM-Port Nr.</translation>
     </message>
 </context>
 <context>
     <name>TForm2</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Programming FLASH ....</source>
-        <translation type="unfinished"></translation>
+        <translation>FLASH wird programmiert ....</translation>
     </message>
 </context>
 <context>
     <name>UpdateOutcome</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>%1 is no firmware file: &quot;FlashDump[&quot; not found</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Firmware-Datei: &quot;FlashDump[&quot; nicht gefunden</translation>
     </message>
     <message>
         <source>%1 ends in line %2 before its firmware bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 endet in Zeile %2 vor seinen Firmware-Bytes</translation>
     </message>
     <message>
         <source>%1, line %2: the byte count is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Zeile %2: die Byteanzahl ist keine Zahl</translation>
     </message>
     <message>
         <source>%1, line %2: a byte is not 0x and two hexadecimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Zeile %2: ein Byte ist nicht 0x mit zwei Hex-Ziffern</translation>
     </message>
     <message>
         <source>%1 declares %2 bytes, less than one block of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gibt %2 Bytes an, weniger als ein Block von %3</translation>
     </message>
     <message>
         <source>%1 declares %2 bytes but holds only %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gibt %2 Bytes an, enthält aber nur %3</translation>
     </message>
     <message>
         <source>Port Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Portfehler</translation>
     </message>
     <message>
         <source>Error Open Port %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Öffnen von Port %1</translation>
     </message>
     <message>
         <source>Could not open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei konnte nicht geöffnet werden</translation>
     </message>
     <message>
         <source>Wrong Programmer ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Programmer-ID</translation>
     </message>
     <message>
         <source>Programmer must be in Boot mode </source>
-        <translation type="unfinished"></translation>
+        <translation>Programmer muss im Boot-Modus sein </translation>
     </message>
     <message>
         <source>The programmer does not take data: CTS or DSR stays off</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Programmer nimmt keine Daten an: CTS oder DSR bleibt aus</translation>
     </message>
 </context>
 <context>
     <name>UpdateRun</name>
     <message>
         <source>%1: no firmware dump (&quot;FlashDump[&quot; not found)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kein Firmware-Dump (&quot;FlashDump[&quot; nicht gefunden)</translation>
     </message>
     <message>
         <source>%1: ends before its firmware bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: endet vor seinen Firmware-Bytes</translation>
     </message>
     <message>
         <source>%1, line %2: the byte count is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Zeile %2: die Byteanzahl ist keine Zahl</translation>
     </message>
     <message>
         <source>%1, line %2: a byte is not 0x and two hexadecimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Zeile %2: ein Byte ist nicht 0x mit zwei Hex-Ziffern</translation>
     </message>
     <message>
         <source>%1: declares %2 bytes, less than one block of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: gibt %2 Bytes an, weniger als ein Block von %3</translation>
     </message>
     <message>
         <source>%1: declares %2 bytes but holds only %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: gibt %2 Bytes an, enthält aber nur %3</translation>
     </message>
     <message>
         <source>%1: cannot read the file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: die Datei kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>the dump declares %1 bytes; the last %2 do not fill a %3-byte block and are not sent</source>
-        <translation type="unfinished"></translation>
+        <translation>der Dump gibt %1 Bytes an; die letzten %2 füllen keinen %3-Byte-Block und werden nicht gesendet</translation>
     </message>
     <message>
         <source>%1: warning: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Warnung: %2
+</translation>
     </message>
     <message>
         <source>%1 bytes of firmware sent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bytes Firmware gesendet</translation>
     </message>
     <message>
         <source>%1: update interrupted after %2 of %3 bytes of firmware; the box holds an incomplete firmware: run the update again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Update nach %2 von %3 Bytes Firmware unterbrochen; das Gerät hat eine unvollständige Firmware: Führen Sie das Update erneut aus</translation>
     </message>
     <message>
         <source>%1: the box answered the block at byte %2 with a wrong echo %3 times; update given up</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: das Gerät hat den Block bei Byte %2 %3 Mal mit falschem Echo beantwortet; Update aufgegeben</translation>
     </message>
     <message>
         <source>%1: update: the box must not be interrupted while a block is on the line; stopping after it
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: update: das Gerät darf nicht unterbrochen werden, solange ein Block auf der Leitung ist; Abbruch nach diesem Block
+</translation>
     </message>
 </context>
 <context>
     <name>ValuesPanel</name>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Little-endian</source>
-        <translation type="unfinished"></translation>
+        <translation>Little-Endian</translation>
     </message>
     <message>
         <source>Big-endian</source>
-        <translation type="unfinished"></translation>
+        <translation>Big-Endian</translation>
     </message>
     <message>
         <source>Compared file</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichsdatei</translation>
     </message>
     <message numerus="yes">
         <source>The value needs %n byte(s) from the cursor on, past the end of the document.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der Wert braucht %n Byte ab dem Cursor, über das Ende des Dokuments hinaus.</numerusform>
+            <numerusform>Der Wert braucht %n Bytes ab dem Cursor, über das Ende des Dokuments hinaus.</numerusform>
         </translation>
     </message>
     <message>
         <source>The value could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Data inspector</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateninspektor</translation>
     </message>
 </context>
 <context>
     <name>Veltra</name>
     <message>
         <source>Error Comm: Check Port Number/Cable/Turn ON Power Supply</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler Comm: Portnummer/Kabel prüfen/Stromversorgung einschalten</translation>
     </message>
     <message>
         <source> READ    &lt;-------</source>
         <extracomment>The command buttons: the trade usually keeps these words in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> READ    &lt;-------</translation>
     </message>
     <message>
         <source>PROGRAM -------&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>PROGRAM -------&gt;</translation>
     </message>
     <message>
         <source>VERIFY &lt;-----&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>VERIFY &lt;-----&gt;</translation>
     </message>
     <message>
         <source>CLEAR WPO REGISTER #00h</source>
-        <translation type="unfinished"></translation>
+        <translation>CLEAR WPO REGISTER #00h</translation>
     </message>
     <message>
         <source>EEPROM BULK ERASE #FFh</source>
-        <translation type="unfinished"></translation>
+        <translation>EEPROM BULK ERASE #FFh</translation>
     </message>
     <message>
         <source>Main Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptfunktionen</translation>
     </message>
     <message>
         <source>Auxilary Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatzfunktionen</translation>
     </message>
     <message>
         <source>&amp;Port Number</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Portnummer</translation>
     </message>
     <message>
         <source>&amp;Device</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Baustein</translation>
     </message>
     <message>
         <source>&amp;Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speicher</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>Üb&amp;er</translation>
     </message>
 </context>
 <context>
     <name>WireLogSession</name>
     <message>
         <source>the folder &quot;%1&quot; cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner &quot;%1&quot; kann nicht angelegt werden</translation>
     </message>
     <message>
         <source>The log of the serial traffic &quot;%1&quot; could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Protokoll des seriellen Datenverkehrs &quot;%1&quot; konnte nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
     <name>WorkDocument</name>
     <message>
         <source>no document</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Dokument</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>der Datenträger ist voll</translation>
     </message>
     <message>
         <source>the file is larger than the disk or the system allows</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist größer, als der Datenträger oder das System erlaubt</translation>
     </message>
 </context>
 <context>
     <name>frmAbout</name>
     <message>
         <source>About VELTRA</source>
-        <translation type="unfinished"></translation>
+        <translation>Über VELTRA</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Product</source>
         <extracomment>&quot;Vesion&quot; (sic) is the English item&apos;s own spelling; translate it as &quot;Version&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Produkt</translation>
     </message>
     <message>
         <source>Vesion</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Merkmale</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma</translation>
     </message>
     <message>
         <source>VELTRA EEPROM programmer</source>
-        <translation type="unfinished"></translation>
+        <translation>VELTRA EEPROM-Programmiergerät</translation>
     </message>
     <message>
         <source>VELTRA software v %1</source>
-        <translation type="unfinished"></translation>
+        <translation>VELTRA Software v %1</translation>
     </message>
     <message>
         <source>Please, select information item above!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte oben einen Informationspunkt wählen!!!</translation>
     </message>
 </context>
 <context>
     <name>frmEditor</name>
     <message>
         <source>No difference after this byte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Unterschied nach diesem Byte.</translation>
     </message>
     <message>
         <source>No difference before this byte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Unterschied vor diesem Byte.</translation>
     </message>
     <message>
         <source>   Differences: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>   Unterschiede: %1</translation>
     </message>
     <message>
         <source>(the file is %1 bytes longer)</source>
-        <translation type="unfinished"></translation>
+        <translation>(die Datei ist %1 Bytes länger)</translation>
     </message>
     <message>
         <source>(the file is %1 bytes shorter)</source>
-        <translation type="unfinished"></translation>
+        <translation>(die Datei ist %1 Bytes kürzer)</translation>
     </message>
     <message>
         <source>The file is %1 bytes longer: it goes on after offset %2, the document&apos;s end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist %1 Bytes länger: Sie geht nach Offset %2, dem Ende des Dokuments, weiter.</translation>
     </message>
     <message>
         <source>The file is %1 bytes shorter: it ends before offset %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist %1 Bytes kürzer: Sie endet vor Offset %2.</translation>
     </message>
     <message>
         <source>OFFSET DEC</source>
-        <translation type="unfinished"></translation>
+        <translation>OFFSET DEZ</translation>
     </message>
     <message>
         <source>OFFSET HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>OFFSET HEX</translation>
     </message>
     <message>
         <source>All Files (*.bin)|*.bin|(*.hex)|*.hex|All files (*)|*</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*.bin)|*.bin|(*.hex)|*.hex|Alle Dateien (*)|*</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
         <source>&amp;Revert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurücksetzen</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
         <source>&amp;Fill...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Füllen...</translation>
     </message>
     <message>
         <source>&amp;Go to offset...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gehe zu Offset...</translation>
     </message>
     <message>
         <source>&amp;Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>Su&amp;chen...</translation>
     </message>
     <message>
         <source>Find &amp;next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weitersuchen</translation>
     </message>
     <message>
         <source>Find &amp;previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückwärts suchen</translation>
     </message>
     <message>
         <source>&amp;Compare with file...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mit Datei vergleichen...</translation>
     </message>
     <message>
         <source>Next &amp;difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster &amp;Unterschied</translation>
     </message>
     <message>
         <source>Previous d&amp;ifference</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorheriger Unterschied</translation>
     </message>
     <message>
         <source>Searching... (Esc stops)</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche läuft... (Esc bricht ab)</translation>
     </message>
     <message>
         <source>Comparing... (Esc stops)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleich läuft... (Esc bricht ab)</translation>
     </message>
     <message>
         <source>the work file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>die Arbeitsdatei kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>The file %1 is as it was; the changes are still here in the editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 ist unverändert; die Änderungen sind noch hier im Editor.</translation>
     </message>
     <message>
         <source>No file was made; the changes are still here in the editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde keine Datei angelegt; die Änderungen sind noch hier im Editor.</translation>
     </message>
     <message>
         <source>Sum-8, Sum-16, CRC-16, CRC-32: computing... %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Sum-8, Sum-16, CRC-16, CRC-32: Berechnung... %1 %</translation>
     </message>
     <message>
         <source>Sum-8: %1   Sum-16: %2   CRC-16: %3   CRC-32: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Sum-8: %1   Sum-16: %2   CRC-16: %3   CRC-32: %4</translation>
     </message>
     <message>
         <source>Select at most %1 bytes to copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie höchstens %1 Bytes zum Kopieren aus.</translation>
     </message>
     <message>
         <source>The clipboard holds no text in Latin-1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zwischenablage enthält keinen Text in Latin-1.</translation>
     </message>
     <message>
         <source>The clipboard holds no bytes in hex digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zwischenablage enthält keine Bytes in Hex-Ziffern.</translation>
     </message>
     <message>
         <source>Filling... (Esc stops)</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllen läuft... (Esc bricht ab)</translation>
     </message>
     <message>
         <source>Select &amp;all</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alles auswählen</translation>
     </message>
     <message>
         <source>Select &amp;range...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bereich auswählen...</translation>
     </message>
     <message>
         <source>Select to &amp;start</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis zum A&amp;nfang auswählen</translation>
     </message>
     <message>
         <source>Select to &amp;end</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis zum En&amp;de auswählen</translation>
     </message>
     <message>
         <source>Copy as C arra&amp;y</source>
-        <translation type="unfinished"></translation>
+        <translation>Als C-Arra&amp;y kopieren</translation>
     </message>
     <message>
         <source>Copy as &amp;hex dump</source>
-        <translation type="unfinished"></translation>
+        <translation>Als &amp;Hex-Dump kopieren</translation>
     </message>
     <message>
         <source>&amp;Offsets in hex or decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Offsets hex oder dezimal</translation>
     </message>
     <message>
         <source>Intel HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>Intel HEX</translation>
     </message>
     <message>
         <source>S-record</source>
-        <translation type="unfinished"></translation>
+        <translation>S-record</translation>
     </message>
     <message>
         <source>raw</source>
-        <translation type="unfinished"></translation>
+        <translation>binär</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Differences panel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unterschiede-Bereich</translation>
     </message>
     <message>
         <source>Recent &amp;files</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt geöffnete &amp;Dateien</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(keine)</translation>
     </message>
     <message>
         <source>Select at most %1 bytes to copy as text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie höchstens %1 Bytes zum Kopieren als Text aus.</translation>
     </message>
     <message>
         <source>Select from offset, then to offset or for a length (&quot;0x100 0x1FF&quot;, &quot;256, 16&quot;):</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl von Offset, dann bis Offset oder über eine Länge (&quot;0x100 0x1FF&quot;, &quot;256, 16&quot;):</translation>
     </message>
     <message>
         <source>Start and end</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfang und Ende</translation>
     </message>
     <message>
         <source>Start and length</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfang und Länge</translation>
     </message>
     <message>
         <source>Type a start and an %1, such as &quot;0x100 0x1FF&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie einen Anfang und %1 ein, etwa &quot;0x100 0x1FF&quot;.</translation>
     </message>
     <message>
         <source>end</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Ende</translation>
     </message>
     <message>
         <source>length</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Länge</translation>
     </message>
     <message>
         <source>The start &quot;%1&quot; is not an offset inside the document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Anfang &quot;%1&quot; ist kein Offset innerhalb des Dokuments.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist keine Zahl.</translation>
     </message>
     <message>
         <source>A length of at least one byte is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Länge von mindestens einem Byte ist nötig.</translation>
     </message>
     <message>
         <source>The end lies before the start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ende liegt vor dem Anfang.</translation>
     </message>
     <message>
         <source>The range runs past the end of the document (offset %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bereich reicht über das Ende des Dokuments hinaus (Offset %1).</translation>
     </message>
     <message>
         <source>Hex bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex-Bytes</translation>
     </message>
     <message>
         <source>Text, match case</source>
-        <translation type="unfinished"></translation>
+        <translation>Text, Groß-/Kleinschreibung beachten</translation>
     </message>
     <message>
         <source>Text, any case</source>
-        <translation type="unfinished"></translation>
+        <translation>Text, Groß-/Kleinschreibung egal</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be searched for: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &quot;%1&quot; kann nicht gesucht werden: %2.</translation>
     </message>
     <message>
         <source>give bytes as pairs of hex digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes als Paare von Hex-Ziffern angeben</translation>
     </message>
     <message>
         <source>give a text in Latin-1</source>
-        <translation type="unfinished"></translation>
+        <translation>einen Text in Latin-1 angeben</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number. Give the offset in decimal (496), in hex with 0x or h (0x1F0, 1F0h), or from here with a sign (+16, -0x10).</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist keine Zahl. Geben Sie den Offset dezimal (496), hex mit 0x oder h (0x1F0, 1F0h) oder relativ mit Vorzeichen (+16, -0x10) an.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an offset in this file (0 to %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist kein Offset in dieser Datei (0 bis %2).</translation>
     </message>
     <message>
         <source>The search went on from the start of the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Suche wurde am Anfang der Datei fortgesetzt.</translation>
     </message>
     <message>
         <source>The search went on from the end of the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Suche wurde am Ende der Datei fortgesetzt.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>Offset (0x1F0, 1F0h, 496, +16, -0x10):</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset (0x1F0, 1F0h, 496, +16, -0x10):</translation>
     </message>
     <message>
         <source>No document</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Dokument</translation>
     </message>
     <message>
         <source>Offset %1h (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset %1h (%2)</translation>
     </message>
     <message>
         <source>Selection %1 to %2 (%3 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl %1 bis %2 (%3 Bytes)</translation>
     </message>
     <message>
         <source>Other file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere Datei: %1</translation>
     </message>
     <message>
         <source>Other file: ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere Datei: Ende</translation>
     </message>
     <message>
         <source>%1 bytes, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bytes, %2</translation>
     </message>
     <message>
         <source>modified</source>
-        <translation type="unfinished"></translation>
+        <translation>geändert</translation>
     </message>
     <message>
         <source>&amp;Done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fertig</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suchen</translation>
     </message>
     <message>
         <source>%1 already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existiert bereits. Ersetzen?</translation>
     </message>
     <message>
         <source>%1: drop every change since the last save?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: alle Änderungen seit dem letzten Speichern verwerfen?</translation>
     </message>
     <message>
         <source>%1 has changed on disk since you opened it.
 
 Overwrite it with the editor&apos;s document (Yes), or save under another name (No)?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde seit dem Öffnen auf dem Datenträger geändert.
+
+Mit dem Dokument des Editors überschreiben (Ja) oder unter anderem Namen speichern (Nein)?</translation>
     </message>
 </context>
 </TS>
