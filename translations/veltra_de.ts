@@ -651,7 +651,7 @@
     </message>
     <message>
         <source>the chip reads erased where the file has data</source>
-        <translation>der Chip liest sich gelöscht, wo die Datei Daten hat</translation>
+        <translation>der Chip ist dort gelöscht, wo die Datei Daten hat</translation>
     </message>
     <message>
         <source>wrong chip or adapter?</source>
@@ -930,11 +930,11 @@ Es wurde nichts an das Gerät gesendet.</translation>
     </message>
     <message>
         <source>the port failed while reading (unplugged or hung up?)</source>
-        <translation>Fehler am Port beim Lesen (abgezogen oder aufgelegt?)</translation>
+        <translation>Fehler am Port beim Lesen (Kabel abgezogen oder Verbindung getrennt?)</translation>
     </message>
     <message>
         <source>the port failed while writing (unplugged or hung up?)</source>
-        <translation>Fehler am Port beim Schreiben (abgezogen oder aufgelegt?)</translation>
+        <translation>Fehler am Port beim Schreiben (Kabel abgezogen oder Verbindung getrennt?)</translation>
     </message>
     <message>
         <source>the port does not take the line settings 9600,N,8,1</source>
@@ -1104,7 +1104,7 @@ Es wurde nichts an das Gerät gesendet.</translation>
     </message>
     <message>
         <source>update: the simulated programmer has no boot loader; give a serial port</source>
-        <translation>update: der simulierte Programmer hat keinen Bootloader; geben Sie eine serielle Schnittstelle an</translation>
+        <translation>update: das simulierte Programmiergerät hat keinen Bootloader; geben Sie eine serielle Schnittstelle an</translation>
     </message>
     <message>
         <source>%1: standard output could not be written (%2)
@@ -1250,7 +1250,7 @@ Optionen:
                              /dev/ttyUSB0 oder /dev/serial/by-id/..., COM3
                              unter Windows, Comm1..Comm8 wie in den
                              Einstellungen zugeordnet, oder &apos;simulator&apos; für
-                             den simulierten Programmer
+                             das simulierte Programmiergerät
   -c, --chip=CHIP            der Chip im Adapter: sein Eintrag im Menü Baustein
                              (TMS370CX56A) oder sein eigener Name
                              (TMS370C756A), Groß-/Kleinschreibung egal;
@@ -1343,8 +1343,8 @@ section maps them, &apos;simulator&apos; naming the simulated programmer.
         <translation>Aufruf: veltra-cli ports [--json]
 Listet die gefundenen seriellen Ports (Gerät, Beschreibung, Seriennummer) und
 die Geräte, auf die die Port-Einträge Comm1..Comm8 zeigen; der Abschnitt
-[Ports] der Einstellungen ordnet sie zu, &apos;simulator&apos; steht für den simulierten
-Programmer.
+[Ports] der Einstellungen ordnet sie zu, &apos;simulator&apos; steht für das simulierte
+Programmiergerät.
 
   --json   beide Listen als ein JSON-Objekt auf stdout ausgeben
 </translation>
@@ -1577,9 +1577,9 @@ Update erneut aus.
   -q, --quiet          keinen Fortschritt anzeigen
       --json           das Ergebnis als JSON ausgeben
 
-Exit-Status: 0 gesendet, 1 falscher Programmer, nicht im Boot-Modus oder das
-Echo blieb falsch, 2 FIRMWARE kann nicht gelesen werden oder ist kein
-Firmware-Dump, 3 serieller Fehler, 4 durch ein Signal unterbrochen.
+Exit-Status: 0 gesendet, 1 falsches Programmiergerät, nicht im Boot-Modus
+oder das Echo blieb falsch, 2 FIRMWARE kann nicht gelesen werden oder ist
+kein Firmware-Dump, 3 serieller Fehler, 4 durch ein Signal unterbrochen.
 </translation>
     </message>
     <message>
@@ -2421,7 +2421,7 @@ Kopieren kopiert diesen Pfad.</translation>
     </message>
     <message>
         <source>The built-in simulated programmer</source>
-        <translation>Der eingebaute simulierte Programmer</translation>
+        <translation>Das eingebaute simulierte Programmiergerät</translation>
     </message>
     <message>
         <source>%1: not found on this machine now</source>
@@ -2531,7 +2531,7 @@ Kopieren kopiert diesen Pfad.</translation>
     </message>
     <message>
         <source>program: %1 of the %2</source>
-        <translation>program: %1 des %2</translation>
+        <translation>program: %1 (%2)</translation>
     </message>
     <message>
         <source>--serial-state: %1</source>
@@ -2820,7 +2820,7 @@ Try &apos;veltra --help&apos; for more information.
     </message>
     <message>
         <source>Programmer Must be in Service mode</source>
-        <translation>muss der Programmer im Service-Modus sein</translation>
+        <translation>muss das Programmiergerät im Service-Modus sein</translation>
     </message>
     <message>
         <source>Read Manual for details.</source>
@@ -2886,15 +2886,15 @@ Try &apos;veltra --help&apos; for more information.
     </message>
     <message>
         <source>Wrong Programmer ID</source>
-        <translation>Falsche Programmer-ID</translation>
+        <translation>Falsche Kennung des Programmiergeräts</translation>
     </message>
     <message>
         <source>Programmer must be in Boot mode </source>
-        <translation>Programmer muss im Boot-Modus sein </translation>
+        <translation>Das Programmiergerät muss im Boot-Modus sein </translation>
     </message>
     <message>
         <source>The programmer does not take data: CTS or DSR stays off</source>
-        <translation>Der Programmer nimmt keine Daten an: CTS oder DSR bleibt aus</translation>
+        <translation>Das Programmiergerät nimmt keine Daten an: CTS oder DSR bleibt aus</translation>
     </message>
 </context>
 <context>

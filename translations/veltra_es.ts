@@ -651,7 +651,7 @@
     </message>
     <message>
         <source>the chip reads erased where the file has data</source>
-        <translation>el chip se lee borrado donde el archivo tiene datos</translation>
+        <translation>el chip está borrado donde el archivo tiene datos</translation>
     </message>
     <message>
         <source>wrong chip or adapter?</source>
@@ -895,7 +895,7 @@ Open the chip&apos;s image in the memory editor?</source>
     </message>
     <message>
         <source>, read before a restore</source>
-        <translation>, leídos antes de una restauración</translation>
+        <translation>, lectura previa a una restauración</translation>
     </message>
     <message>
         <source>
@@ -930,11 +930,11 @@ No se envió nada al equipo.</translation>
     </message>
     <message>
         <source>the port failed while reading (unplugged or hung up?)</source>
-        <translation>el puerto falló al leer (¿desconectado o colgado?)</translation>
+        <translation>el puerto falló al leer (¿cable desconectado o línea cortada?)</translation>
     </message>
     <message>
         <source>the port failed while writing (unplugged or hung up?)</source>
-        <translation>el puerto falló al escribir (¿desconectado o colgado?)</translation>
+        <translation>el puerto falló al escribir (¿cable desconectado o línea cortada?)</translation>
     </message>
     <message>
         <source>the port does not take the line settings 9600,N,8,1</source>
@@ -2416,7 +2416,7 @@ Copiar copia esta ruta.</translation>
     </message>
     <message>
         <source>%1: not found on this machine now</source>
-        <translation>%1: no se encuentra ahora en este equipo</translation>
+        <translation>%1: no se encuentra ahora en este ordenador</translation>
     </message>
 </context>
 <context>
@@ -2522,7 +2522,7 @@ Copiar copia esta ruta.</translation>
     </message>
     <message>
         <source>program: %1 of the %2</source>
-        <translation>program: %1 del %2</translation>
+        <translation>program: %1 (%2)</translation>
     </message>
     <message>
         <source>--serial-state: %1</source>

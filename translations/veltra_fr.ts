@@ -651,7 +651,7 @@
     </message>
     <message>
         <source>the chip reads erased where the file has data</source>
-        <translation>le composant se lit effacé là où le fichier contient des données</translation>
+        <translation>le composant est effacé là où le fichier contient des données</translation>
     </message>
     <message>
         <source>wrong chip or adapter?</source>
@@ -895,7 +895,7 @@ Ouvrir l&apos;image du composant dans l&apos;éditeur mémoire ?</translation>
     </message>
     <message>
         <source>, read before a restore</source>
-        <translation>, lues avant une restauration</translation>
+        <translation>, lecture avant une restauration</translation>
     </message>
     <message>
         <source>
@@ -930,11 +930,11 @@ Rien n&apos;a été envoyé au boîtier.</translation>
     </message>
     <message>
         <source>the port failed while reading (unplugged or hung up?)</source>
-        <translation>le port a échoué en lecture (débranché ou raccroché ?)</translation>
+        <translation>le port a échoué en lecture (câble débranché ou liaison coupée ?)</translation>
     </message>
     <message>
         <source>the port failed while writing (unplugged or hung up?)</source>
-        <translation>le port a échoué en écriture (débranché ou raccroché ?)</translation>
+        <translation>le port a échoué en écriture (câble débranché ou liaison coupée ?)</translation>
     </message>
     <message>
         <source>the port does not take the line settings 9600,N,8,1</source>
@@ -2524,7 +2524,7 @@ Copier copie ce chemin.</translation>
     </message>
     <message>
         <source>program: %1 of the %2</source>
-        <translation>program : %1 du %2</translation>
+        <translation>program : %1 (%2)</translation>
     </message>
     <message>
         <source>--serial-state: %1</source>
