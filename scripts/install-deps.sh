@@ -5,6 +5,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libgl-dev
+          qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
           clang libclang-rt-14-dev pkg-config
           fonts-dejavu-core ccache
           desktop-file-utils appstream man-db dpkg-dev file "$@")

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the Windows installer veltra-<version>-setup.exe and the portable
 # veltra-<version>-windows-x64.zip from a build of the windows-cross preset.
-# Both hold the three programs, English.lpk beside them, and the DLLs they
+# Both hold the three programs, English.lpk and the translations (ours and
+# Qt's qtbase_*.qm) beside them, and the DLLs they
 # need: the ones the programs import, found by following every import table
 # (x86_64-w64-mingw32-objdump -p) through Qt's and MinGW's runtime folders,
 # and the plug-ins Qt loads at run time for the modules imported (the Windows

@@ -16,10 +16,10 @@ TForm2::TForm2(const QComboBox *portList, MessageBoxes &boxes, const rwThread::O
     , m_boxes(boxes)
     , m_options(options)
     , m_progressBar1(new QProgressBar(this))
-    , m_button1(new QPushButton(QStringLiteral("Cancel"), this))
+    , m_button1(new QPushButton(tr("Cancel"), this))
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Programming FLASH ...."));
+    setWindowTitle(tr("Programming FLASH ...."));
     setModal(true);
     m_progressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     m_progressBar1->setRange(0, 100);

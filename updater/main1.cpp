@@ -15,11 +15,11 @@ TForm1::TForm1(MessageBoxes &boxes, const rwThread::Options &options, QWidget *p
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::MSWindowsFixedSizeDialogHint)
     , m_comboBox1(new QComboBox)
-    , m_button5(new QPushButton(QStringLiteral("START")))
-    , m_button4(new QPushButton(QStringLiteral("Exit")))
+    , m_button5(new QPushButton(tr("START")))
+    , m_button4(new QPushButton(tr("Exit")))
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("VELTRA Programmer Update"));
+    setWindowTitle(tr("VELTRA Programmer Update"));
     m_comboBox1->setObjectName(QStringLiteral("ComboBox1"));
     m_comboBox1->addItems({QStringLiteral("COM1"), QStringLiteral("COM2")});
     m_comboBox1->setCurrentIndex(0);
@@ -50,9 +50,9 @@ QWidget *TForm1::makeWarning()
     auto *lines = new QVBoxLayout(warning);
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(2);
-    const QStringList texts = {QStringLiteral("WARNING !!!"), QStringLiteral("To start Firmware Update"),
-                               QStringLiteral("Programmer Must be in Service mode"),
-                               QStringLiteral("Read Manual for details.")};
+    const QStringList texts = {tr("WARNING !!!"), tr("To start Firmware Update"),
+                               tr("Programmer Must be in Service mode"),
+                               tr("Read Manual for details.")};
     const QStringList names = {QStringLiteral("Label1"), QStringLiteral("Label2"), QStringLiteral("Label5"),
                                QStringLiteral("Label3")};
     for (qsizetype i = 0; i < texts.size(); ++i) {
@@ -73,7 +73,7 @@ QWidget *TForm1::makePortFrame()
     auto *column = new QVBoxLayout(portArea);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(1);
-    auto *label4 = new QLabel(QStringLiteral("COM Port #"));
+    auto *label4 = new QLabel(tr("COM Port #"));
     label4->setObjectName(QStringLiteral("Label4"));
     auto *bevel4 = new QFrame;
     bevel4->setObjectName(QStringLiteral("Bevel4"));

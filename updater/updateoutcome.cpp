@@ -2,9 +2,14 @@
 
 #include "updater/read_write.h"
 
+#include <QCoreApplication>
+
 namespace {
 
-const QString ErrorCaption = QStringLiteral("Error");
+QString ErrorCaption()
+{
+    return QCoreApplication::translate("UpdateOutcome", "Error");
+}
 
 QString imageText(const UpdateOutcome &outcome)
 {
@@ -14,20 +19,20 @@ QString imageText(const UpdateOutcome &outcome)
     case UpdateOutcome::ImageProblem::None:
         break;
     case UpdateOutcome::ImageProblem::NoMarker:
-        return QStringLiteral("%1 is no firmware file: \"FlashDump[\" not found").arg(file);
+        return QCoreApplication::translate("UpdateOutcome", "%1 is no firmware file: \"FlashDump[\" not found").arg(file);
     case UpdateOutcome::ImageProblem::NoByteArea:
-        return QStringLiteral("%1 ends in line %2 before its firmware bytes").arg(file, line);
+        return QCoreApplication::translate("UpdateOutcome", "%1 ends in line %2 before its firmware bytes").arg(file, line);
     case UpdateOutcome::ImageProblem::BadCount:
-        return QStringLiteral("%1, line %2: the byte count is not a number").arg(file, line);
+        return QCoreApplication::translate("UpdateOutcome", "%1, line %2: the byte count is not a number").arg(file, line);
     case UpdateOutcome::ImageProblem::BadByte:
-        return QStringLiteral("%1, line %2: a byte is not 0x and two hexadecimal digits").arg(file, line);
+        return QCoreApplication::translate("UpdateOutcome", "%1, line %2: a byte is not 0x and two hexadecimal digits").arg(file, line);
     case UpdateOutcome::ImageProblem::BelowOneBlock:
-        return QStringLiteral("%1 declares %2 bytes, less than one block of %3")
+        return QCoreApplication::translate("UpdateOutcome", "%1 declares %2 bytes, less than one block of %3")
             .arg(file)
             .arg(outcome.declaredCount)
             .arg(FirmwareImage::BlockDataLength);
     case UpdateOutcome::ImageProblem::TooFewBytes:
-        return QStringLiteral("%1 declares %2 bytes but holds only %3")
+        return QCoreApplication::translate("UpdateOutcome", "%1 declares %2 bytes but holds only %3")
             .arg(file)
             .arg(outcome.declaredCount)
             .arg(outcome.tokenCount);
@@ -73,20 +78,21 @@ std::optional<UpdateOutcome::Message> UpdateOutcome::windowMessage() const
     case Kind::PortUnusable:
         // Opened, but its earlier input could not be dropped: the port's own text.
         if (portName.isEmpty())
-            return Message {QString::fromLatin1(IO_DLL_R_W::PortErrorText), QString()};
-        return Message {QString::fromLatin1(IO_DLL_R_W::OpenErrorText) + portName, QString()};
+            return Message {QCoreApplication::translate("UpdateOutcome", "Port Error"), QString()};
+        return Message {QCoreApplication::translate("UpdateOutcome", "Error Open Port %1").arg(portName), QString()};
     case Kind::FileUnreadable:
-        return Message {QStringLiteral("Could not open File"), ErrorCaption};
+        return Message {QCoreApplication::translate("UpdateOutcome", "Could not open File"), ErrorCaption()};
     case Kind::ImageRefused:
-        return Message {imageText(*this), ErrorCaption};
+        return Message {imageText(*this), ErrorCaption()};
     case Kind::WrongIdentity:
-        return Message {QStringLiteral("Wrong Programmer ID"), ErrorCaption};
+        return Message {QCoreApplication::translate("UpdateOutcome", "Wrong Programmer ID"), ErrorCaption()};
     case Kind::NotInBootMode:
-        return Message {QStringLiteral("Programmer must be in Boot mode "), ErrorCaption};
+        return Message {QCoreApplication::translate("UpdateOutcome", "Programmer must be in Boot mode "), ErrorCaption()};
     case Kind::HandshakeTimedOut:
-        return Message {QStringLiteral("The programmer does not take data: CTS or DSR stays off"), ErrorCaption};
+        return Message {QCoreApplication::translate("UpdateOutcome", "The programmer does not take data: CTS or DSR stays off"), ErrorCaption()};
     case Kind::PortLost:
-        return Message {QString::fromLatin1(IO_DLL_R_W::PortErrorText), ErrorCaption};
+        return Message {QCoreApplication::translate("UpdateOutcome", "Port Error"), ErrorCaption()};
+
     }
     return std::nullopt;
 }

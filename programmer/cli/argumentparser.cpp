@@ -5,6 +5,7 @@
 #include "production/jobfile.h"
 #include "production/serialnumber.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <array>
 #include <optional>
@@ -187,11 +188,11 @@ std::optional<QString> Scanner::TakeLong(const QString &argument)
     const QString name = argument.mid(2, equals < 0 ? -1 : equals - 2);
     if (name == QLatin1String("version")) {
         version = true;
-        return equals < 0 ? std::nullopt : std::optional(QStringLiteral("option '--version' takes no value"));
+        return equals < 0 ? std::nullopt : std::optional(QCoreApplication::translate("ArgumentParser", "option '--version' takes no value"));
     }
     const OptionEntry *entry = LongOption(name);
     if (!entry)
-        return QStringLiteral("unknown option '--%1'").arg(name);
+        return QCoreApplication::translate("ArgumentParser", "unknown option '--%1'").arg(name);
     std::optional<QString> value;
     if (equals >= 0)
         value = argument.mid(equals + 1);
@@ -203,7 +204,7 @@ std::optional<QString> Scanner::TakeShort(const QString &argument)
     for (qsizetype i = 1; i < argument.size(); ++i) {
         const OptionEntry *entry = ShortOption(argument.at(i));
         if (!entry)
-            return QStringLiteral("unknown option '-%1'").arg(argument.at(i));
+            return QCoreApplication::translate("ArgumentParser", "unknown option '-%1'").arg(argument.at(i));
         const QString shown = QStringLiteral("-") + argument.at(i);
         if (TakesValue(*entry) && i + 1 < argument.size())
             return Store(*entry, shown, argument.mid(i + 1));
@@ -218,7 +219,7 @@ std::optional<QString> Scanner::Store(const OptionEntry &entry, const QString &s
     seen.append(&entry);
     if (!TakesValue(entry)) {
         if (value)
-            return QStringLiteral("option '%1' takes no value").arg(shownName);
+            return QCoreApplication::translate("ArgumentParser", "option '%1' takes no value").arg(shownName);
         if (entry.flag)
             options.*entry.flag = true;
         else
@@ -228,12 +229,12 @@ std::optional<QString> Scanner::Store(const OptionEntry &entry, const QString &s
     if (!value)
         value = NextValue();
     if (!value || value->isEmpty())
-        return QStringLiteral("option '%1' needs a value").arg(shownName);
+        return QCoreApplication::translate("ArgumentParser", "option '%1' needs a value").arg(shownName);
     // Every -p and --ports adds to the ports the command runs on at once.
     if (entry.value == &CliOptions::port) {
         for (const QString &port : value->split(QLatin1Char(','))) {
             if (port.trimmed().isEmpty())
-                return QStringLiteral("option '%1' names an empty port").arg(shownName);
+                return QCoreApplication::translate("ArgumentParser", "option '%1' names an empty port").arg(shownName);
             if (!options.ports.contains(port.trimmed()))
                 options.ports.append(port.trimmed());
         }
@@ -243,7 +244,7 @@ std::optional<QString> Scanner::Store(const OptionEntry &entry, const QString &s
     // A second, different value would leave the user guessing which one counts.
     const QString &earlier = options.*entry.value;
     if (!earlier.isEmpty() && earlier != *value)
-        return QStringLiteral("option '%1' given twice, as '%2' and as '%3'").arg(shownName, earlier, *value);
+        return QCoreApplication::translate("ArgumentParser", "option '%1' given twice, as '%2' and as '%3'").arg(shownName, earlier, *value);
     options.*entry.value = *value;
     return std::nullopt;
 }
@@ -279,22 +280,22 @@ std::optional<QString> CheckCommand(const Scanner &scan, const CommandEntry &com
 {
     const QString name = QLatin1String(command.name);
     if (command.command == CliCommand::Update && scan.options.ports.size() > 1)
-        return QStringLiteral("update: one box at a time (one -p PORT)");
+        return QCoreApplication::translate("ArgumentParser", "update: one box at a time (one -p PORT)");
     for (const OptionEntry *entry : scan.seen) {
         if (entry->commands != 0 && !(entry->commands & Bit(command.command)))
-            return QStringLiteral("%1: option '--%2' does not apply to this command").arg(name, QLatin1String(entry->longName));
+            return QCoreApplication::translate("ArgumentParser", "%1: option '--%2' does not apply to this command").arg(name, QLatin1String(entry->longName));
     }
     const qsizetype wanted = command.operand ? 1 : 0;
     if (scan.operands.size() - 1 < wanted)
-        return QStringLiteral("%1: missing %2").arg(name, QLatin1String(command.operand));
+        return QCoreApplication::translate("ArgumentParser", "%1: missing %2").arg(name, QLatin1String(command.operand));
     if (scan.operands.size() - 1 > wanted)
-        return QStringLiteral("%1: unexpected argument '%2'").arg(name, scan.operands.at(wanted + 1));
+        return QCoreApplication::translate("ArgumentParser", "%1: unexpected argument '%2'").arg(name, scan.operands.at(wanted + 1));
     if (wanted == 1 && scan.operands.at(1).isEmpty())
-        return QStringLiteral("%1: %2 is an empty name").arg(name, QLatin1String(command.operand));
+        return QCoreApplication::translate("ArgumentParser", "%1: %2 is an empty name").arg(name, QLatin1String(command.operand));
     if ((PortCommands & Bit(command.command)) && scan.options.port.isEmpty())
-        return QStringLiteral("%1: no port given (-p PORT)").arg(name);
+        return QCoreApplication::translate("ArgumentParser", "%1: no port given (-p PORT)").arg(name);
     if ((ChipCommands & Bit(command.command)) && scan.options.chip.isEmpty())
-        return QStringLiteral("%1: no chip given (-c CHIP)").arg(name);
+        return QCoreApplication::translate("ArgumentParser", "%1: no chip given (-c CHIP)").arg(name);
     return std::nullopt;
 }
 
@@ -305,11 +306,11 @@ std::optional<QString> CheckPortNames(const CliOptions &options)
         return std::nullopt;
     const QString port = QStringLiteral("{port}");
     if (options.command == CliCommand::Read && !options.file.contains(port))
-        return QStringLiteral("read: with several ports FILE must hold {port}, which each port's name replaces");
+        return QCoreApplication::translate("ArgumentParser", "read: with several ports FILE must hold {port}, which each port's name replaces");
     if (!options.wireLog.isEmpty() && !options.wireLog.contains(port))
-        return QStringLiteral("option '--wire-log' needs {port} in its name with several ports");
+        return QCoreApplication::translate("ArgumentParser", "option '--wire-log' needs {port} in its name with several ports");
     if (!options.simChip.isEmpty() && !options.simChip.contains(port))
-        return QStringLiteral("option '--sim-chip' needs {port} in its name with several ports");
+        return QCoreApplication::translate("ArgumentParser", "option '--sim-chip' needs {port} in its name with several ports");
     return std::nullopt;
 }
 
@@ -318,24 +319,24 @@ std::optional<QString> CheckProductionOptions(const CliOptions &options)
     if (const auto problem = CheckPortNames(options))
         return problem;
     if (options.loop && options.command == CliCommand::Read && !options.file.contains(QLatin1String("{round}")))
-        return QStringLiteral("read: with --loop FILE must hold {round}, which each round's number replaces");
+        return QCoreApplication::translate("ArgumentParser", "read: with --loop FILE must hold {round}, which each round's number replaces");
     const bool serial = !options.serialAt.isEmpty() || !options.serialWidth.isEmpty() || !options.serialEncoding.isEmpty()
                         || !options.serialStart.isEmpty() || !options.serialStep.isEmpty();
     if (serial && (options.serialState.isEmpty() || options.serialAt.isEmpty()))
-        return QStringLiteral("program: serial numbers need both --serial-at OFFSET and --serial-state FILE");
+        return QCoreApplication::translate("ArgumentParser", "program: serial numbers need both --serial-at OFFSET and --serial-state FILE");
     if (!options.serialState.isEmpty() && options.serialAt.isEmpty())
-        return QStringLiteral("program: option '--serial-state' needs --serial-at OFFSET");
+        return QCoreApplication::translate("ArgumentParser", "program: option '--serial-state' needs --serial-at OFFSET");
     for (const QString *number : {&options.serialAt, &options.serialWidth, &options.serialStart, &options.serialStep}) {
         if (!number->isEmpty() && !SerialEncodings::parseNumber(*number))
-            return QStringLiteral("program: '%1' is no number (decimal, or hexadecimal after 0x)").arg(*number);
+            return QCoreApplication::translate("ArgumentParser", "program: '%1' is no number (decimal, or hexadecimal after 0x)").arg(*number);
     }
     const quint64 width = options.serialWidth.isEmpty() ? 4 : *SerialEncodings::parseNumber(options.serialWidth);
     if (width < 1 || width > quint64(SerialLayout::MaxWidth))
-        return QStringLiteral("option '--serial-width' takes 1 to %1 bytes, not %2").arg(SerialLayout::MaxWidth).arg(options.serialWidth);
+        return QCoreApplication::translate("ArgumentParser", "option '--serial-width' takes 1 to %1 bytes, not %2").arg(SerialLayout::MaxWidth).arg(options.serialWidth);
     if (!options.serialEncoding.isEmpty() && !SerialEncodings::fromName(options.serialEncoding))
-        return QStringLiteral("option '--serial-encoding' takes be, le, bcd-be, bcd-le, ascii-dec or ascii-hex, not '%1'").arg(options.serialEncoding);
+        return QCoreApplication::translate("ArgumentParser", "option '--serial-encoding' takes be, le, bcd-be, bcd-le, ascii-dec or ascii-hex, not '%1'").arg(options.serialEncoding);
     if (!options.serialState.isEmpty() && (options.noVerify || options.verify == QLatin1String("none")))
-        return QStringLiteral("program: a serial number is used up only by a verified chip; --verify=none cannot go with --serial-state");
+        return QCoreApplication::translate("ArgumentParser", "program: a serial number is used up only by a verified chip; --verify=none cannot go with --serial-state");
     return std::nullopt;
 }
 
@@ -347,16 +348,16 @@ std::optional<QString> CheckSimulatorOptions(const CliOptions &options)
         simulator = simulator && simulatorName.match(port).hasMatch();
     }
     if (!simulator && !options.simChip.isEmpty())
-        return QStringLiteral("option '--sim-chip' needs '-p simulator'");
+        return QCoreApplication::translate("ArgumentParser", "option '--sim-chip' needs '-p simulator'");
     if (!simulator && options.simInstant)
-        return QStringLiteral("option '--sim-instant' needs '-p simulator'");
+        return QCoreApplication::translate("ArgumentParser", "option '--sim-instant' needs '-p simulator'");
     if (!options.format.isEmpty() && !ImageFormats::fromName(options.format.toLower()))
-        return QStringLiteral("option '--format' takes ihex, srec or raw, not '%1'").arg(options.format);
+        return QCoreApplication::translate("ArgumentParser", "option '--format' takes ihex, srec or raw, not '%1'").arg(options.format);
     const QStringList verifies{QStringLiteral("box"), QStringLiteral("read-back"), QStringLiteral("none")};
     if (!options.verify.isEmpty() && !verifies.contains(options.verify))
-        return QStringLiteral("option '--verify' takes box, read-back or none, not '%1'").arg(options.verify);
+        return QCoreApplication::translate("ArgumentParser", "option '--verify' takes box, read-back or none, not '%1'").arg(options.verify);
     if (options.noVerify && !options.verify.isEmpty() && options.verify != QLatin1String("none"))
-        return QStringLiteral("options '--no-verify' and '--verify=%1' contradict each other").arg(options.verify);
+        return QCoreApplication::translate("ArgumentParser", "options '--no-verify' and '--verify=%1' contradict each other").arg(options.verify);
     return std::nullopt;
 }
 
@@ -364,7 +365,7 @@ ParseResult HelpFor(const QStringList &operands)
 {
     const CliCommand command = operands.isEmpty() ? CliCommand::None : ArgumentParser::CommandNamed(operands.first());
     if (!operands.isEmpty() && command == CliCommand::None)
-        return Error(QStringLiteral("unknown command '%1'").arg(operands.first()));
+        return Error(QCoreApplication::translate("ArgumentParser", "unknown command '%1'").arg(operands.first()));
     return {Kind::Help, {}, false, CliHelp::TextFor(command)};
 }
 
@@ -389,13 +390,13 @@ ParseResult ArgumentParser::Scan(const QStringList &arguments)
     if (scan.version)
         return {Kind::Version, {}, false, {}};
     if (scan.operands.isEmpty())
-        return Error(QStringLiteral("no command given"));
+        return Error(QCoreApplication::translate("ArgumentParser", "no command given"));
     const CommandEntry *command = SpecOf(CommandNamed(scan.operands.first()));
     if (!command)
-        return Error(QStringLiteral("unknown command '%1'").arg(scan.operands.first()));
+        return Error(QCoreApplication::translate("ArgumentParser", "unknown command '%1'").arg(scan.operands.first()));
     if (command->command == CliCommand::Run) {
         if (scan.operands.size() > 2)
-            return Error(QStringLiteral("run: unexpected argument '%1'").arg(scan.operands.at(2)));
+            return Error(QCoreApplication::translate("ArgumentParser", "run: unexpected argument '%1'").arg(scan.operands.at(2)));
         QStringList overridden;
         for (const OptionEntry *entry : scan.seen)
             overridden << (entry->value == &CliOptions::port ? QStringList{QStringLiteral("port"), QStringLiteral("ports")}
@@ -412,7 +413,7 @@ ParseResult ArgumentParser::Scan(const QStringList &arguments)
     if (command->operand)
         result.options.file = scan.operands.at(1);
     if (result.options.file == QLatin1String("-") && result.options.json && command->command == CliCommand::Read)
-        return Error(QStringLiteral("read: '-' writes the image to standard output, where --json would write too"));
+        return Error(QCoreApplication::translate("ArgumentParser", "read: '-' writes the image to standard output, where --json would write too"));
     if (const auto error = CheckProductionOptions(result.options))
         return Error(*error);
     return result;
@@ -424,13 +425,13 @@ ParseResult ArgumentParser::ScanJob(const QString &path, const QStringList &argu
                                     const QStringList &overridden)
 {
     if (path.isEmpty())
-        return Error(QStringLiteral("run: missing JOB"));
+        return Error(QCoreApplication::translate("ArgumentParser", "run: missing JOB"));
     JobFile job;
     if (const auto error = JobFile::read(path, job))
-        return Error(QStringLiteral("run: %1").arg(*error));
+        return Error(QCoreApplication::translate("ArgumentParser", "run: %1").arg(*error));
     if (job.operation == QLatin1String("run") || CommandNamed(job.operation) == CliCommand::None
         || !(ChipCommands & Bit(CommandNamed(job.operation))))
-        return Error(QStringLiteral("run: %1: \"operation\" takes read, program, verify, clear-wpo or erase, not '%2'").arg(path, job.operation));
+        return Error(QCoreApplication::translate("ArgumentParser", "run: %1: \"operation\" takes read, program, verify, clear-wpo or erase, not '%2'").arg(path, job.operation));
     QStringList given = arguments;
     for (qsizetype i = runOperands.size() - 1; i >= 0; --i)
         given.removeAt(runOperands.at(i));

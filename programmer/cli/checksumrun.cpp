@@ -4,6 +4,7 @@
 #include "cli/terminal.h"
 #include "formats/imagefile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 #include <QJsonDocument>
@@ -74,7 +75,7 @@ std::optional<QString> ChecksumRun::ReadImage()
 {
     const QString &path = m_options.file;
     if (QFileInfo(path).isDir())
-        return QStringLiteral("%1: is a folder").arg(path);
+        return QCoreApplication::translate("ChecksumRun", "%1: is a folder").arg(path);
     m_image = ImageFile::read(path, m_format, -1, ImageBuilder::GapWording::NotInFile);
     if (!m_image.ok())
         return QStringLiteral("%1: %2").arg(path, m_image.error->message());
@@ -86,34 +87,34 @@ std::optional<QString> ChecksumRun::ReadImage()
 std::optional<QString> ChecksumRun::ParseDefinition()
 {
     if (m_options.algo.isEmpty())
-        return QStringLiteral("checksum: no algorithm given (--algo NAME)");
+        return QCoreApplication::translate("ChecksumRun", "checksum: no algorithm given (--algo NAME)");
     const bool custom = m_options.algo.compare(QLatin1String("crc"), Qt::CaseInsensitive) == 0;
     const bool parameters = !m_options.width.isEmpty() || !m_options.poly.isEmpty() || !m_options.init.isEmpty()
                             || !m_options.xorout.isEmpty() || m_options.refin || m_options.refout;
     if (!custom) {
         const std::optional<ChecksumDefinition> named = ChecksumDefinition::Named(m_options.algo);
         if (!named)
-            return QStringLiteral("checksum: unknown algorithm '%1' (one of %2)")
+            return QCoreApplication::translate("ChecksumRun", "checksum: unknown algorithm '%1' (one of %2)")
                 .arg(m_options.algo, ChecksumDefinition::Names().join(QLatin1String(", ")));
         if (parameters)
-            return QStringLiteral("checksum: --width, --poly, --init, --refin, --refout and --xorout go with --algo=crc");
+            return QCoreApplication::translate("ChecksumRun", "checksum: --width, --poly, --init, --refin, --refout and --xorout go with --algo=crc");
         m_definition = *named;
         return std::nullopt;
     }
     if (m_options.width.isEmpty() || m_options.poly.isEmpty())
-        return QStringLiteral("checksum: --algo=crc needs --width and --poly");
+        return QCoreApplication::translate("ChecksumRun", "checksum: --algo=crc needs --width and --poly");
     const std::optional<qint64> width = Number(m_options.width);
     const std::optional<qint64> poly = Number(m_options.poly);
     const std::optional<qint64> init = m_options.init.isEmpty() ? 0 : Number(m_options.init);
     const std::optional<qint64> xorout = m_options.xorout.isEmpty() ? 0 : Number(m_options.xorout);
     if (!width || !poly || !init || !xorout || *width > 32 || *poly > 0xFFFFFFFF || *init > 0xFFFFFFFF
         || *xorout > 0xFFFFFFFF)
-        return QStringLiteral("checksum: --width, --poly, --init and --xorout take numbers (decimal or 0x hex) of up to 32 bits");
+        return QCoreApplication::translate("ChecksumRun", "checksum: --width, --poly, --init and --xorout take numbers (decimal or 0x hex) of up to 32 bits");
     m_definition = {ChecksumDefinition::Kind::Crc, int(*width), quint32(*poly), quint32(*init),
                     m_options.refin, m_options.refout, quint32(*xorout)};
     const QString problem = m_definition.Problem();
     if (!problem.isEmpty())
-        return QStringLiteral("checksum: %1").arg(problem);
+        return QCoreApplication::translate("ChecksumRun", "checksum: %1").arg(problem);
     return std::nullopt;
 }
 
@@ -126,15 +127,15 @@ std::optional<QString> ChecksumRun::ParseRange()
         return std::nullopt;
     const qsizetype colon = m_options.range.indexOf(u':');
     if (colon < 0)
-        return QStringLiteral("checksum: --range takes START:END, not '%1'").arg(m_options.range);
+        return QCoreApplication::translate("ChecksumRun", "checksum: --range takes START:END, not '%1'").arg(m_options.range);
     const QString start = m_options.range.left(colon);
     const QString end = m_options.range.mid(colon + 1);
     const std::optional<qint64> first = start.isEmpty() ? 0 : Number(start);
     const std::optional<qint64> last = end.isEmpty() ? size : Number(end);
     if (!first || !last)
-        return QStringLiteral("checksum: --range takes START:END, not '%1'").arg(m_options.range);
+        return QCoreApplication::translate("ChecksumRun", "checksum: --range takes START:END, not '%1'").arg(m_options.range);
     if (*first >= *last || *last > size)
-        return QStringLiteral("checksum: the range %1:%2 is not inside the image of %3 bytes")
+        return QCoreApplication::translate("ChecksumRun", "checksum: the range %1:%2 is not inside the image of %3 bytes")
             .arg(Hex(*first), Hex(*last))
             .arg(size);
     m_start = *first;
@@ -146,36 +147,36 @@ std::optional<QString> ChecksumRun::ParseWrite()
 {
     if (m_options.writeAt.isEmpty()) {
         if (!m_options.order.isEmpty() || !m_options.output.isEmpty() || m_options.inPlace)
-            return QStringLiteral("checksum: --order, --output and --in-place go with --write-at");
+            return QCoreApplication::translate("ChecksumRun", "checksum: --order, --output and --in-place go with --write-at");
         return std::nullopt;
     }
     const std::optional<qint64> at = Number(m_options.writeAt);
     if (!at)
-        return QStringLiteral("checksum: --write-at takes an offset, not '%1'").arg(m_options.writeAt);
+        return QCoreApplication::translate("ChecksumRun", "checksum: --write-at takes an offset, not '%1'").arg(m_options.writeAt);
     if (m_options.order != QLatin1String("le") && m_options.order != QLatin1String("be"))
-        return QStringLiteral("checksum: --write-at needs --order=le or --order=be");
+        return QCoreApplication::translate("ChecksumRun", "checksum: --write-at needs --order=le or --order=be");
     const qint64 bytes = m_definition.ResultBytes();
     if (*at + bytes > m_image.bytes.size())
-        return QStringLiteral("checksum: the %1-byte result at %2 does not fit in the image of %3 bytes")
+        return QCoreApplication::translate("ChecksumRun", "checksum: the %1-byte result at %2 does not fit in the image of %3 bytes")
             .arg(bytes)
             .arg(Hex(*at))
             .arg(m_image.bytes.size());
     // A result inside its own range would change what it sums.
     if (*at < m_end && *at + bytes > m_start)
-        return QStringLiteral("checksum: the result at %1 would lie inside the range it is computed over").arg(Hex(*at));
+        return QCoreApplication::translate("ChecksumRun", "checksum: the result at %1 would lie inside the range it is computed over").arg(Hex(*at));
     if (m_options.inPlace == !m_options.output.isEmpty())
-        return QStringLiteral("checksum: --write-at needs either --output=FILE or --in-place");
+        return QCoreApplication::translate("ChecksumRun", "checksum: --write-at needs either --output=FILE or --in-place");
     m_target = m_options.inPlace ? m_options.file : m_options.output;
     if (!m_options.inPlace) {
         FileClash clash;
         clash.addInput(QStringLiteral("FILE"), m_options.file);
         clash.addOutput(QStringLiteral("--output"), m_options.output);
         if (const auto problem = clash.find())
-            return QStringLiteral("checksum: %1 (use --in-place to write over FILE)").arg(*problem);
+            return QCoreApplication::translate("ChecksumRun", "checksum: %1 (use --in-place to write over FILE)").arg(*problem);
     }
     const QFileInfo target(m_target);
     if (target.exists() && !target.isFile())
-        return QStringLiteral("checksum: %1: not a plain file").arg(m_target);
+        return QCoreApplication::translate("ChecksumRun", "checksum: %1: not a plain file").arg(m_target);
     m_writeAt = *at;
     m_littleEndian = m_options.order == QLatin1String("le");
     return std::nullopt;
@@ -240,9 +241,9 @@ int ChecksumRun::Succeed()
         }
         text = QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact)) + u'\n';
     } else {
-        text = QStringLiteral("%1 over %2:%3: %4\n").arg(m_definition.Name(), Hex(m_start), Hex(m_end), value);
+        text = QCoreApplication::translate("ChecksumRun", "%1 over %2:%3: %4\n").arg(m_definition.Name(), Hex(m_start), Hex(m_end), value);
         if (m_writeAt >= 0)
-            text += QStringLiteral("written at %1 (%2) to %3\n")
+            text += QCoreApplication::translate("ChecksumRun", "written at %1 (%2) to %3\n")
                         .arg(Hex(m_writeAt), m_littleEndian ? QStringLiteral("le") : QStringLiteral("be"), m_target);
     }
     return Terminal::WriteOutput(text) ? ExitStatus::Success : ExitStatus::Usage;

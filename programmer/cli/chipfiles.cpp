@@ -8,6 +8,7 @@
 #include "safety/datafolders.h"
 #include "safety/fileidentity.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -19,7 +20,7 @@ namespace {
 constexpr char FileRole[] = "FILE";
 constexpr char AgainstRole[] = "--against";
 constexpr char WireLogRole[] = "--wire-log";
-constexpr char BackupRole[] = "the --backup file";
+constexpr char BackupRole[] = QT_TRANSLATE_NOOP("ChipFiles", "the --backup file");
 constexpr char SimChipRole[] = "--sim-chip";
 
 bool IsStandardStream(const QString &path)
@@ -62,7 +63,7 @@ QString ChipFiles::programCopyPath() const
 QString ChipFiles::shownInput() const
 {
     const QString &path = m_options.command == CliCommand::Program ? m_options.file : m_options.against;
-    return IsStandardStream(path) ? QStringLiteral("standard input") : path;
+    return IsStandardStream(path) ? QCoreApplication::translate("ChipFiles", "standard input") : path;
 }
 
 std::optional<QString> ChipFiles::LoadInputs()
@@ -89,10 +90,10 @@ std::optional<QString> ChipFiles::Load(const QString &path, ImageReadResult &ima
     const QString shown = shownInput();
     if (IsStandardStream(path)) {
         if (!Terminal::ReadInput(content))
-            return QStringLiteral("standard input cannot be read");
+            return QCoreApplication::translate("ChipFiles", "standard input cannot be read");
     } else {
         if (QFileInfo(path).isDir())
-            return QStringLiteral("%1: is a folder").arg(path);
+            return QCoreApplication::translate("ChipFiles", "%1: is a folder").arg(path);
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return QStringLiteral("%1: %2").arg(path, file.errorString());
@@ -123,7 +124,7 @@ std::optional<QString> ChipFiles::CheckOutputs()
             return problem;
     }
     if (!m_options.wireLog.isEmpty() && QFileInfo(m_options.wireLog).isDir())
-        return QStringLiteral("%1: is a folder").arg(m_options.wireLog);
+        return QCoreApplication::translate("ChipFiles", "%1: is a folder").arg(m_options.wireLog);
     if (m_options.backupDir.isEmpty())
         return std::nullopt;
     if (const auto problem = CheckBackupFolder())
@@ -139,12 +140,12 @@ std::optional<QString> ChipFiles::CheckBackupFolder() const
     const QString &folder = m_options.backupDir;
     const QFileInfo info(folder);
     if (info.exists() && !info.isDir())
-        return QStringLiteral("%1: is not a folder").arg(folder);
+        return QCoreApplication::translate("ChipFiles", "%1: is not a folder").arg(folder);
     const QFileInfo parent(info.absolutePath());
     if (!info.exists() && !parent.isDir())
-        return QStringLiteral("%1: no such folder, nor the folder it would be made in").arg(folder);
+        return QCoreApplication::translate("ChipFiles", "%1: no such folder, nor the folder it would be made in").arg(folder);
     if (!(info.exists() ? info : parent).isWritable())
-        return QStringLiteral("%1: the folder is not writable").arg(info.exists() ? folder : parent.filePath());
+        return QCoreApplication::translate("ChipFiles", "%1: the folder is not writable").arg(info.exists() ? folder : parent.filePath());
     return std::nullopt;
 }
 
@@ -153,7 +154,7 @@ std::optional<QString> ChipFiles::FindClash() const
     FileClash files;
     const auto addInput = [&files](const QString &role, const QString &path) {
         if (IsStandardStream(path))
-            files.addInputDescriptor(role + QStringLiteral(" (standard input)"), 0);
+            files.addInputDescriptor(role + QCoreApplication::translate("ChipFiles", " (standard input)"), 0);
         else if (!path.isEmpty())
             files.addInput(role, path);
     };
@@ -169,9 +170,9 @@ std::optional<QString> ChipFiles::FindClash() const
     if (!m_options.wireLog.isEmpty())
         files.addOutput(QLatin1String(WireLogRole), m_options.wireLog);
     if (m_backupOutput)
-        files.addOutput(QLatin1String(BackupRole), m_backupOutput->path());
-    files.addOutputDescriptor(QStringLiteral("standard output"), 1);
-    files.addOutputDescriptor(QStringLiteral("standard error"), 2);
+        files.addOutput(QCoreApplication::translate("ChipFiles", BackupRole), m_backupOutput->path());
+    files.addOutputDescriptor(QCoreApplication::translate("ChipFiles", "standard output"), 1);
+    files.addOutputDescriptor(QCoreApplication::translate("ChipFiles", "standard error"), 2);
     return files.find();
 }
 
@@ -179,7 +180,7 @@ std::optional<QString> ChipFiles::OpenOutputs()
 {
     if (m_backupOutput) {
         if (!DataFolders::makePrivateFolder(m_options.backupDir))
-            return QStringLiteral("%1: the folder cannot be made").arg(m_options.backupDir);
+            return QCoreApplication::translate("ChipFiles", "%1: the folder cannot be made").arg(m_options.backupDir);
         if (const auto problem = m_backupOutput->open())
             return problem;
     }
@@ -202,6 +203,6 @@ std::optional<QString> ChipFiles::OpenOutputs()
 std::optional<QString> ChipFiles::CopyProgramImage()
 {
     if (!m_programCopy.open() || m_programCopy.write(m_programImage) != m_programImage.size() || !m_programCopy.flush())
-        return QStringLiteral("a private copy of %1 cannot be made: %2").arg(shownInput(), m_programCopy.errorString());
+        return QCoreApplication::translate("ChipFiles", "a private copy of %1 cannot be made: %2").arg(shownInput(), m_programCopy.errorString());
     return std::nullopt;
 }

@@ -62,13 +62,13 @@ struct SerialReasonText
 
 // What a serial failure means to someone at a terminal.
 constexpr std::array<SerialReasonText, 7> SerialReasons{{
-    {SerialError::PortNumberInvalid, "no such serial port"},
-    {SerialError::PortBusy, "the port is held by another program"},
-    {SerialError::PortAlreadyOpen, "the port is held by another program"},
-    {SerialError::AccessDenied, "no permission to open the port (is the user in the dialout group?)"},
-    {SerialError::ReadFailed, "the port failed while reading (unplugged or hung up?)"},
-    {SerialError::WriteFailed, "the port failed while writing (unplugged or hung up?)"},
-    {SerialError::CommState, "the port does not take the line settings 9600,N,8,1"},
+    {SerialError::PortNumberInvalid, QT_TRANSLATE_NOOP("ChipRun", "no such serial port")},
+    {SerialError::PortBusy, QT_TRANSLATE_NOOP("ChipRun", "the port is held by another program")},
+    {SerialError::PortAlreadyOpen, QT_TRANSLATE_NOOP("ChipRun", "the port is held by another program")},
+    {SerialError::AccessDenied, QT_TRANSLATE_NOOP("ChipRun", "no permission to open the port (is the user in the dialout group?)")},
+    {SerialError::ReadFailed, QT_TRANSLATE_NOOP("ChipRun", "the port failed while reading (unplugged or hung up?)")},
+    {SerialError::WriteFailed, QT_TRANSLATE_NOOP("ChipRun", "the port failed while writing (unplugged or hung up?)")},
+    {SerialError::CommState, QT_TRANSLATE_NOOP("ChipRun", "the port does not take the line settings 9600,N,8,1")},
 }};
 
 QString OneLine(QString text)
@@ -99,7 +99,7 @@ QString SignalName(int number)
 #ifdef SIGHUP
     case SIGHUP: return QStringLiteral("SIGHUP");
 #endif
-    default: return QStringLiteral("signal %1").arg(number);
+    default: return QCoreApplication::translate("ChipRun", "signal %1").arg(number);
     }
 }
 
@@ -227,8 +227,8 @@ void ChipRun::CloseWireLog()
     const QString reason = log->errorString();
     if (log->close())
         return;
-    m_outcome.warnings << QStringLiteral("%1: the wire log could not be written to its end (%2)").arg(m_options.wireLog, reason);
-    Terminal::WriteError(QStringLiteral("veltra-cli: warning: %1\n").arg(m_outcome.warnings.constLast()));
+    m_outcome.warnings << QCoreApplication::translate("ChipRun", "%1: the wire log could not be written to its end (%2)").arg(m_options.wireLog, reason);
+    Terminal::WriteError(QCoreApplication::translate("ChipRun", "veltra-cli: warning: %1\n").arg(m_outcome.warnings.constLast()));
 }
 
 // A signal ends the command once the step it came in is over; what was done
@@ -238,7 +238,7 @@ void ChipRun::FinishInterrupted()
     if (!SignalCatcher::caught() || !(m_outcome.Succeeded() || m_outcome.exitStatus == ExitStatus::Interrupted))
         return;
     m_outcome.exitStatus = ExitStatus::Interrupted;
-    m_outcome.message = QStringLiteral("interrupted by %1: %2").arg(SignalName(SignalCatcher::signalNumber()), m_outcome.message);
+    m_outcome.message = QCoreApplication::translate("ChipRun", "interrupted by %1: %2").arg(SignalName(SignalCatcher::signalNumber()), m_outcome.message);
 }
 
 // Everything the command line names is checked before the first byte goes out.
@@ -246,7 +246,7 @@ std::optional<QString> ChipRun::CheckBeforeBox()
 {
     const bool boxCommand = m_options.command != CliCommand::Read && m_options.command != CliCommand::Program;
     if (DeviceCatalogue::IsRestrictedFamily(QString::fromLatin1(m_chip.familyCode)) && boxCommand && m_options.against.isEmpty())
-        return QStringLiteral("%1: %2").arg(m_outcome.chip, QLatin1String(DeviceCatalogue::RestrictedFamilyText));
+        return QStringLiteral("%1: %2").arg(m_outcome.chip, QCoreApplication::translate("DeviceCatalogue", DeviceCatalogue::RestrictedFamilyText));
     if (m_target.kind == PortTarget::Kind::Invalid)
         return m_target.problem;
     const bool simulator = m_target.kind == PortTarget::Kind::Simulator;
@@ -255,7 +255,7 @@ std::optional<QString> ChipRun::CheckBeforeBox()
     if (const auto problem = m_files->check())
         return problem;
     for (const QString &warning : m_files->inputWarnings())
-        Terminal::WriteError(QStringLiteral("veltra-cli: %1: %2\n").arg(m_files->shownInput(), warning));
+        Terminal::WriteError(QCoreApplication::translate("ChipRun", "veltra-cli: %1: %2\n").arg(m_files->shownInput(), warning));
     if (m_options.command == CliCommand::Program)
         if (const auto problem = CheckProgramSize())
             return problem;
@@ -269,11 +269,11 @@ std::optional<QString> ChipRun::CheckProgramSize()
     const qint64 size = m_files->programImage().size();
     if (m_format != ImageFormat::Raw || size == m_chip.imageSize || m_options.yes)
         return std::nullopt;
-    const QString what = QStringLiteral("%1 is %2 bytes, but the %3 holds %4")
+    const QString what = QCoreApplication::translate("ChipRun", "%1 is %2 bytes, but the %3 holds %4")
                              .arg(m_files->shownInput()).arg(size).arg(m_outcome.chip).arg(m_chip.imageSize);
-    if (Terminal::CanAsk() && Terminal::AskYesNo(what + QStringLiteral("; program it all the same?")))
+    if (Terminal::CanAsk() && Terminal::AskYesNo(what + QCoreApplication::translate("ChipRun", "; program it all the same?")))
         return std::nullopt;
-    return what + QStringLiteral(" (--yes programs it all the same)");
+    return what + QCoreApplication::translate("ChipRun", " (--yes programs it all the same)");
 }
 
 void ChipRun::Connect()
@@ -364,7 +364,7 @@ OperationOutcome ChipRun::OperationOf(const ChipJobOutcome &job) const
     none.operation = job.requested;
     if (job.kind == ChipJobOutcome::Kind::Stopped) {
         none.kind = Kind::Stopped;
-        none.message = QStringLiteral("stopped before the box was asked");
+        none.message = QCoreApplication::translate("ChipRun", "stopped before the box was asked");
     } else {
         none.kind = Kind::Cancelled;
         none.message = job.message;
@@ -393,7 +393,7 @@ QString ChipRun::SerialReason(int code, const QString &text) const
 {
     for (const SerialReasonText &entry : SerialReasons) {
         if (entry.code == code)
-            return QStringLiteral("%1 (%2)").arg(QLatin1String(entry.reason), text);
+            return QStringLiteral("%1 (%2)").arg(QCoreApplication::translate("ChipRun", entry.reason), text);
     }
     return text;
 }
@@ -413,12 +413,12 @@ bool ChipRun::BackupPresented(const ChipJobOutcome &job)
     if (job.kind == ChipJobOutcome::Kind::BackupFailed) {
         const OperationOutcome &read = *job.backup;
         if (!Failed(read, QStringLiteral("backup")))
-            Fail(ExitStatus::Refused, QStringLiteral("backup: only %1 of the %2 bytes came from the box.").arg(read.image.size()).arg(read.imageSize));
-        m_outcome.message += QStringLiteral(" The backup was not kept and the %1 did not start.").arg(command);
+            Fail(ExitStatus::Refused, QCoreApplication::translate("ChipRun", "backup: only %1 of the %2 bytes came from the box.").arg(read.image.size()).arg(read.imageSize));
+        m_outcome.message += QCoreApplication::translate("ChipRun", " The backup was not kept and the %1 did not start.").arg(command);
         return false;
     }
     if (job.kind == ChipJobOutcome::Kind::BackupNotSaved) {
-        Fail(ExitStatus::Usage, QStringLiteral("backup: %1; the %2 did not start").arg(OneLine(job.message), command));
+        Fail(ExitStatus::Usage, QCoreApplication::translate("ChipRun", "backup: %1; the %2 did not start").arg(OneLine(job.message), command));
         return false;
     }
     if (job.kind == ChipJobOutcome::Kind::NotStarted && !job.message.isEmpty()) {
@@ -450,15 +450,15 @@ void ChipRun::Read()
         // A port that failed or a box that is not there: nothing was read,
         // and the line says so by naming the port.
         if (!toStandardOutput && result.kind != Kind::SerialFailure && result.kind != Kind::NoBox)
-            m_outcome.message += QStringLiteral(" The file \"%1\" was not written.").arg(m_options.file);
+            m_outcome.message += QCoreApplication::translate("ChipRun", " The file \"%1\" was not written.").arg(m_options.file);
         return;
     }
     m_outcome.image = result.image;
     const QByteArray content = m_format == ImageFormat::Raw ? result.image : ImageFile::encode(result.image, m_format, {m_outcome.chip});
     if (const auto problem = m_files->readOutput()->commit(content))
-        return Fail(ExitStatus::Usage, QStringLiteral("read: the %1 was read, but %2").arg(m_outcome.chip, *problem));
-    const QString target = toStandardOutput ? QStringLiteral("standard output") : m_options.file;
-    m_outcome.message = QStringLiteral("read %1 bytes of the %2 into %3").arg(result.bytesTransferred).arg(m_outcome.chip, target);
+        return Fail(ExitStatus::Usage, QCoreApplication::translate("ChipRun", "read: the %1 was read, but %2").arg(m_outcome.chip, *problem));
+    const QString target = toStandardOutput ? QCoreApplication::translate("ChipRun", "standard output") : m_options.file;
+    m_outcome.message = QCoreApplication::translate("ChipRun", "read %1 bytes of the %2 into %3").arg(result.bytesTransferred).arg(m_outcome.chip, target);
 }
 
 void ChipRun::Program()
@@ -474,7 +474,7 @@ void ChipRun::Program()
         m_programImageFile = std::make_unique<QTemporaryFile>();
         if (!m_programImageFile->open() || m_programImageFile->write(*m_programImage) != m_programImage->size()
             || !m_programImageFile->flush())
-            return Fail(ExitStatus::Usage, QStringLiteral("program: the chip's own copy of the image could not be written (%1)")
+            return Fail(ExitStatus::Usage, QCoreApplication::translate("ChipRun", "program: the chip's own copy of the image could not be written (%1)")
                                                .arg(m_programImageFile->errorString()));
         copy = m_programImageFile->fileName();
     }
@@ -488,13 +488,13 @@ void ChipRun::Program()
     m_outcome.bytes = result.bytesTransferred;
     if (Failed(result, QStringLiteral("program")))
         return;
-    m_outcome.message = QStringLiteral("programmed %1 bytes of %2 into the %3").arg(result.bytesTransferred).arg(m_files->shownInput(), m_outcome.chip);
+    m_outcome.message = QCoreApplication::translate("ChipRun", "programmed %1 bytes of %2 into the %3").arg(result.bytesTransferred).arg(m_files->shownInput(), m_outcome.chip);
     if (job.verifyRan == VerifyAfter::Box)
         PresentBoxVerify(*job.verify);
     else if (job.verifyRan == VerifyAfter::ReadBack || job.kind == ChipJobOutcome::Kind::VerifyFailed)
         PresentReadBack(job);
     else if (job.kind == ChipJobOutcome::Kind::Stopped)
-        m_outcome.message += QStringLiteral("; the verify was not run");
+        m_outcome.message += QCoreApplication::translate("ChipRun", "; the verify was not run");
 }
 
 void ChipRun::Verify()
@@ -509,41 +509,41 @@ void ChipRun::PresentBoxVerify(const OperationOutcome &result)
 {
     if (result.kind == Kind::Mismatch) {
         m_outcome.firstDifference = result.mismatchPass - 1;
-        Fail(ExitStatus::Refused, QStringLiteral("verify: Verify ERROR: the %1 differs from the image last programmed, first at offset %2 (0x%3)")
+        Fail(ExitStatus::Refused, QCoreApplication::translate("ChipRun", "verify: Verify ERROR: the %1 differs from the image last programmed, first at offset %2 (0x%3)")
                                       .arg(m_outcome.chip).arg(result.mismatchPass - 1).arg(Hex(result.mismatchPass - 1, 3)));
         return;
     }
     if (Failed(result, QStringLiteral("verify")))
         return;
     if (m_options.command == CliCommand::Verify)
-        m_outcome.message = QStringLiteral("Verify OK: the %1 matches the image last programmed").arg(m_outcome.chip);
+        m_outcome.message = QCoreApplication::translate("ChipRun", "Verify OK: the %1 matches the image last programmed").arg(m_outcome.chip);
     else
-        m_outcome.message += QStringLiteral("; Verify OK");
+        m_outcome.message += QCoreApplication::translate("ChipRun", "; Verify OK");
 }
 
 // The chip read back after PROGRAM against the image that was sent.
 void ChipRun::PresentReadBack(const ChipJobOutcome &job)
 {
     if (!job.verify) {
-        Fail(ExitStatus::Usage, QStringLiteral("verify: %1").arg(OneLine(job.message)));
+        Fail(ExitStatus::Usage, QCoreApplication::translate("ChipRun", "verify: %1").arg(OneLine(job.message)));
         return;
     }
     if (!job.comparison) {
         const OperationOutcome &read = *job.verify;
         if (!Failed(read, QStringLiteral("verify")))
-            Fail(ExitStatus::Refused, QStringLiteral("verify: the chip could not be read back whole"));
+            Fail(ExitStatus::Refused, QCoreApplication::translate("ChipRun", "verify: the chip could not be read back whole"));
         return;
     }
     const ChipComparison &comparison = *job.comparison;
     if (comparison.matches()) {
-        m_outcome.message += QStringLiteral("; Verify OK (read back and compared)");
+        m_outcome.message += QCoreApplication::translate("ChipRun", "; Verify OK (read back and compared)");
         return;
     }
     m_outcome.differences = comparison.differences();
     m_outcome.diagnosis = comparison.diagnosis();
     const qint64 first = comparison.differences().first().offset;
     m_outcome.firstDifference = first;
-    QString text = QStringLiteral("verify: the %1 read back differs from the image sent at %2 of %3 offsets, first at offset %4 (0x%5)")
+    QString text = QCoreApplication::translate("ChipRun", "verify: the %1 read back differs from the image sent at %2 of %3 offsets, first at offset %4 (0x%5)")
                        .arg(m_outcome.chip).arg(comparison.count()).arg(comparison.compared()).arg(first).arg(Hex(first, 3));
     if (!m_outcome.diagnosis.isEmpty())
         text += QStringLiteral(": ") + m_outcome.diagnosis;
@@ -566,7 +566,7 @@ void ChipRun::VerifyAgainst()
     if (Failed(result, QStringLiteral("verify")))
         return;
     if (!job.comparison)
-        return Fail(ExitStatus::Refused, QStringLiteral("verify: the chip could not be read whole"));
+        return Fail(ExitStatus::Refused, QCoreApplication::translate("ChipRun", "verify: the chip could not be read whole"));
     const ChipComparison &comparison = *job.comparison;
     const QString shown = m_files->shownInput();
     m_outcome.differences = comparison.differences();
@@ -574,16 +574,16 @@ void ChipRun::VerifyAgainst()
     m_outcome.notCompared = comparison.notGiven();
     const QString note = comparison.notGiven() == 0
                              ? QString()
-                             : QStringLiteral(" (%1 of the chip's %2 positions are not in the file and were not compared)")
+                             : QCoreApplication::translate("ChipRun", " (%1 of the chip's %2 positions are not in the file and were not compared)")
                                    .arg(comparison.notGiven())
                                    .arg(comparison.chipSize());
     if (comparison.matches()) {
-        m_outcome.message = QStringLiteral("the %1 matches %2").arg(m_outcome.chip, shown) + note;
+        m_outcome.message = QCoreApplication::translate("ChipRun", "the %1 matches %2").arg(m_outcome.chip, shown) + note;
         return;
     }
     const qint64 first = comparison.differences().first().offset;
     m_outcome.firstDifference = first;
-    QString text = QStringLiteral("verify: the %1 differs from %2 at %3 of %4 offsets, first at offset %5 (0x%6)")
+    QString text = QCoreApplication::translate("ChipRun", "verify: the %1 differs from %2 at %3 of %4 offsets, first at offset %5 (0x%6)")
                        .arg(m_outcome.chip, shown).arg(comparison.count()).arg(comparison.compared()).arg(first).arg(Hex(first, 3));
     if (!m_outcome.diagnosis.isEmpty())
         text += QStringLiteral(": ") + m_outcome.diagnosis;
@@ -597,8 +597,8 @@ void ChipRun::Command(Operation operation)
     if (!BackupPresented(job))
         return;
     if (!Failed(OperationOf(job), label))
-        m_outcome.message = operation == Operation::ClearWpo ? QStringLiteral("the box cleared the WPO register of the %1").arg(m_outcome.chip)
-                                                              : QStringLiteral("the box erased the %1").arg(m_outcome.chip);
+        m_outcome.message = operation == Operation::ClearWpo ? QCoreApplication::translate("ChipRun", "the box cleared the WPO register of the %1").arg(m_outcome.chip)
+                                                              : QCoreApplication::translate("ChipRun", "the box erased the %1").arg(m_outcome.chip);
 }
 
 void ChipRun::dataPhaseStarted(Operation operation)
@@ -608,9 +608,9 @@ void ChipRun::dataPhaseStarted(Operation operation)
     if (Unstoppable(operation))
         SignalCatcher::setNotice(UnstoppableNotice(operation));
     if (operation == Operation::ClearWpo)
-        m_progress.Note(QStringLiteral("the box clears the WPO register of the %1").arg(m_outcome.chip));
+        m_progress.Note(QCoreApplication::translate("ChipRun", "the box clears the WPO register of the %1").arg(m_outcome.chip));
     else if (operation == Operation::BulkErase)
-        m_progress.Note(QStringLiteral("the box erases the %1").arg(m_outcome.chip));
+        m_progress.Note(QCoreApplication::translate("ChipRun", "the box erases the %1").arg(m_outcome.chip));
 }
 
 void ChipRun::progressed(const OperationProgress &progress)

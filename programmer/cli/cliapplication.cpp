@@ -14,6 +14,7 @@
 #include "frame/productnames.h"
 #include "veltraversion.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -86,7 +87,7 @@ CliOutcome CliApplication::RunChipCommand(const CliOptions &options, ProgressRen
 {
     const DeviceEntry *chip = ChipLookup::Find(options.chip);
     if (!chip)
-        return Refusal(ExitStatus::Usage, QStringLiteral("%1: unknown chip ('%2 chips' lists them)").arg(options.chip, QLatin1String(ProgramName)));
+        return Refusal(ExitStatus::Usage, QCoreApplication::translate("CliApplication", "%1: unknown chip ('%2 chips' lists them)").arg(options.chip, QLatin1String(ProgramName)));
     const PortTarget target = PortResolver::Resolve(options.port, settings);
     return ChipRun(options, *chip, target, progress).Run();
 }
@@ -95,7 +96,7 @@ CliOutcome CliApplication::RunUpdate(const CliOptions &options, ProgressRenderer
 {
     const PortTarget target = PortResolver::Resolve(options.port, settings);
     if (target.kind == PortTarget::Kind::Simulator)
-        return Refusal(ExitStatus::Usage, QStringLiteral("update: the simulated programmer has no boot loader; give a serial port"));
+        return Refusal(ExitStatus::Usage, QCoreApplication::translate("CliApplication", "update: the simulated programmer has no boot loader; give a serial port"));
     if (target.kind == PortTarget::Kind::Invalid)
         return Refusal(ExitStatus::Usage, target.problem);
     return UpdateRun(target.device, options.file, progress).Run();
@@ -152,7 +153,7 @@ int CliApplication::RunProduction(const CliOptions &options, QSettings &settings
     }
     if (written)
         return worst.exitStatus;
-    Terminal::WriteError(QStringLiteral("%1: standard output could not be written (%2)\n")
+    Terminal::WriteError(QCoreApplication::translate("CliApplication", "%1: standard output could not be written (%2)\n")
                              .arg(QLatin1String(ProgramName), QString::fromLocal8Bit(std::strerror(errno))));
     return ExitStatus::Usage;
 }
@@ -169,7 +170,7 @@ int CliApplication::Listing(const CliOptions &options, QSettings &settings)
     }
     if (written)
         return ExitStatus::Success;
-    Terminal::WriteError(QStringLiteral("%1: standard output could not be written (%2)\n")
+    Terminal::WriteError(QCoreApplication::translate("CliApplication", "%1: standard output could not be written (%2)\n")
                              .arg(QLatin1String(ProgramName), QString::fromLocal8Bit(std::strerror(errno))));
     return ExitStatus::Usage;
 }
@@ -190,7 +191,7 @@ int CliApplication::Report(const CliOptions &options, const CliOutcome &outcome)
         return outcome.exitStatus;
     // The outcome did not reach whoever reads standard output: that is a
     // failure of its own, but what happened to the chip is still told.
-    Terminal::WriteError(QStringLiteral("%1: standard output could not be written (%2); the %3 itself ended: %4 (%5)\n")
+    Terminal::WriteError(QCoreApplication::translate("CliApplication", "%1: standard output could not be written (%2); the %3 itself ended: %4 (%5)\n")
                              .arg(QLatin1String(ProgramName), QString::fromLocal8Bit(std::strerror(errno)), outcome.operation,
                                   outcome.Result(), outcome.message));
     return ExitStatus::Usage;
@@ -219,13 +220,13 @@ bool CliApplication::PrintDifferences(const CliOutcome &outcome)
                     .toUpper()
                     .replace(QLatin1String("0X"), QLatin1String("0x"));
     if (!outcome.diagnosis.isEmpty())
-        text += QStringLiteral("diagnosis: %1\n").arg(outcome.diagnosis);
+        text += QCoreApplication::translate("CliApplication", "diagnosis: %1\n").arg(outcome.diagnosis);
     return Terminal::WriteOutput(text);
 }
 
 int CliApplication::UsageError(const QString &text, const std::optional<QString> &jsonOperation)
 {
-    Terminal::WriteError(QStringLiteral("%1: %2 (see '%1 --help')\n").arg(QLatin1String(ProgramName), text));
+    Terminal::WriteError(QCoreApplication::translate("CliApplication", "%1: %2 (see '%1 --help')\n").arg(QLatin1String(ProgramName), text));
     if (!jsonOperation)
         return ExitStatus::Usage;
     CliOutcome outcome;
@@ -237,7 +238,7 @@ int CliApplication::UsageError(const QString &text, const std::optional<QString>
     for (const char *key : {"operation", "result", "exit_status", "message"})
         usage.insert(QLatin1String(key), json.value(QLatin1String(key)));
     if (!Terminal::WriteOutput(QString::fromUtf8(QJsonDocument(usage).toJson(QJsonDocument::Compact)) + QLatin1Char('\n')))
-        Terminal::WriteError(QStringLiteral("%1: standard output could not be written (%2)\n")
+        Terminal::WriteError(QCoreApplication::translate("CliApplication", "%1: standard output could not be written (%2)\n")
                                  .arg(QLatin1String(ProgramName), QString::fromLocal8Bit(std::strerror(errno))));
     return ExitStatus::Usage;
 }

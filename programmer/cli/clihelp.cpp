@@ -1,10 +1,12 @@
 #include "cli/clihelp.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace {
 
-constexpr char Overview[] = R"(Usage: veltra-cli [OPTION]... COMMAND [ARGUMENT]
+constexpr char Overview[] = QT_TRANSLATE_NOOP("CliHelp", R"(Usage: veltra-cli [OPTION]... COMMAND [ARGUMENT]
 Drive the VELTRA EEPROM programmer box for TMS370 microcontrollers from the
 command line: read, program, verify, clear the WPO register, bulk-erase, and
 update the box's firmware.
@@ -86,25 +88,25 @@ Examples:
   veltra-cli -p /dev/ttyUSB0 -c TMS370C756A read chip.bin
   veltra-cli -p Comm1 -c tms370cx42a program --backup=backups image.bin
   veltra-cli -p simulator -c TMS370C756A verify --against image.bin --json
-)";
+)");
 
-constexpr char ChipsPage[] = R"(Usage: veltra-cli chips [--json]
+constexpr char ChipsPage[] = QT_TRANSLATE_NOOP("CliHelp", R"(Usage: veltra-cli chips [--json]
 List the eight chips the box serves, in the order of the Device menu: entry
 name, chip, family code, EEPROM size in bytes and socket adapter. Either name
 may be given to -c.
 
   --json   print the list as a JSON array on stdout
-)";
+)");
 
-constexpr char PortsPage[] = R"(Usage: veltra-cli ports [--json]
+constexpr char PortsPage[] = QT_TRANSLATE_NOOP("CliHelp", R"(Usage: veltra-cli ports [--json]
 List the serial ports found (device, description, serial number) and the
 devices that the port entries Comm1..Comm8 point at; the settings' [Ports]
 section maps them, 'simulator' naming the simulated programmer.
 
   --json   print both lists as one JSON object on stdout
-)";
+)");
 
-constexpr char ReadPage[] = R"(Usage: veltra-cli -p PORT -c CHIP read [OPTION]... FILE
+constexpr char ReadPage[] = QT_TRANSLATE_NOOP("CliHelp", R"(Usage: veltra-cli -p PORT -c CHIP read [OPTION]... FILE
 Read the chip's EEPROM (256 or 512 bytes) into FILE ('-': standard output).
 The file is written only when the whole image came, or when an incomplete one
 is accepted (--keep-incomplete, or yes on the terminal); it is replaced in one
@@ -121,9 +123,9 @@ a new name is replaced, never a device, fifo or folder; a new file is 0600. A
 
 Exit status: 0 read, 1 the box sent nothing or too little, 2 FILE cannot be
 written, 3 serial failure, 4 interrupted.
-)";
+)");
 
-constexpr char ProgramPage[] = R"(Usage: veltra-cli -p PORT -c CHIP program [OPTION]... FILE
+constexpr char ProgramPage[] = QT_TRANSLATE_NOOP("CliHelp", R"(Usage: veltra-cli -p PORT -c CHIP program [OPTION]... FILE
 Program FILE into the chip's EEPROM, then check it: by default the box's own
 verify, or the chip read back and compared with the image sent. The box does not acknowledge the bytes: the program waits the box's fixed
 programming time (11.7 s for 256 bytes, 23.4 s for 512). A file of another
@@ -148,9 +150,9 @@ Exit status: 0 programmed (and verified), 1 the verify found a difference or
 the backup read was incomplete, 2 FILE cannot be read or the size was turned
 down, 3 serial failure, 4 interrupted (after the programming, without the
 verify).
-)";
+)");
 
-constexpr char VerifyPage[] = R"(Usage: veltra-cli -p PORT -c CHIP verify [OPTION]...
+constexpr char VerifyPage[] = QT_TRANSLATE_NOOP("CliHelp", R"(Usage: veltra-cli -p PORT -c CHIP verify [OPTION]...
        veltra-cli -p PORT -c CHIP verify --against=FILE [OPTION]...
 Without --against, the box compares the chip with the image it programmed
 last and reports the first difference; the offset shown is the pass at which
@@ -169,9 +171,9 @@ programming that stopped early).
 Exit status: 0 the chip matches, 1 it differs or the box did not answer, 2
 FILE cannot be read, 3 serial failure, 4 interrupted. The TMS374 chips cannot
 be verified.
-)";
+)");
 
-constexpr char ClearWpoPage[] = R"(Usage: veltra-cli -p PORT -c CHIP clear-wpo [OPTION]...
+constexpr char ClearWpoPage[] = QT_TRANSLATE_NOOP("CliHelp", R"(Usage: veltra-cli -p PORT -c CHIP clear-wpo [OPTION]...
 Have the box set the chip's write-protect override register to 00h. The box
 does not answer; the command ends after the box's 500 ms.
 
@@ -181,9 +183,9 @@ does not answer; the command ends after the box's 500 ms.
 
 Exit status: 0 sent, 2 usage problem, 3 serial failure, 4 interrupted (after
 the command). The TMS374 chips have no such command.
-)";
+)");
 
-constexpr char ErasePage[] = R"(Usage: veltra-cli -p PORT -c CHIP erase [OPTION]...
+constexpr char ErasePage[] = QT_TRANSLATE_NOOP("CliHelp", R"(Usage: veltra-cli -p PORT -c CHIP erase [OPTION]...
 Have the box bulk-erase the chip's EEPROM: every byte becomes FFh. The box
 does not answer; the command ends after the box's 500 ms.
 
@@ -196,9 +198,9 @@ does not answer; the command ends after the box's 500 ms.
 Exit status: 0 sent, 1 the backup read was incomplete, 2 usage or backup
 folder problem, 3 serial failure, 4 interrupted (after the erase). The TMS374
 chips cannot be erased.
-)";
+)");
 
-constexpr char UpdatePage[] = R"(Usage: veltra-cli -p PORT update [OPTION]... FIRMWARE
+constexpr char UpdatePage[] = QT_TRANSLATE_NOOP("CliHelp", R"(Usage: veltra-cli -p PORT update [OPTION]... FIRMWARE
 Send the firmware dump FIRMWARE (a text file with "FlashDump[" and 0x bytes)
 to the box's boot loader: the box is restarted through DTR, must answer as a
 VELTRA Programmer in its boot mode, and takes the image in blocks of 130
@@ -214,9 +216,9 @@ the box is left with an incomplete firmware: run the update again.
 Exit status: 0 sent, 1 wrong programmer, not in boot mode or the echo stayed
 wrong, 2 FIRMWARE cannot be read or is no firmware dump, 3 serial failure,
 4 interrupted by a signal.
-)";
+)");
 
-constexpr char RunPage[] = R"(Usage: veltra-cli run [OPTION]... JOB
+constexpr char RunPage[] = QT_TRANSLATE_NOOP("CliHelp", R"(Usage: veltra-cli run [OPTION]... JOB
 Several boxes, serial numbers and a per-chip log. The same options go with
 the chip commands themselves; run takes them from the JSON object in JOB,
 and options on the command line take the place of the file's.
@@ -249,9 +251,9 @@ use when a run ended unfinished is never given again; a log line says so.
 JOB keys: operation, chip, ports, image, against, format, verify, backup,
 log, wire_log, loop, yes, sim_chip, sim_instant, and serial with at, width,
 encoding, state, start, step. Any other key is an error.
-)";
+)");
 
-constexpr char ChecksumPage[] = R"(Usage: veltra-cli checksum FILE --algo=NAME [OPTION]...
+constexpr char ChecksumPage[] = QT_TRANSLATE_NOOP("CliHelp", R"(Usage: veltra-cli checksum FILE --algo=NAME [OPTION]...
 Compute a checksum over FILE, or over a range of it, without a box. With
 --write-at the result is also written into the image at OFFSET, and the image
 goes to --output=FILE, or back over FILE with --in-place (the whole file is
@@ -281,7 +283,7 @@ replaced only once the new one is complete).
 
 Exit status: 0 computed (and written), 2 usage or file problem; nothing is
 written then.
-)";
+)");
 
 struct Page
 {
@@ -309,7 +311,7 @@ QString CliHelp::TextFor(CliCommand command)
 {
     for (const Page &page : Pages) {
         if (page.command == command)
-            return QString::fromUtf8(page.text);
+            return QCoreApplication::translate("CliHelp", page.text);
     }
-    return QString::fromUtf8(Overview);
+    return QCoreApplication::translate("CliHelp", Overview);
 }

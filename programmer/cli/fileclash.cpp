@@ -1,5 +1,7 @@
 #include "cli/fileclash.h"
 
+#include <QCoreApplication>
+
 void FileClash::addInput(const QString &role, const QString &path)
 {
     add(role, path, FileIdentity::of(path), false, false);
@@ -47,10 +49,10 @@ std::optional<QString> FileClash::find() const
             if (!Clash(a, b))
                 continue;
             const QString shown = a.shown.isEmpty() ? b.shown : a.shown;
-            QString line = QStringLiteral("%1 and %2 are the same file").arg(a.role, b.role);
+            QString line = QCoreApplication::translate("FileClash", "%1 and %2 are the same file").arg(a.role, b.role);
             if (!shown.isEmpty())
                 line += QStringLiteral(" (%1)").arg(shown);
-            return line + QStringLiteral("; nothing was sent to the box");
+            return line + QCoreApplication::translate("FileClash", "; nothing was sent to the box");
         }
     }
     return std::nullopt;

@@ -4,6 +4,7 @@
 #include "safety/datafolders.h"
 #include "safety/fileidentity.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <cerrno>
 #include <cstring>
@@ -21,22 +22,22 @@ std::optional<QString> ImageOutput::check() const
         return std::nullopt;
     const QFileInfo file(m_path);
     switch (FileIdentity::kindOf(m_path)) {
-    case FileIdentity::Kind::Folder: return QStringLiteral("%1: is a folder").arg(m_path);
+    case FileIdentity::Kind::Folder: return QCoreApplication::translate("ImageOutput", "%1: is a folder").arg(m_path);
     case FileIdentity::Kind::Special:
-        return QStringLiteral("%1: is not a regular file (a device, fifo or socket) and is never replaced; give a file name, or - for standard output")
+        return QCoreApplication::translate("ImageOutput", "%1: is not a regular file (a device, fifo or socket) and is never replaced; give a file name, or - for standard output")
             .arg(m_path);
     case FileIdentity::Kind::Regular:
         // Replacing a read-only file through a new one would slip past its protection.
         if (!file.isWritable())
-            return QStringLiteral("%1: the file is read-only").arg(m_path);
+            return QCoreApplication::translate("ImageOutput", "%1: the file is read-only").arg(m_path);
         break;
     case FileIdentity::Kind::Missing: break;
     }
     const QFileInfo folder(file.absolutePath());
     if (!folder.isDir())
-        return QStringLiteral("%1: no such folder").arg(m_path);
+        return QCoreApplication::translate("ImageOutput", "%1: no such folder").arg(m_path);
     if (!folder.isWritable())
-        return QStringLiteral("%1: the folder is not writable").arg(m_path);
+        return QCoreApplication::translate("ImageOutput", "%1: the folder is not writable").arg(m_path);
     return std::nullopt;
 }
 
@@ -59,10 +60,10 @@ std::optional<QString> ImageOutput::commit(const QByteArray &content)
     if (isStandardOutput()) {
         if (Terminal::WriteOutputBytes(content))
             return std::nullopt;
-        return QStringLiteral("standard output: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return QCoreApplication::translate("ImageOutput", "standard output: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
     }
     if (!m_file)
-        return QStringLiteral("%1: not opened").arg(m_path);
+        return QCoreApplication::translate("ImageOutput", "%1: not opened").arg(m_path);
     if (m_file->write(content) != content.size() || !m_file->commit())
         return QStringLiteral("%1: %2").arg(m_path, m_file->errorString());
     m_file.reset();

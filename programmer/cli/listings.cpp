@@ -3,6 +3,7 @@
 #include "cli/chiplookup.h"
 #include "link/portnames.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSerialPortInfo>
@@ -52,13 +53,13 @@ QJsonDocument ChipsJson()
 
 QString PortsText(QSettings &settings)
 {
-    QString text = QStringLiteral("Serial ports found:\n");
+    QString text = QCoreApplication::translate("Listings", "Serial ports found:\n");
     const QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
     if (ports.isEmpty())
-        text += QStringLiteral("  (none)\n");
+        text += QCoreApplication::translate("Listings", "  (none)\n");
     for (const QSerialPortInfo &port : ports)
         text += QStringLiteral("  %1  %2  %3\n").arg(port.systemLocation(), port.description(), port.serialNumber()).trimmed().prepend(QStringLiteral("  ")) + QLatin1Char('\n');
-    text += QStringLiteral("Port entries:\n");
+    text += QCoreApplication::translate("Listings", "Port entries:\n");
     for (int n = PortNames::FirstPort; n <= PortNames::LastPort; ++n)
         text += QStringLiteral("  %1  %2\n").arg(CommEntry(n), PortNames::DeviceFor(n, settings));
     return text;

@@ -2,6 +2,7 @@
 
 #include "link/portnames.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace PortResolver {
@@ -23,7 +24,7 @@ PortTarget Resolve(const QString &port, QSettings &settings)
         return {PortTarget::Kind::Device, name, {}};
     const QString device = PortNames::DeviceFor(number, settings);
     if (device.isEmpty())
-        return {PortTarget::Kind::Invalid, {}, QStringLiteral("%1 is mapped to no device in the settings").arg(name)};
+        return {PortTarget::Kind::Invalid, {}, QCoreApplication::translate("PortResolver", "%1 is mapped to no device in the settings").arg(name)};
     if (device == QLatin1String(PortNames::Simulator))
         return {PortTarget::Kind::Simulator, {}, {}};
     return {PortTarget::Kind::Device, device, {}};

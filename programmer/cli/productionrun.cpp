@@ -123,7 +123,7 @@ ProductionRun::Result ProductionRun::run()
             return result;
         if (!m_options.json) {
             for (const CliOutcome &outcome : outcomes)
-                Terminal::WriteOutput(QStringLiteral("round %1: %2: %3\n").arg(round).arg(outcome.port, outcome.message));
+                Terminal::WriteOutput(QCoreApplication::translate("ProductionRun", "round %1: %2: %3\n").arg(round).arg(outcome.port, outcome.message));
         }
         if (!nextRound(round))
             return result;
@@ -135,7 +135,7 @@ std::optional<QString> ProductionRun::prepare()
 {
     m_chip = ChipLookup::Find(m_options.chip);
     if (!m_chip)
-        return QStringLiteral("%1: unknown chip ('%2 chips' lists them)").arg(m_options.chip, QStringLiteral("veltra-cli"));
+        return QCoreApplication::translate("ProductionRun", "%1: unknown chip ('%2 chips' lists them)").arg(m_options.chip, QStringLiteral("veltra-cli"));
     m_chipName = ChipLookup::ChipName(*m_chip);
     QStringList devices;
     for (const QString &name : std::as_const(m_options.ports)) {
@@ -160,7 +160,7 @@ std::optional<QString> ProductionRun::prepare()
                                    : QFileInfo(port.target.device).canonicalFilePath().isEmpty() ? port.target.device
                                                                                                   : QFileInfo(port.target.device).canonicalFilePath();
         if (devices.contains(device))
-            return QStringLiteral("%1 leads to a box another port of the command already drives; nothing was sent to the box").arg(name);
+            return QCoreApplication::translate("ProductionRun", "%1 leads to a box another port of the command already drives; nothing was sent to the box").arg(name);
         devices << device;
         m_ports.append(port);
     }
@@ -168,7 +168,7 @@ std::optional<QString> ProductionRun::prepare()
         return problem;
     if (!m_options.log.isEmpty())
         if (const auto problem = m_log.open(m_options.log))
-            return QStringLiteral("--log: %1").arg(*problem);
+            return QCoreApplication::translate("ProductionRun", "--log: %1").arg(*problem);
     return openSerials();
 }
 
@@ -183,18 +183,18 @@ std::optional<QString> ProductionRun::checkFiles() const
             return std::nullopt;
         const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
         if (outputs.contains(absolute))
-            return QStringLiteral("%1 is written twice by the command (%2); nothing was sent to the box").arg(path, role);
+            return QCoreApplication::translate("ProductionRun", "%1 is written twice by the command (%2); nothing was sent to the box").arg(path, role);
         outputs << absolute;
         files.addOutput(role, path);
         return std::nullopt;
     };
     for (const Port &port : m_ports) {
         if (port.options.command == CliCommand::Read && !m_options.loop)
-            if (const auto problem = addOutput(QStringLiteral("FILE of %1").arg(port.options.port), port.options.file))
+            if (const auto problem = addOutput(QCoreApplication::translate("ProductionRun", "FILE of %1").arg(port.options.port), port.options.file))
                 return problem;
-        if (const auto problem = addOutput(QStringLiteral("the wire log of %1").arg(port.options.port), port.options.wireLog))
+        if (const auto problem = addOutput(QCoreApplication::translate("ProductionRun", "the wire log of %1").arg(port.options.port), port.options.wireLog))
             return problem;
-        if (const auto problem = addOutput(QStringLiteral("the simulated chip of %1").arg(port.options.port), port.options.simChip))
+        if (const auto problem = addOutput(QCoreApplication::translate("ProductionRun", "the simulated chip of %1").arg(port.options.port), port.options.simChip))
             return problem;
     }
     if (const auto problem = addOutput(QStringLiteral("--log"), m_options.log))
@@ -219,19 +219,19 @@ std::optional<QString> ProductionRun::openSerials()
     if (!m_options.serialEncoding.isEmpty())
         layout.encoding = *SerialEncodings::fromName(m_options.serialEncoding);
     if (const auto problem = layout.problemFor(m_chip->imageSize))
-        return QStringLiteral("program: %1 of the %2").arg(*problem, m_chipName);
+        return QCoreApplication::translate("ProductionRun", "program: %1 of the %2").arg(*problem, m_chipName);
     const auto number = [](const QString &text) {
         return text.isEmpty() ? std::nullopt : SerialEncodings::parseNumber(text);
     };
     const SerialPool::Opened opened = m_pool.open(m_options.serialState, number(m_options.serialStart), number(m_options.serialStep));
     if (opened.problem)
-        return QStringLiteral("--serial-state: %1").arg(*opened.problem);
+        return QCoreApplication::translate("ProductionRun", "--serial-state: %1").arg(*opened.problem);
     if (!opened.note.isEmpty())
         warn(opened.note);
     // A number that was in use when a run ended is never handed out again;
     // the log keeps the record of it.
     for (const quint64 skipped : opened.skipped) {
-        const QString why = QStringLiteral("serial number %1 skipped: a run ended while its chip was under way").arg(skipped);
+        const QString why = QCoreApplication::translate("ProductionRun", "serial number %1 skipped: a run ended while its chip was under way").arg(skipped);
         warn(why);
         ChipLogEntry entry;
         entry.time = ChipLog::now();
@@ -241,11 +241,11 @@ std::optional<QString> ProductionRun::openSerials()
         entry.result = QStringLiteral("skipped");
         entry.message = why;
         if (m_log.isOpen() && !m_log.write(entry))
-            warn(QStringLiteral("%1: the log could not be written (%2)").arg(m_options.log, m_log.errorString()));
+            warn(QCoreApplication::translate("ProductionRun", "%1: the log could not be written (%2)").arg(m_options.log, m_log.errorString()));
     }
     for (const quint64 upcoming : m_pool.upcoming(int(m_ports.size()))) {
         if (!layout.fits(upcoming))
-            return QStringLiteral("program: serial number %1 does not fit %2 bytes of %3 (largest %4)")
+            return QCoreApplication::translate("ProductionRun", "program: serial number %1 does not fit %2 bytes of %3 (largest %4)")
                 .arg(upcoming)
                 .arg(layout.width)
                 .arg(SerialEncodings::nameOf(layout.encoding))
@@ -294,7 +294,7 @@ CliOutcome ProductionRun::runPort(ChipRun &run, const Port &port)
     if (m_serial) {
         serial = m_pool.reserve();
         if (!serial) {
-            CliOutcome failed = Refused(ExitStatus::Usage, QStringLiteral("%1: the serial-number state could not be written (%2); nothing was sent to the box")
+            CliOutcome failed = Refused(ExitStatus::Usage, QCoreApplication::translate("ProductionRun", "%1: the serial-number state could not be written (%2); nothing was sent to the box")
                                                                .arg(m_options.serialState, m_pool.errorString()));
             failed.port = port.options.port;
             failed.chip = m_chipName;
@@ -307,7 +307,7 @@ CliOutcome ProductionRun::runPort(ChipRun &run, const Port &port)
         const std::optional<QByteArray> stamped = m_serial->stamp(run.ProgramImage(), m_chip->imageSize, *serial);
         if (!stamped) {
             m_pool.release(*serial);
-            CliOutcome failed = Refused(ExitStatus::Usage, QStringLiteral("program: serial number %1 does not fit %2 bytes of %3; nothing was sent to the box")
+            CliOutcome failed = Refused(ExitStatus::Usage, QCoreApplication::translate("ProductionRun", "program: serial number %1 does not fit %2 bytes of %3; nothing was sent to the box")
                                                                .arg(*serial).arg(m_serial->width).arg(SerialEncodings::nameOf(m_serial->encoding)));
             failed.port = port.options.port;
             failed.chip = m_chipName;
@@ -329,7 +329,7 @@ CliOutcome ProductionRun::runPort(ChipRun &run, const Port &port)
         // no chip's number is ever without a line.
         logChip(port, outcome);
         if (!(passed ? m_pool.consume(*serial) : m_pool.release(*serial))) {
-            outcome.warnings << QStringLiteral("%1: the serial-number state could not be written (%2)").arg(m_options.serialState, m_pool.errorString());
+            outcome.warnings << QCoreApplication::translate("ProductionRun", "%1: the serial-number state could not be written (%2)").arg(m_options.serialState, m_pool.errorString());
             warn(outcome.warnings.constLast());
         }
         return outcome;
@@ -359,7 +359,7 @@ void ProductionRun::logChip(const Port &port, const CliOutcome &outcome)
     entry.backup = outcome.backup;
     entry.message = outcome.Succeeded() ? QString() : outcome.message;
     if (!m_log.write(entry))
-        warn(QStringLiteral("%1: the log could not be written (%2)").arg(m_options.log, m_log.errorString()));
+        warn(QCoreApplication::translate("ProductionRun", "%1: the log could not be written (%2)").arg(m_options.log, m_log.errorString()));
 }
 
 // Between rounds: the technician puts the next chips in. Ctrl-C, "q", or the
@@ -399,5 +399,5 @@ bool ProductionRun::nextRound(int round)
 
 void ProductionRun::warn(const QString &text)
 {
-    Terminal::WriteError(QStringLiteral("veltra-cli: warning: %1\n").arg(text));
+    Terminal::WriteError(QCoreApplication::translate("ProductionRun", "veltra-cli: warning: %1\n").arg(text));
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QCoreApplication>
+
 ProgressRenderer::ProgressRenderer(Style style, Sink sink)
     : m_style(style)
     , m_sink(std::move(sink))
@@ -53,7 +55,7 @@ void ProgressRenderer::DrawBar(qint64 done, qint64 total, double elapsedSeconds,
 {
     const qint64 filled = done * BarWidth / total;
     const double rate = elapsedSeconds > 0 ? double(done) / elapsedSeconds : 0.0;
-    QString line = QStringLiteral("%1 [%2%3] %4/%5 bytes  %6 B/s  %7 left")
+    QString line = QCoreApplication::translate("ProgressRenderer", "%1 [%2%3] %4/%5 bytes  %6 B/s  %7 left")
                        .arg(m_label, QString(filled, QLatin1Char('#')), QString(BarWidth - filled, QLatin1Char('.')))
                        .arg(done)
                        .arg(total)
@@ -72,7 +74,7 @@ void ProgressRenderer::WriteLines(qint64 done, qint64 total, double elapsedSecon
     const qint64 percent = done * 100 / total;
     if (percent < m_nextLinePercent)
         return;
-    m_sink(QStringLiteral("%1: %2% (%3/%4 bytes, %5 s)\n")
+    m_sink(QCoreApplication::translate("ProgressRenderer", "%1: %2% (%3/%4 bytes, %5 s)\n")
                .arg(m_label)
                .arg(percent / LineStepPercent * LineStepPercent)
                .arg(done)

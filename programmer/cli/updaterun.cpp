@@ -13,23 +13,18 @@
 
 namespace {
 
-QString Tr(const char *text)
-{
-    return QCoreApplication::translate("UpdateRun", text);
-}
-
 QString FirmwareProblem(const FirmwareImage &image, const QString &name)
 {
     switch (UpdateOutcome::problemOf(image)) {
     case UpdateOutcome::ImageProblem::None: break;
-    case UpdateOutcome::ImageProblem::NoMarker: return QStringLiteral("%1: no firmware dump (\"FlashDump[\" not found)").arg(name);
-    case UpdateOutcome::ImageProblem::NoByteArea: return QStringLiteral("%1: ends before its firmware bytes").arg(name);
-    case UpdateOutcome::ImageProblem::BadCount: return QStringLiteral("%1, line %2: the byte count is not a number").arg(name).arg(image.errorLine());
-    case UpdateOutcome::ImageProblem::BadByte: return QStringLiteral("%1, line %2: a byte is not 0x and two hexadecimal digits").arg(name).arg(image.errorLine());
+    case UpdateOutcome::ImageProblem::NoMarker: return QCoreApplication::translate("UpdateRun", "%1: no firmware dump (\"FlashDump[\" not found)").arg(name);
+    case UpdateOutcome::ImageProblem::NoByteArea: return QCoreApplication::translate("UpdateRun", "%1: ends before its firmware bytes").arg(name);
+    case UpdateOutcome::ImageProblem::BadCount: return QCoreApplication::translate("UpdateRun", "%1, line %2: the byte count is not a number").arg(name).arg(image.errorLine());
+    case UpdateOutcome::ImageProblem::BadByte: return QCoreApplication::translate("UpdateRun", "%1, line %2: a byte is not 0x and two hexadecimal digits").arg(name).arg(image.errorLine());
     case UpdateOutcome::ImageProblem::BelowOneBlock:
-        return QStringLiteral("%1: declares %2 bytes, less than one block of %3").arg(name).arg(image.declaredCount()).arg(FirmwareImage::BlockDataLength);
+        return QCoreApplication::translate("UpdateRun", "%1: declares %2 bytes, less than one block of %3").arg(name).arg(image.declaredCount()).arg(FirmwareImage::BlockDataLength);
     case UpdateOutcome::ImageProblem::TooFewBytes:
-        return QStringLiteral("%1: declares %2 bytes but holds only %3").arg(name).arg(image.declaredCount()).arg(image.tokenCount());
+        return QCoreApplication::translate("UpdateRun", "%1: declares %2 bytes but holds only %3").arg(name).arg(image.declaredCount()).arg(image.tokenCount());
     }
     return QString();
 }
@@ -71,7 +66,7 @@ std::optional<QString> UpdateRun::CheckFirmware(const QString &path, qint64 *tra
 {
     const std::optional<FirmwareImage> image = FirmwareImage::read(path);
     if (!image)
-        return QStringLiteral("%1: cannot read the file").arg(path);
+        return QCoreApplication::translate("UpdateRun", "%1: cannot read the file").arg(path);
     const QString problem = FirmwareProblem(*image, path);
     if (!problem.isEmpty())
         return problem;
@@ -97,11 +92,11 @@ CliOutcome UpdateRun::Run()
     // tail staying behind; say so before the box is restarted.
     QStringList warnings;
     if (declared > m_total) {
-        warnings.append(Tr("the dump declares %1 bytes; the last %2 do not fill a %3-byte block and are not sent")
+        warnings.append(QCoreApplication::translate("UpdateRun", "the dump declares %1 bytes; the last %2 do not fill a %3-byte block and are not sent")
                             .arg(declared)
                             .arg(declared - m_total)
                             .arg(FirmwareImage::BlockDataLength));
-        m_notes(QStringLiteral("%1: warning: %2\n").arg(QLatin1String(CliApplication::ProgramName), warnings.back()));
+        m_notes(QCoreApplication::translate("UpdateRun", "%1: warning: %2\n").arg(QLatin1String(CliApplication::ProgramName), warnings.back()));
     }
     m_timer.start();
     m_progress.Begin(QStringLiteral("update"));
@@ -146,16 +141,16 @@ CliOutcome UpdateRun::OutcomeFor(const UpdateOutcome &ended, const QString &devi
     outcome.bytes = ended.bytesConfirmed();
     switch (ended.kind) {
     case UpdateOutcome::Kind::Sent:
-        outcome.message = QStringLiteral("%1 bytes of firmware sent").arg(total);
+        outcome.message = QCoreApplication::translate("UpdateRun", "%1 bytes of firmware sent").arg(total);
         break;
     case UpdateOutcome::Kind::Stopped:
-        outcome.message = Tr("%1: update interrupted after %2 of %3 bytes of firmware; the box holds an incomplete firmware: run the update again")
+        outcome.message = QCoreApplication::translate("UpdateRun", "%1: update interrupted after %2 of %3 bytes of firmware; the box holds an incomplete firmware: run the update again")
                               .arg(device)
                               .arg(ended.bytesConfirmed())
                               .arg(total);
         break;
     case UpdateOutcome::Kind::EchoGivenUp:
-        outcome.message = QStringLiteral("%1: the box answered the block at byte %2 with a wrong echo %3 times; update given up")
+        outcome.message = QCoreApplication::translate("UpdateRun", "%1: the box answered the block at byte %2 with a wrong echo %3 times; update given up")
                               .arg(device)
                               .arg(ended.bytesConfirmed())
                               .arg(ended.repeats);
@@ -186,6 +181,6 @@ void UpdateRun::NoteSignal()
         return;
     m_signalNoted = true;
     m_progress.Finish();
-    m_notes(Tr("%1: update: the box must not be interrupted while a block is on the line; stopping after it\n")
+    m_notes(QCoreApplication::translate("UpdateRun", "%1: update: the box must not be interrupted while a block is on the line; stopping after it\n")
                 .arg(QLatin1String(CliApplication::ProgramName)));
 }

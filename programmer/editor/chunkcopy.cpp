@@ -1,5 +1,6 @@
 #include "editor/chunkcopy.h"
 
+#include <QCoreApplication>
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QFileDevice>
@@ -46,7 +47,7 @@ KernelCopy CopyInKernel([[maybe_unused]] int from, [[maybe_unused]] qint64 fromO
         if (first && moved == 0 && unsupported)
             return KernelCopy::Unsupported;
         systemError = count == 0 ? 0 : errno;
-        error = count == 0 ? QStringLiteral("The file ended before the copy was complete")
+        error = count == 0 ? QCoreApplication::translate("ChunkCopy", "The file ended before the copy was complete")
                            : QString::fromLocal8Bit(std::strerror(systemError));
         return KernelCopy::Failed;
     }

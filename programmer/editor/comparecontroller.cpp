@@ -1,5 +1,6 @@
 #include "editor/comparecontroller.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 void CompareController::Reset()
@@ -96,7 +97,7 @@ QString CompareController::SumsNote() const
 {
     if (!m_comparer)
         return {};
-    QString text = QStringLiteral("   Differences: %1").arg(m_differenceCount);
+    QString text = QCoreApplication::translate("frmEditor", "   Differences: %1").arg(m_differenceCount);
     const qint64 mine = m_comparer->DocumentLength();
     const qint64 theirs = m_comparer->OtherLength();
     if (theirs != mine)

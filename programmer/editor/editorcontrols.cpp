@@ -5,6 +5,7 @@
 #include "grid/gridsurface.h"
 #include "editor/progressbox.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
@@ -140,7 +141,7 @@ QWidget *BuildInfoPanel(EditorControls &c, QWidget *canvas)
         c.Label1[i] = MakeLabel(panel, QStringLiteral("Label1_%1").arg(i), QString());
     for (std::size_t i = 0; i < c.lblInfo.size(); ++i)
         c.lblInfo[i] = MakeLabel(panel, QStringLiteral("lblInfo_%1").arg(i), QString::fromLatin1(Values[i]));
-    c.lblSelect = MakeLabel(panel, QStringLiteral("lblSelect"), QStringLiteral("OFFSET DEC"));
+    c.lblSelect = MakeLabel(panel, QStringLiteral("lblSelect"), QCoreApplication::translate("frmEditor", "OFFSET DEC"));
     c.Picture1 = new ProgressBox(panel);
     for (QLabel *mode : {c.lblInfo[6], c.lblInfo[7]}) {
         mode->setAlignment(Qt::AlignCenter);

@@ -1,5 +1,7 @@
 #include "editor/editortexts.h"
 
+#include <QCoreApplication>
+
 namespace {
 void Take(const EditorTexts::Lookup &lookup, qint16 record, QString &text)
 {
@@ -13,10 +15,13 @@ EditorTexts EditorTexts::BuiltIn()
 {
     EditorTexts texts;
     texts.caption = QStringLiteral("VELTRA Memory Editor");
-    texts.label1 = {QStringLiteral("Selected Byte"), QStringLiteral("Offset"), QStringLiteral("Page"),
-                    QStringLiteral("File Size"), QStringLiteral("Hex:"), QStringLiteral("Dec:"),
-                    QStringLiteral("Hex:"), QStringLiteral("Dec:"), QStringLiteral("Edit Mode"),
-                    QStringLiteral("Bytes per Page")};
+    // The captions the language file has no record for go through the
+    // program's translations; the others come from the language file.
+    texts.label1 = {QStringLiteral("Selected Byte"), QCoreApplication::translate("EditorTexts", "Offset"),
+                    QStringLiteral("Page"), QStringLiteral("File Size"),
+                    QCoreApplication::translate("EditorTexts", "Hex:"), QCoreApplication::translate("EditorTexts", "Dec:"),
+                    QCoreApplication::translate("EditorTexts", "Hex:"), QCoreApplication::translate("EditorTexts", "Dec:"),
+                    QStringLiteral("Edit Mode"), QStringLiteral("Bytes per Page")};
     texts.textModeWord = QStringLiteral("Text");
     texts.textPaneHeader = QStringLiteral("Characters");
     texts.fileMenu = QStringLiteral("&File");

@@ -2,6 +2,8 @@
 
 #include "editor/findpattern.h"
 
+#include <QCoreApplication>
+
 std::optional<quint8> FillController::TakeValue(const QString &text)
 {
     const FindPattern::Result value = FindPattern::FromHex(text);
@@ -13,5 +15,5 @@ std::optional<quint8> FillController::TakeValue(const QString &text)
 
 QString FillController::Problem(const QString &text)
 {
-    return QStringLiteral("\"%1\" is not one byte in hex (00 to FF).").arg(text);
+    return QCoreApplication::translate("FillController", "\"%1\" is not one byte in hex (00 to FF).").arg(text);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 
@@ -9,7 +10,7 @@
 class FillController
 {
 public:
-    static QString Prompt() { return QStringLiteral("Fill with the byte (hex):"); }
+    static QString Prompt() { return QCoreApplication::translate("FillController", "Fill with the byte (hex):"); }
 
     QString FillText() const { return m_fillText; }
     // The byte the answer names; only such an answer becomes the default.

@@ -81,7 +81,7 @@ void frmEditor::BuildMenus()
     m_sm1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     addAction(m_sm1);
     connect(m_sm1, &QAction::triggered, this, &frmEditor::sm1_Click);
-    m_mnuDone = menuBar()->addAction(QStringLiteral("&Done"));
+    m_mnuDone = menuBar()->addAction(tr("&Done"));
     m_mnuDone->setObjectName(QStringLiteral("mnuDone"));
     connect(m_mnuDone, &QAction::triggered, this, &frmEditor::mnuDone_Click);
 }
@@ -169,7 +169,7 @@ void frmEditor::ShowNoDocument()
     m_controls.lblInfo[4]->setText(m_texts.EmptyPageCaption());
     m_controls.lblInfo[5]->setText(QStringLiteral("0 Bytes "));
     m_controls.lblInfo[8]->setText(QStringLiteral("0 Bytes "));
-    m_controls.lblSelect->setText(QStringLiteral("OFFSET DEC"));
+    m_controls.lblSelect->setText(tr("OFFSET DEC"));
     m_controls.lblSelect->setEnabled(false);
     SetHeaders();
     m_controls.Label7->clear();
@@ -314,8 +314,8 @@ void frmEditor::lblSelect_Click()
 {
     if (!m_fileLoaded)
         return;
-    const bool hex = m_controls.lblSelect->text() == QLatin1String("OFFSET DEC");
-    m_controls.lblSelect->setText(hex ? QStringLiteral("OFFSET HEX") : QStringLiteral("OFFSET DEC"));
+    const bool hex = m_controls.lblSelect->text() == tr("OFFSET DEC");
+    m_controls.lblSelect->setText(hex ? tr("OFFSET HEX") : tr("OFFSET DEC"));
     m_page.setHexOffsets(hex);
     DrawOffsets();
     SetHeaders();

@@ -42,7 +42,7 @@ class frmEditor : public QMainWindow
     Q_OBJECT
 
 public:
-    static constexpr char OpenFilter[] = "All Files (*.bin)|*.bin|(*.hex)|*.hex|All files (*)|*";
+    static constexpr char OpenFilter[] = QT_TR_NOOP("All Files (*.bin)|*.bin|(*.hex)|*.hex|All files (*)|*");
     static constexpr char LastDirKey[] = "LastDir";
     static constexpr int HexMode = 1;
     static constexpr int TextMode = 2;

@@ -8,6 +8,7 @@
 #include "grid/gridsurface.h"
 #include "editor/progressbox.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
@@ -30,29 +31,29 @@ struct frmEditor::CommandEntry
 
 // The commands, their menus and keys, in menu order.
 const frmEditor::CommandEntry frmEditor::Commands[] = {
-    {"Save", "&Save", CommandEntry::Menu::File, {(Qt::CTRL | Qt::Key_S).toCombined(), 0}, &frmEditor::Save},
-    {"SaveAs", "Save &As...", CommandEntry::Menu::File, {(Qt::CTRL | Qt::SHIFT | Qt::Key_S).toCombined(), 0},
+    {"Save", QT_TRANSLATE_NOOP("frmEditor", "&Save"), CommandEntry::Menu::File, {(Qt::CTRL | Qt::Key_S).toCombined(), 0}, &frmEditor::Save},
+    {"SaveAs", QT_TRANSLATE_NOOP("frmEditor", "Save &As..."), CommandEntry::Menu::File, {(Qt::CTRL | Qt::SHIFT | Qt::Key_S).toCombined(), 0},
      &frmEditor::SaveAs},
-    {"Revert", "&Revert", CommandEntry::Menu::File, {0, 0}, &frmEditor::Revert},
-    {"Undo", "&Undo", CommandEntry::Menu::Edit, {(Qt::CTRL | Qt::Key_Z).toCombined(), 0}, &frmEditor::Undo},
-    {"Redo", "&Redo", CommandEntry::Menu::Edit,
+    {"Revert", QT_TRANSLATE_NOOP("frmEditor", "&Revert"), CommandEntry::Menu::File, {0, 0}, &frmEditor::Revert},
+    {"Undo", QT_TRANSLATE_NOOP("frmEditor", "&Undo"), CommandEntry::Menu::Edit, {(Qt::CTRL | Qt::Key_Z).toCombined(), 0}, &frmEditor::Undo},
+    {"Redo", QT_TRANSLATE_NOOP("frmEditor", "&Redo"), CommandEntry::Menu::Edit,
      {(Qt::CTRL | Qt::Key_Y).toCombined(), (Qt::CTRL | Qt::SHIFT | Qt::Key_Z).toCombined()}, &frmEditor::Redo},
-    {"Copy", "&Copy", CommandEntry::Menu::Edit, {(Qt::CTRL | Qt::Key_C).toCombined(), 0}, &frmEditor::Copy},
-    {"Paste", "&Paste", CommandEntry::Menu::Edit, {(Qt::CTRL | Qt::Key_V).toCombined(), 0}, &frmEditor::Paste},
-    {"Fill", "&Fill...", CommandEntry::Menu::Edit, {(Qt::CTRL | Qt::SHIFT | Qt::Key_F).toCombined(), 0},
+    {"Copy", QT_TRANSLATE_NOOP("frmEditor", "&Copy"), CommandEntry::Menu::Edit, {(Qt::CTRL | Qt::Key_C).toCombined(), 0}, &frmEditor::Copy},
+    {"Paste", QT_TRANSLATE_NOOP("frmEditor", "&Paste"), CommandEntry::Menu::Edit, {(Qt::CTRL | Qt::Key_V).toCombined(), 0}, &frmEditor::Paste},
+    {"Fill", QT_TRANSLATE_NOOP("frmEditor", "&Fill..."), CommandEntry::Menu::Edit, {(Qt::CTRL | Qt::SHIFT | Qt::Key_F).toCombined(), 0},
      &frmEditor::Fill},
-    {"GoTo", "&Go to offset...", CommandEntry::Menu::Search, {(Qt::CTRL | Qt::Key_G).toCombined(), 0},
+    {"GoTo", QT_TRANSLATE_NOOP("frmEditor", "&Go to offset..."), CommandEntry::Menu::Search, {(Qt::CTRL | Qt::Key_G).toCombined(), 0},
      &frmEditor::GoToOffset},
-    {"Find", "&Find...", CommandEntry::Menu::Search, {(Qt::CTRL | Qt::Key_F).toCombined(), 0}, &frmEditor::Find},
-    {"FindNext", "Find &next", CommandEntry::Menu::Search, {QKeyCombination(Qt::Key_F3).toCombined(), 0},
+    {"Find", QT_TRANSLATE_NOOP("frmEditor", "&Find..."), CommandEntry::Menu::Search, {(Qt::CTRL | Qt::Key_F).toCombined(), 0}, &frmEditor::Find},
+    {"FindNext", QT_TRANSLATE_NOOP("frmEditor", "Find &next"), CommandEntry::Menu::Search, {QKeyCombination(Qt::Key_F3).toCombined(), 0},
      &frmEditor::FindNext},
-    {"FindPrevious", "Find &previous", CommandEntry::Menu::Search, {(Qt::SHIFT | Qt::Key_F3).toCombined(), 0},
+    {"FindPrevious", QT_TRANSLATE_NOOP("frmEditor", "Find &previous"), CommandEntry::Menu::Search, {(Qt::SHIFT | Qt::Key_F3).toCombined(), 0},
      &frmEditor::FindPrevious},
-    {"Compare", "&Compare with file...", CommandEntry::Menu::Search, {(Qt::CTRL | Qt::Key_K).toCombined(), 0},
+    {"Compare", QT_TRANSLATE_NOOP("frmEditor", "&Compare with file..."), CommandEntry::Menu::Search, {(Qt::CTRL | Qt::Key_K).toCombined(), 0},
      &frmEditor::CompareWithFile},
-    {"NextDifference", "Next &difference", CommandEntry::Menu::Search, {QKeyCombination(Qt::Key_F6).toCombined(), 0},
+    {"NextDifference", QT_TRANSLATE_NOOP("frmEditor", "Next &difference"), CommandEntry::Menu::Search, {QKeyCombination(Qt::Key_F6).toCombined(), 0},
      &frmEditor::NextDifference},
-    {"PreviousDifference", "Previous d&ifference", CommandEntry::Menu::Search,
+    {"PreviousDifference", QT_TRANSLATE_NOOP("frmEditor", "Previous d&ifference"), CommandEntry::Menu::Search,
      {(Qt::SHIFT | Qt::Key_F6).toCombined(), 0}, &frmEditor::PreviousDifference},
 };
 
@@ -68,15 +69,15 @@ QString Quoted(const QString &path)
 // New menus come after Done; the file commands follow Open in its menu.
 void frmEditor::BuildCommands()
 {
-    m_mnuEdit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    m_mnuEdit = menuBar()->addMenu(tr("&Edit"));
     m_mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
-    m_mnuSearch = menuBar()->addMenu(QStringLiteral("&Search"));
+    m_mnuSearch = menuBar()->addMenu(tr("&Search"));
     m_mnuSearch->setObjectName(QStringLiteral("mnuSearch"));
     for (const CommandEntry &entry : Commands) {
         QMenu *menu = entry.menu == CommandEntry::Menu::File   ? m_mn
                       : entry.menu == CommandEntry::Menu::Edit ? m_mnuEdit
                                                                : m_mnuSearch;
-        QAction *action = menu->addAction(QString::fromLatin1(entry.text));
+        QAction *action = menu->addAction(tr(entry.text));
         action->setObjectName(QStringLiteral("mnu") + QLatin1String(entry.name));
         QList<QKeySequence> keys;
         for (int key : entry.keys) {
@@ -132,7 +133,7 @@ void frmEditor::Save()
 
 QStringList frmEditor::EditorFilters() const
 {
-    return Global::NameFilters(QString::fromLatin1(OpenFilter))
+    return Global::NameFilters(tr(OpenFilter))
            << ImageFormats::IntelHexFilter << ImageFormats::SRecordFilter;
 }
 
@@ -177,7 +178,7 @@ bool frmEditor::SaveUnderNewName()
     const QString name = WithExtension(chosen->path, chosen->filter, format);
     // The dialog asked about the name it handed back, not about this one.
     if (name != chosen->path && QFileInfo::exists(name)) {
-        const Dialogs::Message question{windowTitle(), Quoted(name) + QLatin1Char(' ') + tr("already exists. Replace it?"),
+        const Dialogs::Message question{windowTitle(), tr("%1 already exists. Replace it?").arg(Quoted(name)),
                                         Dialogs::Icon::Question, Dialogs::Buttons::YesNo, Dialogs::Answer::No};
         if (m_dialogs.message(this, question) != Dialogs::Answer::Yes)
             return false;
@@ -199,7 +200,7 @@ void frmEditor::Revert()
         return;
     // Dropping changes cannot be taken back by Enter alone.
     const Dialogs::Message question{windowTitle(),
-                                    Quoted(m_currentFile) + QStringLiteral(": drop every change since the last save?"),
+                                    tr("%1: drop every change since the last save?").arg(Quoted(m_currentFile)),
                                     Dialogs::Icon::Question, Dialogs::Buttons::YesNo, Dialogs::Answer::No};
     if (m_dialogs.message(this, question) != Dialogs::Answer::Yes)
         return;
@@ -312,7 +313,7 @@ void frmEditor::RunFind(qint64 start, bool forward)
     CommandOutcome outcome;
     {
         BusyScope busy(m_busy);
-        m_controls.Picture1->Start(QStringLiteral("Searching... (Esc stops)"));
+        m_controls.Picture1->Start(QCoreApplication::translate("frmEditor", "Searching... (Esc stops)"));
         outcome = m_search.Find(m_document.WorkPath(), start, forward, m_document.Length(),
                                 [&](qint64 done, qint64 total) { return ScanProgressed(busy, done, total); });
         m_controls.Picture1->hide();
@@ -350,7 +351,7 @@ void frmEditor::RunDifference(bool forward)
     CommandOutcome outcome;
     {
         BusyScope busy(m_busy);
-        m_controls.Picture1->Start(QStringLiteral("Comparing... (Esc stops)"));
+        m_controls.Picture1->Start(QCoreApplication::translate("frmEditor", "Comparing... (Esc stops)"));
         outcome = m_compare.FindDifference(CurrentPosition(), forward, m_document.Length(),
                                            [&](qint64 done, qint64 total) { return ScanProgressed(busy, done, total); });
         m_controls.Picture1->hide();

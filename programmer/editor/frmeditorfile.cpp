@@ -9,6 +9,7 @@
 #include "editor/busyscope.h"
 #include "editor/progressbox.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -213,9 +214,9 @@ frmEditor::DiskChange frmEditor::AskIfChangedOnDisk()
     if (size == m_fileSize && time == m_fileTime)
         return DiskChange::Overwrite;
     const QString text =
-        Quoted(m_currentFile) + QLatin1Char(' ')
-        + tr("has changed on disk since you opened it.\n\n"
-             "Overwrite it with the editor's document (Yes), or save under another name (No)?");
+        tr("%1 has changed on disk since you opened it.\n\n"
+           "Overwrite it with the editor's document (Yes), or save under another name (No)?")
+            .arg(Quoted(m_currentFile));
     const Dialogs::Message question{windowTitle(), text, Dialogs::Icon::Exclamation, Dialogs::Buttons::YesNoCancel,
                                     Dialogs::Answer::No};
     switch (m_dialogs.message(this, question)) {
@@ -282,7 +283,7 @@ bool frmEditor::WriteImage(const QString &path, ImageFormat format)
     if (written)
         return true;
     if (!read)
-        why = m_document.ErrorString().isEmpty() ? QStringLiteral("the work file cannot be read")
+        why = m_document.ErrorString().isEmpty() ? QCoreApplication::translate("frmEditor", "the work file cannot be read")
                                                  : m_document.ErrorString();
     const QString text = QStringLiteral("%1 %2: %3").arg(m_texts.messages.at(EditorTexts::NotSaved), Quoted(path), why);
     m_dialogs.message(this, {QString::fromLatin1(Global::ProgramTitle), text, Dialogs::Icon::Exclamation,

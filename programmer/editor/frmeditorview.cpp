@@ -9,6 +9,7 @@
 #include "grid/gridsurface.h"
 #include "editor/progressbox.h"
 
+#include <QCoreApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -105,8 +106,8 @@ void frmEditor::ShowSums()
     };
     const qint64 length = qMax<qint64>(1, m_pass.Length());
     QString text = computing
-                       ? QStringLiteral("Sum-8, Sum-16, CRC-16, CRC-32: computing... %1 %").arg(m_pass.Done() * 100 / length)
-                       : QStringLiteral("Sum-8: %1   Sum-16: %2   CRC-16: %3   CRC-32: %4")
+                       ? QCoreApplication::translate("frmEditor", "Sum-8, Sum-16, CRC-16, CRC-32: computing... %1 %").arg(m_pass.Done() * 100 / length)
+                       : QCoreApplication::translate("frmEditor", "Sum-8: %1   Sum-16: %2   CRC-16: %3   CRC-32: %4")
                              .arg(hex(v.sum8, 2), hex(v.sum16, 4), hex(v.crc16, 4), hex(v.crc32, 8));
     m_controls.lblSums->setText(text + m_compare.SumsNote());
 }
@@ -216,7 +217,7 @@ void frmEditor::Copy()
         return;
     const Range selection = Selection();
     if (selection.count > MaxCopyBytes) {
-        ShowInformation(QStringLiteral("Select at most %1 bytes to copy.").arg(MaxCopyBytes), true);
+        ShowInformation(QCoreApplication::translate("frmEditor", "Select at most %1 bytes to copy.").arg(MaxCopyBytes), true);
         return;
     }
     const QByteArray bytes = m_document.Read(selection.first, selection.count);
@@ -239,8 +240,8 @@ void frmEditor::Paste()
     const FindPattern::Result parsed = m_editMode == TextMode ? FindPattern::FromText(text, true)
                                                               : FindPattern::FromHex(text);
     if (!parsed.ok()) {
-        ShowInformation(m_editMode == TextMode ? QStringLiteral("The clipboard holds no text in Latin-1.")
-                                               : QStringLiteral("The clipboard holds no bytes in hex digits."),
+        ShowInformation(m_editMode == TextMode ? QCoreApplication::translate("frmEditor", "The clipboard holds no text in Latin-1.")
+                                               : QCoreApplication::translate("frmEditor", "The clipboard holds no bytes in hex digits."),
                         true);
         return;
     }
@@ -273,7 +274,7 @@ void frmEditor::Fill()
     bool filled = false;
     {
         BusyScope busy(m_busy);
-        m_controls.Picture1->Start(QStringLiteral("Filling... (Esc stops)"));
+        m_controls.Picture1->Start(QCoreApplication::translate("frmEditor", "Filling... (Esc stops)"));
         filled = m_session.Fill(selection.first, selection.count, *value,
                                 [&](qint64 done, qint64 total) { return ScanProgressed(busy, done, total); });
         m_controls.Picture1->hide();

@@ -14,6 +14,7 @@
 #include "frame/global.h"
 #include "grid/grid.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
@@ -203,7 +204,7 @@ bool frmEditor::CompareWith(const QString &otherPath)
     CommandOutcome outcome;
     {
         BusyScope busy(m_busy);
-        m_controls.Picture1->Start(QStringLiteral("Comparing... (Esc stops)"));
+        m_controls.Picture1->Start(QCoreApplication::translate("frmEditor", "Comparing... (Esc stops)"));
         outcome = m_compare.Compare(m_document.WorkPath(), otherPath,
                                     [&](qint64 done, qint64 total) { return ScanProgressed(busy, done, total); });
         m_controls.Picture1->hide();

@@ -3,6 +3,8 @@
 #include "editor/finder.h"
 #include "editor/offsetparser.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr int HexKind = 0;
@@ -12,8 +14,8 @@ constexpr int MatchCaseKind = 1;
 
 const QStringList &SearchController::Kinds()
 {
-    static const QStringList kinds{QStringLiteral("Hex bytes"), QStringLiteral("Text, match case"),
-                                   QStringLiteral("Text, any case")};
+    static const QStringList kinds{QCoreApplication::translate("frmEditor", "Hex bytes"), QCoreApplication::translate("frmEditor", "Text, match case"),
+                                   QCoreApplication::translate("frmEditor", "Text, any case")};
     return kinds;
 }
 
@@ -24,9 +26,9 @@ QString SearchController::TakePattern(const QString &text, int kind)
     const FindPattern::Result result = kind == HexKind ? FindPattern::FromHex(text)
                                                        : FindPattern::FromText(text, kind == MatchCaseKind);
     if (!result.ok())
-        return QStringLiteral("\"%1\" cannot be searched for: %2.")
-            .arg(text, kind == HexKind ? QStringLiteral("give bytes as pairs of hex digits")
-                                       : QStringLiteral("give a text in Latin-1"));
+        return QCoreApplication::translate("frmEditor", "\"%1\" cannot be searched for: %2.")
+            .arg(text, kind == HexKind ? QCoreApplication::translate("frmEditor", "give bytes as pairs of hex digits")
+                                       : QCoreApplication::translate("frmEditor", "give a text in Latin-1"));
     m_pattern = result.pattern;
     m_hasPattern = true;
     return {};
@@ -43,7 +45,7 @@ CommandOutcome SearchController::GoTo(const QString &text, qint64 current, qint6
                               .arg(text);
         outcome.warning = true;
     } else if (!result.ok()) {
-        outcome.message = QStringLiteral("\"%1\" is not an offset in this file (0 to %2).").arg(text).arg(length - 1);
+        outcome.message = QCoreApplication::translate("frmEditor", "\"%1\" is not an offset in this file (0 to %2).").arg(text).arg(length - 1);
         outcome.warning = true;
     } else {
         outcome.done = true;
@@ -66,10 +68,10 @@ CommandOutcome SearchController::Find(const QString &path, qint64 start, bool fo
         outcome.position = result.position;
         outcome.anchor = result.position + m_pattern.Length() - 1;
         if (result.wrapped)
-            outcome.message = forward ? QStringLiteral("The search went on from the start of the file.")
-                                      : QStringLiteral("The search went on from the end of the file.");
+            outcome.message = forward ? QCoreApplication::translate("frmEditor", "The search went on from the start of the file.")
+                                      : QCoreApplication::translate("frmEditor", "The search went on from the end of the file.");
         break;
-    case Finder::Status::NotFound: outcome.message = QStringLiteral("\"%1\" was not found.").arg(m_findText); break;
+    case Finder::Status::NotFound: outcome.message = QCoreApplication::translate("frmEditor", "\"%1\" was not found.").arg(m_findText); break;
     case Finder::Status::Failed:
         outcome.message = finder.ErrorString();
         outcome.warning = true;

@@ -21,7 +21,7 @@ public:
     // The kinds of pattern Find offers, in the order of its choice list.
     static const QStringList &Kinds();
     static QString FindPrompt() { return QStringLiteral("Find:"); }
-    static QString GoToPrompt() { return QStringLiteral("Offset (0x1F0, 1F0h, 496, +16, -0x10):"); }
+    static QString GoToPrompt() { return tr("Offset (0x1F0, 1F0h, 496, +16, -0x10):"); }
 
     QString FindText() const { return m_findText; }
     int FindKind() const { return m_findKind; }

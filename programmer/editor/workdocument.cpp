@@ -121,7 +121,7 @@ QByteArray WorkDocument::Read(qint64 position, qint64 count)
 bool WorkDocument::UseBytes(const std::function<bool(QByteArrayView bytes)> &use)
 {
     if (!IsOpen() || m_length == 0)
-        return Fail(Problem::SaveFailed, int(QFileDevice::ReadError), QStringLiteral("no document"));
+        return Fail(Problem::SaveFailed, int(QFileDevice::ReadError), QCoreApplication::translate("WorkDocument", "no document"));
     if (uchar *mapped = m_work.map(0, m_length, QFileDevice::MapPrivateOption)) {
         const bool used = use(QByteArrayView(mapped, m_length));
         m_work.unmap(mapped);

@@ -19,11 +19,11 @@ using Kind = ChipJobOutcome::Kind;
 using StepKind = ChipJobStep::Kind;
 using Micro = Clock::Microseconds;
 
-constexpr char BackupTitle[] = "READ (backup before %1)";
-constexpr char ReadBackTitle[] = "VERIFY (reading the chip back)";
-constexpr char AgainstTitle[] = "VERIFY AGAINST FILE";
-constexpr char FileTooLarge[] = "The file \"%1\" is too large to be a chip image (%2 bytes).";
-constexpr char FileUnreadable[] = "Cannot read the file \"%1\":\n%2";
+constexpr char BackupTitle[] = QT_TRANSLATE_NOOP("ChipJob", "READ (backup before %1)");
+constexpr char ReadBackTitle[] = QT_TRANSLATE_NOOP("ChipJob", "VERIFY (reading the chip back)");
+constexpr char AgainstTitle[] = QT_TRANSLATE_NOOP("ChipJob", "VERIFY AGAINST FILE");
+constexpr char FileTooLarge[] = QT_TRANSLATE_NOOP("ChipJob", "The file \"%1\" is too large to be a chip image (%2 bytes).");
+constexpr char FileUnreadable[] = QT_TRANSLATE_NOOP("ChipJob", "Cannot read the file \"%1\":\n%2");
 
 bool Destroys(Operation operation)
 {
@@ -187,11 +187,11 @@ QString ChipJob::stepTitle(ChipJobStep::Kind kind) const
 {
     const QString name = QString::fromLatin1(OperationName(m_request.operation.operation));
     switch (kind) {
-    case StepKind::Backup: return QString::fromLatin1(BackupTitle).arg(name);
+    case StepKind::Backup: return QCoreApplication::translate("ChipJob", BackupTitle).arg(name);
     case StepKind::Operation: return name;
     case StepKind::BoxVerify: return QString::fromLatin1(OperationName(Operation::Verify));
-    case StepKind::ReadBack: return QString::fromLatin1(ReadBackTitle);
-    case StepKind::CompareRead: return QString::fromLatin1(AgainstTitle);
+    case StepKind::ReadBack: return QCoreApplication::translate("ChipJob", ReadBackTitle);
+    case StepKind::CompareRead: return QCoreApplication::translate("ChipJob", AgainstTitle);
     }
     return name;
 }
@@ -323,7 +323,7 @@ bool ChipJob::readCompareFile(ChipJobOutcome &outcome, ImageReadResult &file) co
     const QFileInfo info(path);
     if (format == ImageFormat::Raw && info.isFile() && info.size() > m_request.largestComparedFile) {
         outcome.kind = Kind::NotStarted;
-        outcome.message = QString::fromLatin1(FileTooLarge).arg(Native(path)).arg(info.size());
+        outcome.message = QCoreApplication::translate("ChipJob", FileTooLarge).arg(Native(path)).arg(info.size());
         return false;
     }
     // Only compared: the positions the file leaves out are named, not programmed.
@@ -331,7 +331,7 @@ bool ChipJob::readCompareFile(ChipJobOutcome &outcome, ImageReadResult &file) co
     if (!file.ok()) {
         outcome.kind = Kind::NotStarted;
         outcome.message = format == ImageFormat::Raw
-                              ? QString::fromLatin1(FileUnreadable).arg(Native(path), file.error->message())
+                              ? QCoreApplication::translate("ChipJob", FileUnreadable).arg(Native(path), file.error->message())
                               : QStringLiteral("%1: %2").arg(Native(path), file.error->message());
         return false;
     }

@@ -4,6 +4,7 @@
 #include "formats/imagefile.h"
 #include "engine/operationfailures.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -15,13 +16,13 @@ ImageReader::ImageReader(const QString &path, qint64 imageSize, ImageFormat form
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw FileFailure(QStringLiteral("Cannot open the file \"%1\":\n%2")
+        throw FileFailure(QCoreApplication::translate("OperationEngine", "Cannot open the file \"%1\":\n%2")
                               .arg(QDir::toNativeSeparators(path), file.errorString()));
     }
     m_fileSize = file.size();
     m_image = file.read(imageSize);
     if (file.error() != QFileDevice::NoError) {
-        throw FileFailure(QStringLiteral("Cannot read the file \"%1\":\n%2")
+        throw FileFailure(QCoreApplication::translate("OperationEngine", "Cannot read the file \"%1\":\n%2")
                               .arg(QDir::toNativeSeparators(path), file.errorString()));
     }
     m_image.append(QByteArray(imageSize - m_image.size(), BoxCommand::Erased));
@@ -31,7 +32,7 @@ void ImageReader::ReadText(const QString &path, qint64 imageSize, ImageFormat fo
 {
     const ImageReadResult result = ImageFile::read(path, format, imageSize);
     if (!result.ok()) {
-        throw FileFailure(QStringLiteral("Cannot read the file \"%1\":\n%2")
+        throw FileFailure(QCoreApplication::translate("OperationEngine", "Cannot read the file \"%1\":\n%2")
                               .arg(QDir::toNativeSeparators(path), result.error->message()));
     }
     m_image = result.bytes;

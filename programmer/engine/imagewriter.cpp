@@ -3,6 +3,7 @@
 #include "formats/imagefile.h"
 #include "engine/operationfailures.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -10,7 +11,7 @@ namespace {
 
 QString CannotWrite(const QString &path, const QString &reason)
 {
-    return QStringLiteral("Cannot write the file \"%1\":\n%2").arg(QDir::toNativeSeparators(path), reason);
+    return QCoreApplication::translate("OperationEngine", "Cannot write the file \"%1\":\n%2").arg(QDir::toNativeSeparators(path), reason);
 }
 
 } // namespace
@@ -30,7 +31,7 @@ void ImageWriter::Open()
     // Replacing a read-only file through a new one would slip past its protection.
     const QFileInfo target(m_path);
     if (target.exists() && !target.isWritable())
-        throw FileFailure(CannotWrite(m_path, QStringLiteral("the file is read-only.")));
+        throw FileFailure(CannotWrite(m_path, QCoreApplication::translate("OperationEngine", "the file is read-only.")));
     if (!m_file.open(QIODevice::WriteOnly))
         throw FileFailure(CannotWrite(m_path, m_file.errorString()));
 }

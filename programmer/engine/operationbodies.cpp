@@ -19,20 +19,20 @@ namespace {
 using Kind = OperationOutcome::Kind;
 using Micro = Clock::Microseconds;
 
-constexpr char SizeWarning[] = "Warning: uploading buffer size <> %1 bytes!";
-constexpr char VerifyOkMessage[] = "Verify OK";
-constexpr char VerifyErrorMessage[] = "Verify ERROR";
-constexpr char VerifySilentMessage[] = "The box did not answer the verify, so the chip was not checked.\n"
-                                       "Check the cable, the adapter and the power supply of the box.";
-constexpr char ReadSilentMessage[] = "The box did not answer: none of the %1 bytes came.";
-constexpr char FileNotWritten[] = "\nThe file \"%1\" was not written.";
-constexpr char IncompleteText[] = "Only %1 of the %2 bytes came from the box; the rest of the image is not the chip's.";
-constexpr char SaveAnywayQuestion[] = "\n\nSave this incomplete image to \"%1\" all the same?";
-constexpr char KeepAnywayQuestion[] = "\n\nKeep this incomplete image all the same?";
-constexpr char StoppedReadMessage[] = "READ was stopped before the box had finished.";
-constexpr char NoFileChanged[] = " No file was changed.";
-constexpr char StoppedVerifyMessage[] = "VERIFY was stopped before the box had finished, so the chip was not checked.";
-constexpr char StoppedBeforeGoMessage[] = "%1 was stopped before the box began; it dropped the command.";
+constexpr char SizeWarning[] = QT_TRANSLATE_NOOP("OperationEngine", "Warning: uploading buffer size <> %1 bytes!");
+constexpr char VerifyOkMessage[] = QT_TRANSLATE_NOOP("OperationEngine", "Verify OK");
+constexpr char VerifyErrorMessage[] = QT_TRANSLATE_NOOP("OperationEngine", "Verify ERROR");
+constexpr char VerifySilentMessage[] = QT_TRANSLATE_NOOP("OperationEngine", "The box did not answer the verify, so the chip was not checked.\n"
+                                       "Check the cable, the adapter and the power supply of the box.");
+constexpr char ReadSilentMessage[] = QT_TRANSLATE_NOOP("OperationEngine", "The box did not answer: none of the %1 bytes came.");
+constexpr char FileNotWritten[] = QT_TRANSLATE_NOOP("OperationEngine", "\nThe file \"%1\" was not written.");
+constexpr char IncompleteText[] = QT_TRANSLATE_NOOP("OperationEngine", "Only %1 of the %2 bytes came from the box; the rest of the image is not the chip's.");
+constexpr char SaveAnywayQuestion[] = QT_TRANSLATE_NOOP("OperationEngine", "\n\nSave this incomplete image to \"%1\" all the same?");
+constexpr char KeepAnywayQuestion[] = QT_TRANSLATE_NOOP("OperationEngine", "\n\nKeep this incomplete image all the same?");
+constexpr char StoppedReadMessage[] = QT_TRANSLATE_NOOP("OperationEngine", "READ was stopped before the box had finished.");
+constexpr char NoFileChanged[] = QT_TRANSLATE_NOOP("OperationEngine", " No file was changed.");
+constexpr char StoppedVerifyMessage[] = QT_TRANSLATE_NOOP("OperationEngine", "VERIFY was stopped before the box had finished, so the chip was not checked.");
+constexpr char StoppedBeforeGoMessage[] = QT_TRANSLATE_NOOP("OperationEngine", "%1 was stopped before the box began; it dropped the command.");
 
 Micro Span(std::chrono::milliseconds span)
 {
@@ -79,16 +79,16 @@ void OperationEngine::keepReadImage(qint64 fromBox, ImageWriter &image)
 {
     const qint64 size = imageSize();
     const QString path = Native(m_outcome.imagePath);
-    const QString notWritten = path.isEmpty() ? QString() : QString::fromLatin1(FileNotWritten).arg(path);
+    const QString notWritten = path.isEmpty() ? QString() : QCoreApplication::translate("OperationEngine", FileNotWritten).arg(path);
     m_outcome.bytesTransferred = fromBox;
     if (m_outcome.extraBytes > 0)
         return fail(Kind::ExtraBytes, extraBytesMessage(m_outcome.extraBytes) + QLatin1Char('.') + notWritten);
     if (fromBox == 0)
-        return fail(Kind::SilentBox, QString::fromLatin1(ReadSilentMessage).arg(size) + notWritten);
-    const QString incomplete = QString::fromLatin1(IncompleteText).arg(fromBox).arg(size);
+        return fail(Kind::SilentBox, QCoreApplication::translate("OperationEngine", ReadSilentMessage).arg(size) + notWritten);
+    const QString incomplete = QCoreApplication::translate("OperationEngine", IncompleteText).arg(fromBox).arg(size);
     if (fromBox < size) {
-        const QString keep = path.isEmpty() ? QString::fromLatin1(KeepAnywayQuestion)
-                                            : QString::fromLatin1(SaveAnywayQuestion).arg(path);
+        const QString keep = path.isEmpty() ? QCoreApplication::translate("OperationEngine", KeepAnywayQuestion)
+                                            : QCoreApplication::translate("OperationEngine", SaveAnywayQuestion).arg(path);
         const OperationQuestion question{OperationQuestion::Kind::IncompleteRead, incomplete + keep, fromBox, size,
                                          m_outcome.imagePath, true};
         if (!m_observer->answer(question))
@@ -128,7 +128,7 @@ void OperationEngine::programBody()
 void OperationEngine::askSizeQuestion(qint64 fileSize, bool canDecline)
 {
     const OperationQuestion question{OperationQuestion::Kind::SizeMismatch,
-                                     QString::fromLatin1(SizeWarning).arg(imageSize()),
+                                     QCoreApplication::translate("OperationEngine", SizeWarning).arg(imageSize()),
                                      fileSize,
                                      imageSize(),
                                      m_outcome.imagePath,
@@ -171,11 +171,11 @@ void OperationEngine::verifyBody()
         fail(Kind::ExtraBytes, extraBytesMessage(m_outcome.extraBytes)
                                    + QCoreApplication::translate("OperationEngine", ", so the chip was not checked."));
     else if (m_outcome.mismatchPass != 0)
-        fail(Kind::Mismatch, QString::fromLatin1(VerifyErrorMessage));
+        fail(Kind::Mismatch, QCoreApplication::translate("OperationEngine", VerifyErrorMessage));
     else if (answers == 0)
-        fail(Kind::SilentBox, QString::fromLatin1(VerifySilentMessage));
+        fail(Kind::SilentBox, QCoreApplication::translate("OperationEngine", VerifySilentMessage));
     else
-        m_outcome.message = QString::fromLatin1(VerifyOkMessage);
+        m_outcome.message = QCoreApplication::translate("OperationEngine", VerifyOkMessage);
 }
 
 void OperationEngine::commandBody(char command)
@@ -246,9 +246,9 @@ QString OperationEngine::stoppedMessage() const
 {
     const QString name = QString::fromLatin1(OperationName(m_request.operation));
     if (m_steps->AwaitingGo())
-        return QString::fromLatin1(StoppedBeforeGoMessage).arg(name);
+        return QCoreApplication::translate("OperationEngine", StoppedBeforeGoMessage).arg(name);
     if (m_request.operation == Operation::Verify)
-        return QString::fromLatin1(StoppedVerifyMessage);
+        return QCoreApplication::translate("OperationEngine", StoppedVerifyMessage);
     const bool toFile = !m_request.readIntoMemory;
-    return QString::fromLatin1(StoppedReadMessage) + (toFile ? QString::fromLatin1(NoFileChanged) : QString());
+    return QCoreApplication::translate("OperationEngine", StoppedReadMessage) + (toFile ? QCoreApplication::translate("OperationEngine", NoFileChanged) : QString());
 }

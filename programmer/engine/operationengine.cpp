@@ -15,9 +15,9 @@ namespace {
 
 using Kind = OperationOutcome::Kind;
 
-constexpr char CancelledMessage[] = "%1 was cancelled; the box dropped the command.";
-constexpr char InternalMessage[] = "Internal error: %1";
-constexpr char UnknownSerialMessage[] = "Serial error %1";
+constexpr char CancelledMessage[] = QT_TRANSLATE_NOOP("OperationEngine", "%1 was cancelled; the box dropped the command.");
+constexpr char InternalMessage[] = QT_TRANSLATE_NOOP("OperationEngine", "Internal error: %1");
+constexpr char UnknownSerialMessage[] = QT_TRANSLATE_NOOP("OperationEngine", "Serial error %1");
 
 bool IsFamilyCode(const QString &code)
 {
@@ -32,8 +32,8 @@ bool UsesRestrictedCommand(Operation operation)
 QString SerialMessage(int code)
 {
     if (const auto text = TextForSerialError(code))
-        return QString::fromLatin1(text->text);
-    return QString::fromLatin1(UnknownSerialMessage).arg(code);
+        return QCoreApplication::translate("SerialErrors", text->text);
+    return QCoreApplication::translate("OperationEngine", UnknownSerialMessage).arg(code);
 }
 
 } // namespace
@@ -96,9 +96,9 @@ OperationOutcome OperationEngine::run(const OperationRequest &request, Operation
 std::optional<QString> OperationEngine::refusal(const OperationRequest &request)
 {
     if (!IsFamilyCode(request.familyCode))
-        return QString::fromLatin1(DeviceCatalogue::NoDeviceText);
+        return QCoreApplication::translate("DeviceCatalogue", DeviceCatalogue::NoDeviceText);
     if (DeviceCatalogue::IsRestrictedFamily(request.familyCode) && UsesRestrictedCommand(request.operation))
-        return QString::fromLatin1(DeviceCatalogue::RestrictedFamilyText);
+        return QCoreApplication::translate("DeviceCatalogue", DeviceCatalogue::RestrictedFamilyText);
     return std::nullopt;
 }
 
@@ -134,7 +134,7 @@ void OperationEngine::runSortingFailures()
     try {
         runBody();
     } catch (const OperationCancelled &) {
-        fail(Kind::Cancelled, QString::fromLatin1(CancelledMessage).arg(name));
+        fail(Kind::Cancelled, QCoreApplication::translate("OperationEngine", CancelledMessage).arg(name));
         m_outcome.serialCode = dropCommand();
     } catch (const OperationStopped &) {
         fail(Kind::Stopped, stoppedMessage());
@@ -150,7 +150,7 @@ void OperationEngine::runSortingFailures()
         fail(Kind::FileFailure, failure.message());
         m_outcome.serialCode = dropCommand();
     } catch (const std::exception &failure) {
-        fail(Kind::InternalFailure, QString::fromLatin1(InternalMessage).arg(QString::fromLocal8Bit(failure.what())));
+        fail(Kind::InternalFailure, QCoreApplication::translate("OperationEngine", InternalMessage).arg(QString::fromLocal8Bit(failure.what())));
         m_outcome.serialCode = dropCommand();
     }
 }

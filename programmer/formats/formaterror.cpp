@@ -1,5 +1,7 @@
 #include "formats/formaterror.h"
 
+#include <QCoreApplication>
+
 FormatError FormatError::at(qint64 line, qint64 column, const QString &description)
 {
     return FormatError{line, column, description};
@@ -14,5 +16,5 @@ QString FormatError::message() const
 {
     if (line <= 0)
         return description;
-    return QStringLiteral("line %1, column %2: %3").arg(line).arg(column).arg(description);
+    return QCoreApplication::translate("ImageFormats", "line %1, column %2: %3").arg(line).arg(column).arg(description);
 }

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 namespace {
 
 FormatError badCharacter(char c, qint64 line, qint64 column)
 {
     return FormatError::at(line, column,
-                           QStringLiteral("%1 is not a hex digit").arg(HexRecordText::describeCharacter(c)));
+                           QCoreApplication::translate("ImageFormats", "%1 is not a hex digit").arg(HexRecordText::describeCharacter(c)));
 }
 
 // Index of the first character of the pair at `pair` that is not a hex digit.
@@ -48,7 +50,7 @@ std::optional<FormatError> HexRecordText::decode(QByteArrayView digits, qint64 l
     if (HexDigits::value(text[last]) < 0)
         return badCharacter(text[last], line, column + last);
     return FormatError::at(line, column + last,
-                           QStringLiteral("odd number of hex digits (%1)").arg(digits.size()));
+                           QCoreApplication::translate("ImageFormats", "odd number of hex digits (%1)").arg(digits.size()));
 }
 
 QString HexRecordText::describeCharacter(char c)
@@ -56,7 +58,7 @@ QString HexRecordText::describeCharacter(char c)
     const auto code = static_cast<unsigned char>(c);
     if (code > 0x20 && code < 0x7f)
         return QStringLiteral("'%1'").arg(QLatin1Char(c));
-    return QStringLiteral("character 0x") + twoDigits(code);
+    return QCoreApplication::translate("ImageFormats", "character 0x") + twoDigits(code);
 }
 
 QString HexRecordText::address(qint64 value)

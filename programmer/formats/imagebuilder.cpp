@@ -6,20 +6,22 @@
 #include <cstring>
 #include <iterator>
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr char Erased = '\xff';
 
 QString gapTail(ImageBuilder::GapWording wording)
 {
-    return wording == ImageBuilder::GapWording::Programmed ? QStringLiteral(", programmed as FFh") : QString();
+    return wording == ImageBuilder::GapWording::Programmed ? QCoreApplication::translate("ImageFormats", ", programmed as FFh") : QString();
 }
 
 QString gapText(qint64 first, qint64 last, ImageBuilder::GapWording wording)
 {
     if (first == last)
-        return QStringLiteral("position %1 not in the file").arg(HexRecordText::address(first)) + gapTail(wording);
-    return QStringLiteral("positions %1..%2 not in the file")
+        return QCoreApplication::translate("ImageFormats", "position %1 not in the file").arg(HexRecordText::address(first)) + gapTail(wording);
+    return QCoreApplication::translate("ImageFormats", "positions %1..%2 not in the file")
                .arg(HexRecordText::address(first), HexRecordText::address(last))
            + gapTail(wording);
 }
@@ -56,11 +58,11 @@ std::optional<FormatError> ImageBuilder::checkLimit(qint64 position, qint64 coun
     const qint64 column = dataColumn + 2 * (firstBeyond - position);
     const QString address = HexRecordText::address(firstBeyond);
     if (m_sizeLimit >= 0) {
-        return FormatError::at(line, column, QStringLiteral("address %1 is beyond the chip's %2 bytes")
+        return FormatError::at(line, column, QCoreApplication::translate("ImageFormats", "address %1 is beyond the chip's %2 bytes")
                                                  .arg(address).arg(m_sizeLimit));
     }
     return FormatError::at(line, column,
-                           QStringLiteral("address %1 is beyond the largest image this program holds (%2 bytes)")
+                           QCoreApplication::translate("ImageFormats", "address %1 is beyond the largest image this program holds (%2 bytes)")
                                .arg(address).arg(MaxImageBytes));
 }
 
@@ -99,7 +101,7 @@ std::optional<FormatError> ImageBuilder::compare(qint64 from, qint64 to, qint64 
         const unsigned char now = data[p - position];
         if (before != now) {
             return FormatError::at(line, dataColumn + 2 * (p - position),
-                                   QStringLiteral("position %1 is given %2 here but %3 earlier in the file")
+                                   QCoreApplication::translate("ImageFormats", "position %1 is given %2 here but %3 earlier in the file")
                                        .arg(HexRecordText::address(p), HexRecordText::byteValue(now),
                                             HexRecordText::byteValue(before)));
         }
@@ -155,7 +157,7 @@ void ImageBuilder::reportGaps(QStringList &warnings) const
     if (position < m_image.size())
         addGap(position, m_image.size());
     if (gaps > MaxGapWarnings) {
-        warnings.append(QStringLiteral("%1 more ranges (%2 positions) not in the file")
+        warnings.append(QCoreApplication::translate("ImageFormats", "%1 more ranges (%2 positions) not in the file")
                             .arg(gaps - MaxGapWarnings).arg(missing)
                         + gapTail(m_wording));
     }

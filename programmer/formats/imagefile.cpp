@@ -6,6 +6,7 @@
 #include "formats/srecordreader.h"
 #include "formats/srecordwriter.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 
@@ -34,7 +35,7 @@ ImageReadResult failure(const QString &description)
 
 ImageReadResult readFailure(const QFile &file)
 {
-    return failure(QStringLiteral("cannot read the file: %1").arg(file.errorString()));
+    return failure(QCoreApplication::translate("ImageFormats", "cannot read the file: %1").arg(file.errorString()));
 }
 
 // Hands a text file to its reader a piece of whole lines at a time, so that a
@@ -63,7 +64,7 @@ ImageReadResult readPieces(QFile &file, RecordReader &reader)
 ImageReadResult readRaw(QFile &file)
 {
     if (file.size() > ImageBuilder::MaxImageBytes) {
-        return failure(QStringLiteral("the file is larger than the largest image this program holds (%1 bytes)")
+        return failure(QCoreApplication::translate("ImageFormats", "the file is larger than the largest image this program holds (%1 bytes)")
                            .arg(ImageBuilder::MaxImageBytes));
     }
     ImageReadResult result;
@@ -142,7 +143,7 @@ ImageReadResult ImageFile::read(const QString &path, ImageFormat format, qint64 
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return failure(QStringLiteral("cannot open the file: %1").arg(file.errorString()));
+        return failure(QCoreApplication::translate("ImageFormats", "cannot open the file: %1").arg(file.errorString()));
     switch (format) {
     case ImageFormat::IntelHex: {
         IntelHexReader reader(sizeLimit, wording);
@@ -163,13 +164,13 @@ bool ImageFile::write(const QString &path, QByteArrayView image, ImageFormat for
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return fail(errorText, QStringLiteral("cannot write the file: %1").arg(file.errorString()));
+        return fail(errorText, QCoreApplication::translate("ImageFormats", "cannot write the file: %1").arg(file.errorString()));
     if (!writeContent(file, image, format, options)) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        return fail(errorText, QStringLiteral("cannot write the file: %1").arg(reason));
+        return fail(errorText, QCoreApplication::translate("ImageFormats", "cannot write the file: %1").arg(reason));
     }
     if (!file.commit())
-        return fail(errorText, QStringLiteral("cannot write the file: %1").arg(file.errorString()));
+        return fail(errorText, QCoreApplication::translate("ImageFormats", "cannot write the file: %1").arg(file.errorString()));
     return true;
 }

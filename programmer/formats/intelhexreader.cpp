@@ -2,6 +2,8 @@
 
 #include "formats/recordscanner.h"
 
+#include <QCoreApplication>
+
 #include <iterator>
 
 namespace {
@@ -24,17 +26,17 @@ qint64 word(const unsigned char *bytes)
 } // namespace
 
 const IntelHexReader::RecordRule IntelHexReader::Rules[] = {
-    {&IntelHexReader::takeData, -1, "a data record"},
-    {&IntelHexReader::takeEnd, 0, "an end record"},
-    {&IntelHexReader::takeSegment, 2, "an extended segment address record"},
-    {&IntelHexReader::takeStart, 4, "a start segment address record"},
-    {&IntelHexReader::takeLinear, 2, "an extended linear address record"},
-    {&IntelHexReader::takeStart, 4, "a start linear address record"},
+    {&IntelHexReader::takeData, -1, QT_TRANSLATE_NOOP("ImageFormats", "a data record")},
+    {&IntelHexReader::takeEnd, 0, QT_TRANSLATE_NOOP("ImageFormats", "an end record")},
+    {&IntelHexReader::takeSegment, 2, QT_TRANSLATE_NOOP("ImageFormats", "an extended segment address record")},
+    {&IntelHexReader::takeStart, 4, QT_TRANSLATE_NOOP("ImageFormats", "a start segment address record")},
+    {&IntelHexReader::takeLinear, 2, QT_TRANSLATE_NOOP("ImageFormats", "an extended linear address record")},
+    {&IntelHexReader::takeStart, 4, QT_TRANSLATE_NOOP("ImageFormats", "a start linear address record")},
 };
 
 IntelHexReader::IntelHexReader(qint64 sizeLimit, ImageBuilder::GapWording wording)
     : RecordReader(sizeLimit, wording,
-                   {"the file holds no Intel HEX records", "the file has no end record (:00000001FF); it may be cut short"})
+                   {QT_TRANSLATE_NOOP("ImageFormats", "the file holds no Intel HEX records"), QT_TRANSLATE_NOOP("ImageFormats", "the file has no end record (:00000001FF); it may be cut short")})
 {
 }
 
@@ -49,7 +51,7 @@ std::optional<FormatError> IntelHexReader::readRecord(const RecordScanner &scann
     const qint64 line = scanner.lineNumber();
     const qint64 column = scanner.column();
     if (text[0] != StartCode) {
-        return FormatError::at(line, column, QStringLiteral("a record starts with ':', not %1")
+        return FormatError::at(line, column, QCoreApplication::translate("ImageFormats", "a record starts with ':', not %1")
                                                  .arg(HexRecordText::describeCharacter(text[0])));
     }
     if (auto error = checkNotAfterEnd(line, column))
@@ -67,19 +69,19 @@ std::optional<FormatError> IntelHexReader::checkLength(qint64 line, qint64 colum
 {
     if (m_bytes.count < FrameBytes) {
         return FormatError::at(line, column + characters,
-                               QStringLiteral("the line is too short for a record (%1 hex digits)")
+                               QCoreApplication::translate("ImageFormats", "the line is too short for a record (%1 hex digits)")
                                    .arg(2 * m_bytes.count));
     }
     const qint64 needed = FrameBytes + m_bytes.bytes[0];
     if (m_bytes.count == needed)
         return std::nullopt;
-    const QString counts = QStringLiteral("byte count %1 needs %2 hex digits, the line has %3")
+    const QString counts = QCoreApplication::translate("ImageFormats", "byte count %1 needs %2 hex digits, the line has %3")
                                .arg(HexRecordText::byteValue(m_bytes.bytes[0]))
                                .arg(2 * needed)
                                .arg(2 * m_bytes.count);
     if (m_bytes.count < needed)
-        return FormatError::at(line, column + characters, QStringLiteral("the line ends early: ") + counts);
-    return FormatError::at(line, column + 1 + 2 * needed, QStringLiteral("characters after the checksum: ") + counts);
+        return FormatError::at(line, column + characters, QCoreApplication::translate("ImageFormats", "the line ends early: ") + counts);
+    return FormatError::at(line, column + 1 + 2 * needed, QCoreApplication::translate("ImageFormats", "characters after the checksum: ") + counts);
 }
 
 std::optional<FormatError> IntelHexReader::checkSum(qint64 line, qint64 column) const
@@ -93,7 +95,7 @@ std::optional<FormatError> IntelHexReader::checkSum(qint64 line, qint64 column) 
     if (given == expected)
         return std::nullopt;
     return FormatError::at(line, column + 1 + 2 * last,
-                           QStringLiteral("bad checksum %1, the record's bytes give %2")
+                           QCoreApplication::translate("ImageFormats", "bad checksum %1, the record's bytes give %2")
                                .arg(HexRecordText::byteValue(given), HexRecordText::byteValue(expected)));
 }
 
@@ -102,13 +104,13 @@ std::optional<FormatError> IntelHexReader::dispatch(const Record &record)
     const unsigned type = m_bytes.bytes[3];
     if (type >= std::size(Rules)) {
         return FormatError::at(record.line, record.column + TypeColumn,
-                               QStringLiteral("unknown record type %1").arg(HexRecordText::byteValue(type).chopped(1)));
+                               QCoreApplication::translate("ImageFormats", "unknown record type %1").arg(HexRecordText::byteValue(type).chopped(1)));
     }
     const RecordRule &rule = Rules[type];
     if (rule.byteCount >= 0 && record.count != rule.byteCount) {
         return FormatError::at(record.line, record.column + CountColumn,
-                               QStringLiteral("%1 carries %2 bytes, not %3")
-                                   .arg(QLatin1String(rule.name)).arg(rule.byteCount).arg(record.count));
+                               QCoreApplication::translate("ImageFormats", "%1 carries %2 bytes, not %3")
+                                   .arg(QCoreApplication::translate("ImageFormats", rule.name)).arg(rule.byteCount).arg(record.count));
     }
     return (this->*rule.handler)(record);
 }

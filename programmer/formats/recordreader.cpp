@@ -2,6 +2,8 @@
 
 #include "formats/recordscanner.h"
 
+#include <QCoreApplication>
+
 RecordReader::RecordReader(qint64 sizeLimit, ImageBuilder::GapWording wording, Texts texts)
     : m_builder(sizeLimit, wording)
     , m_texts(texts)
@@ -23,20 +25,20 @@ std::optional<FormatError> RecordReader::checkNotAfterEnd(qint64 line, qint64 co
 {
     if (m_endLine == 0)
         return std::nullopt;
-    return FormatError::at(line, column, QStringLiteral("record after the end record of line %1").arg(m_endLine));
+    return FormatError::at(line, column, QCoreApplication::translate("ImageFormats", "record after the end record of line %1").arg(m_endLine));
 }
 
 ImageReadResult RecordReader::finish()
 {
     ImageReadResult result;
     if (!m_error && !m_anyRecord)
-        m_error = FormatError::general(QString::fromLatin1(m_texts.noRecords));
+        m_error = FormatError::general(QCoreApplication::translate("ImageFormats", m_texts.noRecords));
     if (m_error) {
         result.error = m_error;
         return result;
     }
     if (m_endLine == 0)
-        result.warnings.append(QString::fromLatin1(m_texts.noEndRecord));
+        result.warnings.append(QCoreApplication::translate("ImageFormats", m_texts.noEndRecord));
     result.header = m_header;
     result.bytes = m_builder.finish(result.warnings);
     result.given = m_builder.given();

@@ -2,6 +2,8 @@
 
 #include "formats/recordscanner.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr char StartCode = 'S';
@@ -14,8 +16,8 @@ QString unknownType(char type)
 {
     const auto code = static_cast<unsigned char>(type);
     if (code > 0x20 && code < 0x7f)
-        return QStringLiteral("unknown record type S%1").arg(QLatin1Char(type));
-    return QStringLiteral("unknown record type: 'S' followed by %1").arg(HexRecordText::describeCharacter(type));
+        return QCoreApplication::translate("ImageFormats", "unknown record type S%1").arg(QLatin1Char(type));
+    return QCoreApplication::translate("ImageFormats", "unknown record type: 'S' followed by %1").arg(HexRecordText::describeCharacter(type));
 }
 
 } // namespace
@@ -29,7 +31,7 @@ const SRecordReader::RecordRule SRecordReader::Rules[] = {
 
 SRecordReader::SRecordReader(qint64 sizeLimit, ImageBuilder::GapWording wording)
     : RecordReader(sizeLimit, wording,
-                   {"the file holds no S-records", "the file has no end record (S7, S8 or S9); it may be cut short"})
+                   {QT_TRANSLATE_NOOP("ImageFormats", "the file holds no S-records"), QT_TRANSLATE_NOOP("ImageFormats", "the file has no end record (S7, S8 or S9); it may be cut short")})
 {
 }
 
@@ -59,11 +61,11 @@ std::optional<FormatError> SRecordReader::readRecord(const RecordScanner &scanne
 std::optional<FormatError> SRecordReader::checkType(QByteArrayView text, qint64 line, qint64 column)
 {
     if (text[0] != StartCode) {
-        return FormatError::at(line, column, QStringLiteral("a record starts with 'S', not %1")
+        return FormatError::at(line, column, QCoreApplication::translate("ImageFormats", "a record starts with 'S', not %1")
                                                  .arg(HexRecordText::describeCharacter(text[0])));
     }
     if (text.size() < 2)
-        return FormatError::at(line, column + TypeColumn, QStringLiteral("the line ends after the 'S'"));
+        return FormatError::at(line, column + TypeColumn, QCoreApplication::translate("ImageFormats", "the line ends after the 'S'"));
     const char type = text[1];
     if (type < '0' || type > '9' || unsigned(type - '0') == UnusedType) {
         return FormatError::at(line, column + TypeColumn, unknownType(type));
@@ -78,20 +80,20 @@ std::optional<FormatError> SRecordReader::checkLength(qint64 line, qint64 column
     const qint64 smallest = m_rule->addressBytes + 1;
     if (m_bytes.count < 1 || m_bytes.bytes[0] < smallest) {
         return FormatError::at(line, column + CountColumn,
-                               QStringLiteral("an S%1 record needs a byte count of at least %2")
+                               QCoreApplication::translate("ImageFormats", "an S%1 record needs a byte count of at least %2")
                                    .arg(m_type).arg(HexRecordText::byteValue(unsigned(smallest))));
     }
     const qint64 needed = 1 + m_bytes.bytes[0];
     if (m_bytes.count == needed)
         return std::nullopt;
-    const QString counts = QStringLiteral("byte count %1 needs %2 hex digits, the line has %3")
+    const QString counts = QCoreApplication::translate("ImageFormats", "byte count %1 needs %2 hex digits, the line has %3")
                                .arg(HexRecordText::byteValue(m_bytes.bytes[0]))
                                .arg(2 * needed)
                                .arg(2 * m_bytes.count);
     if (m_bytes.count < needed)
-        return FormatError::at(line, column + characters, QStringLiteral("the line ends early: ") + counts);
+        return FormatError::at(line, column + characters, QCoreApplication::translate("ImageFormats", "the line ends early: ") + counts);
     return FormatError::at(line, column + CountColumn + 2 * needed,
-                           QStringLiteral("characters after the checksum: ") + counts);
+                           QCoreApplication::translate("ImageFormats", "characters after the checksum: ") + counts);
 }
 
 std::optional<FormatError> SRecordReader::checkSum(qint64 line, qint64 column) const
@@ -105,7 +107,7 @@ std::optional<FormatError> SRecordReader::checkSum(qint64 line, qint64 column) c
     if (given == expected)
         return std::nullopt;
     return FormatError::at(line, column + CountColumn + 2 * last,
-                           QStringLiteral("bad checksum %1, the record's bytes give %2")
+                           QCoreApplication::translate("ImageFormats", "bad checksum %1, the record's bytes give %2")
                                .arg(HexRecordText::byteValue(given), HexRecordText::byteValue(expected)));
 }
 
@@ -140,7 +142,7 @@ std::optional<FormatError> SRecordReader::takeCount(const Record &record)
     if (record.address == m_dataRecords)
         return std::nullopt;
     return FormatError::at(record.line, record.column + AddressColumn,
-                           QStringLiteral("the count record says %1 data records, the file has %2 before it")
+                           QCoreApplication::translate("ImageFormats", "the count record says %1 data records, the file has %2 before it")
                                .arg(record.address).arg(m_dataRecords));
 }
 
@@ -155,5 +157,5 @@ std::optional<FormatError> SRecordReader::refuseData(const Record &record) const
     if (record.count == 0)
         return std::nullopt;
     return FormatError::at(record.line, record.dataColumn,
-                           QStringLiteral("an S%1 record carries no data").arg(m_type));
+                           QCoreApplication::translate("ImageFormats", "an S%1 record carries no data").arg(m_type));
 }

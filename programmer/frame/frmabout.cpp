@@ -61,7 +61,7 @@ frmAbout::frmAbout(QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About VELTRA"));
+    setWindowTitle(tr("About VELTRA"));
     setFixedSize(Px(4935), Px(6315));
     const QColor titleBar = palette().color(QPalette::Active, QPalette::Highlight);
     const QColor windowColour = palette().color(QPalette::Window);
@@ -84,7 +84,7 @@ frmAbout::frmAbout(QWidget *parent)
     m_lblInfo->setWordWrap(true);
     m_lblInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    m_cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    m_cmdOK = new QPushButton(tr("OK"), this);
     m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
     m_cmdOK->setFont(ArialBold(8.25));
     m_cmdOK->setGeometry(Px(1080), Px(4545), Px(2760), Px(525));
@@ -124,7 +124,7 @@ void frmAbout::FitTexts(QLabel *webAddress)
     const QSize room = classic.size().expandedTo(address);
     webAddress->setGeometry(classic.center().x() - room.width() / 2, classic.y(), room.width(), room.height());
 
-    const auto infoText = [this](int index) { return index == 0 ? QString::fromLatin1(Prompt) : InfoText(index); };
+    const auto infoText = [this](int index) { return index == 0 ? tr(Prompt) : InfoText(index); };
     // A word wider than the label (the mail address at a large font) widens
     // the label, and the window with it.
     int widest = 0;
@@ -157,23 +157,25 @@ void frmAbout::FitTexts(QLabel *webAddress)
 
 void frmAbout::Form_Load()
 {
-    static constexpr std::array<const char *, 4> Items{"Product", "Vesion", "Features", "Company"};
+    //: "Vesion" (sic) is the English item's own spelling; translate it as "Version".
+    static constexpr std::array<const char *, 4> Items{QT_TR_NOOP("Product"), QT_TR_NOOP("Vesion"),
+                                                       QT_TR_NOOP("Features"), QT_TR_NOOP("Company")};
     const QIcon icon = ItemIcon();
     for (const char *text : Items)
-        m_lstMain->addItem(new QListWidgetItem(icon, QString::fromLatin1(text)));
+        m_lstMain->addItem(new QListWidgetItem(icon, tr(text)));
     // Items are picked, not dragged about or renamed.
     m_lstMain->setDragEnabled(false);
     QPalette infoPalette = m_lblInfo->palette();
     infoPalette.setColor(QPalette::WindowText, Qt::white);
     m_lblInfo->setPalette(infoPalette);
-    m_lblInfo->setText(QString::fromLatin1(Prompt));
+    m_lblInfo->setText(tr(Prompt));
 }
 
 QString frmAbout::InfoText(int index)
 {
     switch (index) {
-    case 1: return QStringLiteral("VELTRA EEPROM programmer");
-    case 2: return QStringLiteral("VELTRA software v " VELTRA_VERSION);
+    case 1: return tr("VELTRA EEPROM programmer");
+    case 2: return tr("VELTRA software v %1").arg(QStringLiteral(VELTRA_VERSION));
     case 3: return QString::fromLatin1(FeaturesText);
     case 4: return QString::fromLatin1(CompanyText);
     default: return QString();

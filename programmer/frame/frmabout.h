@@ -15,7 +15,7 @@ class frmAbout : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr char Prompt[] = "Please, select information item above!!!";
+    static constexpr char Prompt[] = QT_TR_NOOP("Please, select information item above!!!");
 
     explicit frmAbout(QWidget *parent = nullptr);
 

@@ -3,11 +3,12 @@
 #include "veltraversion.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <array>
 
 namespace {
 
-constexpr char Help[] =
+constexpr char Help[] = QT_TRANSLATE_NOOP("StartOptions",
     "Usage: veltra [OPTION]... [FILE]\n"
     "Reads, programs, verifies and erases the data EEPROM of TMS370-family chips\n"
     "through a VELTRA programmer box, and edits image files in its memory editor.\n"
@@ -17,7 +18,7 @@ constexpr char Help[] =
     "      --version  show the version and exit\n"
     "\n"
     "Qt's standard options, such as -platform offscreen, are accepted too.\n"
-    "Settings: ~/.config/Bytewell/Bytewell.conf. Manual: man veltra.\n";
+    "Settings: ~/.config/Bytewell/Bytewell.conf. Manual: man veltra.\n");
 
 // Options QGuiApplication and QApplication take off the command line
 // themselves; they are let through so that mistakes can be told before any
@@ -48,14 +49,14 @@ void AddQtOptions(QCommandLineParser &parser)
 StartOptions::Outcome Refused(const QString &problem)
 {
     return {true, StartOptions::UsageError,
-            QStringLiteral("veltra: %1\nTry 'veltra --help' for more information.\n").arg(problem), QString()};
+            QCoreApplication::translate("StartOptions", "veltra: %1\nTry 'veltra --help' for more information.\n").arg(problem), QString()};
 }
 
 } // namespace
 
 QString StartOptions::HelpText()
 {
-    return QString::fromLatin1(Help);
+    return QCoreApplication::translate("StartOptions", Help);
 }
 
 QString StartOptions::VersionText()
@@ -81,7 +82,8 @@ StartOptions::Outcome StartOptions::Parse(const QStringList &arguments)
         return Refused(parser.errorText());
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
-        return Refused(QStringLiteral("unexpected argument '%1'").arg(files.at(1)));
+        return Refused(QCoreApplication::translate("StartOptions", "unexpected argument '%1'")
+.arg(files.at(1)));
     Outcome outcome;
     if (!files.isEmpty())
         outcome.file = files.constFirst();

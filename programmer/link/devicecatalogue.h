@@ -36,8 +36,8 @@ inline qint64 ImageSize(const QString &familyCode)
 }
 
 // The refusals of every front end, before anything goes to the box.
-inline constexpr char NoDeviceText[] = "Select Device before start operation";
-inline constexpr char RestrictedFamilyText[] = "Command not support TMS374C003; TMS374C013";
+inline constexpr char NoDeviceText[] = QT_TRANSLATE_NOOP("DeviceCatalogue", "Select Device before start operation");
+inline constexpr char RestrictedFamilyText[] = QT_TRANSLATE_NOOP("DeviceCatalogue", "Command not support TMS374C003; TMS374C013");
 
 // The TMS374 family, which the box cannot verify, clear or erase.
 inline bool IsRestrictedFamily(const QString &familyCode)

@@ -2,6 +2,7 @@
 
 #include "link/portnames.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
@@ -24,8 +25,8 @@ QString Details(const FoundPort &port, const QString &given)
         if (!part.isEmpty())
             parts << part;
     if (!port.serialNumber.isEmpty())
-        parts << QStringLiteral("serial number %1").arg(port.serialNumber);
-    QString text = parts.isEmpty() ? QStringLiteral("serial port") : parts.join(QStringLiteral(", "));
+        parts << QCoreApplication::translate("PortAssignments", "serial number %1").arg(port.serialNumber);
+    QString text = parts.isEmpty() ? QCoreApplication::translate("PortAssignments", "serial port") : parts.join(QStringLiteral(", "));
     const QString other = given == port.device ? port.stableName : port.device;
     if (!other.isEmpty() && other != given)
         text += QStringLiteral(" (%1)").arg(other);
@@ -59,9 +60,9 @@ void PortAssignments::save(QSettings &settings) const
 QString PortAssignments::describe(const QString &device, const QList<FoundPort> &found)
 {
     if (device == QLatin1String(PortNames::Simulator))
-        return QStringLiteral("The built-in simulated programmer");
+        return QCoreApplication::translate("PortAssignments", "The built-in simulated programmer");
     for (const FoundPort &port : found)
         if (SamePort(port, device))
             return QStringLiteral("%1: %2").arg(device, Details(port, device));
-    return QStringLiteral("%1: not found on this machine now").arg(device);
+    return QCoreApplication::translate("PortAssignments", "%1: not found on this machine now").arg(device);
 }

@@ -1,5 +1,6 @@
 #include "production/chiplog.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -29,11 +30,11 @@ std::optional<QString> ChipLog::open(const QString &path)
     m_csv = path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
     m_file.setFileName(path);
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return QStringLiteral("%1 could not be opened for appending (%2)").arg(path, m_file.errorString());
+        return QCoreApplication::translate("ChipLog", "%1 could not be opened for appending (%2)").arg(path, m_file.errorString());
     if (m_csv && m_file.size() == 0) {
         const QByteArray header = QByteArray(CsvHeader) + '\n';
         if (m_file.write(header) != header.size() || !m_file.flush())
-            return QStringLiteral("%1 could not be written (%2)").arg(path, m_file.errorString());
+            return QCoreApplication::translate("ChipLog", "%1 could not be written (%2)").arg(path, m_file.errorString());
     }
     return std::nullopt;
 }

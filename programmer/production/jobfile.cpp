@@ -1,5 +1,6 @@
 #include "production/jobfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -80,10 +81,10 @@ std::optional<QString> valueText(const QJsonValue &value, Type type, const QDir 
 QString typeName(Type type)
 {
     switch (type) {
-    case Type::Text: return QStringLiteral("a text");
-    case Type::Path: return QStringLiteral("a file name");
-    case Type::Number: return QStringLiteral("a number");
-    case Type::Flag: return QStringLiteral("true or false");
+    case Type::Text: return QCoreApplication::translate("JobFile", "a text");
+    case Type::Path: return QCoreApplication::translate("JobFile", "a file name");
+    case Type::Number: return QCoreApplication::translate("JobFile", "a number");
+    case Type::Flag: return QCoreApplication::translate("JobFile", "true or false");
     }
     return QString();
 }
@@ -94,13 +95,13 @@ std::optional<QString> JobFile::read(const QString &path, JobFile &job)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("%1: could not be read (%2)").arg(path, file.errorString());
+        return QCoreApplication::translate("JobFile", "%1: could not be read (%2)").arg(path, file.errorString());
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     if (error.error != QJsonParseError::NoError)
-        return QStringLiteral("%1: no JSON at byte %2 (%3)").arg(path).arg(error.offset).arg(error.errorString());
+        return QCoreApplication::translate("JobFile", "%1: no JSON at byte %2 (%3)").arg(path).arg(error.offset).arg(error.errorString());
     if (!document.isObject())
-        return QStringLiteral("%1: a job is one JSON object").arg(path);
+        return QCoreApplication::translate("JobFile", "%1: a job is one JSON object").arg(path);
     const QDir base = QFileInfo(path).absoluteDir();
     const QJsonObject object = document.object();
     job = JobFile();
@@ -108,34 +109,34 @@ std::optional<QString> JobFile::read(const QString &path, JobFile &job)
         const QString name = it.key();
         if (name == QLatin1String("serial")) {
             if (!it.value().isObject())
-                return QStringLiteral("%1: \"serial\" must be an object").arg(path);
+                return QCoreApplication::translate("JobFile", "%1: \"serial\" must be an object").arg(path);
             const QJsonObject serial = it.value().toObject();
             for (auto entry = serial.begin(); entry != serial.end(); ++entry) {
                 const Key *key = find(SerialKeys, entry.key());
                 if (!key)
-                    return QStringLiteral("%1: unknown key \"serial.%2\"").arg(path, entry.key());
+                    return QCoreApplication::translate("JobFile", "%1: unknown key \"serial.%2\"").arg(path, entry.key());
                 const std::optional<QString> value = valueText(entry.value(), key->type, base);
                 if (!value)
-                    return QStringLiteral("%1: \"serial.%2\" must be %3").arg(path, entry.key(), typeName(key->type));
+                    return QCoreApplication::translate("JobFile", "%1: \"serial.%2\" must be %3").arg(path, entry.key(), typeName(key->type));
                 job.options.append({QLatin1String(key->option), *value});
             }
             continue;
         }
         const Key *key = find(TopKeys, name);
         if (!key)
-            return QStringLiteral("%1: unknown key \"%2\"").arg(path, name);
+            return QCoreApplication::translate("JobFile", "%1: unknown key \"%2\"").arg(path, name);
         if (name == QLatin1String("ports")) {
             const QJsonArray ports = it.value().isArray() ? it.value().toArray() : QJsonArray{it.value()};
             for (const QJsonValue &port : ports) {
                 if (!port.isString() || port.toString().isEmpty())
-                    return QStringLiteral("%1: \"ports\" must be a port or a list of ports").arg(path);
+                    return QCoreApplication::translate("JobFile", "%1: \"ports\" must be a port or a list of ports").arg(path);
                 job.ports.append(port.toString());
             }
             continue;
         }
         const std::optional<QString> value = valueText(it.value(), key->type, base);
         if (!value)
-            return QStringLiteral("%1: \"%2\" must be %3").arg(path, name, typeName(key->type));
+            return QCoreApplication::translate("JobFile", "%1: \"%2\" must be %3").arg(path, name, typeName(key->type));
         if (name == QLatin1String("operation"))
             job.operation = *value;
         else if (name == QLatin1String("image"))
@@ -146,7 +147,7 @@ std::optional<QString> JobFile::read(const QString &path, JobFile &job)
             job.options.append({QLatin1String(key->option), std::nullopt});
     }
     if (job.operation.isEmpty())
-        return QStringLiteral("%1: no \"operation\" given").arg(path);
+        return QCoreApplication::translate("JobFile", "%1: no \"operation\" given").arg(path);
     return std::nullopt;
 }
 

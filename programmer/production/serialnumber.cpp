@@ -4,6 +4,8 @@
 #include <array>
 #include <limits>
 
+#include <QCoreApplication>
+
 namespace {
 
 struct EncodingName
@@ -138,9 +140,9 @@ std::optional<QByteArray> SerialLayout::stamp(const QByteArray &image, qint64 im
 std::optional<QString> SerialLayout::problemFor(qint64 imageSize) const
 {
     if (width < 1 || width > MaxWidth)
-        return QStringLiteral("the serial number's width must be 1 to %1 bytes, not %2").arg(MaxWidth).arg(width);
+        return QCoreApplication::translate("SerialNumber", "the serial number's width must be 1 to %1 bytes, not %2").arg(MaxWidth).arg(width);
     if (offset < 0 || offset + width > imageSize)
-        return QStringLiteral("a serial number of %1 bytes at offset %2 (0x%3) does not fit the chip's %4 bytes")
+        return QCoreApplication::translate("SerialNumber", "a serial number of %1 bytes at offset %2 (0x%3) does not fit the chip's %4 bytes")
             .arg(width)
             .arg(offset)
             .arg(offset, 0, 16)

@@ -1,5 +1,6 @@
 #include "production/serialpool.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -48,23 +49,23 @@ SerialPool::Opened SerialPool::open(const QString &path, std::optional<quint64> 
     m_path = path;
     Opened opened;
     if (step && *step == 0) {
-        opened.problem = QStringLiteral("the serial step must be 1 or more");
+        opened.problem = QCoreApplication::translate("SerialPool", "the serial step must be 1 or more");
         return opened;
     }
     QFile file(path);
     if (!file.exists()) {
         if (!start) {
-            opened.problem = QStringLiteral("%1 does not exist; --serial-start N starts a new one").arg(path);
+            opened.problem = QCoreApplication::translate("SerialPool", "%1 does not exist; --serial-start N starts a new one").arg(path);
             return opened;
         }
         m_next = *start;
         m_step = step.value_or(1);
         if (!saveLocked())
-            opened.problem = QStringLiteral("%1 could not be written (%2)").arg(path, m_error);
+            opened.problem = QCoreApplication::translate("SerialPool", "%1 could not be written (%2)").arg(path, m_error);
         return opened;
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        opened.problem = QStringLiteral("%1 could not be read (%2)").arg(path, file.errorString());
+        opened.problem = QCoreApplication::translate("SerialPool", "%1 could not be read (%2)").arg(path, file.errorString());
         return opened;
     }
     const QJsonObject state = QJsonDocument::fromJson(file.readAll()).object();
@@ -75,13 +76,13 @@ SerialPool::Opened SerialPool::open(const QString &path, std::optional<quint64> 
     const auto inUse = listFrom(state.value(QStringLiteral("in_use")));
     const auto returned = listFrom(state.value(QStringLiteral("returned")));
     if (!next || !fileStep || *fileStep == 0 || !inUse || !returned) {
-        opened.problem = QStringLiteral("%1 is no serial-number state file").arg(path);
+        opened.problem = QCoreApplication::translate("SerialPool", "%1 is no serial-number state file").arg(path);
         return opened;
     }
     if (start)
-        opened.note = QStringLiteral("%1 already exists and goes on from %2; the start number only starts a new one").arg(path).arg(*next);
+        opened.note = QCoreApplication::translate("SerialPool", "%1 already exists and goes on from %2; the start number only starts a new one").arg(path).arg(*next);
     if (step && *step != *fileStep) {
-        opened.problem = QStringLiteral("%1 steps by %2, not %3").arg(path).arg(*fileStep).arg(*step);
+        opened.problem = QCoreApplication::translate("SerialPool", "%1 steps by %2, not %3").arg(path).arg(*fileStep).arg(*step);
         return opened;
     }
     m_next = *next;
@@ -91,7 +92,7 @@ SerialPool::Opened SerialPool::open(const QString &path, std::optional<quint64> 
     m_inUse.clear();
     opened.skipped = *inUse;
     if (!opened.skipped.isEmpty() && !saveLocked())
-        opened.problem = QStringLiteral("%1 could not be written (%2)").arg(path, m_error);
+        opened.problem = QCoreApplication::translate("SerialPool", "%1 could not be written (%2)").arg(path, m_error);
     return opened;
 }
 

@@ -33,11 +33,6 @@ const QRegularExpression &BackupName()
     return name;
 }
 
-QString Tr(const char *text)
-{
-    return QCoreApplication::translate("BackupStore", text);
-}
-
 } // namespace
 
 BackupStore::BackupStore(const QString &folder)
@@ -66,12 +61,12 @@ BackupStore::Saved BackupStore::save(const QString &chip, const QByteArray &imag
                                      Kind kind) const
 {
     if (!DataFolders::makePrivatePath(m_folder))
-        return {QString(), QStringLiteral("The folder \"%1\" cannot be made.").arg(QDir::toNativeSeparators(m_folder))};
+        return {QString(), QCoreApplication::translate("BackupStore", "The folder \"%1\" cannot be made.").arg(QDir::toNativeSeparators(m_folder))};
     const QString path = freePath(fileName(chip, when, kind));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(DataFolders::PrivateFile)
         || file.write(image) != image.size() || !file.commit())
-        return {path, QStringLiteral("The file \"%1\" cannot be written: %2")
+        return {path, QCoreApplication::translate("BackupStore", "The file \"%1\" cannot be written: %2")
                           .arg(QDir::toNativeSeparators(path), file.errorString())};
     return {path, QString()};
 }
@@ -169,21 +164,21 @@ QString BackupStore::refusal(const QString &path, const QString &chip, qint64 im
     const QString shown = QDir::toNativeSeparators(path);
     const std::optional<Entry> entry = describe(path);
     if (!QFileInfo(path).isFile())
-        return Tr("\"%1\" cannot be restored: there is no such file.").arg(shown);
+        return QCoreApplication::translate("BackupStore", "\"%1\" cannot be restored: there is no such file.").arg(shown);
     if (!entry)
-        return Tr("\"%1\" cannot be restored into the %2: its name does not say that it is a backup of a %2.")
+        return QCoreApplication::translate("BackupStore", "\"%1\" cannot be restored into the %2: its name does not say that it is a backup of a %2.")
             .arg(shown, chip);
     if (entry->chip.compare(SafeChipName(chip), Qt::CaseInsensitive) != 0)
-        return Tr("\"%1\" is a backup of the %2, not of the %3: it cannot be restored into this chip.")
+        return QCoreApplication::translate("BackupStore", "\"%1\" is a backup of the %2, not of the %3: it cannot be restored into this chip.")
             .arg(shown, entry->chip, chip);
     if (entry->size != imageSize)
-        return Tr("\"%1\" holds %2 bytes, but the EEPROM of the %3 holds %4: it is no backup of this chip.")
+        return QCoreApplication::translate("BackupStore", "\"%1\" holds %2 bytes, but the EEPROM of the %3 holds %4: it is no backup of this chip.")
             .arg(shown)
             .arg(entry->size)
             .arg(chip)
             .arg(imageSize);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Tr("\"%1\" cannot be read: %2").arg(shown, file.errorString());
+        return QCoreApplication::translate("BackupStore", "\"%1\" cannot be read: %2").arg(shown, file.errorString());
     return QString();
 }

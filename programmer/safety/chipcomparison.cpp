@@ -14,11 +14,6 @@ QString ByteText(quint8 byte)
     return QString::number(byte, 16).toUpper().rightJustified(2, QLatin1Char('0')) + QLatin1Char('h');
 }
 
-QString Tr(const char *text)
-{
-    return QCoreApplication::translate("ChipComparison", text);
-}
-
 } // namespace
 
 ChipComparison::ChipComparison(const QByteArray &chip, const QByteArray &file)
@@ -65,13 +60,13 @@ QString ChipComparison::diagnosis() const
         return QString();
     if (m_tailDiffers && m_matchedBeforeFirst > 0) {
         const qint64 stopped = m_differences.first().offset;
-        return stopped == 1 ? Tr("programming stopped after 1 byte")
-                            : Tr("programming stopped after %1 bytes").arg(stopped);
+        return stopped == 1 ? QCoreApplication::translate("ChipComparison", "programming stopped after 1 byte")
+                            : QCoreApplication::translate("ChipComparison", "programming stopped after %1 bytes").arg(stopped);
     }
     if (allChipBytesErased())
-        return Tr("the chip reads erased where the file has data");
+        return QCoreApplication::translate("ChipComparison", "the chip reads erased where the file has data");
     if (count() == m_compared)
-        return Tr("wrong chip or adapter?");
+        return QCoreApplication::translate("ChipComparison", "wrong chip or adapter?");
     return QString();
 }
 
@@ -85,12 +80,12 @@ QString ChipComparison::coverageNote() const
 {
     QStringList notes;
     if (notGiven() > 0)
-        notes << Tr("The file gives %1 of the chip's %2 positions; the %3 it does not give were not compared.")
+        notes << QCoreApplication::translate("ChipComparison", "The file gives %1 of the chip's %2 positions; the %3 it does not give were not compared.")
                      .arg(m_compared)
                      .arg(m_chipSize)
                      .arg(notGiven());
     if (m_beyondChip > 0)
-        notes << Tr("The file holds %1 bytes; its last %2 lie beyond the chip and were not compared.")
+        notes << QCoreApplication::translate("ChipComparison", "The file holds %1 bytes; its last %2 lie beyond the chip and were not compared.")
                      .arg(m_fileSize)
                      .arg(m_beyondChip);
     return notes.join(QLatin1Char('\n'));
@@ -98,13 +93,13 @@ QString ChipComparison::coverageNote() const
 
 QString ChipComparison::report(int shown) const
 {
-    QString text = matches() ? Tr("The chip matches the file: all %1 bytes are the same.").arg(m_compared)
-                             : Tr("The chip and the file differ in %1 of %2 bytes.").arg(count()).arg(m_compared);
+    QString text = matches() ? QCoreApplication::translate("ChipComparison", "The chip matches the file: all %1 bytes are the same.").arg(m_compared)
+                             : QCoreApplication::translate("ChipComparison", "The chip and the file differ in %1 of %2 bytes.").arg(count()).arg(m_compared);
     if (!matches())
         text += QStringLiteral("\n\n") + table(shown);
     const QString diagnosed = diagnosis();
     if (!diagnosed.isEmpty())
-        text += QStringLiteral("\n\n") + Tr("Diagnosis: %1").arg(diagnosed);
+        text += QStringLiteral("\n\n") + QCoreApplication::translate("ChipComparison", "Diagnosis: %1").arg(diagnosed);
     const QString note = coverageNote();
     if (!note.isEmpty())
         text += QStringLiteral("\n\n") + note;
@@ -120,6 +115,6 @@ QString ChipComparison::table(int shown) const
                      .arg(ByteText(difference.chip), ByteText(difference.file));
     }
     if (count() > shown)
-        table += QStringLiteral("\n... and %1 more.").arg(count() - shown);
+        table += QCoreApplication::translate("ChipComparison", "\n... and %1 more.").arg(count() - shown);
     return table;
 }

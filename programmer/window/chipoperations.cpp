@@ -9,6 +9,7 @@
 #include "window/operationscope.h"
 #include "window/wirelogsession.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
 #include <QWidget>
@@ -18,17 +19,20 @@ namespace {
 using Icon = Dialogs::Icon;
 using Kind = OperationOutcome::Kind;
 
-constexpr char RestartMessage[] = "ERROR. RESTART PROGRAM";
+constexpr char RestartMessage[] = QT_TRANSLATE_NOOP("ChipOperations", "ERROR. RESTART PROGRAM");
 
 // Why the busy window offers no Stop.
 const char *WhyNotStoppable(Operation operation)
 {
     switch (operation) {
     case Operation::Program:
-        return "PROGRAM cannot be stopped: the box is writing the chip, and a chip left half-written "
-               "would hold neither the old image nor the new one.";
-    case Operation::ClearWpo: return "CLEAR WPO cannot be stopped: the box carries the command out by itself.";
-    case Operation::BulkErase: return "BULK ERASE cannot be stopped: the box erases the EEPROM by itself.";
+        return QT_TRANSLATE_NOOP("ChipOperations",
+                                 "PROGRAM cannot be stopped: the box is writing the chip, and a chip left half-written "
+                                 "would hold neither the old image nor the new one.");
+    case Operation::ClearWpo:
+        return QT_TRANSLATE_NOOP("ChipOperations", "CLEAR WPO cannot be stopped: the box carries the command out by itself.");
+    case Operation::BulkErase:
+        return QT_TRANSLATE_NOOP("ChipOperations", "BULK ERASE cannot be stopped: the box erases the EEPROM by itself.");
     case Operation::Read:
     case Operation::Verify: break;
     }
@@ -36,8 +40,12 @@ const char *WhyNotStoppable(Operation operation)
 }
 
 // The two raw filters first, then the text formats, used only when picked.
-const QStringList ImageFilters{QStringLiteral("*.bin files (*.bin)"), QStringLiteral("*.hex files (*.hex)"),
-                               ImageFormats::IntelHexFilter, ImageFormats::SRecordFilter};
+QStringList ImageFilters()
+{
+    return {QCoreApplication::translate("ChipOperations", "*.bin files (*.bin)"),
+            QCoreApplication::translate("ChipOperations", "*.hex files (*.hex)"), ImageFormats::IntelHexFilter,
+            ImageFormats::SRecordFilter};
+}
 
 } // namespace
 
@@ -127,7 +135,7 @@ void ChipOperations::PresentFailure(const OperationOutcome &outcome, OperationSc
         || outcome.kind == Kind::NoBox || outcome.kind == Kind::ExtraBytes)
         Tell(outcome.message, Icon::Exclamation);
     else if (outcome.kind == Kind::InternalFailure)
-        Tell(QString::fromLatin1(RestartMessage), Icon::Critical);
+        Tell(QCoreApplication::translate("ChipOperations", RestartMessage), Icon::Critical);
     if (outcome.serialCode != 0)
         m_host.SerialErrors(outcome.serialCode);
 }
@@ -137,8 +145,9 @@ Dialogs::FileRequest ChipOperations::ImageFileRequest(Operation operation)
     const bool save = operation == Operation::Read;
     Dialogs::FileRequest request;
     request.mode = save ? Dialogs::FileRequest::Mode::Save : Dialogs::FileRequest::Mode::Open;
-    request.title = save ? QStringLiteral("Save As") : QStringLiteral("Open");
-    request.filters = ImageFilters;
+    request.title = save ? QCoreApplication::translate("ChipOperations", "Save As")
+                          : QCoreApplication::translate("ChipOperations", "Open");
+    request.filters = ImageFilters();
     request.defaultSuffix = QStringLiteral("bin");
     request.mustExist = !save;
     return request;
@@ -166,7 +175,7 @@ void ChipOperations::dataPhaseStarted(Operation operation)
         return;
     m_scope->ShowBusy([this] { OnBusyClosed(); });
     if (Form3 *busy = m_scope->BusyWindow())
-        busy->SetOperation(m_stepTitle, m_engine.canStop(), QString::fromLatin1(WhyNotStoppable(operation)));
+        busy->SetOperation(m_stepTitle, m_engine.canStop(), QCoreApplication::translate("ChipOperations", WhyNotStoppable(operation)));
 }
 
 void ChipOperations::commandWaitOver(Operation)

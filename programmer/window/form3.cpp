@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr char PleaseWaitText[] = "The box is writing the chip and must not be interrupted; "
-                                  "this window closes by itself.";
+constexpr char PleaseWaitText[] = QT_TRANSLATE_NOOP("Form3", "The box is writing the chip and must not be interrupted; "
+                                                             "this window closes by itself.");
 }
 
 Form3::Form3(QWidget *parent)
@@ -16,7 +16,7 @@ Form3::Form3(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("VELTRA"));
-    m_lblState = new QLabel(QStringLiteral("Working..."));
+    m_lblState = new QLabel(tr("Working..."));
     m_lblState->setObjectName(QStringLiteral("lblState"));
     QFont font(QStringLiteral("MS Sans Serif"), 12);
     font.setStyleHint(QFont::SansSerif);

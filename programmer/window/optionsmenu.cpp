@@ -8,14 +8,14 @@
 #include <QUrl>
 
 OptionsMenu::OptionsMenu(Dialogs &dialogs, QWidget *parent)
-    : QMenu(QStringLiteral("&Options"), parent)
+    : QMenu(tr("&Options"), parent)
     , m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("mnuOptions"));
     const SafetyOptions stored = SafetyOptions::load(*Global::Settings());
-    m_backup = addOption(QStringLiteral("Read a &backup before PROGRAM and BULK ERASE"), "mnuBackupFirst",
+    m_backup = addOption(tr("Read a &backup before PROGRAM and BULK ERASE"), "mnuBackupFirst",
                          stored.backupBeforeWriting);
-    m_verifyAfterProgram = addOption(QStringLiteral("&Verify after PROGRAM"), "mnuVerifyAfterProgram",
+    m_verifyAfterProgram = addOption(tr("&Verify after PROGRAM"), "mnuVerifyAfterProgram",
                                      stored.verifyAfterProgram);
     m_boxVerifyAfterProgram = addOption(tr("Verify after PROGRAM by the box's own VERIFY"),
                                         "mnuBoxVerifyAfterProgram",
@@ -28,16 +28,16 @@ OptionsMenu::OptionsMenu(Dialogs &dialogs, QWidget *parent)
         if (on)
             m_verifyAfterProgram->setChecked(false);
     });
-    m_wireLog = addOption(QStringLiteral("Keep a log of the serial traffic"), "mnuWireLog", stored.keepWireLog);
+    m_wireLog = addOption(tr("Keep a log of the serial traffic"), "mnuWireLog", stored.keepWireLog);
     addSeparator();
-    m_verifyAgainstFile = addCommand(QStringLiteral("Verify against file..."), "mnuVerifyAgainstFile");
+    m_verifyAgainstFile = addCommand(tr("Verify against file..."), "mnuVerifyAgainstFile");
     connect(m_verifyAgainstFile, &QAction::triggered, this, &OptionsMenu::verifyAgainstFileRequested);
-    m_restore = addCommand(QStringLiteral("Restore last backup..."), "mnuRestoreBackup");
+    m_restore = addCommand(tr("Restore last backup..."), "mnuRestoreBackup");
     connect(m_restore, &QAction::triggered, this, &OptionsMenu::restoreBackupRequested);
     addSeparator();
-    m_openBackups = addCommand(QStringLiteral("Open &backups folder"), "mnuOpenBackups");
+    m_openBackups = addCommand(tr("Open &backups folder"), "mnuOpenBackups");
     connect(m_openBackups, &QAction::triggered, this, [this] { openFolder(m_folders.backups()); });
-    m_openLogs = addCommand(QStringLiteral("Open &logs folder"), "mnuOpenLogs");
+    m_openLogs = addCommand(tr("Open &logs folder"), "mnuOpenLogs");
     connect(m_openLogs, &QAction::triggered, this, [this] { openFolder(m_folders.logs()); });
 }
 

@@ -16,7 +16,7 @@ PortSettings::PortSettings(QWidget &window, QMenu &portMenu, QList<QAction *> po
     , m_portList(std::make_shared<QtSerialPortList>())
 {
     portMenu.addSeparator();
-    m_settingsEntry = portMenu.addAction(QStringLiteral("Port settings..."));
+    m_settingsEntry = portMenu.addAction(tr("Port settings..."));
     m_settingsEntry->setObjectName(QStringLiteral("mnuPortSettings"));
     portMenu.setToolTipsVisible(true);
     connect(m_settingsEntry, &QAction::triggered, this, &PortSettings::openDialog);

@@ -14,8 +14,11 @@
 
 namespace {
 
-const QStringList FoundColumns{QStringLiteral("Device"), QStringLiteral("Description"), QStringLiteral("Maker"),
-                               QStringLiteral("Serial number"), QStringLiteral("Stable name")};
+const char *const FoundColumns[] = {QT_TRANSLATE_NOOP("PortSettingsDialog", "Device"),
+                                    QT_TRANSLATE_NOOP("PortSettingsDialog", "Description"),
+                                    QT_TRANSLATE_NOOP("PortSettingsDialog", "Maker"),
+                                    QT_TRANSLATE_NOOP("PortSettingsDialog", "Serial number"),
+                                    QT_TRANSLATE_NOOP("PortSettingsDialog", "Stable name")};
 
 } // namespace
 
@@ -26,9 +29,9 @@ PortSettingsDialog::PortSettingsDialog(const SerialPortList &portList, const Por
     , m_found(portList.ports())
 {
     setObjectName(QStringLiteral("PortSettingsDialog"));
-    setWindowTitle(QStringLiteral("Port settings"));
+    setWindowTitle(tr("Port settings"));
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    QPushButton *search = buttons->addButton(QStringLiteral("&Search again"), QDialogButtonBox::ActionRole);
+    QPushButton *search = buttons->addButton(tr("&Search again"), QDialogButtonBox::ActionRole);
     search->setObjectName(QStringLiteral("searchAgain"));
     connect(search, &QPushButton::clicked, this, &PortSettingsDialog::searchAgain);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -43,11 +46,14 @@ PortSettingsDialog::PortSettingsDialog(const SerialPortList &portList, const Por
 
 QWidget *PortSettingsDialog::buildFoundList()
 {
-    auto *group = new QGroupBox(QStringLiteral("Serial ports on this machine"));
+    auto *group = new QGroupBox(tr("Serial ports on this machine"));
     m_foundList = new QTreeWidget;
     m_foundList->setObjectName(QStringLiteral("foundPorts"));
     m_foundList->setRootIsDecorated(false);
-    m_foundList->setHeaderLabels(FoundColumns);
+    QStringList columns;
+    for (const char *column : FoundColumns)
+        columns << tr(column);
+    m_foundList->setHeaderLabels(columns);
     m_foundList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     auto *layout = new QVBoxLayout(group);
     layout->addWidget(m_foundList);
@@ -56,7 +62,7 @@ QWidget *PortSettingsDialog::buildFoundList()
 
 QWidget *PortSettingsDialog::buildEntries(const PortAssignments &current)
 {
-    auto *group = new QGroupBox(QStringLiteral("Port entries: a port above, a path, or \"simulator\""));
+    auto *group = new QGroupBox(tr("Port entries: a port above, a path, or \"simulator\""));
     auto *grid = new QGridLayout(group);
     for (int n = 1; n <= PortAssignments::Count; ++n) {
         auto *entry = new QComboBox;
@@ -66,7 +72,7 @@ QWidget *PortSettingsDialog::buildEntries(const PortAssignments &current)
         entry->setMinimumContentsLength(32);
         fillChoices(entry);
         entry->setEditText(current.devices[n - 1]);
-        auto *label = new QLabel(QStringLiteral("Comm&%1").arg(n));
+        auto *label = new QLabel(tr("Comm&%1").arg(n));
         label->setBuddy(entry);
         m_entries[n - 1] = entry;
         m_details[n - 1] = new QLabel;
@@ -89,7 +95,7 @@ void PortSettingsDialog::fillFoundList()
         m_foundList->addTopLevelItem(new QTreeWidgetItem(cells));
     }
     if (m_found.isEmpty())
-        m_foundList->addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral("No serial port found")}));
+        m_foundList->addTopLevelItem(new QTreeWidgetItem(QStringList{tr("No serial port found")}));
 }
 
 // The stable name of a port comes first: it still names the same adapter
@@ -113,7 +119,7 @@ void PortSettingsDialog::fillChoices(QComboBox *entry)
 void PortSettingsDialog::showDetail(int portNumber)
 {
     const QString device = entry(portNumber)->currentText().trimmed();
-    const QString text = device.isEmpty() ? QStringLiteral("the default device") : PortAssignments::describe(device, m_found);
+    const QString text = device.isEmpty() ? tr("the default device") : PortAssignments::describe(device, m_found);
     detail(portNumber)->setText(text);
     entry(portNumber)->setToolTip(text);
 }

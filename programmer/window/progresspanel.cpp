@@ -26,7 +26,7 @@ ProgressPanel::ProgressPanel(QWidget *parent)
     , m_bar(new QProgressBar)
     , m_elapsed(NamedLabel("lblElapsed"))
     , m_remaining(NamedLabel("lblRemaining"))
-    , m_stop(new QPushButton(QStringLiteral("&Stop")))
+    , m_stop(new QPushButton(tr("&Stop")))
     , m_reason(NamedLabel("lblReason"))
 {
     QFont bold = m_operation->font();
@@ -107,12 +107,12 @@ void ProgressPanel::apply()
     const Report &now = m_latest;
     const qint64 whole = now.elapsed.count() + now.remaining.count();
     m_bar->setValue(whole > 0 ? int(now.elapsed.count() * BarSteps / whole) : 0);
-    m_elapsed->setText(QStringLiteral("Elapsed %1").arg(durationText(now.elapsed)));
-    m_remaining->setText(QStringLiteral("Remaining %1").arg(durationText(now.remaining, Rounding::Up)));
+    m_elapsed->setText(tr("Elapsed %1").arg(durationText(now.elapsed)));
+    m_remaining->setText(tr("Remaining %1").arg(durationText(now.remaining, Rounding::Up)));
     // A command that carries no bytes shows only its time.
     const QString bytes = now.total > 0 ? tr("%1 of %2 bytes").arg(now.done).arg(now.total) : QString();
     const QString step = now.count > 1 ? tr("Step %1 of %2").arg(now.number).arg(now.count) : QString();
-    m_step->setText(step.isEmpty() || bytes.isEmpty() ? step + bytes : step + QStringLiteral(": ") + bytes);
+    m_step->setText(step.isEmpty() || bytes.isEmpty() ? step + bytes : tr("%1: %2", "step of the command: bytes done").arg(step, bytes));
     m_shown = now;
     m_anyShown = true;
 }

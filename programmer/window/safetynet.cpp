@@ -30,15 +30,17 @@ using Kind = OperationOutcome::Kind;
 using JobKind = ChipJobOutcome::Kind;
 using Ms = std::chrono::milliseconds;
 
-constexpr char MismatchAt[] = "\n\nThe box reported the first difference at pass %1: offset %2.";
-constexpr char BackupReadFailed[] = "%1 was not started: the backup read of the chip failed.";
-constexpr char BackupNotSaved[] = "%1 was not started: the backup could not be saved.\n\n%2";
-constexpr char ReadBackFailed[] = "The chip could not be read back after PROGRAM.";
-constexpr char ReadBackMatches[] = "Verify after PROGRAM: the chip holds the programmed image (%1 bytes).";
-constexpr char ReadBackDiffers[] = "Verify after PROGRAM found differences.\n\n%1";
-constexpr char AgainstFailed[] = "The chip could not be read for the comparison.";
-constexpr char OpenInEditorQuestion[] = "\n\nOpen the chip's image in the memory editor?";
-constexpr char ImageNotSaved[] = "The chip's image could not be saved for the editor.\n\n%1";
+//: %1 is the pass number, %2 the offset
+constexpr char MismatchAt[] = QT_TRANSLATE_NOOP("ChipOperations", "\n\nThe box reported the first difference at pass %1: offset %2.");
+//: %1 is the operation (PROGRAM, BULK ERASE)
+constexpr char BackupReadFailed[] = QT_TRANSLATE_NOOP("ChipOperations", "%1 was not started: the backup read of the chip failed.");
+constexpr char BackupNotSaved[] = QT_TRANSLATE_NOOP("ChipOperations", "%1 was not started: the backup could not be saved.\n\n%2");
+constexpr char ReadBackFailed[] = QT_TRANSLATE_NOOP("ChipOperations", "The chip could not be read back after PROGRAM.");
+constexpr char ReadBackMatches[] = QT_TRANSLATE_NOOP("ChipOperations", "Verify after PROGRAM: the chip holds the programmed image (%1 bytes).");
+constexpr char ReadBackDiffers[] = QT_TRANSLATE_NOOP("ChipOperations", "Verify after PROGRAM found differences.\n\n%1");
+constexpr char AgainstFailed[] = QT_TRANSLATE_NOOP("ChipOperations", "The chip could not be read for the comparison.");
+constexpr char OpenInEditorQuestion[] = QT_TRANSLATE_NOOP("ChipOperations", "\n\nOpen the chip's image in the memory editor?");
+constexpr char ImageNotSaved[] = QT_TRANSLATE_NOOP("ChipOperations", "The chip's image could not be saved for the editor.\n\n%1");
 
 constexpr char ComparedSuffix[] = "-compared.bin";
 
@@ -147,7 +149,7 @@ void ChipOperations::wire(const WireRecord &record)
 void ChipOperations::PresentMismatch(const OperationOutcome &outcome)
 {
     const qint64 pass = outcome.mismatchPass;
-    Tell(outcome.message + QString::fromLatin1(MismatchAt).arg(pass).arg(OffsetText(pass - 1)), Icon::Exclamation);
+    Tell(outcome.message + Translate(MismatchAt).arg(pass).arg(OffsetText(pass - 1)), Icon::Exclamation);
 }
 
 // The job's verdicts in the order its steps ran: a backup that stopped the
@@ -163,11 +165,11 @@ void ChipOperations::PresentJob(const ChipJobOutcome &outcome, OperationScope &s
         }
         return;
     case JobKind::BackupFailed:
-        PresentReadFailure(*outcome.backup, QString::fromLatin1(BackupReadFailed).arg(name), scope);
+        PresentReadFailure(*outcome.backup, Translate(BackupReadFailed).arg(name), scope);
         return;
     case JobKind::BackupNotSaved:
         scope.End();
-        Tell(QString::fromLatin1(BackupNotSaved).arg(name, outcome.message), Icon::Exclamation);
+        Tell(Translate(BackupNotSaved).arg(name, outcome.message), Icon::Exclamation);
         return;
     default: break;
     }
@@ -191,13 +193,13 @@ void ChipOperations::PresentVerifyAfter(const ChipJobOutcome &outcome, Operation
     if (outcome.verifyRan != VerifyAfter::ReadBack)
         return;
     if (!outcome.comparison) {
-        PresentReadFailure(*outcome.verify, QString::fromLatin1(ReadBackFailed), scope);
+        PresentReadFailure(*outcome.verify, Translate(ReadBackFailed), scope);
         return;
     }
     if (outcome.comparison->matches())
-        Tell(QString::fromLatin1(ReadBackMatches).arg(outcome.chipImage.size()), Icon::Information);
+        Tell(Translate(ReadBackMatches).arg(outcome.chipImage.size()), Icon::Information);
     else
-        Tell(QString::fromLatin1(ReadBackDiffers).arg(outcome.comparison->report()), Icon::Exclamation,
+        Tell(Translate(ReadBackDiffers).arg(outcome.comparison->report()), Icon::Exclamation,
              Dialogs::Buttons::Ok, std::nullopt, true);
 }
 
@@ -223,7 +225,7 @@ void ChipOperations::VerifyAgainstFile()
     if (Running())
         return;
     Dialogs::FileRequest request = ImageFileRequest(Operation::Program);
-    request.title = QStringLiteral("Verify against file");
+    request.title = QCoreApplication::translate("ChipOperations", "Verify against file");
     const std::optional<Dialogs::ChosenFile> chosen = m_host.dialogs().chooseFileAndFilter(&m_host.HostWindow(), request);
     if (!chosen || chosen->path.isEmpty())
         return;
@@ -250,7 +252,7 @@ void ChipOperations::CompareWithChip(const QString &path, ImageFormat format)
             scope.End();
             Tell(outcome.message, Icon::Exclamation);
         } else if (!closing && outcome.kind == JobKind::CompareFailed) {
-            PresentReadFailure(*outcome.operation, QString::fromLatin1(AgainstFailed), scope);
+            PresentReadFailure(*outcome.operation, Translate(AgainstFailed), scope);
         }
     }
     // The scope is over: the editor may take the main window's place.
@@ -269,14 +271,14 @@ void ChipOperations::ShowComparison(const QByteArray &chip, const ChipComparison
         Tell(comparison.report(), icon, Dialogs::Buttons::Ok, std::nullopt, true);
         return;
     }
-    const QString question = comparison.report() + QString::fromLatin1(OpenInEditorQuestion);
+    const QString question = comparison.report() + Translate(OpenInEditorQuestion);
     if (Tell(question, icon, Dialogs::Buttons::YesNo, Dialogs::Answer::No, true) != Dialogs::Answer::Yes)
         return;
     const QString chipName = m_net.chipName ? m_net.chipName() : QString();
     const BackupStore::Saved saved =
         BackupStore(m_net.folders.chipImages()).save(chipName, chip, QDateTime::currentDateTime());
     if (!saved.ok()) {
-        Tell(QString::fromLatin1(ImageNotSaved).arg(saved.error), Icon::Exclamation);
+        Tell(Translate(ImageNotSaved).arg(saved.error), Icon::Exclamation);
         return;
     }
     const QString compared =
@@ -300,18 +302,18 @@ void ChipOperations::RestoreBackup()
     const BackupStore store(m_net.folders.backups());
     const QList<BackupStore::Entry> found = store.backupsOf(chip);
     if (found.isEmpty()) {
-        Tell(Translate("There is no backup of the %1 in\n%2").arg(chip, Native(store.folder())), Icon::Exclamation);
+        Tell(QCoreApplication::translate("ChipOperations", "There is no backup of the %1 in\n%2").arg(chip, Native(store.folder())), Icon::Exclamation);
         return;
     }
     Dialogs::ListRequest request;
-    request.title = Translate("Restore backup");
-    request.label = Translate("Backups of the %1, newest first. The one you choose is programmed into the chip.")
+    request.title = QCoreApplication::translate("ChipOperations", "Restore backup");
+    request.label = QCoreApplication::translate("ChipOperations", "Backups of the %1, newest first. The one you choose is programmed into the chip.")
                         .arg(chip);
-    request.columns = QStringList{Translate("Taken"), Translate("Content"), Translate("File")};
+    request.columns = QStringList{QCoreApplication::translate("ChipOperations", "Taken"), QCoreApplication::translate("ChipOperations", "Content"), QCoreApplication::translate("ChipOperations", "File")};
     for (const BackupStore::Entry &entry : found) {
-        QString content = entry.erased ? Translate("all FFh (an erased chip)") : Translate("data");
+        QString content = entry.erased ? QCoreApplication::translate("ChipOperations", "all FFh (an erased chip)") : QCoreApplication::translate("ChipOperations", "data");
         if (entry.kind == BackupStore::Kind::BeforeRestore)
-            content += Translate(", read before a restore");
+            content += QCoreApplication::translate("ChipOperations", ", read before a restore");
         request.rows.append({entry.taken.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), content,
                              QFileInfo(entry.path).fileName()});
     }
@@ -323,7 +325,7 @@ void ChipOperations::RestoreBackup()
     const QString refusal =
         BackupStore::refusal(path, chip, DeviceCatalogue::ImageSize(m_host.FamilyCode()));
     if (!refusal.isEmpty()) {
-        Tell(refusal + Translate("\n\nNothing was sent to the box."), Icon::Exclamation);
+        Tell(refusal + QCoreApplication::translate("ChipOperations", "\n\nNothing was sent to the box."), Icon::Exclamation);
         return;
     }
     m_backupKind = BackupStore::Kind::BeforeRestore;

@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr char DsrLowMessage[] = "Error Comm: Check Port Number/Cable/Turn ON Power Supply";
+constexpr char DsrLowMessage[] = QT_TRANSLATE_NOOP("Veltra", "Error Comm: Check Port Number/Cable/Turn ON Power Supply");
 
 QFont CaptionFont()
 {
@@ -76,11 +76,12 @@ void Veltra::DropWindows()
 
 void Veltra::BuildControls()
 {
+    //: The command buttons: the trade usually keeps these words in English.
     static constexpr std::array<const char *, 5> Captions{
-        " READ    <-------", "PROGRAM ------->", "VERIFY <----->", "CLEAR WPO REGISTER #00h",
-        "EEPROM BULK ERASE #FFh"};
+        QT_TR_NOOP(" READ    <-------"), QT_TR_NOOP("PROGRAM ------->"), QT_TR_NOOP("VERIFY <----->"),
+        QT_TR_NOOP("CLEAR WPO REGISTER #00h"), QT_TR_NOOP("EEPROM BULK ERASE #FFh")};
     for (int i = 0; i < 5; ++i) {
-        m_commands[i] = new QPushButton(QString::fromLatin1(Captions[i]));
+        m_commands[i] = new QPushButton(tr(Captions[i]));
         m_commands[i]->setObjectName(QStringLiteral("Command%1").arg(i + 1));
         m_commands[i]->setFont(CaptionFont());
         m_commands[i]->setMinimumHeight(40);
@@ -91,14 +92,14 @@ void Veltra::BuildControls()
     connect(m_commands[3], &QPushButton::clicked, this, &Veltra::Command4_Click);
     connect(m_commands[4], &QPushButton::clicked, this, &Veltra::Command5_Click);
 
-    auto *frame1 = new QGroupBox(QStringLiteral("Main Control"));
+    auto *frame1 = new QGroupBox(tr("Main Control"));
     frame1->setObjectName(QStringLiteral("Frame1"));
     frame1->setFont(CaptionFont());
     auto *mainRow = new QHBoxLayout(frame1);
     for (int i = 0; i < 3; ++i)
         mainRow->addWidget(m_commands[i]);
 
-    auto *frame2 = new QGroupBox(QStringLiteral("Auxilary Control"));
+    auto *frame2 = new QGroupBox(tr("Auxilary Control"));
     frame2->setObjectName(QStringLiteral("Frame2"));
     frame2->setFont(CaptionFont());
     auto *auxColumn = new QVBoxLayout(frame2);
@@ -124,7 +125,7 @@ void Veltra::BuildControls()
 
 void Veltra::BuildMenus()
 {
-    m_mnuPortNumber = menuBar()->addMenu(QStringLiteral("&Port Number"));
+    m_mnuPortNumber = menuBar()->addMenu(tr("&Port Number"));
     m_mnuPortNumber->setObjectName(QStringLiteral("mnuPort_Number"));
     for (int n = 1; n <= PortCount; ++n) {
         QAction *entry = m_mnuPortNumber->addAction(QStringLiteral("&Comm%1").arg(n));
@@ -134,7 +135,7 @@ void Veltra::BuildMenus()
         m_portEntries[n - 1] = entry;
     }
 
-    m_mnuDevice = menuBar()->addMenu(QStringLiteral("&Device"));
+    m_mnuDevice = menuBar()->addMenu(tr("&Device"));
     m_mnuDevice->setObjectName(QStringLiteral("mnuDevice"));
     for (int i = 0; i < int(DeviceCatalogue::Devices.size()); ++i) {
         const ::DeviceEntry &device = DeviceCatalogue::Devices[i];
@@ -145,10 +146,10 @@ void Veltra::BuildMenus()
         m_deviceEntries[i] = entry;
     }
 
-    QAction *memory = menuBar()->addAction(QStringLiteral("&Memory"));
+    QAction *memory = menuBar()->addAction(tr("&Memory"));
     memory->setObjectName(QStringLiteral("mnuMemory"));
     connect(memory, &QAction::triggered, this, &Veltra::mnuMemory_Click);
-    QAction *about = menuBar()->addAction(QStringLiteral("&About"));
+    QAction *about = menuBar()->addAction(tr("&About"));
     about->setObjectName(QStringLiteral("mnuAbout"));
     connect(about, &QAction::triggered, this, &Veltra::mnuAbout_Click);
 }
@@ -253,7 +254,7 @@ void Veltra::InitSerialPorts()
             m_port.Close();
             return;
         }
-        ShowMessage(QString::fromLatin1(DsrLowMessage), Dialogs::Icon::Critical);
+        ShowMessage(tr(DsrLowMessage), Dialogs::Icon::Critical);
         ClearPortChecks();
         UnlockPortMenu();
         m_port.Close();
@@ -266,7 +267,7 @@ void Veltra::InitSerialPorts()
 void Veltra::SerialErrors(int code)
 {
     if (const auto message = MessageForSerialError(code))
-        ShowMessage(QString::fromLatin1(message->text), message->icon);
+        ShowMessage(QCoreApplication::translate("SerialErrors", message->text), message->icon);
     UnlockPortMenu();
     ClearPortChecks();
 }
@@ -305,7 +306,7 @@ bool Veltra::DeviceGuard()
         if (entry->isChecked())
             return true;
     }
-    ShowMessage(QString::fromLatin1(DeviceCatalogue::NoDeviceText), Dialogs::Icon::Exclamation);
+    ShowMessage(QCoreApplication::translate("DeviceCatalogue", DeviceCatalogue::NoDeviceText), Dialogs::Icon::Exclamation);
     return false;
 }
 
@@ -313,7 +314,7 @@ bool Veltra::FamilyRestriction()
 {
     if (!DeviceCatalogue::IsRestrictedFamily(m_familyCode))
         return true;
-    ShowMessage(QString::fromLatin1(DeviceCatalogue::RestrictedFamilyText), Dialogs::Icon::Exclamation);
+    ShowMessage(QCoreApplication::translate("DeviceCatalogue", DeviceCatalogue::RestrictedFamilyText), Dialogs::Icon::Exclamation);
     return false;
 }
 

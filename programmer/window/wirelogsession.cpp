@@ -1,5 +1,6 @@
 #include "window/wirelogsession.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 WireLogSession::WireLogSession(const LogFolder &folder, const QString &operation, const QDateTime &when)
@@ -7,7 +8,7 @@ WireLogSession::WireLogSession(const LogFolder &folder, const QString &operation
     , m_path(folder.newLogPath(operation, when))
 {
     if (m_path.isEmpty()) {
-        fail(QStringLiteral("the folder \"%1\" cannot be made").arg(QDir::toNativeSeparators(folder.folder())));
+        fail(QCoreApplication::translate("WireLogSession", "the folder \"%1\" cannot be made").arg(QDir::toNativeSeparators(folder.folder())));
         return;
     }
     m_writer = std::make_unique<WireLogWriter>(m_path);
@@ -23,7 +24,8 @@ WireLogSession::~WireLogSession()
 void WireLogSession::fail(const QString &reason)
 {
     if (m_error.isEmpty())
-        m_error = QStringLiteral("The log of the serial traffic \"%1\" could not be written: %2")
+        m_error = QCoreApplication::translate("WireLogSession", "The log of the serial traffic \"%1\" could not be written: %2")
+
                       .arg(QDir::toNativeSeparators(m_path.isEmpty() ? m_folder.folder() : m_path), reason);
     m_writer.reset();
 }

@@ -1,0 +1,3459 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
+<context>
+    <name>ArgumentParser</name>
+    <message>
+        <source>option &apos;--version&apos; takes no value</source>
+        <translation>l&apos;option &apos;--version&apos; ne prend pas de valeur</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;--%1&apos;</source>
+        <translation>option inconnue &apos;--%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;-%1&apos;</source>
+        <translation>option inconnue &apos;-%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>l&apos;option &apos;%1&apos; ne prend pas de valeur</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>l&apos;option &apos;%1&apos; demande une valeur</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; names an empty port</source>
+        <translation>l&apos;option &apos;%1&apos; désigne un port vide</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; given twice, as &apos;%2&apos; and as &apos;%3&apos;</source>
+        <translation>option &apos;%1&apos; donnée deux fois, comme &apos;%2&apos; et comme &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>update: one box at a time (one -p PORT)</source>
+        <translation>update : un seul boîtier à la fois (un seul -p PORT)</translation>
+    </message>
+    <message>
+        <source>%1: option &apos;--%2&apos; does not apply to this command</source>
+        <translation>%1: l&apos;option &apos;--%2&apos; ne s&apos;applique pas à cette commande</translation>
+    </message>
+    <message>
+        <source>%1: missing %2</source>
+        <translation>%1: %2 manquant</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &apos;%2&apos;</source>
+        <translation>%1: argument inattendu &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1: %2 is an empty name</source>
+        <translation>%1: %2 est un nom vide</translation>
+    </message>
+    <message>
+        <source>%1: no port given (-p PORT)</source>
+        <translation>%1: aucun port indiqué (-p PORT)</translation>
+    </message>
+    <message>
+        <source>%1: no chip given (-c CHIP)</source>
+        <translation>%1: aucun composant indiqué (-c CHIP)</translation>
+    </message>
+    <message>
+        <source>read: with several ports FILE must hold {port}, which each port&apos;s name replaces</source>
+        <translation>read : avec plusieurs ports, FILE doit contenir {port}, remplacé par le nom de chaque port</translation>
+    </message>
+    <message>
+        <source>option &apos;--wire-log&apos; needs {port} in its name with several ports</source>
+        <translation>l&apos;option &apos;--wire-log&apos; demande {port} dans son nom avec plusieurs ports</translation>
+    </message>
+    <message>
+        <source>option &apos;--sim-chip&apos; needs {port} in its name with several ports</source>
+        <translation>l&apos;option &apos;--sim-chip&apos; demande {port} dans son nom avec plusieurs ports</translation>
+    </message>
+    <message>
+        <source>read: with --loop FILE must hold {round}, which each round&apos;s number replaces</source>
+        <translation>read : avec --loop, FILE doit contenir {round}, remplacé par le numéro de chaque tour</translation>
+    </message>
+    <message>
+        <source>program: serial numbers need both --serial-at OFFSET and --serial-state FILE</source>
+        <translation>program : les numéros de série demandent à la fois --serial-at OFFSET et --serial-state FILE</translation>
+    </message>
+    <message>
+        <source>program: option &apos;--serial-state&apos; needs --serial-at OFFSET</source>
+        <translation>program : l&apos;option &apos;--serial-state&apos; demande --serial-at OFFSET</translation>
+    </message>
+    <message>
+        <source>program: &apos;%1&apos; is no number (decimal, or hexadecimal after 0x)</source>
+        <translation>program : &apos;%1&apos; n&apos;est pas un nombre (décimal, ou hexadécimal après 0x)</translation>
+    </message>
+    <message>
+        <source>option &apos;--serial-width&apos; takes 1 to %1 bytes, not %2</source>
+        <translation>l&apos;option &apos;--serial-width&apos; prend de 1 à %1 octets, pas %2</translation>
+    </message>
+    <message>
+        <source>option &apos;--serial-encoding&apos; takes be, le, bcd-be, bcd-le, ascii-dec or ascii-hex, not &apos;%1&apos;</source>
+        <translation>l&apos;option &apos;--serial-encoding&apos; prend be, le, bcd-be, bcd-le, ascii-dec ou ascii-hex, pas &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>program: a serial number is used up only by a verified chip; --verify=none cannot go with --serial-state</source>
+        <translation>program : un numéro de série n&apos;est consommé que par un composant vérifié ; --verify=none est incompatible avec --serial-state</translation>
+    </message>
+    <message>
+        <source>option &apos;--sim-chip&apos; needs &apos;-p simulator&apos;</source>
+        <translation>l&apos;option &apos;--sim-chip&apos; demande &apos;-p simulator&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;--sim-instant&apos; needs &apos;-p simulator&apos;</source>
+        <translation>l&apos;option &apos;--sim-instant&apos; demande &apos;-p simulator&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;--format&apos; takes ihex, srec or raw, not &apos;%1&apos;</source>
+        <translation>l&apos;option &apos;--format&apos; prend ihex, srec ou raw, pas &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;--verify&apos; takes box, read-back or none, not &apos;%1&apos;</source>
+        <translation>l&apos;option &apos;--verify&apos; prend box, read-back ou none, pas &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>options &apos;--no-verify&apos; and &apos;--verify=%1&apos; contradict each other</source>
+        <translation>les options &apos;--no-verify&apos; et &apos;--verify=%1&apos; se contredisent</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <translation>commande inconnue &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>aucune commande indiquée</translation>
+    </message>
+    <message>
+        <source>run: unexpected argument &apos;%1&apos;</source>
+        <translation>run : argument inattendu &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>read: &apos;-&apos; writes the image to standard output, where --json would write too</source>
+        <translation>read : &apos;-&apos; écrit l&apos;image sur la sortie standard, où --json écrirait aussi</translation>
+    </message>
+    <message>
+        <source>run: missing JOB</source>
+        <translation>run : JOB manquant</translation>
+    </message>
+    <message>
+        <source>run: %1</source>
+        <translation>run : %1</translation>
+    </message>
+    <message>
+        <source>run: %1: &quot;operation&quot; takes read, program, verify, clear-wpo or erase, not &apos;%2&apos;</source>
+        <translation>run : %1: &quot;operation&quot; prend read, program, verify, clear-wpo ou erase, pas &apos;%2&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>BackupStore</name>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be made.</source>
+        <translation>Le dossier &quot;%1&quot; ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be written: %2</source>
+        <translation>Le fichier &quot;%1&quot; ne peut pas être écrit : %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be restored: there is no such file.</source>
+        <translation>&quot;%1&quot; ne peut pas être restauré : ce fichier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be restored into the %2: its name does not say that it is a backup of a %2.</source>
+        <translation>&quot;%1&quot; ne peut pas être restauré dans le %2 : son nom n&apos;indique pas une sauvegarde d&apos;un %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a backup of the %2, not of the %3: it cannot be restored into this chip.</source>
+        <translation>&quot;%1&quot; est une sauvegarde du %2, pas du %3 : il ne peut pas être restauré dans ce composant.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds %2 bytes, but the EEPROM of the %3 holds %4: it is no backup of this chip.</source>
+        <translation>&quot;%1&quot; contient %2 octets, mais l&apos;EEPROM du %3 en contient %4 : ce n&apos;est pas une sauvegarde de ce composant.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>&quot;%1&quot; ne peut pas être lu : %2</translation>
+    </message>
+</context>
+<context>
+    <name>BookmarkFile</name>
+    <message>
+        <source>The bookmarks in %1 could not be read: %2</source>
+        <translation>Les signets de %1 n&apos;ont pas pu être lus : %2</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>le fichier est trop gros</translation>
+    </message>
+    <message>
+        <source>%1 at character %2</source>
+        <translation>%1 au caractère %2</translation>
+    </message>
+    <message>
+        <source>it holds no list of bookmarks</source>
+        <translation>il ne contient pas de liste de signets</translation>
+    </message>
+    <message>
+        <source>bookmark %1 is damaged</source>
+        <translation>le signet %1 est endommagé</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
+    <name>BookmarkPanel</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Little-endian</source>
+        <translation>Little-endian</translation>
+    </message>
+    <message>
+        <source>Big-endian</source>
+        <translation>Big-endian</translation>
+    </message>
+    <message>
+        <source>Rename...</source>
+        <translation>Renommer...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Apply from...</source>
+        <translation>Appliquer depuis...</translation>
+    </message>
+    <message>
+        <source>The image is open without them; the file is left as it is.</source>
+        <translation>L&apos;image est ouverte sans eux ; le fichier reste tel quel.</translation>
+    </message>
+    <message>
+        <source>The bookmarks are not saved: %1 could not be read and is left as it is.</source>
+        <translation>Les signets ne sont pas enregistrés : %1 n&apos;a pas pu être lu et reste tel quel.</translation>
+    </message>
+    <message>
+        <source>The bookmarks could not be saved in %1: %2</source>
+        <translation>Les signets n&apos;ont pas pu être enregistrés dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>Bookmarks</source>
+        <translation>Signets</translation>
+    </message>
+    <message numerus="yes">
+        <source>past the end (the image has %n byte(s))</source>
+        <translation>
+            <numerusform>au-delà de la fin (l&apos;image fait %n octet)</numerusform>
+            <numerusform>au-delà de la fin (l&apos;image fait %n octets)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>matches at %1</source>
+        <translation>correspond à %1</translation>
+    </message>
+    <message>
+        <source>DOES NOT MATCH at %1 (%2)</source>
+        <translation>NE CORRESPOND PAS à %1 (%2)</translation>
+    </message>
+    <message>
+        <source>DOES NOT MATCH</source>
+        <translation>NE CORRESPOND PAS</translation>
+    </message>
+    <message>
+        <source>Bookmark</source>
+        <translation>Signet</translation>
+    </message>
+    <message numerus="yes">
+        <source>Name of the bookmark over %n byte(s) from %1:</source>
+        <translation>
+            <numerusform>Nom du signet sur %n octet à partir de %1 :</numerusform>
+            <numerusform>Nom du signet sur %n octets à partir de %1 :</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Bookmark %1</source>
+        <translation>Signet %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; starts at %2, past the end of this image.</source>
+        <translation>&quot;%1&quot; commence à %2, au-delà de la fin de cette image.</translation>
+    </message>
+    <message>
+        <source>Rename bookmark</source>
+        <translation>Renommer le signet</translation>
+    </message>
+    <message>
+        <source>New name:</source>
+        <translation>Nouveau nom :</translation>
+    </message>
+    <message>
+        <source>Apply bookmarks from</source>
+        <translation>Appliquer les signets de</translation>
+    </message>
+    <message>
+        <source>Images and bookmark files (*)</source>
+        <translation>Images et fichiers de signets (*)</translation>
+    </message>
+    <message>
+        <source>%1 has no bookmarks (no %2).</source>
+        <translation>%1 n&apos;a pas de signets (pas de %2).</translation>
+    </message>
+</context>
+<context>
+    <name>ByteValues</name>
+    <message>
+        <source>8-bit unsigned</source>
+        <translation>8 bits non signé</translation>
+    </message>
+    <message>
+        <source>8-bit signed</source>
+        <translation>8 bits signé</translation>
+    </message>
+    <message>
+        <source>16-bit unsigned</source>
+        <translation>16 bits non signé</translation>
+    </message>
+    <message>
+        <source>16-bit signed</source>
+        <translation>16 bits signé</translation>
+    </message>
+    <message>
+        <source>32-bit unsigned</source>
+        <translation>32 bits non signé</translation>
+    </message>
+    <message>
+        <source>32-bit signed</source>
+        <translation>32 bits signé</translation>
+    </message>
+    <message>
+        <source>64-bit unsigned</source>
+        <translation>64 bits non signé</translation>
+    </message>
+    <message>
+        <source>64-bit signed</source>
+        <translation>64 bits signé</translation>
+    </message>
+    <message>
+        <source>2-byte BCD</source>
+        <translation>BCD 2 octets</translation>
+    </message>
+    <message>
+        <source>4-byte BCD</source>
+        <translation>BCD 4 octets</translation>
+    </message>
+    <message>
+        <source>32-bit float</source>
+        <translation>Flottant 32 bits</translation>
+    </message>
+    <message>
+        <source>64-bit float</source>
+        <translation>Flottant 64 bits</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>Binaire</translation>
+    </message>
+    <message>
+        <source>Latin-1</source>
+        <translation>Latin-1</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>(not a first byte)</source>
+        <translation>(pas un premier octet)</translation>
+    </message>
+    <message>
+        <source>(invalid)</source>
+        <translation>(invalide)</translation>
+    </message>
+    <message>
+        <source>A %1 value must be from %2 to %3.</source>
+        <translation>Une valeur %1 doit être comprise entre %2 et %3.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number.</source>
+        <translation>&quot;%1&quot; n&apos;est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a 32-bit float.</source>
+        <translation>%1 est trop grand pour un flottant 32 bits.</translation>
+    </message>
+    <message>
+        <source>A byte in binary is one to eight digits 0 and 1.</source>
+        <translation>Un octet en binaire s&apos;écrit avec un à huit chiffres 0 et 1.</translation>
+    </message>
+    <message>
+        <source>Type exactly one character.</source>
+        <translation>Tapez exactement un caractère.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Latin-1 character.</source>
+        <translation>&quot;%1&quot; n&apos;est pas un caractère Latin-1.</translation>
+    </message>
+    <message>
+        <source>(not BCD)</source>
+        <translation>(pas du BCD)</translation>
+    </message>
+</context>
+<context>
+    <name>ChecksumDefinition</name>
+    <message>
+        <source>The CRC width must be from 1 to 32 bits.</source>
+        <translation>La largeur du CRC doit être de 1 à 32 bits.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The polynomial, the initial value and the final XOR must fit in %n bit(s).</source>
+        <translation>
+            <numerusform>Le polynôme, la valeur initiale et le XOR final doivent tenir sur %n bit.</numerusform>
+            <numerusform>Le polynôme, la valeur initiale et le XOR final doivent tenir sur %n bits.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A CRC polynomial must have its lowest bit set.</source>
+        <translation>Un polynôme CRC doit avoir son bit de poids faible à 1.</translation>
+    </message>
+</context>
+<context>
+    <name>ChecksumDialog</name>
+    <message>
+        <source>Reflect input</source>
+        <translation>Refléter l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>Reflect output</source>
+        <translation>Refléter la sortie</translation>
+    </message>
+    <message>
+        <source>Checksum</source>
+        <translation>Somme de contrôle</translation>
+    </message>
+    <message>
+        <source>CRC with these parameters</source>
+        <translation>CRC avec ces paramètres</translation>
+    </message>
+    <message>
+        <source>Over:</source>
+        <translation>Sur :</translation>
+    </message>
+    <message>
+        <source>Algorithm:</source>
+        <translation>Algorithme :</translation>
+    </message>
+    <message>
+        <source>Width (bits):</source>
+        <translation>Largeur (bits) :</translation>
+    </message>
+    <message>
+        <source>Polynomial:</source>
+        <translation>Polynôme :</translation>
+    </message>
+    <message>
+        <source>Initial value:</source>
+        <translation>Valeur initiale :</translation>
+    </message>
+    <message>
+        <source>Final XOR:</source>
+        <translation>XOR final :</translation>
+    </message>
+    <message>
+        <source>Result:</source>
+        <translation>Résultat :</translation>
+    </message>
+    <message>
+        <source>Write result at offset...</source>
+        <translation>Écrire le résultat à l&apos;offset...</translation>
+    </message>
+    <message>
+        <source>Store as bookmark...</source>
+        <translation>Enregistrer comme signet...</translation>
+    </message>
+    <message numerus="yes">
+        <source>the selection: %n byte(s) from %1h</source>
+        <translation>
+            <numerusform>la sélection : %n octet à partir de %1h</numerusform>
+            <numerusform>la sélection : %n octets à partir de %1h</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the whole document: %n byte(s)</source>
+        <translation>
+            <numerusform>tout le document : %n octet</numerusform>
+            <numerusform>tout le document : %n octets</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The polynomial, initial value and final XOR are hex numbers.</source>
+        <translation>Le polynôme, la valeur initiale et le XOR final sont des nombres hexadécimaux.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n-byte result does not fit at %1h.</source>
+        <translation>
+            <numerusform>Le résultat de %n octet ne tient pas à %1h.</numerusform>
+            <numerusform>Le résultat de %n octets ne tient pas à %1h.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The result would lie inside the range it is computed over.</source>
+        <translation>Le résultat se trouverait dans la plage sur laquelle il est calculé.</translation>
+    </message>
+    <message>
+        <source>The result could not be written.</source>
+        <translation>Le résultat n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>Write result at offset</source>
+        <translation>Écrire le résultat à l&apos;offset</translation>
+    </message>
+    <message>
+        <source>Offset (hex as 1F0h or 0x1F0, or decimal):</source>
+        <translation>Offset (hexa comme 1F0h ou 0x1F0, ou décimal) :</translation>
+    </message>
+    <message>
+        <source>Little-endian (least significant byte first)</source>
+        <translation>Little-endian (octet de poids faible en premier)</translation>
+    </message>
+    <message>
+        <source>Big-endian (most significant byte first)</source>
+        <translation>Big-endian (octet de poids fort en premier)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an offset inside the document.</source>
+        <translation>&quot;%1&quot; n&apos;est pas un offset dans le document.</translation>
+    </message>
+    <message>
+        <source>Checksum bookmark</source>
+        <translation>Signet de somme de contrôle</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+</context>
+<context>
+    <name>ChecksumRun</name>
+    <message>
+        <source>%1: is a folder</source>
+        <translation>%1: est un dossier</translation>
+    </message>
+    <message>
+        <source>checksum: no algorithm given (--algo NAME)</source>
+        <translation>checksum : aucun algorithme indiqué (--algo NAME)</translation>
+    </message>
+    <message>
+        <source>checksum: unknown algorithm &apos;%1&apos; (one of %2)</source>
+        <translation>checksum : algorithme inconnu &apos;%1&apos; (un parmi %2)</translation>
+    </message>
+    <message>
+        <source>checksum: --width, --poly, --init, --refin, --refout and --xorout go with --algo=crc</source>
+        <translation>checksum : --width, --poly, --init, --refin, --refout et --xorout vont avec --algo=crc</translation>
+    </message>
+    <message>
+        <source>checksum: --algo=crc needs --width and --poly</source>
+        <translation>checksum : --algo=crc demande --width et --poly</translation>
+    </message>
+    <message>
+        <source>checksum: --width, --poly, --init and --xorout take numbers (decimal or 0x hex) of up to 32 bits</source>
+        <translation>checksum : --width, --poly, --init et --xorout prennent des nombres (décimaux ou hexa 0x) de 32 bits au plus</translation>
+    </message>
+    <message>
+        <source>checksum: %1</source>
+        <translation>checksum : %1</translation>
+    </message>
+    <message>
+        <source>checksum: --range takes START:END, not &apos;%1&apos;</source>
+        <translation>checksum : --range prend START:END, pas &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>checksum: the range %1:%2 is not inside the image of %3 bytes</source>
+        <translation>checksum : la plage %1:%2 n&apos;est pas dans l&apos;image de %3 octets</translation>
+    </message>
+    <message>
+        <source>checksum: --order, --output and --in-place go with --write-at</source>
+        <translation>checksum : --order, --output et --in-place vont avec --write-at</translation>
+    </message>
+    <message>
+        <source>checksum: --write-at takes an offset, not &apos;%1&apos;</source>
+        <translation>checksum : --write-at prend un offset, pas &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>checksum: --write-at needs --order=le or --order=be</source>
+        <translation>checksum : --write-at demande --order=le ou --order=be</translation>
+    </message>
+    <message>
+        <source>checksum: the %1-byte result at %2 does not fit in the image of %3 bytes</source>
+        <translation>checksum : le résultat de %1 octets à %2 ne tient pas dans l&apos;image de %3 octets</translation>
+    </message>
+    <message>
+        <source>checksum: the result at %1 would lie inside the range it is computed over</source>
+        <translation>checksum : le résultat à %1 se trouverait dans la plage sur laquelle il est calculé</translation>
+    </message>
+    <message>
+        <source>checksum: --write-at needs either --output=FILE or --in-place</source>
+        <translation>checksum : --write-at demande soit --output=FILE soit --in-place</translation>
+    </message>
+    <message>
+        <source>checksum: %1 (use --in-place to write over FILE)</source>
+        <translation>checksum : %1 (utilisez --in-place pour écraser FILE)</translation>
+    </message>
+    <message>
+        <source>checksum: %1: not a plain file</source>
+        <translation>checksum : %1: pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1 over %2:%3: %4
+</source>
+        <translation>%1 sur %2:%3 : %4
+</translation>
+    </message>
+    <message>
+        <source>written at %1 (%2) to %3
+</source>
+        <translation>écrit à %1 (%2) dans %3
+</translation>
+    </message>
+</context>
+<context>
+    <name>ChipComparison</name>
+    <message>
+        <source>programming stopped after 1 byte</source>
+        <translation>programmation arrêtée après 1 octet</translation>
+    </message>
+    <message>
+        <source>programming stopped after %1 bytes</source>
+        <translation>programmation arrêtée après %1 octets</translation>
+    </message>
+    <message>
+        <source>the chip reads erased where the file has data</source>
+        <translation>le composant est effacé là où le fichier contient des données</translation>
+    </message>
+    <message>
+        <source>wrong chip or adapter?</source>
+        <translation>mauvais composant ou mauvais adaptateur ?</translation>
+    </message>
+    <message>
+        <source>The file gives %1 of the chip&apos;s %2 positions; the %3 it does not give were not compared.</source>
+        <translation>Le fichier donne %1 des %2 positions du composant ; les %3 qu&apos;il ne donne pas n&apos;ont pas été comparées.</translation>
+    </message>
+    <message>
+        <source>The file holds %1 bytes; its last %2 lie beyond the chip and were not compared.</source>
+        <translation>Le fichier contient %1 octets ; ses %2 derniers sont au-delà du composant et n&apos;ont pas été comparés.</translation>
+    </message>
+    <message>
+        <source>The chip matches the file: all %1 bytes are the same.</source>
+        <translation>Le composant correspond au fichier : les %1 octets sont identiques.</translation>
+    </message>
+    <message>
+        <source>The chip and the file differ in %1 of %2 bytes.</source>
+        <translation>Le composant et le fichier diffèrent sur %1 octets sur %2.</translation>
+    </message>
+    <message>
+        <source>Diagnosis: %1</source>
+        <translation>Diagnostic : %1</translation>
+    </message>
+    <message>
+        <source>
+... and %1 more.</source>
+        <translation>
+... et %1 de plus.</translation>
+    </message>
+</context>
+<context>
+    <name>ChipFiles</name>
+    <message>
+        <source>the --backup file</source>
+        <translation>le fichier de --backup</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>l&apos;entrée standard</translation>
+    </message>
+    <message>
+        <source>standard input cannot be read</source>
+        <translation>l&apos;entrée standard ne peut pas être lue</translation>
+    </message>
+    <message>
+        <source>%1: is a folder</source>
+        <translation>%1: est un dossier</translation>
+    </message>
+    <message>
+        <source>%1: is not a folder</source>
+        <translation>%1: n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>%1: no such folder, nor the folder it would be made in</source>
+        <translation>%1: ce dossier n&apos;existe pas, ni le dossier où il serait créé</translation>
+    </message>
+    <message>
+        <source>%1: the folder is not writable</source>
+        <translation>%1: le dossier n&apos;est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source> (standard input)</source>
+        <translation> (entrée standard)</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>sortie standard</translation>
+    </message>
+    <message>
+        <source>standard error</source>
+        <translation>sortie d&apos;erreur standard</translation>
+    </message>
+    <message>
+        <source>%1: the folder cannot be made</source>
+        <translation>%1: le dossier ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>a private copy of %1 cannot be made: %2</source>
+        <translation>une copie privée de %1 ne peut pas être faite : %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChipJob</name>
+    <message>
+        <source>READ (backup before %1)</source>
+        <translation>READ (sauvegarde avant %1)</translation>
+    </message>
+    <message>
+        <source>VERIFY (reading the chip back)</source>
+        <translation>VERIFY (relecture du composant)</translation>
+    </message>
+    <message>
+        <source>VERIFY AGAINST FILE</source>
+        <translation>VERIFY PAR RAPPORT AU FICHIER</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is too large to be a chip image (%2 bytes).</source>
+        <translation>Le fichier &quot;%1&quot; est trop gros pour être une image de composant (%2 octets).</translation>
+    </message>
+    <message>
+        <source>Cannot read the file &quot;%1&quot;:
+%2</source>
+        <translation>Impossible de lire le fichier &quot;%1&quot; :
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>ChipLog</name>
+    <message>
+        <source>%1 could not be opened for appending (%2)</source>
+        <translation>%1 n&apos;a pas pu être ouvert en ajout (%2)</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation>%1 n&apos;a pas pu être écrit (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>ChipOperations</name>
+    <message>
+        <source>ERROR. RESTART PROGRAM</source>
+        <translation>ERREUR. REDÉMARREZ LE PROGRAMME</translation>
+    </message>
+    <message>
+        <source>PROGRAM cannot be stopped: the box is writing the chip, and a chip left half-written would hold neither the old image nor the new one.</source>
+        <translation>PROGRAM ne peut pas être arrêté : le boîtier écrit le composant, et un composant à moitié écrit ne contiendrait ni l&apos;ancienne image ni la nouvelle.</translation>
+    </message>
+    <message>
+        <source>CLEAR WPO cannot be stopped: the box carries the command out by itself.</source>
+        <translation>CLEAR WPO ne peut pas être arrêté : le boîtier exécute la commande de lui-même.</translation>
+    </message>
+    <message>
+        <source>BULK ERASE cannot be stopped: the box erases the EEPROM by itself.</source>
+        <translation>BULK ERASE ne peut pas être arrêté : le boîtier efface l&apos;EEPROM de lui-même.</translation>
+    </message>
+    <message>
+        <source>*.bin files (*.bin)</source>
+        <translation>Fichiers *.bin (*.bin)</translation>
+    </message>
+    <message>
+        <source>*.hex files (*.hex)</source>
+        <translation>Fichiers *.hex (*.hex)</translation>
+    </message>
+    <message>
+        <source>
+
+The box reported the first difference at pass %1: offset %2.</source>
+        <extracomment>%1 is the pass number, %2 the offset</extracomment>
+        <translation>
+
+Le boîtier a signalé la première différence au passage %1 : offset %2.</translation>
+    </message>
+    <message>
+        <source>%1 was not started: the backup read of the chip failed.</source>
+        <extracomment>%1 is the operation (PROGRAM, BULK ERASE)</extracomment>
+        <translation>%1 n&apos;a pas été lancé : la lecture de sauvegarde du composant a échoué.</translation>
+    </message>
+    <message>
+        <source>%1 was not started: the backup could not be saved.
+
+%2</source>
+        <translation>%1 n&apos;a pas été lancé : la sauvegarde n&apos;a pas pu être enregistrée.
+
+%2</translation>
+    </message>
+    <message>
+        <source>The chip could not be read back after PROGRAM.</source>
+        <translation>Le composant n&apos;a pas pu être relu après PROGRAM.</translation>
+    </message>
+    <message>
+        <source>Verify after PROGRAM: the chip holds the programmed image (%1 bytes).</source>
+        <translation>Vérification après PROGRAM : le composant contient l&apos;image programmée (%1 octets).</translation>
+    </message>
+    <message>
+        <source>Verify after PROGRAM found differences.
+
+%1</source>
+        <translation>La vérification après PROGRAM a trouvé des différences.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The chip could not be read for the comparison.</source>
+        <translation>Le composant n&apos;a pas pu être lu pour la comparaison.</translation>
+    </message>
+    <message>
+        <source>
+
+Open the chip&apos;s image in the memory editor?</source>
+        <translation>
+
+Ouvrir l&apos;image du composant dans l&apos;éditeur mémoire ?</translation>
+    </message>
+    <message>
+        <source>The chip&apos;s image could not be saved for the editor.
+
+%1</source>
+        <translation>L&apos;image du composant n&apos;a pas pu être enregistrée pour l&apos;éditeur.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Verify against file</source>
+        <translation>Vérifier par rapport à un fichier</translation>
+    </message>
+    <message>
+        <source>There is no backup of the %1 in
+%2</source>
+        <translation>Il n&apos;y a pas de sauvegarde du %1 dans
+%2</translation>
+    </message>
+    <message>
+        <source>Restore backup</source>
+        <translation>Restaurer une sauvegarde</translation>
+    </message>
+    <message>
+        <source>Backups of the %1, newest first. The one you choose is programmed into the chip.</source>
+        <translation>Sauvegardes du %1, la plus récente en premier. Celle que vous choisissez est programmée dans le composant.</translation>
+    </message>
+    <message>
+        <source>Taken</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Contenu</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>all FFh (an erased chip)</source>
+        <translation>tout à FFh (composant effacé)</translation>
+    </message>
+    <message>
+        <source>data</source>
+        <translation>données</translation>
+    </message>
+    <message>
+        <source>, read before a restore</source>
+        <translation>, lecture avant une restauration</translation>
+    </message>
+    <message>
+        <source>
+
+Nothing was sent to the box.</source>
+        <translation>
+
+Rien n&apos;a été envoyé au boîtier.</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+</context>
+<context>
+    <name>ChipRun</name>
+    <message>
+        <source>no such serial port</source>
+        <translation>ce port série n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>the port is held by another program</source>
+        <translation>le port est occupé par un autre programme</translation>
+    </message>
+    <message>
+        <source>no permission to open the port (is the user in the dialout group?)</source>
+        <translation>pas la permission d&apos;ouvrir le port (l&apos;utilisateur est-il dans le groupe dialout ?)</translation>
+    </message>
+    <message>
+        <source>the port failed while reading (unplugged or hung up?)</source>
+        <translation>le port a échoué en lecture (câble débranché ou liaison coupée ?)</translation>
+    </message>
+    <message>
+        <source>the port failed while writing (unplugged or hung up?)</source>
+        <translation>le port a échoué en écriture (câble débranché ou liaison coupée ?)</translation>
+    </message>
+    <message>
+        <source>the port does not take the line settings 9600,N,8,1</source>
+        <translation>le port n&apos;accepte pas les paramètres de ligne 9600,N,8,1</translation>
+    </message>
+    <message>
+        <source>signal %1</source>
+        <translation>signal %1</translation>
+    </message>
+    <message>
+        <source>veltra-cli: interrupted; stopping where the box allows it</source>
+        <translation>veltra-cli : interrompu ; arrêt dès que le boîtier le permet</translation>
+    </message>
+    <message>
+        <source>veltra-cli: interrupted; the box must not be interrupted during %1, which finishes first, then veltra-cli stops</source>
+        <translation>veltra-cli : interrompu ; le boîtier ne doit pas être interrompu pendant %1, qui se termine d&apos;abord, puis veltra-cli s&apos;arrête</translation>
+    </message>
+    <message>
+        <source>%1: the wire log could not be written to its end (%2)</source>
+        <translation>%1: le journal de la liaison n&apos;a pas pu être écrit jusqu&apos;au bout (%2)</translation>
+    </message>
+    <message>
+        <source>veltra-cli: warning: %1
+</source>
+        <translation>veltra-cli : avertissement : %1
+</translation>
+    </message>
+    <message>
+        <source>interrupted by %1: %2</source>
+        <translation>interrompu par %1 : %2</translation>
+    </message>
+    <message>
+        <source>veltra-cli: %1: %2
+</source>
+        <translation>veltra-cli : %1: %2
+</translation>
+    </message>
+    <message>
+        <source>%1 is %2 bytes, but the %3 holds %4</source>
+        <translation>%1 fait %2 octets, mais le %3 en contient %4</translation>
+    </message>
+    <message>
+        <source>; program it all the same?</source>
+        <translation> ; le programmer quand même ?</translation>
+    </message>
+    <message>
+        <source> (--yes programs it all the same)</source>
+        <translation> (--yes le programme quand même)</translation>
+    </message>
+    <message>
+        <source>stopped before the box was asked</source>
+        <translation>arrêté avant que le boîtier soit sollicité</translation>
+    </message>
+    <message>
+        <source>backup: only %1 of the %2 bytes came from the box.</source>
+        <translation>backup : seuls %1 des %2 octets sont venus du boîtier.</translation>
+    </message>
+    <message>
+        <source> The backup was not kept and the %1 did not start.</source>
+        <translation> La sauvegarde n&apos;a pas été gardée et %1 n&apos;a pas démarré.</translation>
+    </message>
+    <message>
+        <source>backup: %1; the %2 did not start</source>
+        <translation>backup : %1 ; %2 n&apos;a pas démarré</translation>
+    </message>
+    <message>
+        <source> The file &quot;%1&quot; was not written.</source>
+        <translation> Le fichier &quot;%1&quot; n&apos;a pas été écrit.</translation>
+    </message>
+    <message>
+        <source>read: the %1 was read, but %2</source>
+        <translation>read : le %1 a été lu, mais %2</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>sortie standard</translation>
+    </message>
+    <message>
+        <source>read %1 bytes of the %2 into %3</source>
+        <translation>%1 octets du %2 lus dans %3</translation>
+    </message>
+    <message>
+        <source>program: the chip&apos;s own copy of the image could not be written (%1)</source>
+        <translation>program : la copie propre de l&apos;image du composant n&apos;a pas pu être écrite (%1)</translation>
+    </message>
+    <message>
+        <source>programmed %1 bytes of %2 into the %3</source>
+        <translation>%1 octets de %2 programmés dans le %3</translation>
+    </message>
+    <message>
+        <source>; the verify was not run</source>
+        <translation> ; la vérification n&apos;a pas été faite</translation>
+    </message>
+    <message>
+        <source>verify: Verify ERROR: the %1 differs from the image last programmed, first at offset %2 (0x%3)</source>
+        <translation>verify : Verify ERROR : le %1 diffère de la dernière image programmée, d&apos;abord à l&apos;offset %2 (0x%3)</translation>
+    </message>
+    <message>
+        <source>Verify OK: the %1 matches the image last programmed</source>
+        <translation>Verify OK : le %1 correspond à la dernière image programmée</translation>
+    </message>
+    <message>
+        <source>; Verify OK</source>
+        <translation> ; Verify OK</translation>
+    </message>
+    <message>
+        <source>verify: %1</source>
+        <translation>verify : %1</translation>
+    </message>
+    <message>
+        <source>verify: the chip could not be read back whole</source>
+        <translation>verify : le composant n&apos;a pas pu être relu en entier</translation>
+    </message>
+    <message>
+        <source>; Verify OK (read back and compared)</source>
+        <translation> ; Verify OK (relu et comparé)</translation>
+    </message>
+    <message>
+        <source>verify: the %1 read back differs from the image sent at %2 of %3 offsets, first at offset %4 (0x%5)</source>
+        <translation>verify : le %1 relu diffère de l&apos;image envoyée sur %2 offsets sur %3, d&apos;abord à l&apos;offset %4 (0x%5)</translation>
+    </message>
+    <message>
+        <source>verify: the chip could not be read whole</source>
+        <translation>verify : le composant n&apos;a pas pu être lu en entier</translation>
+    </message>
+    <message>
+        <source> (%1 of the chip&apos;s %2 positions are not in the file and were not compared)</source>
+        <translation> (%1 des %2 positions du composant ne sont pas dans le fichier et n&apos;ont pas été comparées)</translation>
+    </message>
+    <message>
+        <source>the %1 matches %2</source>
+        <translation>le %1 correspond à %2</translation>
+    </message>
+    <message>
+        <source>verify: the %1 differs from %2 at %3 of %4 offsets, first at offset %5 (0x%6)</source>
+        <translation>verify : le %1 diffère de %2 sur %3 offsets sur %4, d&apos;abord à l&apos;offset %5 (0x%6)</translation>
+    </message>
+    <message>
+        <source>the box cleared the WPO register of the %1</source>
+        <translation>le boîtier a effacé le registre WPO du %1</translation>
+    </message>
+    <message>
+        <source>the box erased the %1</source>
+        <translation>le boîtier a effacé le %1</translation>
+    </message>
+    <message>
+        <source>the box clears the WPO register of the %1</source>
+        <translation>le boîtier efface le registre WPO du %1</translation>
+    </message>
+    <message>
+        <source>the box erases the %1</source>
+        <translation>le boîtier efface le %1</translation>
+    </message>
+</context>
+<context>
+    <name>ChunkCopy</name>
+    <message>
+        <source>The file ended before the copy was complete</source>
+        <translation>Le fichier s&apos;est terminé avant la fin de la copie</translation>
+    </message>
+</context>
+<context>
+    <name>CliApplication</name>
+    <message>
+        <source>%1: unknown chip (&apos;%2 chips&apos; lists them)</source>
+        <translation>%1: composant inconnu (&apos;%2 chips&apos; les liste)</translation>
+    </message>
+    <message>
+        <source>update: the simulated programmer has no boot loader; give a serial port</source>
+        <translation>update : le programmateur simulé n&apos;a pas de chargeur d&apos;amorçage ; indiquez un port série</translation>
+    </message>
+    <message>
+        <source>%1: standard output could not be written (%2)
+</source>
+        <translation>%1: la sortie standard n&apos;a pas pu être écrite (%2)
+</translation>
+    </message>
+    <message>
+        <source>%1: standard output could not be written (%2); the %3 itself ended: %4 (%5)
+</source>
+        <translation>%1: la sortie standard n&apos;a pas pu être écrite (%2) ; %3 lui-même s&apos;est terminé : %4 (%5)
+</translation>
+    </message>
+    <message>
+        <source>diagnosis: %1
+</source>
+        <translation>diagnostic : %1
+</translation>
+    </message>
+    <message>
+        <source>%1: %2 (see &apos;%1 --help&apos;)
+</source>
+        <translation>%1: %2 (voir &apos;%1 --help&apos;)
+</translation>
+    </message>
+</context>
+<context>
+    <name>CliHelp</name>
+    <message>
+        <source>Usage: veltra-cli [OPTION]... COMMAND [ARGUMENT]
+Drive the VELTRA EEPROM programmer box for TMS370 microcontrollers from the
+command line: read, program, verify, clear the WPO register, bulk-erase, and
+update the box&apos;s firmware.
+
+Commands:
+  chips                      list the chips: entry name, chip, family code,
+                             EEPROM size and socket adapter
+  ports                      list the serial ports found, and the devices
+                             the port entries Comm1..Comm8 point at
+  read FILE                  read the chip&apos;s EEPROM into FILE
+  program FILE               program FILE into the chip, then have the box
+                             verify it
+  verify                     have the box compare the chip with the image it
+                             last programmed
+  verify --against FILE      read the chip and compare it with FILE
+  clear-wpo                  have the box set the chip&apos;s WPO register to 00h
+  erase                      have the box bulk-erase the EEPROM to FFh
+  update FIRMWARE            send a firmware dump to the box&apos;s boot loader
+  run JOB                    run the command a job file describes
+  checksum FILE              a sum or CRC over FILE or a range of it, and
+                             written into a copy of it if asked
+  help [COMMAND]             show this text, or the page of COMMAND
+
+Options:
+  -p, --port=PORT            the box&apos;s serial port: a device path such as
+                             /dev/ttyUSB0 or /dev/serial/by-id/..., COM3 on
+                             Windows, Comm1..Comm8 as mapped in the settings,
+                             or &apos;simulator&apos; for the simulated programmer
+  -c, --chip=CHIP            the chip in the adapter: its Device menu entry
+                             (TMS370CX56A) or its own name (TMS370C756A), in
+                             any case; &apos;veltra-cli chips&apos; lists them
+  -q, --quiet                show no progress
+  -y, --yes, --accept-size-mismatch
+                             program a file of another size than the chip&apos;s
+                             EEPROM without asking
+      --keep-incomplete      read: keep an incomplete image (never a backup)
+      --json                 print the outcome as one JSON object on stdout
+      --wire-log=FILE        write every byte sent and received, with its time
+                             in milliseconds, to FILE as JSON lines
+      --backup=DIR           before program or erase, read the chip into
+                             DIR/&lt;chip&gt;-&lt;yyyymmdd-hhmmss&gt;.bin
+      --no-verify            program without the box&apos;s verify afterwards
+      --against=FILE         verify: compare the chip with FILE
+      --format=FORMAT        image file format: raw (the default, whatever the
+                             file&apos;s extension), ihex (Intel HEX) or srec
+                             (Motorola S-record)
+      --sim-chip=FILE        with -p simulator: keep the simulated chip in FILE
+      --sim-instant          with -p simulator: skip the protocol&apos;s waits, for
+                             demonstrations and tests
+      --ports=PORT,PORT...   several boxes at once (as does -p given again);
+                             &apos;simulator:1&apos;... are numbered simulators
+      --log=FILE             append a line per chip (JSON lines, or CSV for
+                             a name ending in .csv)
+      --loop                 round after round, waiting for Enter between
+      --serial-at=OFFSET --serial-width=N --serial-encoding=ENC
+      --serial-state=FILE --serial-start=N --serial-step=K
+                             program: a serial number in each chip (see
+                             &apos;veltra-cli help run&apos;)
+  -h, --help                 show this help, or the help of the COMMAND given
+      --version              show the version and end
+
+Without those flags, the questions are asked on the terminal; with no terminal
+they are answered no. Progress goes to standard error: a bar on a terminal, one
+line per 10 % otherwise. FILE &apos;-&apos; is standard output for read, standard input
+for program and verify --against. Every file written is checked against every
+file read before anything is sent. INT, TERM and HUP stop a read or verify at
+its next pass; a program, clear-wpo or erase under way finishes first.
+
+Exit status:
+  0  success
+  1  the box or the chip said no: verify mismatch, incomplete read, silent
+     box, wrong echo run given up
+  2  usage or file problem: unknown chip, unreadable file, bad option;
+     nothing was sent to the box
+  3  serial failure: port missing, busy, no permission, vanished mid-run
+  4  interrupted by INT, TERM or HUP (after the step the box was in)
+
+Examples:
+  veltra-cli -p /dev/ttyUSB0 -c TMS370C756A read chip.bin
+  veltra-cli -p Comm1 -c tms370cx42a program --backup=backups image.bin
+  veltra-cli -p simulator -c TMS370C756A verify --against image.bin --json
+</source>
+        <translation>Usage : veltra-cli [OPTION]... COMMAND [ARGUMENT]
+Pilote le boîtier programmateur d&apos;EEPROM VELTRA pour microcontrôleurs TMS370
+en ligne de commande : lire, programmer, vérifier, effacer le registre WPO,
+effacement global (bulk erase) et mise à jour du firmware du boîtier.
+
+Commandes :
+  chips                      liste les composants : entrée de menu, composant,
+                             code de famille, taille EEPROM et adaptateur
+  ports                      liste les ports série trouvés, et les
+                             périphériques visés par les entrées Comm1..Comm8
+  read FILE                  lit l&apos;EEPROM du composant dans FILE
+  program FILE               programme FILE dans le composant, puis le fait
+                             vérifier par le boîtier
+  verify                     fait comparer par le boîtier le composant avec la
+                             dernière image programmée
+  verify --against FILE      lit le composant et le compare avec FILE
+  clear-wpo                  fait mettre par le boîtier le registre WPO du
+                             composant à 00h
+  erase                      fait effacer par le boîtier toute l&apos;EEPROM à FFh
+  update FIRMWARE            envoie un dump de firmware au chargeur
+                             d&apos;amorçage du boîtier
+  run JOB                    exécute la commande décrite par un fichier job
+  checksum FILE              une somme ou un CRC sur FILE ou une plage de
+                             celui-ci, écrit dans une copie si demandé
+  help [COMMAND]             affiche ce texte, ou la page de COMMAND
+
+Options :
+  -p, --port=PORT            le port série du boîtier : un chemin de
+                             périphérique comme /dev/ttyUSB0 ou
+                             /dev/serial/by-id/..., COM3 sous Windows,
+                             Comm1..Comm8 selon les réglages, ou &apos;simulator&apos;
+                             pour le programmateur simulé
+  -c, --chip=CHIP            le composant dans l&apos;adaptateur : son entrée du
+                             menu Composant (TMS370CX56A) ou son propre nom
+                             (TMS370C756A), majuscules ou minuscules ;
+                             &apos;veltra-cli chips&apos; les liste
+  -q, --quiet                n&apos;affiche pas la progression
+  -y, --yes, --accept-size-mismatch
+                             programme sans demander un fichier d&apos;une autre
+                             taille que l&apos;EEPROM du composant
+      --keep-incomplete      read : garde une image incomplète (jamais une
+                             sauvegarde)
+      --json                 affiche le résultat en un objet JSON sur stdout
+      --wire-log=FILE        écrit chaque octet envoyé et reçu, avec son
+                             heure en millisecondes, dans FILE en lignes JSON
+      --backup=DIR           avant program ou erase, lit le composant dans
+                             DIR/&lt;chip&gt;-&lt;yyyymmdd-hhmmss&gt;.bin
+      --no-verify            programme sans la vérification du boîtier
+      --against=FILE         verify : compare le composant avec FILE
+      --format=FORMAT        format du fichier image : raw (par défaut, quelle
+                             que soit l&apos;extension), ihex (Intel HEX) ou srec
+                             (Motorola S-record)
+      --sim-chip=FILE        avec -p simulator : garde le composant simulé
+                             dans FILE
+      --sim-instant          avec -p simulator : saute les attentes du
+                             protocole, pour démonstrations et tests
+      --ports=PORT,PORT...   plusieurs boîtiers à la fois (comme -p répété) ;
+                             &apos;simulator:1&apos;... sont des simulateurs numérotés
+      --log=FILE             ajoute une ligne par composant (lignes JSON, ou
+                             CSV pour un nom finissant par .csv)
+      --loop                 tour après tour, en attendant Entrée entre deux
+      --serial-at=OFFSET --serial-width=N --serial-encoding=ENC
+      --serial-state=FILE --serial-start=N --serial-step=K
+                             program : un numéro de série dans chaque
+                             composant (voir &apos;veltra-cli help run&apos;)
+  -h, --help                 affiche cette aide, ou l&apos;aide de COMMAND
+      --version              affiche la version et quitte
+
+Sans ces options, les questions sont posées dans le terminal ; sans terminal,
+la réponse est non. La progression va sur la sortie d&apos;erreur standard : une
+barre dans un terminal, sinon une ligne tous les 10 %. FILE &apos;-&apos; est la sortie
+standard pour read, l&apos;entrée standard pour program et verify --against. Chaque
+fichier écrit est contrôlé par rapport à chaque fichier lu avant tout envoi.
+INT, TERM et HUP arrêtent read ou verify au passage suivant ; un program,
+clear-wpo ou erase en cours se termine d&apos;abord.
+
+Code de sortie :
+  0  succès
+  1  le boîtier ou le composant a dit non : différence à la vérification,
+     lecture incomplète, boîtier muet, écho erroné, abandon
+  2  problème d&apos;usage ou de fichier : composant inconnu, fichier illisible,
+     option erronée ; rien n&apos;a été envoyé au boîtier
+  3  erreur série : port absent, occupé, pas de permission, disparu en cours
+  4  interrompu par INT, TERM ou HUP (après l&apos;étape en cours du boîtier)
+
+Exemples :
+  veltra-cli -p /dev/ttyUSB0 -c TMS370C756A read chip.bin
+  veltra-cli -p Comm1 -c tms370cx42a program --backup=backups image.bin
+  veltra-cli -p simulator -c TMS370C756A verify --against image.bin --json
+</translation>
+    </message>
+    <message>
+        <source>Usage: veltra-cli chips [--json]
+List the eight chips the box serves, in the order of the Device menu: entry
+name, chip, family code, EEPROM size in bytes and socket adapter. Either name
+may be given to -c.
+
+  --json   print the list as a JSON array on stdout
+</source>
+        <translation>Usage : veltra-cli chips [--json]
+Liste les huit composants que le boîtier sait traiter, dans l&apos;ordre du menu
+Composant : entrée de menu, composant, code de famille, taille EEPROM en
+octets et adaptateur. L&apos;un ou l&apos;autre nom peut être donné à -c.
+
+  --json   affiche la liste en un tableau JSON sur stdout
+</translation>
+    </message>
+    <message>
+        <source>Usage: veltra-cli ports [--json]
+List the serial ports found (device, description, serial number) and the
+devices that the port entries Comm1..Comm8 point at; the settings&apos; [Ports]
+section maps them, &apos;simulator&apos; naming the simulated programmer.
+
+  --json   print both lists as one JSON object on stdout
+</source>
+        <translation>Usage : veltra-cli ports [--json]
+Liste les ports série trouvés (périphérique, description, numéro de série) et
+les périphériques visés par les entrées Comm1..Comm8 ; la section [Ports] des
+réglages les associe, &apos;simulator&apos; désignant le programmateur simulé.
+
+  --json   affiche les deux listes en un objet JSON sur stdout
+</translation>
+    </message>
+    <message>
+        <source>Usage: veltra-cli -p PORT -c CHIP read [OPTION]... FILE
+Read the chip&apos;s EEPROM (256 or 512 bytes) into FILE (&apos;-&apos;: standard output).
+The file is written only when the whole image came, or when an incomplete one
+is accepted (--keep-incomplete, or yes on the terminal); it is replaced in one
+step, so a failed read leaves an earlier FILE as it was. Only a regular file or
+a new name is replaced, never a device, fifo or folder; a new file is 0600. A
+512-byte read takes about 39 seconds.
+
+      --keep-incomplete
+                       keep an incomplete image
+  -q, --quiet          show no progress
+      --json           print the outcome as JSON
+      --wire-log=FILE  log every byte on the line to FILE
+      --format=FORMAT  the file&apos;s format: raw (the default), ihex or srec
+
+Exit status: 0 read, 1 the box sent nothing or too little, 2 FILE cannot be
+written, 3 serial failure, 4 interrupted.
+</source>
+        <translation>Usage : veltra-cli -p PORT -c CHIP read [OPTION]... FILE
+Lit l&apos;EEPROM du composant (256 ou 512 octets) dans FILE (&apos;-&apos; : sortie
+standard). Le fichier n&apos;est écrit que si l&apos;image entière est arrivée, ou si
+une image incomplète est acceptée (--keep-incomplete, ou oui dans le
+terminal) ; il est remplacé en une seule fois, une lecture ratée laisse donc
+un FILE antérieur intact. Seul un fichier ordinaire ou un nouveau nom est
+remplacé, jamais un périphérique, une fifo ou un dossier ; un nouveau fichier
+est en 0600. Une lecture de 512 octets prend environ 39 secondes.
+
+      --keep-incomplete
+                       garde une image incomplète
+  -q, --quiet          n&apos;affiche pas la progression
+      --json           affiche le résultat en JSON
+      --wire-log=FILE  journalise chaque octet de la ligne dans FILE
+      --format=FORMAT  format du fichier : raw (par défaut), ihex ou srec
+
+Code de sortie : 0 lu, 1 le boîtier n&apos;a rien envoyé ou trop peu, 2 FILE ne
+peut pas être écrit, 3 erreur série, 4 interrompu.
+</translation>
+    </message>
+    <message>
+        <source>Usage: veltra-cli -p PORT -c CHIP program [OPTION]... FILE
+Program FILE into the chip&apos;s EEPROM, then check it: by default the box&apos;s own
+verify, or the chip read back and compared with the image sent. The box does not acknowledge the bytes: the program waits the box&apos;s fixed
+programming time (11.7 s for 256 bytes, 23.4 s for 512). A file of another
+size than the chip&apos;s EEPROM asks first: its first bytes are sent, and the
+bytes past the end of a shorter file are sent as FFh. FILE is read whole before
+anything is sent (&apos;-&apos;: standard input). A backup must hold the whole chip, or
+nothing is programmed.
+
+  -y, --yes, --accept-size-mismatch
+                       program a file of the wrong size without asking
+      --verify=HOW     box (the default): the box&apos;s verify; read-back: read the
+                       chip and compare it with the image sent (39 s for 512
+                       bytes); none: no check
+      --no-verify      the same as --verify=none
+      --backup=DIR     first read the chip into DIR/&lt;chip&gt;-&lt;yyyymmdd-hhmmss&gt;.bin
+  -q, --quiet          show no progress
+      --json           print the outcome as JSON
+      --wire-log=FILE  log every byte on the line to FILE
+      --format=FORMAT  the file&apos;s format: raw (the default), ihex or srec
+
+Exit status: 0 programmed (and verified), 1 the verify found a difference or
+the backup read was incomplete, 2 FILE cannot be read or the size was turned
+down, 3 serial failure, 4 interrupted (after the programming, without the
+verify).
+</source>
+        <translation>Usage : veltra-cli -p PORT -c CHIP program [OPTION]... FILE
+Programme FILE dans l&apos;EEPROM du composant, puis la contrôle : par défaut par
+la vérification du boîtier lui-même, ou en relisant le composant et en le
+comparant à l&apos;image envoyée. Le boîtier n&apos;acquitte pas les octets : le
+programme attend le temps de programmation fixe du boîtier (11,7 s pour 256
+octets, 23,4 s pour 512). Pour un fichier d&apos;une autre taille que l&apos;EEPROM du
+composant, une question est posée d&apos;abord : ses premiers octets sont envoyés,
+et les octets au-delà de la fin d&apos;un fichier plus court sont envoyés à FFh.
+FILE est lu en entier avant tout envoi (&apos;-&apos; : entrée standard). Une
+sauvegarde doit contenir tout le composant, sinon rien n&apos;est programmé.
+
+  -y, --yes, --accept-size-mismatch
+                       programme sans demander un fichier de mauvaise taille
+      --verify=HOW     box (par défaut) : vérification du boîtier ;
+                       read-back : relit le composant et le compare à l&apos;image
+                       envoyée (39 s pour 512 octets) ; none : aucun contrôle
+      --no-verify      identique à --verify=none
+      --backup=DIR     lit d&apos;abord le composant dans
+                       DIR/&lt;chip&gt;-&lt;yyyymmdd-hhmmss&gt;.bin
+  -q, --quiet          n&apos;affiche pas la progression
+      --json           affiche le résultat en JSON
+      --wire-log=FILE  journalise chaque octet de la ligne dans FILE
+      --format=FORMAT  format du fichier : raw (par défaut), ihex ou srec
+
+Code de sortie : 0 programmé (et vérifié), 1 la vérification a trouvé une
+différence ou la lecture de sauvegarde était incomplète, 2 FILE ne peut pas
+être lu ou la taille a été refusée, 3 erreur série, 4 interrompu (après la
+programmation, sans la vérification).
+</translation>
+    </message>
+    <message>
+        <source>Usage: veltra-cli -p PORT -c CHIP verify [OPTION]...
+       veltra-cli -p PORT -c CHIP verify --against=FILE [OPTION]...
+Without --against, the box compares the chip with the image it programmed
+last and reports the first difference; the offset shown is the pass at which
+the box reported it, less one.
+With --against, the chip is read and compared with FILE: every differing
+offset is listed with the chip&apos;s and the file&apos;s byte, followed by a diagnosis
+where the pattern tells one (an erased chip, a wrong chip or adapter, a
+programming that stopped early).
+
+      --against=FILE   compare the chip with FILE
+  -q, --quiet          show no progress
+      --json           print the outcome, with the differences, as JSON
+      --wire-log=FILE  log every byte on the line to FILE
+      --format=FORMAT  FILE&apos;s format: raw (the default), ihex or srec
+
+Exit status: 0 the chip matches, 1 it differs or the box did not answer, 2
+FILE cannot be read, 3 serial failure, 4 interrupted. The TMS374 chips cannot
+be verified.
+</source>
+        <translation>Usage : veltra-cli -p PORT -c CHIP verify [OPTION]...
+        veltra-cli -p PORT -c CHIP verify --against=FILE [OPTION]...
+Sans --against, le boîtier compare le composant avec la dernière image
+programmée et signale la première différence ; l&apos;offset affiché est le
+passage auquel le boîtier l&apos;a signalée, moins un.
+Avec --against, le composant est lu et comparé avec FILE : chaque offset
+différent est listé avec l&apos;octet du composant et celui du fichier, suivi d&apos;un
+diagnostic quand le motif en donne un (composant effacé, mauvais composant ou
+adaptateur, programmation arrêtée trop tôt).
+
+      --against=FILE   compare le composant avec FILE
+  -q, --quiet          n&apos;affiche pas la progression
+      --json           affiche le résultat, avec les différences, en JSON
+      --wire-log=FILE  journalise chaque octet de la ligne dans FILE
+      --format=FORMAT  format de FILE : raw (par défaut), ihex ou srec
+
+Code de sortie : 0 le composant correspond, 1 il diffère ou le boîtier n&apos;a
+pas répondu, 2 FILE ne peut pas être lu, 3 erreur série, 4 interrompu. Les
+composants TMS374 ne peuvent pas être vérifiés.
+</translation>
+    </message>
+    <message>
+        <source>Usage: veltra-cli -p PORT -c CHIP clear-wpo [OPTION]...
+Have the box set the chip&apos;s write-protect override register to 00h. The box
+does not answer; the command ends after the box&apos;s 500 ms.
+
+  -q, --quiet          show no progress
+      --json           print the outcome as JSON
+      --wire-log=FILE  log every byte on the line to FILE
+
+Exit status: 0 sent, 2 usage problem, 3 serial failure, 4 interrupted (after
+the command). The TMS374 chips have no such command.
+</source>
+        <translation>Usage : veltra-cli -p PORT -c CHIP clear-wpo [OPTION]...
+Fait mettre par le boîtier le registre WPO (write-protect override) du
+composant à 00h. Le boîtier ne répond pas ; la commande se termine après les
+500 ms du boîtier.
+
+  -q, --quiet          n&apos;affiche pas la progression
+      --json           affiche le résultat en JSON
+      --wire-log=FILE  journalise chaque octet de la ligne dans FILE
+
+Code de sortie : 0 envoyé, 2 problème d&apos;usage, 3 erreur série, 4 interrompu
+(après la commande). Les composants TMS374 n&apos;ont pas cette commande.
+</translation>
+    </message>
+    <message>
+        <source>Usage: veltra-cli -p PORT -c CHIP erase [OPTION]...
+Have the box bulk-erase the chip&apos;s EEPROM: every byte becomes FFh. The box
+does not answer; the command ends after the box&apos;s 500 ms.
+
+      --backup=DIR     first read the chip into DIR/&lt;chip&gt;-&lt;yyyymmdd-hhmmss&gt;.bin;
+                       an incomplete backup means no erase
+  -q, --quiet          show no progress
+      --json           print the outcome as JSON
+      --wire-log=FILE  log every byte on the line to FILE
+
+Exit status: 0 sent, 1 the backup read was incomplete, 2 usage or backup
+folder problem, 3 serial failure, 4 interrupted (after the erase). The TMS374
+chips cannot be erased.
+</source>
+        <translation>Usage : veltra-cli -p PORT -c CHIP erase [OPTION]...
+Fait effacer par le boîtier toute l&apos;EEPROM du composant (bulk erase) : chaque
+octet devient FFh. Le boîtier ne répond pas ; la commande se termine après
+les 500 ms du boîtier.
+
+      --backup=DIR     lit d&apos;abord le composant dans
+                       DIR/&lt;chip&gt;-&lt;yyyymmdd-hhmmss&gt;.bin ;
+                       une sauvegarde incomplète veut dire pas d&apos;effacement
+  -q, --quiet          n&apos;affiche pas la progression
+      --json           affiche le résultat en JSON
+      --wire-log=FILE  journalise chaque octet de la ligne dans FILE
+
+Code de sortie : 0 envoyé, 1 la lecture de sauvegarde était incomplète,
+2 problème d&apos;usage ou de dossier de sauvegarde, 3 erreur série, 4 interrompu
+(après l&apos;effacement). Les composants TMS374 ne peuvent pas être effacés.
+</translation>
+    </message>
+    <message>
+        <source>Usage: veltra-cli -p PORT update [OPTION]... FIRMWARE
+Send the firmware dump FIRMWARE (a text file with &quot;FlashDump[&quot; and 0x bytes)
+to the box&apos;s boot loader: the box is restarted through DTR, must answer as a
+VELTRA Programmer in its boot mode, and takes the image in blocks of 130
+bytes, each confirmed by its echo. Put the box into its service mode first.
+A block whose echo stays wrong is sent again, at most 10 times. Only whole
+blocks go: the bytes of a last, partial block are not sent, with a warning.
+INT, TERM or HUP let the block on the line finish, then the update stops and
+the box is left with an incomplete firmware: run the update again.
+
+  -q, --quiet          show no progress
+      --json           print the outcome as JSON
+
+Exit status: 0 sent, 1 wrong programmer, not in boot mode or the echo stayed
+wrong, 2 FIRMWARE cannot be read or is no firmware dump, 3 serial failure,
+4 interrupted by a signal.
+</source>
+        <translation>Usage : veltra-cli -p PORT update [OPTION]... FIRMWARE
+Envoie le dump de firmware FIRMWARE (un fichier texte avec &quot;FlashDump[&quot; et
+des octets 0x) au chargeur d&apos;amorçage du boîtier : le boîtier est redémarré
+par DTR, doit répondre comme VELTRA Programmer en mode boot, et reçoit
+l&apos;image par blocs de 130 octets, chacun confirmé par son écho. Mettez
+d&apos;abord le boîtier en mode service. Un bloc dont l&apos;écho reste faux est
+renvoyé, 10 fois au plus. Seuls des blocs entiers partent : les octets d&apos;un
+dernier bloc partiel ne sont pas envoyés, avec un avertissement.
+INT, TERM ou HUP laissent finir le bloc en cours sur la ligne, puis la mise à
+jour s&apos;arrête et le boîtier garde un firmware incomplet : relancez la mise à
+jour.
+
+  -q, --quiet          n&apos;affiche pas la progression
+      --json           affiche le résultat en JSON
+
+Code de sortie : 0 envoyé, 1 mauvais programmateur, pas en mode boot ou
+l&apos;écho est resté faux, 2 FIRMWARE ne peut pas être lu ou n&apos;est pas un dump de
+firmware, 3 erreur série, 4 interrompu par un signal.
+</translation>
+    </message>
+    <message>
+        <source>Usage: veltra-cli run [OPTION]... JOB
+Several boxes, serial numbers and a per-chip log. The same options go with
+the chip commands themselves; run takes them from the JSON object in JOB,
+and options on the command line take the place of the file&apos;s.
+
+Several ports (-p given again, or --ports=A,B): read, program, verify,
+clear-wpo and erase run on every port at once, each with its own box; one that
+fails never stops the others. FILE of read, --wire-log and --sim-chip must hold
+{port}, which the port&apos;s name replaces (&quot;/dev/&quot; left off, &quot;/&quot; and &quot;:&quot; as &quot;-&quot;).
+A table (port, chip, result, seconds, CRC-32) ends the run; the exit status
+is the worst port&apos;s; --json gives one object with an entry per port.
+
+      --loop           after each round: &quot;Put the next chips in and press
+                       Enter; q and Enter to stop&quot;; Ctrl-C there ends the run
+                       with the table of all rounds; read&apos;s FILE needs {round}
+      --log=FILE       append one line per chip and port: time, port, chip,
+                       operation, serial, crc32, sum16, result, seconds,
+                       backup (JSON lines; CSV for a name ending in .csv)
+      --serial-at=OFFSET      program: where the number goes (0x for hex)
+      --serial-width=N        1 to 8 bytes (default 4)
+      --serial-encoding=ENC   be (default), le, bcd-be, bcd-le, ascii-dec,
+                              ascii-hex
+      --serial-state=FILE     the next number; replaced after each chip
+      --serial-start=N        makes a new state file starting at N
+      --serial-step=K         the step between numbers (default 1)
+
+A number is used up only by a chip programmed and verified (read back by
+default); a failed chip&apos;s number goes to the next chip. A number that was in
+use when a run ended unfinished is never given again; a log line says so.
+
+JOB keys: operation, chip, ports, image, against, format, verify, backup,
+log, wire_log, loop, yes, sim_chip, sim_instant, and serial with at, width,
+encoding, state, start, step. Any other key is an error.
+</source>
+        <translation>Usage : veltra-cli run [OPTION]... JOB
+Plusieurs boîtiers, des numéros de série et un journal par composant. Les
+mêmes options valent pour les commandes de composant elles-mêmes ; run les
+prend dans l&apos;objet JSON de JOB, et les options de la ligne de commande
+remplacent celles du fichier.
+
+Plusieurs ports (-p répété, ou --ports=A,B) : read, program, verify,
+clear-wpo et erase tournent sur tous les ports à la fois, chacun avec son
+boîtier ; l&apos;échec de l&apos;un n&apos;arrête jamais les autres. Le FILE de read,
+--wire-log et --sim-chip doivent contenir {port}, remplacé par le nom du port
+(&quot;/dev/&quot; omis, &quot;/&quot; et &quot;:&quot; remplacés par &quot;-&quot;). Un tableau (port, composant,
+résultat, secondes, CRC-32) termine l&apos;exécution ; le code de sortie est celui
+du pire port ; --json donne un objet avec une entrée par port.
+
+      --loop           après chaque tour : &quot;Insérez les composants suivants et
+                       appuyez sur Entrée ; q et Entrée pour arrêter&quot; ;
+                       Ctrl-C à ce moment termine avec le tableau de tous les
+                       tours ; le FILE de read demande {round}
+      --log=FILE       ajoute une ligne par composant et par port : time,
+                       port, chip, operation, serial, crc32, sum16, result,
+                       seconds, backup (lignes JSON ; CSV pour un nom
+                       finissant par .csv)
+      --serial-at=OFFSET      program : où va le numéro (0x pour l&apos;hexa)
+      --serial-width=N        1 à 8 octets (4 par défaut)
+      --serial-encoding=ENC   be (par défaut), le, bcd-be, bcd-le, ascii-dec,
+                              ascii-hex
+      --serial-state=FILE     le numéro suivant ; remplacé après chaque
+                              composant
+      --serial-start=N        crée un nouveau fichier d&apos;état commençant à N
+      --serial-step=K         le pas entre les numéros (1 par défaut)
+
+Un numéro n&apos;est consommé que par un composant programmé et vérifié (relu par
+défaut) ; le numéro d&apos;un composant en échec passe au composant suivant. Un
+numéro en cours d&apos;utilisation quand une exécution s&apos;est terminée inachevée
+n&apos;est jamais redonné ; une ligne du journal le signale.
+
+Clés de JOB : operation, chip, ports, image, against, format, verify, backup,
+log, wire_log, loop, yes, sim_chip, sim_instant, et serial avec at, width,
+encoding, state, start, step. Toute autre clé est une erreur.
+</translation>
+    </message>
+    <message>
+        <source>Usage: veltra-cli checksum FILE --algo=NAME [OPTION]...
+Compute a checksum over FILE, or over a range of it, without a box. With
+--write-at the result is also written into the image at OFFSET, and the image
+goes to --output=FILE, or back over FILE with --in-place (the whole file is
+replaced only once the new one is complete).
+
+  --algo=NAME      sum8, sum16le, sum16be (16-bit words in that order), twos8
+                   (two&apos;s complement of the 8-bit sum), xor8, crc-8/smbus,
+                   crc-8/maxim-dow, crc-16/ccitt-false, crc-16/arc,
+                   crc-16/modbus, crc-16/xmodem, crc-16/kermit, crc-32/iso-hdlc
+                   (also crc32), crc-32/bzip2, crc-32/iscsi, or crc with:
+    --width=BITS   1 to 32
+    --poly=VALUE   the polynomial without its top bit (0x1021)
+    --init=VALUE   the start value (default 0)
+    --refin        bits of each byte taken from the lowest up
+    --refout       the result&apos;s bits turned round before the final XOR
+    --xorout=VALUE XORed with the result (default 0)
+  --range=START:END  the bytes from START up to, not including, END (decimal,
+                   or hex as 0x1F0 or 1F0h); either may be left out; default
+                   the whole image
+  --write-at=OFFSET  write the result at OFFSET (outside the range)
+  --order=le|be    the result&apos;s byte order at OFFSET (needed with --write-at)
+  -o, --output=FILE  where the image with the result goes
+  --in-place       write the image with the result back over FILE
+  --format=FORMAT  the file&apos;s format: raw (the default), ihex or srec; a
+                   written image keeps it
+  --json           print the outcome as one JSON object on stdout
+
+Exit status: 0 computed (and written), 2 usage or file problem; nothing is
+written then.
+</source>
+        <translation>Usage : veltra-cli checksum FILE --algo=NAME [OPTION]...
+Calcule une somme de contrôle sur FILE, ou sur une plage de celui-ci, sans
+boîtier. Avec --write-at, le résultat est aussi écrit dans l&apos;image à OFFSET,
+et l&apos;image va dans --output=FILE, ou par-dessus FILE avec --in-place (le
+fichier entier n&apos;est remplacé qu&apos;une fois le nouveau complet).
+
+  --algo=NAME      sum8, sum16le, sum16be (mots de 16 bits dans cet ordre),
+                   twos8 (complément à deux de la somme 8 bits), xor8,
+                   crc-8/smbus, crc-8/maxim-dow, crc-16/ccitt-false,
+                   crc-16/arc, crc-16/modbus, crc-16/xmodem, crc-16/kermit,
+                   crc-32/iso-hdlc (aussi crc32), crc-32/bzip2,
+                   crc-32/iscsi, ou crc avec :
+    --width=BITS   1 à 32
+    --poly=VALUE   le polynôme sans son bit de poids fort (0x1021)
+    --init=VALUE   la valeur initiale (0 par défaut)
+    --refin        bits de chaque octet pris à partir du plus faible
+    --refout       bits du résultat inversés avant le XOR final
+    --xorout=VALUE combiné au résultat par XOR (0 par défaut)
+  --range=START:END  les octets de START jusqu&apos;à END non compris (décimal,
+                   ou hexa comme 0x1F0 ou 1F0h) ; chacun peut être omis ;
+                   par défaut toute l&apos;image
+  --write-at=OFFSET  écrit le résultat à OFFSET (hors de la plage)
+  --order=le|be    l&apos;ordre des octets du résultat à OFFSET (requis avec
+                   --write-at)
+  -o, --output=FILE  où va l&apos;image avec le résultat
+  --in-place       réécrit l&apos;image avec le résultat par-dessus FILE
+  --format=FORMAT  format du fichier : raw (par défaut), ihex ou srec ; une
+                   image écrite le conserve
+  --json           affiche le résultat en un objet JSON sur stdout
+
+Code de sortie : 0 calculé (et écrit), 2 problème d&apos;usage ou de fichier ;
+rien n&apos;est écrit dans ce cas.
+</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceCatalogue</name>
+    <message>
+        <source>Select Device before start operation</source>
+        <translation>Sélectionnez le composant avant de lancer l&apos;opération</translation>
+    </message>
+    <message>
+        <source>Command not support TMS374C003; TMS374C013</source>
+        <translation>Commande non prise en charge par TMS374C003 ; TMS374C013</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+</context>
+<context>
+    <name>DifferencesPanel</name>
+    <message>
+        <source>(ended)</source>
+        <translation>(fin)</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>Différences</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>This</source>
+        <translation>Celui-ci</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>L&apos;autre</translation>
+    </message>
+    <message>
+        <source>No file is compared with (Search &gt; Compare with file...).</source>
+        <translation>Aucun fichier n&apos;est comparé (Recherche &gt; Comparer avec un fichier...).</translation>
+    </message>
+    <message>
+        <source>No differences.</source>
+        <translation>Aucune différence.</translation>
+    </message>
+    <message>
+        <source>The first %1 runs; F6 goes on to the ones after them.</source>
+        <translation>Les %1 premières plages ; F6 passe aux suivantes.</translation>
+    </message>
+    <message>
+        <source>%1 runs of differing bytes.</source>
+        <translation>%1 plages d&apos;octets différents.</translation>
+    </message>
+</context>
+<context>
+    <name>EditorTexts</name>
+    <message>
+        <source>Offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>Hex:</source>
+        <translation>Hex :</translation>
+    </message>
+    <message>
+        <source>Dec:</source>
+        <translation>Déc :</translation>
+    </message>
+</context>
+<context>
+    <name>EditorTools</name>
+    <message>
+        <source>Data inspector</source>
+        <translation>Inspecteur de données</translation>
+    </message>
+    <message>
+        <source>Bookmarks</source>
+        <translation>Signets</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Outils</translation>
+    </message>
+    <message>
+        <source>&amp;Bookmark selection...</source>
+        <translation>&amp;Signet sur la sélection...</translation>
+    </message>
+    <message>
+        <source>&amp;Apply bookmarks from...</source>
+        <translation>&amp;Appliquer les signets de...</translation>
+    </message>
+    <message>
+        <source>&amp;Checksum...</source>
+        <translation>Somme de &amp;contrôle...</translation>
+    </message>
+    <message>
+        <source>Go to bookmark %1</source>
+        <translation>Aller au signet %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileClash</name>
+    <message>
+        <source>%1 and %2 are the same file</source>
+        <translation>%1 et %2 sont le même fichier</translation>
+    </message>
+    <message>
+        <source>; nothing was sent to the box</source>
+        <translation> ; rien n&apos;a été envoyé au boîtier</translation>
+    </message>
+</context>
+<context>
+    <name>FillController</name>
+    <message>
+        <source>&quot;%1&quot; is not one byte in hex (00 to FF).</source>
+        <translation>&quot;%1&quot; n&apos;est pas un octet en hexa (00 à FF).</translation>
+    </message>
+    <message>
+        <source>Fill with the byte (hex):</source>
+        <translation>Remplir avec l&apos;octet (hexa) :</translation>
+    </message>
+</context>
+<context>
+    <name>Form3</name>
+    <message>
+        <source>The box is writing the chip and must not be interrupted; this window closes by itself.</source>
+        <translation>Le boîtier écrit le composant et ne doit pas être interrompu ; cette fenêtre se ferme d&apos;elle-même.</translation>
+    </message>
+    <message>
+        <source>Working...</source>
+        <translation>En cours...</translation>
+    </message>
+</context>
+<context>
+    <name>ImageFormats</name>
+    <message>
+        <source>line %1, column %2: %3</source>
+        <translation>ligne %1, colonne %2 : %3</translation>
+    </message>
+    <message>
+        <source>%1 is not a hex digit</source>
+        <translation>%1 n&apos;est pas un chiffre hexadécimal</translation>
+    </message>
+    <message>
+        <source>odd number of hex digits (%1)</source>
+        <translation>nombre impair de chiffres hexa (%1)</translation>
+    </message>
+    <message>
+        <source>character 0x</source>
+        <translation>caractère 0x</translation>
+    </message>
+    <message>
+        <source>, programmed as FFh</source>
+        <translation>, programmé à FFh</translation>
+    </message>
+    <message>
+        <source>position %1 not in the file</source>
+        <translation>position %1 absente du fichier</translation>
+    </message>
+    <message>
+        <source>positions %1..%2 not in the file</source>
+        <translation>positions %1..%2 absentes du fichier</translation>
+    </message>
+    <message>
+        <source>address %1 is beyond the chip&apos;s %2 bytes</source>
+        <translation>l&apos;adresse %1 est au-delà des %2 octets du composant</translation>
+    </message>
+    <message>
+        <source>address %1 is beyond the largest image this program holds (%2 bytes)</source>
+        <translation>l&apos;adresse %1 est au-delà de la plus grande image que ce programme peut contenir (%2 octets)</translation>
+    </message>
+    <message>
+        <source>position %1 is given %2 here but %3 earlier in the file</source>
+        <translation>la position %1 reçoit %2 ici mais %3 plus haut dans le fichier</translation>
+    </message>
+    <message>
+        <source>%1 more ranges (%2 positions) not in the file</source>
+        <translation>%1 autres plages (%2 positions) absentes du fichier</translation>
+    </message>
+    <message>
+        <source>cannot read the file: %1</source>
+        <translation>impossible de lire le fichier : %1</translation>
+    </message>
+    <message>
+        <source>the file is larger than the largest image this program holds (%1 bytes)</source>
+        <translation>le fichier dépasse la plus grande image que ce programme peut contenir (%1 octets)</translation>
+    </message>
+    <message>
+        <source>cannot open the file: %1</source>
+        <translation>impossible d&apos;ouvrir le fichier : %1</translation>
+    </message>
+    <message>
+        <source>cannot write the file: %1</source>
+        <translation>impossible d&apos;écrire le fichier : %1</translation>
+    </message>
+    <message>
+        <source>a data record</source>
+        <translation>un enregistrement de données</translation>
+    </message>
+    <message>
+        <source>an end record</source>
+        <translation>un enregistrement de fin</translation>
+    </message>
+    <message>
+        <source>an extended segment address record</source>
+        <translation>un enregistrement d&apos;adresse de segment étendue</translation>
+    </message>
+    <message>
+        <source>a start segment address record</source>
+        <translation>un enregistrement d&apos;adresse de segment de départ</translation>
+    </message>
+    <message>
+        <source>an extended linear address record</source>
+        <translation>un enregistrement d&apos;adresse linéaire étendue</translation>
+    </message>
+    <message>
+        <source>a start linear address record</source>
+        <translation>un enregistrement d&apos;adresse linéaire de départ</translation>
+    </message>
+    <message>
+        <source>a record starts with &apos;:&apos;, not %1</source>
+        <translation>un enregistrement commence par &apos;:&apos;, pas par %1</translation>
+    </message>
+    <message>
+        <source>record after the end record of line %1</source>
+        <translation>enregistrement après l&apos;enregistrement de fin de la ligne %1</translation>
+    </message>
+    <message>
+        <source>the line is too short for a record (%1 hex digits)</source>
+        <translation>la ligne est trop courte pour un enregistrement (%1 chiffres hexa)</translation>
+    </message>
+    <message>
+        <source>byte count %1 needs %2 hex digits, the line has %3</source>
+        <translation>le nombre d&apos;octets %1 demande %2 chiffres hexa, la ligne en a %3</translation>
+    </message>
+    <message>
+        <source>the line ends early: </source>
+        <translation>la ligne se termine trop tôt : </translation>
+    </message>
+    <message>
+        <source>characters after the checksum: </source>
+        <translation>caractères après la somme de contrôle : </translation>
+    </message>
+    <message>
+        <source>bad checksum %1, the record&apos;s bytes give %2</source>
+        <translation>somme de contrôle erronée %1, les octets de l&apos;enregistrement donnent %2</translation>
+    </message>
+    <message>
+        <source>unknown record type %1</source>
+        <translation>type d&apos;enregistrement inconnu %1</translation>
+    </message>
+    <message>
+        <source>%1 carries %2 bytes, not %3</source>
+        <translation>%1 porte %2 octets, pas %3</translation>
+    </message>
+    <message>
+        <source>the file holds no Intel HEX records</source>
+        <translation>le fichier ne contient aucun enregistrement Intel HEX</translation>
+    </message>
+    <message>
+        <source>the file has no end record (:00000001FF); it may be cut short</source>
+        <translation>le fichier n&apos;a pas d&apos;enregistrement de fin (:00000001FF) ; il est peut-être tronqué</translation>
+    </message>
+    <message>
+        <source>unknown record type S%1</source>
+        <translation>type d&apos;enregistrement inconnu S%1</translation>
+    </message>
+    <message>
+        <source>unknown record type: &apos;S&apos; followed by %1</source>
+        <translation>type d&apos;enregistrement inconnu : &apos;S&apos; suivi de %1</translation>
+    </message>
+    <message>
+        <source>a record starts with &apos;S&apos;, not %1</source>
+        <translation>un enregistrement commence par &apos;S&apos;, pas par %1</translation>
+    </message>
+    <message>
+        <source>the line ends after the &apos;S&apos;</source>
+        <translation>la ligne se termine après le &apos;S&apos;</translation>
+    </message>
+    <message>
+        <source>an S%1 record needs a byte count of at least %2</source>
+        <translation>un enregistrement S%1 demande un nombre d&apos;octets d&apos;au moins %2</translation>
+    </message>
+    <message>
+        <source>the count record says %1 data records, the file has %2 before it</source>
+        <translation>l&apos;enregistrement de comptage annonce %1 enregistrements de données, le fichier en a %2 avant lui</translation>
+    </message>
+    <message>
+        <source>an S%1 record carries no data</source>
+        <translation>un enregistrement S%1 ne porte aucune donnée</translation>
+    </message>
+    <message>
+        <source>the file holds no S-records</source>
+        <translation>le fichier ne contient aucun S-record</translation>
+    </message>
+    <message>
+        <source>the file has no end record (S7, S8 or S9); it may be cut short</source>
+        <translation>le fichier n&apos;a pas d&apos;enregistrement de fin (S7, S8 ou S9) ; il est peut-être tronqué</translation>
+    </message>
+</context>
+<context>
+    <name>ImageOutput</name>
+    <message>
+        <source>%1: is a folder</source>
+        <translation>%1: est un dossier</translation>
+    </message>
+    <message>
+        <source>%1: is not a regular file (a device, fifo or socket) and is never replaced; give a file name, or - for standard output</source>
+        <translation>%1: n&apos;est pas un fichier ordinaire (périphérique, fifo ou socket) et n&apos;est jamais remplacé ; indiquez un nom de fichier, ou - pour la sortie standard</translation>
+    </message>
+    <message>
+        <source>%1: the file is read-only</source>
+        <translation>%1: le fichier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>%1: no such folder</source>
+        <translation>%1: ce dossier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>%1: the folder is not writable</source>
+        <translation>%1: le dossier n&apos;est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source>standard output: %1</source>
+        <translation>sortie standard : %1</translation>
+    </message>
+    <message>
+        <source>%1: not opened</source>
+        <translation>%1: non ouvert</translation>
+    </message>
+</context>
+<context>
+    <name>JobFile</name>
+    <message>
+        <source>a text</source>
+        <translation>un texte</translation>
+    </message>
+    <message>
+        <source>a file name</source>
+        <translation>un nom de fichier</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>un nombre</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true ou false</translation>
+    </message>
+    <message>
+        <source>%1: could not be read (%2)</source>
+        <translation>%1: n&apos;a pas pu être lu (%2)</translation>
+    </message>
+    <message>
+        <source>%1: no JSON at byte %2 (%3)</source>
+        <translation>%1: pas de JSON à l&apos;octet %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1: a job is one JSON object</source>
+        <translation>%1: un job est un objet JSON</translation>
+    </message>
+    <message>
+        <source>%1: &quot;serial&quot; must be an object</source>
+        <translation>%1: &quot;serial&quot; doit être un objet</translation>
+    </message>
+    <message>
+        <source>%1: unknown key &quot;serial.%2&quot;</source>
+        <translation>%1: clé inconnue &quot;serial.%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1: &quot;serial.%2&quot; must be %3</source>
+        <translation>%1: &quot;serial.%2&quot; doit être %3</translation>
+    </message>
+    <message>
+        <source>%1: unknown key &quot;%2&quot;</source>
+        <translation>%1: clé inconnue &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1: &quot;ports&quot; must be a port or a list of ports</source>
+        <translation>%1: &quot;ports&quot; doit être un port ou une liste de ports</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; must be %3</source>
+        <translation>%1: &quot;%2&quot; doit être %3</translation>
+    </message>
+    <message>
+        <source>%1: no &quot;operation&quot; given</source>
+        <translation>%1: aucune &quot;operation&quot; indiquée</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageFile</name>
+    <message>
+        <source>VELTRA Memory Editor</source>
+        <extracomment>Memory editor, record 1 of the language file: at most 100 characters of the language&apos;s Windows code page.</extracomment>
+        <translation>Éditeur mémoire VELTRA</translation>
+    </message>
+    <message>
+        <source>Characters</source>
+        <extracomment>Memory editor, record 20 of the language file: at most 100 characters of the language&apos;s Windows code page.</extracomment>
+        <translation>Caractères</translation>
+    </message>
+    <message>
+        <source>Edit Mode</source>
+        <extracomment>Memory editor, record 21 of the language file: at most 100 characters of the language&apos;s Windows code page.</extracomment>
+        <translation>Mode d&apos;édition</translation>
+    </message>
+    <message>
+        <source>Selected Byte</source>
+        <extracomment>Memory editor, record 22 of the language file: at most 100 characters of the language&apos;s Windows code page.</extracomment>
+        <translation>Octet sélectionné</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <extracomment>Memory editor, record 23 of the language file: at most 100 characters of the language&apos;s Windows code page.</extracomment>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Bytes per Page</source>
+        <extracomment>Memory editor, record 24 of the language file: at most 100 characters of the language&apos;s Windows code page.</extracomment>
+        <translation>Octets par page</translation>
+    </message>
+    <message>
+        <source>File Size</source>
+        <extracomment>Memory editor, record 25 of the language file: at most 100 characters of the language&apos;s Windows code page.</extracomment>
+        <translation>Taille du fichier</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <extracomment>Memory editor, record 32 of the language file: at most 100 characters of the language&apos;s Windows code page.</extracomment>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>of</source>
+        <extracomment>Memory editor, record 33 of the language file: at most 100 characters of the language&apos;s Windows code page. Between two numbers: page 3 of 12.</extracomment>
+        <translation>sur</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <extracomment>Memory editor, record 34 of the language file: at most 100 characters of the language&apos;s Windows code page.</extracomment>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <extracomment>Memory editor, record 35 of the language file: at most 100 characters of the language&apos;s Windows code page.</extracomment>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>This file cannot be opened:</source>
+        <extracomment>Memory editor, record 65 of the language file: at most 100 characters of the language&apos;s Windows code page. A file name follows on the next line.</extracomment>
+        <translation>Ce fichier ne peut pas être ouvert :</translation>
+    </message>
+    <message>
+        <source>This file is empty and cannot be edited:</source>
+        <extracomment>Memory editor, record 126 of the language file: at most 100 characters of the language&apos;s Windows code page. A file name follows on the next line.</extracomment>
+        <translation>Ce fichier est vide et ne peut pas être édité :</translation>
+    </message>
+    <message>
+        <source>was modified. Save changes?</source>
+        <extracomment>Memory editor, record 127 of the language file: at most 100 characters of the language&apos;s Windows code page. Follows a file name: &quot;C:\chip.bin&quot; was modified. Save changes?</extracomment>
+        <translation>a été modifié. Enregistrer les modifications ?</translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <extracomment>Memory editor, record 128 of the language file: at most 100 characters of the language&apos;s Windows code page.</extracomment>
+        <translation>Enregistrement...</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <extracomment>Memory editor, record 129 of the language file: at most 100 characters of the language&apos;s Windows code page.</extracomment>
+        <translation>Chargement...</translation>
+    </message>
+    <message>
+        <source>The changes were not saved to</source>
+        <extracomment>Memory editor, record 130 of the language file: at most 100 characters of the language&apos;s Windows code page. A file name and the reason follow.</extracomment>
+        <translation>Les modifications n&apos;ont pas été enregistrées dans</translation>
+    </message>
+</context>
+<context>
+    <name>Listings</name>
+    <message>
+        <source>Serial ports found:
+</source>
+        <translation>Ports série trouvés :
+</translation>
+    </message>
+    <message>
+        <source>  (none)
+</source>
+        <translation>  (aucun)
+</translation>
+    </message>
+    <message>
+        <source>Port entries:
+</source>
+        <translation>Entrées de port :
+</translation>
+    </message>
+</context>
+<context>
+    <name>OperationEngine</name>
+    <message>
+        <source>Cannot open the file &quot;%1&quot;:
+%2</source>
+        <translation>Impossible d&apos;ouvrir le fichier &quot;%1&quot; :
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot read the file &quot;%1&quot;:
+%2</source>
+        <translation>Impossible de lire le fichier &quot;%1&quot; :
+%2</translation>
+    </message>
+    <message>
+        <source>Cannot write the file &quot;%1&quot;:
+%2</source>
+        <translation>Impossible d&apos;écrire le fichier &quot;%1&quot; :
+%2</translation>
+    </message>
+    <message>
+        <source>the file is read-only.</source>
+        <translation>le fichier est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>Warning: uploading buffer size &lt;&gt; %1 bytes!</source>
+        <translation>Attention : taille du tampon de transfert &lt;&gt; %1 octets !</translation>
+    </message>
+    <message>
+        <source>Verify OK</source>
+        <translation>Verify OK</translation>
+    </message>
+    <message>
+        <source>Verify ERROR</source>
+        <translation>Verify ERROR</translation>
+    </message>
+    <message>
+        <source>The box did not answer the verify, so the chip was not checked.
+Check the cable, the adapter and the power supply of the box.</source>
+        <translation>Le boîtier n&apos;a pas répondu à la vérification, le composant n&apos;a donc pas été contrôlé.
+Vérifiez le câble, l&apos;adaptateur et l&apos;alimentation du boîtier.</translation>
+    </message>
+    <message>
+        <source>The box did not answer: none of the %1 bytes came.</source>
+        <translation>Le boîtier n&apos;a pas répondu : aucun des %1 octets n&apos;est arrivé.</translation>
+    </message>
+    <message>
+        <source>
+The file &quot;%1&quot; was not written.</source>
+        <translation>
+Le fichier &quot;%1&quot; n&apos;a pas été écrit.</translation>
+    </message>
+    <message>
+        <source>Only %1 of the %2 bytes came from the box; the rest of the image is not the chip&apos;s.</source>
+        <translation>Seuls %1 des %2 octets sont venus du boîtier ; le reste de l&apos;image ne vient pas du composant.</translation>
+    </message>
+    <message>
+        <source>
+
+Save this incomplete image to &quot;%1&quot; all the same?</source>
+        <translation>
+
+Enregistrer quand même cette image incomplète dans &quot;%1&quot; ?</translation>
+    </message>
+    <message>
+        <source>
+
+Keep this incomplete image all the same?</source>
+        <translation>
+
+Garder quand même cette image incomplète ?</translation>
+    </message>
+    <message>
+        <source>READ was stopped before the box had finished.</source>
+        <translation>READ a été arrêté avant que le boîtier ait fini.</translation>
+    </message>
+    <message>
+        <source> No file was changed.</source>
+        <translation> Aucun fichier n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>VERIFY was stopped before the box had finished, so the chip was not checked.</source>
+        <translation>VERIFY a été arrêté avant que le boîtier ait fini, le composant n&apos;a donc pas été contrôlé.</translation>
+    </message>
+    <message>
+        <source>%1 was stopped before the box began; it dropped the command.</source>
+        <translation>%1 a été arrêté avant que le boîtier commence ; il a abandonné la commande.</translation>
+    </message>
+    <message>
+        <source>, so the chip was not checked.</source>
+        <translation>, le composant n&apos;a donc pas été contrôlé.</translation>
+    </message>
+    <message>
+        <source>chip</source>
+        <translation>composant</translation>
+    </message>
+    <message>
+        <source>the box sent %1 bytes more than the %2 holds</source>
+        <translation>le boîtier a envoyé %1 octets de plus que n&apos;en contient le %2</translation>
+    </message>
+    <message>
+        <source>%1 was cancelled; the box dropped the command.</source>
+        <translation>%1 a été annulé ; le boîtier a abandonné la commande.</translation>
+    </message>
+    <message>
+        <source>Internal error: %1</source>
+        <translation>Erreur interne : %1</translation>
+    </message>
+    <message>
+        <source>Serial error %1</source>
+        <translation>Erreur série %1</translation>
+    </message>
+    <message>
+        <source>the port</source>
+        <translation>ce port</translation>
+    </message>
+    <message>
+        <source>no box answers on %1 (DSR is off): is it connected and powered?</source>
+        <translation>aucun boîtier ne répond sur %1 (DSR inactif) : est-il branché et sous tension ?</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsMenu</name>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>Read a &amp;backup before PROGRAM and BULK ERASE</source>
+        <translation>Lire une &amp;sauvegarde avant PROGRAM et BULK ERASE</translation>
+    </message>
+    <message>
+        <source>&amp;Verify after PROGRAM</source>
+        <translation>&amp;Vérifier après PROGRAM</translation>
+    </message>
+    <message>
+        <source>Verify after PROGRAM by the box&apos;s own VERIFY</source>
+        <translation>Vérifier après PROGRAM par le VERIFY du boîtier</translation>
+    </message>
+    <message>
+        <source>Keep a log of the serial traffic</source>
+        <translation>Tenir un journal du trafic série</translation>
+    </message>
+    <message>
+        <source>Verify against file...</source>
+        <translation>Vérifier par rapport à un fichier...</translation>
+    </message>
+    <message>
+        <source>Restore last backup...</source>
+        <translation>Restaurer la dernière sauvegarde...</translation>
+    </message>
+    <message>
+        <source>Open &amp;backups folder</source>
+        <translation>Ouvrir le dossier des sauve&amp;gardes</translation>
+    </message>
+    <message>
+        <source>Open &amp;logs folder</source>
+        <translation>Ouvrir le dossier des &amp;journaux</translation>
+    </message>
+    <message>
+        <source>The folder cannot be made:
+
+%1</source>
+        <translation>Le dossier ne peut pas être créé :
+
+%1</translation>
+    </message>
+    <message>
+        <source>No file manager could show the folder. It is here:
+
+%1
+
+Copy copies this path.</source>
+        <translation>Aucun gestionnaire de fichiers n&apos;a pu afficher le dossier. Il se trouve ici :
+
+%1
+
+Copier copie ce chemin.</translation>
+    </message>
+</context>
+<context>
+    <name>PortAssignments</name>
+    <message>
+        <source>serial number %1</source>
+        <translation>numéro de série %1</translation>
+    </message>
+    <message>
+        <source>serial port</source>
+        <translation>port série</translation>
+    </message>
+    <message>
+        <source>The built-in simulated programmer</source>
+        <translation>Le programmateur simulé intégré</translation>
+    </message>
+    <message>
+        <source>%1: not found on this machine now</source>
+        <translation>%1: introuvable actuellement sur cette machine</translation>
+    </message>
+</context>
+<context>
+    <name>PortResolver</name>
+    <message>
+        <source>%1 is mapped to no device in the settings</source>
+        <translation>%1 n&apos;est associé à aucun périphérique dans les réglages</translation>
+    </message>
+</context>
+<context>
+    <name>PortSettings</name>
+    <message>
+        <source>Port settings...</source>
+        <translation>Réglages des ports...</translation>
+    </message>
+</context>
+<context>
+    <name>PortSettingsDialog</name>
+    <message>
+        <source>Device</source>
+        <translation>Périphérique</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Maker</source>
+        <translation>Fabricant</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Stable name</source>
+        <translation>Nom stable</translation>
+    </message>
+    <message>
+        <source>Port settings</source>
+        <translation>Réglages des ports</translation>
+    </message>
+    <message>
+        <source>&amp;Search again</source>
+        <translation>&amp;Rechercher à nouveau</translation>
+    </message>
+    <message>
+        <source>Serial ports on this machine</source>
+        <translation>Ports série de cette machine</translation>
+    </message>
+    <message>
+        <source>Port entries: a port above, a path, or &quot;simulator&quot;</source>
+        <translation>Entrées de port : un port ci-dessus, un chemin, ou &quot;simulator&quot;</translation>
+    </message>
+    <message>
+        <source>Comm&amp;%1</source>
+        <translation>Comm&amp;%1</translation>
+    </message>
+    <message>
+        <source>No serial port found</source>
+        <translation>Aucun port série trouvé</translation>
+    </message>
+    <message>
+        <source>the default device</source>
+        <translation>le périphérique par défaut</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionRun</name>
+    <message>
+        <source>round %1: %2: %3
+</source>
+        <translation>tour %1 : %2: %3
+</translation>
+    </message>
+    <message>
+        <source>%1: unknown chip (&apos;%2 chips&apos; lists them)</source>
+        <translation>%1: composant inconnu (&apos;%2 chips&apos; les liste)</translation>
+    </message>
+    <message>
+        <source>%1 leads to a box another port of the command already drives; nothing was sent to the box</source>
+        <translation>%1 mène à un boîtier déjà piloté par un autre port de la commande ; rien n&apos;a été envoyé au boîtier</translation>
+    </message>
+    <message>
+        <source>--log: %1</source>
+        <translation>--log : %1</translation>
+    </message>
+    <message>
+        <source>%1 is written twice by the command (%2); nothing was sent to the box</source>
+        <translation>%1 est écrit deux fois par la commande (%2) ; rien n&apos;a été envoyé au boîtier</translation>
+    </message>
+    <message>
+        <source>FILE of %1</source>
+        <translation>FILE de %1</translation>
+    </message>
+    <message>
+        <source>the wire log of %1</source>
+        <translation>le journal de liaison de %1</translation>
+    </message>
+    <message>
+        <source>the simulated chip of %1</source>
+        <translation>le composant simulé de %1</translation>
+    </message>
+    <message>
+        <source>program: %1 of the %2</source>
+        <translation>program : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>--serial-state: %1</source>
+        <translation>--serial-state : %1</translation>
+    </message>
+    <message>
+        <source>serial number %1 skipped: a run ended while its chip was under way</source>
+        <translation>numéro de série %1 sauté : une exécution s&apos;est terminée pendant que son composant était en cours</translation>
+    </message>
+    <message>
+        <source>%1: the log could not be written (%2)</source>
+        <translation>%1: le journal n&apos;a pas pu être écrit (%2)</translation>
+    </message>
+    <message>
+        <source>program: serial number %1 does not fit %2 bytes of %3 (largest %4)</source>
+        <translation>program : le numéro de série %1 ne tient pas dans %2 octets en %3 (au plus %4)</translation>
+    </message>
+    <message>
+        <source>%1: the serial-number state could not be written (%2); nothing was sent to the box</source>
+        <translation>%1: l&apos;état des numéros de série n&apos;a pas pu être écrit (%2) ; rien n&apos;a été envoyé au boîtier</translation>
+    </message>
+    <message>
+        <source>program: serial number %1 does not fit %2 bytes of %3; nothing was sent to the box</source>
+        <translation>program : le numéro de série %1 ne tient pas dans %2 octets en %3 ; rien n&apos;a été envoyé au boîtier</translation>
+    </message>
+    <message>
+        <source>%1: the serial-number state could not be written (%2)</source>
+        <translation>%1: l&apos;état des numéros de série n&apos;a pas pu être écrit (%2)</translation>
+    </message>
+    <message>
+        <source>veltra-cli: interrupted between rounds; the run ends</source>
+        <translation>veltra-cli : interrompu entre deux tours ; l&apos;exécution se termine</translation>
+    </message>
+    <message>
+        <source>Round %1 done. Put the next chips in and press Enter; q and Enter to stop
+</source>
+        <translation>Tour %1 terminé. Insérez les composants suivants et appuyez sur Entrée ; q et Entrée pour arrêter
+</translation>
+    </message>
+    <message>
+        <source>veltra-cli: warning: %1
+</source>
+        <translation>veltra-cli : avertissement : %1
+</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressPanel</name>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Arrêter</translation>
+    </message>
+    <message>
+        <source>Elapsed %1</source>
+        <translation>Écoulé %1</translation>
+    </message>
+    <message>
+        <source>Remaining %1</source>
+        <translation>Restant %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes</source>
+        <translation>%1 sur %2 octets</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Étape %1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>step of the command: bytes done</comment>
+        <translation>%1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressRenderer</name>
+    <message>
+        <source>%1 [%2%3] %4/%5 bytes  %6 B/s  %7 left</source>
+        <translation>%1 [%2%3] %4/%5 octets  %6 o/s  reste %7</translation>
+    </message>
+    <message>
+        <source>%1: %2% (%3/%4 bytes, %5 s)
+</source>
+        <translation>%1 : %2 % (%3/%4 octets, %5 s)
+</translation>
+    </message>
+</context>
+<context>
+    <name>SerialErrors</name>
+    <message>
+        <source>Operation not valid, because port is opened</source>
+        <translation>Opération non valide, car le port est ouvert</translation>
+    </message>
+    <message>
+        <source>Timeout zero value</source>
+        <translation>Délai d&apos;attente à zéro</translation>
+    </message>
+    <message>
+        <source>Error Comm: Port Number Invalid</source>
+        <translation>Erreur Comm : numéro de port non valide</translation>
+    </message>
+    <message>
+        <source>Property available only at runtime</source>
+        <translation>Propriété disponible seulement à l&apos;exécution</translation>
+    </message>
+    <message>
+        <source>Property is read only at runtime</source>
+        <translation>Propriété en lecture seule à l&apos;exécution</translation>
+    </message>
+    <message>
+        <source>This Port already open by another process, use other port</source>
+        <translation>Ce port est déjà ouvert par un autre processus, utilisez un autre port</translation>
+    </message>
+    <message>
+        <source>The device identifier is invalid</source>
+        <translation>L&apos;identifiant du périphérique n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>The device baud rate not supported</source>
+        <translation>Débit en bauds non pris en charge par le périphérique</translation>
+    </message>
+    <message>
+        <source>The specified byte size is invalid</source>
+        <translation>La taille d&apos;octet indiquée n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>The default parameters are in error</source>
+        <translation>Les paramètres par défaut sont erronés</translation>
+    </message>
+    <message>
+        <source>The hardware locked by another device</source>
+        <translation>Le matériel est verrouillé par un autre périphérique</translation>
+    </message>
+    <message>
+        <source>The function cannot allocate the queues</source>
+        <translation>La fonction ne peut pas allouer les files d&apos;attente</translation>
+    </message>
+    <message>
+        <source>Port Not Open</source>
+        <translation>Port non ouvert</translation>
+    </message>
+    <message>
+        <source>Port Already Open</source>
+        <translation>Port déjà ouvert</translation>
+    </message>
+    <message>
+        <source>Comm notification not enable</source>
+        <translation>Notification Comm non activée</translation>
+    </message>
+    <message>
+        <source>Could not set comm state</source>
+        <translation>Impossible de régler l&apos;état Comm</translation>
+    </message>
+    <message>
+        <source>Could not set comm event mask</source>
+        <translation>Impossible de régler le masque d&apos;événements Comm</translation>
+    </message>
+    <message>
+        <source>Operation valid only when port is  open</source>
+        <translation>Opération valide seulement quand le port est ouvert</translation>
+    </message>
+    <message>
+        <source>Device Busy</source>
+        <translation>Périphérique occupé</translation>
+    </message>
+    <message>
+        <source>Error reading comm port</source>
+        <translation>Erreur de lecture du port Comm</translation>
+    </message>
+    <message>
+        <source>Internal error comm port control</source>
+        <translation>Erreur interne de contrôle du port Comm</translation>
+    </message>
+    <message>
+        <source>You have no permission to use this port. On Linux add your user to the group that owns the device (usually: sudo usermod -aG dialout $USER), then log out and in again.</source>
+        <translation>Vous n&apos;avez pas la permission d&apos;utiliser ce port. Sous Linux, ajoutez votre utilisateur au groupe propriétaire du périphérique (en général : sudo usermod -aG dialout $USER), puis déconnectez-vous et reconnectez-vous.</translation>
+    </message>
+    <message>
+        <source>Error writing comm port</source>
+        <translation>Erreur d&apos;écriture du port Comm</translation>
+    </message>
+</context>
+<context>
+    <name>SerialNumber</name>
+    <message>
+        <source>the serial number&apos;s width must be 1 to %1 bytes, not %2</source>
+        <translation>la largeur du numéro de série doit être de 1 à %1 octets, pas %2</translation>
+    </message>
+    <message>
+        <source>a serial number of %1 bytes at offset %2 (0x%3) does not fit the chip&apos;s %4 bytes</source>
+        <translation>un numéro de série de %1 octets à l&apos;offset %2 (0x%3) ne tient pas dans les %4 octets du composant</translation>
+    </message>
+</context>
+<context>
+    <name>SerialPool</name>
+    <message>
+        <source>the serial step must be 1 or more</source>
+        <translation>le pas des numéros de série doit être de 1 ou plus</translation>
+    </message>
+    <message>
+        <source>%1 does not exist; --serial-start N starts a new one</source>
+        <translation>%1 n&apos;existe pas ; --serial-start N en crée un nouveau</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation>%1 n&apos;a pas pu être écrit (%2)</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2)</source>
+        <translation>%1 n&apos;a pas pu être lu (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is no serial-number state file</source>
+        <translation>%1 n&apos;est pas un fichier d&apos;état de numéros de série</translation>
+    </message>
+    <message>
+        <source>%1 already exists and goes on from %2; the start number only starts a new one</source>
+        <translation>%1 existe déjà et continue à partir de %2 ; le numéro de départ ne sert qu&apos;à en créer un nouveau</translation>
+    </message>
+    <message>
+        <source>%1 steps by %2, not %3</source>
+        <translation>%1 avance par pas de %2, pas de %3</translation>
+    </message>
+</context>
+<context>
+    <name>StartOptions</name>
+    <message>
+        <source>Usage: veltra [OPTION]... [FILE]
+Reads, programs, verifies and erases the data EEPROM of TMS370-family chips
+through a VELTRA programmer box, and edits image files in its memory editor.
+With FILE, the memory editor opens on it at start.
+
+  -h, --help     show this help and exit
+      --version  show the version and exit
+
+Qt&apos;s standard options, such as -platform offscreen, are accepted too.
+Settings: ~/.config/Bytewell/Bytewell.conf. Manual: man veltra.
+</source>
+        <translation>Usage : veltra [OPTION]... [FILE]
+Lit, programme, vérifie et efface l&apos;EEPROM de données des composants de la
+famille TMS370 au moyen d&apos;un boîtier programmateur VELTRA, et édite des
+fichiers image dans son éditeur mémoire. Avec FILE, l&apos;éditeur mémoire s&apos;ouvre
+dessus au démarrage.
+
+  -h, --help     affiche cette aide et quitte
+      --version  affiche la version et quitte
+
+Les options standard de Qt, comme -platform offscreen, sont aussi acceptées.
+Réglages : ~/.config/Bytewell/Bytewell.conf. Manuel : man veltra.
+</translation>
+    </message>
+    <message>
+        <source>veltra: %1
+Try &apos;veltra --help&apos; for more information.
+</source>
+        <translation>veltra : %1
+Essayez &apos;veltra --help&apos; pour plus d&apos;informations.
+</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument inattendu &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>START</source>
+        <translation>START</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>VELTRA Programmer Update</source>
+        <translation>Mise à jour du VELTRA Programmer</translation>
+    </message>
+    <message>
+        <source>WARNING !!!</source>
+        <translation>ATTENTION !!!</translation>
+    </message>
+    <message>
+        <source>To start Firmware Update</source>
+        <translation>Pour lancer la mise à jour du firmware,</translation>
+    </message>
+    <message>
+        <source>Programmer Must be in Service mode</source>
+        <translation>le programmateur doit être en mode service</translation>
+    </message>
+    <message>
+        <source>Read Manual for details.</source>
+        <translation>Voir le manuel pour les détails.</translation>
+    </message>
+    <message>
+        <source>COM Port #</source>
+        <translation>Port COM n°</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Programming FLASH ....</source>
+        <translation>Programmation de la FLASH ....</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateOutcome</name>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>%1 is no firmware file: &quot;FlashDump[&quot; not found</source>
+        <translation>%1 n&apos;est pas un fichier de firmware : &quot;FlashDump[&quot; introuvable</translation>
+    </message>
+    <message>
+        <source>%1 ends in line %2 before its firmware bytes</source>
+        <translation>%1 se termine à la ligne %2 avant ses octets de firmware</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the byte count is not a number</source>
+        <translation>%1, ligne %2 : le nombre d&apos;octets n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>%1, line %2: a byte is not 0x and two hexadecimal digits</source>
+        <translation>%1, ligne %2 : un octet n&apos;est pas 0x suivi de deux chiffres hexadécimaux</translation>
+    </message>
+    <message>
+        <source>%1 declares %2 bytes, less than one block of %3</source>
+        <translation>%1 annonce %2 octets, moins qu&apos;un bloc de %3</translation>
+    </message>
+    <message>
+        <source>%1 declares %2 bytes but holds only %3</source>
+        <translation>%1 annonce %2 octets mais n&apos;en contient que %3</translation>
+    </message>
+    <message>
+        <source>Port Error</source>
+        <translation>Erreur de port</translation>
+    </message>
+    <message>
+        <source>Error Open Port %1</source>
+        <translation>Erreur d&apos;ouverture du port %1</translation>
+    </message>
+    <message>
+        <source>Could not open File</source>
+        <translation>Impossible d&apos;ouvrir le fichier</translation>
+    </message>
+    <message>
+        <source>Wrong Programmer ID</source>
+        <translation>Mauvais identifiant de programmateur</translation>
+    </message>
+    <message>
+        <source>Programmer must be in Boot mode </source>
+        <translation>Le programmateur doit être en mode boot </translation>
+    </message>
+    <message>
+        <source>The programmer does not take data: CTS or DSR stays off</source>
+        <translation>Le programmateur n&apos;accepte pas de données : CTS ou DSR reste inactif</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateRun</name>
+    <message>
+        <source>%1: no firmware dump (&quot;FlashDump[&quot; not found)</source>
+        <translation>%1: pas un dump de firmware (&quot;FlashDump[&quot; introuvable)</translation>
+    </message>
+    <message>
+        <source>%1: ends before its firmware bytes</source>
+        <translation>%1: se termine avant ses octets de firmware</translation>
+    </message>
+    <message>
+        <source>%1, line %2: the byte count is not a number</source>
+        <translation>%1, ligne %2 : le nombre d&apos;octets n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <source>%1, line %2: a byte is not 0x and two hexadecimal digits</source>
+        <translation>%1, ligne %2 : un octet n&apos;est pas 0x suivi de deux chiffres hexadécimaux</translation>
+    </message>
+    <message>
+        <source>%1: declares %2 bytes, less than one block of %3</source>
+        <translation>%1: annonce %2 octets, moins qu&apos;un bloc de %3</translation>
+    </message>
+    <message>
+        <source>%1: declares %2 bytes but holds only %3</source>
+        <translation>%1: annonce %2 octets mais n&apos;en contient que %3</translation>
+    </message>
+    <message>
+        <source>%1: cannot read the file</source>
+        <translation>%1: impossible de lire le fichier</translation>
+    </message>
+    <message>
+        <source>the dump declares %1 bytes; the last %2 do not fill a %3-byte block and are not sent</source>
+        <translation>le dump annonce %1 octets ; les %2 derniers ne remplissent pas un bloc de %3 octets et ne sont pas envoyés</translation>
+    </message>
+    <message>
+        <source>%1: warning: %2
+</source>
+        <translation>%1: avertissement : %2
+</translation>
+    </message>
+    <message>
+        <source>%1 bytes of firmware sent</source>
+        <translation>%1 octets de firmware envoyés</translation>
+    </message>
+    <message>
+        <source>%1: update interrupted after %2 of %3 bytes of firmware; the box holds an incomplete firmware: run the update again</source>
+        <translation>%1: mise à jour interrompue après %2 sur %3 octets de firmware ; le boîtier a un firmware incomplet : relancez la mise à jour</translation>
+    </message>
+    <message>
+        <source>%1: the box answered the block at byte %2 with a wrong echo %3 times; update given up</source>
+        <translation>%1: le boîtier a répondu au bloc de l&apos;octet %2 par un écho erroné %3 fois ; mise à jour abandonnée</translation>
+    </message>
+    <message>
+        <source>%1: update: the box must not be interrupted while a block is on the line; stopping after it
+</source>
+        <translation>%1: update : le boîtier ne doit pas être interrompu pendant qu&apos;un bloc est sur la ligne ; arrêt après celui-ci
+</translation>
+    </message>
+</context>
+<context>
+    <name>ValuesPanel</name>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Little-endian</source>
+        <translation>Little-endian</translation>
+    </message>
+    <message>
+        <source>Big-endian</source>
+        <translation>Big-endian</translation>
+    </message>
+    <message>
+        <source>Compared file</source>
+        <translation>Fichier comparé</translation>
+    </message>
+    <message numerus="yes">
+        <source>The value needs %n byte(s) from the cursor on, past the end of the document.</source>
+        <translation>
+            <numerusform>La valeur demande %n octet à partir du curseur, au-delà de la fin du document.</numerusform>
+            <numerusform>La valeur demande %n octets à partir du curseur, au-delà de la fin du document.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The value could not be written.</source>
+        <translation>La valeur n&apos;a pas pu être écrite.</translation>
+    </message>
+    <message>
+        <source>Data inspector</source>
+        <translation>Inspecteur de données</translation>
+    </message>
+</context>
+<context>
+    <name>Veltra</name>
+    <message>
+        <source>Error Comm: Check Port Number/Cable/Turn ON Power Supply</source>
+        <translation>Erreur Comm : vérifiez le numéro de port / le câble / mettez l&apos;alimentation sous tension</translation>
+    </message>
+    <message>
+        <source> READ    &lt;-------</source>
+        <extracomment>The command buttons: the trade usually keeps these words in English.</extracomment>
+        <translation> READ    &lt;-------</translation>
+    </message>
+    <message>
+        <source>PROGRAM -------&gt;</source>
+        <translation>PROGRAM -------&gt;</translation>
+    </message>
+    <message>
+        <source>VERIFY &lt;-----&gt;</source>
+        <translation>VERIFY &lt;-----&gt;</translation>
+    </message>
+    <message>
+        <source>CLEAR WPO REGISTER #00h</source>
+        <translation>CLEAR WPO REGISTER #00h</translation>
+    </message>
+    <message>
+        <source>EEPROM BULK ERASE #FFh</source>
+        <translation>EEPROM BULK ERASE #FFh</translation>
+    </message>
+    <message>
+        <source>Main Control</source>
+        <translation>Commandes principales</translation>
+    </message>
+    <message>
+        <source>Auxilary Control</source>
+        <translation>Commandes auxiliaires</translation>
+    </message>
+    <message>
+        <source>&amp;Port Number</source>
+        <translation>&amp;Numéro de port</translation>
+    </message>
+    <message>
+        <source>&amp;Device</source>
+        <translation>&amp;Composant</translation>
+    </message>
+    <message>
+        <source>&amp;Memory</source>
+        <translation>&amp;Mémoire</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+</context>
+<context>
+    <name>WireLogSession</name>
+    <message>
+        <source>the folder &quot;%1&quot; cannot be made</source>
+        <translation>le dossier &quot;%1&quot; ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>The log of the serial traffic &quot;%1&quot; could not be written: %2</source>
+        <translation>Le journal du trafic série &quot;%1&quot; n&apos;a pas pu être écrit : %2</translation>
+    </message>
+</context>
+<context>
+    <name>WorkDocument</name>
+    <message>
+        <source>no document</source>
+        <translation>aucun document</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the file is larger than the disk or the system allows</source>
+        <translation>le fichier est plus gros que ce que le disque ou le système permet</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>About VELTRA</source>
+        <translation>À propos de VELTRA</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <extracomment>&quot;Vesion&quot; (sic) is the English item&apos;s own spelling; translate it as &quot;Version&quot;.</extracomment>
+        <translation>Produit</translation>
+    </message>
+    <message>
+        <source>Vesion</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Features</source>
+        <translation>Caractéristiques</translation>
+    </message>
+    <message>
+        <source>Company</source>
+        <translation>Société</translation>
+    </message>
+    <message>
+        <source>VELTRA EEPROM programmer</source>
+        <translation>Programmateur d&apos;EEPROM VELTRA</translation>
+    </message>
+    <message>
+        <source>VELTRA software v %1</source>
+        <translation>Logiciel VELTRA v %1</translation>
+    </message>
+    <message>
+        <source>Please, select information item above!!!</source>
+        <translation>Veuillez sélectionner une rubrique ci-dessus !!!</translation>
+    </message>
+</context>
+<context>
+    <name>frmEditor</name>
+    <message>
+        <source>No difference after this byte.</source>
+        <translation>Aucune différence après cet octet.</translation>
+    </message>
+    <message>
+        <source>No difference before this byte.</source>
+        <translation>Aucune différence avant cet octet.</translation>
+    </message>
+    <message>
+        <source>   Differences: %1</source>
+        <translation>   Différences : %1</translation>
+    </message>
+    <message>
+        <source>(the file is %1 bytes longer)</source>
+        <translation>(le fichier est plus long de %1 octets)</translation>
+    </message>
+    <message>
+        <source>(the file is %1 bytes shorter)</source>
+        <translation>(le fichier est plus court de %1 octets)</translation>
+    </message>
+    <message>
+        <source>The file is %1 bytes longer: it goes on after offset %2, the document&apos;s end.</source>
+        <translation>Le fichier est plus long de %1 octets : il continue après l&apos;offset %2, la fin du document.</translation>
+    </message>
+    <message>
+        <source>The file is %1 bytes shorter: it ends before offset %2.</source>
+        <translation>Le fichier est plus court de %1 octets : il se termine avant l&apos;offset %2.</translation>
+    </message>
+    <message>
+        <source>OFFSET DEC</source>
+        <translation>OFFSET DÉC</translation>
+    </message>
+    <message>
+        <source>OFFSET HEX</source>
+        <translation>OFFSET HEX</translation>
+    </message>
+    <message>
+        <source>All Files (*.bin)|*.bin|(*.hex)|*.hex|All files (*)|*</source>
+        <translation>Tous les fichiers (*.bin)|*.bin|(*.hex)|*.hex|Tous les fichiers (*)|*</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>&amp;Revert</source>
+        <translation>&amp;Recharger</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>&amp;Fill...</source>
+        <translation>Rem&amp;plir...</translation>
+    </message>
+    <message>
+        <source>&amp;Go to offset...</source>
+        <translation>&amp;Aller à l&apos;offset...</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Rechercher...</translation>
+    </message>
+    <message>
+        <source>Find &amp;next</source>
+        <translation>Rechercher le &amp;suivant</translation>
+    </message>
+    <message>
+        <source>Find &amp;previous</source>
+        <translation>Rechercher le &amp;précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Compare with file...</source>
+        <translation>&amp;Comparer avec un fichier...</translation>
+    </message>
+    <message>
+        <source>Next &amp;difference</source>
+        <translation>&amp;Différence suivante</translation>
+    </message>
+    <message>
+        <source>Previous d&amp;ifference</source>
+        <translation>Diff&amp;érence précédente</translation>
+    </message>
+    <message>
+        <source>Searching... (Esc stops)</source>
+        <translation>Recherche... (Esc pour arrêter)</translation>
+    </message>
+    <message>
+        <source>Comparing... (Esc stops)</source>
+        <translation>Comparaison... (Esc pour arrêter)</translation>
+    </message>
+    <message>
+        <source>the work file cannot be read</source>
+        <translation>le fichier de travail ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>The file %1 is as it was; the changes are still here in the editor.</source>
+        <translation>Le fichier %1 est resté tel quel ; les modifications sont toujours ici dans l&apos;éditeur.</translation>
+    </message>
+    <message>
+        <source>No file was made; the changes are still here in the editor.</source>
+        <translation>Aucun fichier n&apos;a été créé ; les modifications sont toujours ici dans l&apos;éditeur.</translation>
+    </message>
+    <message>
+        <source>Sum-8, Sum-16, CRC-16, CRC-32: computing... %1 %</source>
+        <translation>Sum-8, Sum-16, CRC-16, CRC-32 : calcul... %1 %</translation>
+    </message>
+    <message>
+        <source>Sum-8: %1   Sum-16: %2   CRC-16: %3   CRC-32: %4</source>
+        <translation>Sum-8 : %1   Sum-16 : %2   CRC-16 : %3   CRC-32 : %4</translation>
+    </message>
+    <message>
+        <source>Select at most %1 bytes to copy.</source>
+        <translation>Sélectionnez au plus %1 octets à copier.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no text in Latin-1.</source>
+        <translation>Le presse-papiers ne contient pas de texte en Latin-1.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no bytes in hex digits.</source>
+        <translation>Le presse-papiers ne contient pas d&apos;octets en chiffres hexa.</translation>
+    </message>
+    <message>
+        <source>Filling... (Esc stops)</source>
+        <translation>Remplissage... (Esc pour arrêter)</translation>
+    </message>
+    <message>
+        <source>Select &amp;all</source>
+        <translation>Tout &amp;sélectionner</translation>
+    </message>
+    <message>
+        <source>Select &amp;range...</source>
+        <translation>Sélectionner une pla&amp;ge...</translation>
+    </message>
+    <message>
+        <source>Select to &amp;start</source>
+        <translation>Sélectionner jusqu&apos;au &amp;début</translation>
+    </message>
+    <message>
+        <source>Select to &amp;end</source>
+        <translation>Sélectionner jusqu&apos;à la &amp;fin</translation>
+    </message>
+    <message>
+        <source>Copy as C arra&amp;y</source>
+        <translation>Copier comme tablea&amp;u C</translation>
+    </message>
+    <message>
+        <source>Copy as &amp;hex dump</source>
+        <translation>Copier en vidage &amp;hexa</translation>
+    </message>
+    <message>
+        <source>&amp;Offsets in hex or decimal</source>
+        <translation>&amp;Offsets en hexa ou en décimal</translation>
+    </message>
+    <message>
+        <source>Intel HEX</source>
+        <translation>Intel HEX</translation>
+    </message>
+    <message>
+        <source>S-record</source>
+        <translation>S-record</translation>
+    </message>
+    <message>
+        <source>raw</source>
+        <translation>brut</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Differences panel</source>
+        <translation>Panneau des &amp;différences</translation>
+    </message>
+    <message>
+        <source>Recent &amp;files</source>
+        <translation>Fichiers ré&amp;cents</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucun)</translation>
+    </message>
+    <message>
+        <source>Select at most %1 bytes to copy as text.</source>
+        <translation>Sélectionnez au plus %1 octets à copier comme texte.</translation>
+    </message>
+    <message>
+        <source>Select from offset, then to offset or for a length (&quot;0x100 0x1FF&quot;, &quot;256, 16&quot;):</source>
+        <translation>Sélection depuis un offset, puis jusqu&apos;à un offset ou sur une longueur (&quot;0x100 0x1FF&quot;, &quot;256, 16&quot;) :</translation>
+    </message>
+    <message>
+        <source>Start and end</source>
+        <translation>Début et fin</translation>
+    </message>
+    <message>
+        <source>Start and length</source>
+        <translation>Début et longueur</translation>
+    </message>
+    <message>
+        <source>Type a start and an %1, such as &quot;0x100 0x1FF&quot;.</source>
+        <translation>Tapez un début et %1, par exemple &quot;0x100 0x1FF&quot;.</translation>
+    </message>
+    <message>
+        <source>end</source>
+        <translation>une fin</translation>
+    </message>
+    <message>
+        <source>length</source>
+        <translation>une longueur</translation>
+    </message>
+    <message>
+        <source>The start &quot;%1&quot; is not an offset inside the document.</source>
+        <translation>Le début &quot;%1&quot; n&apos;est pas un offset dans le document.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number.</source>
+        <translation>&quot;%1&quot; n&apos;est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>A length of at least one byte is needed.</source>
+        <translation>Une longueur d&apos;au moins un octet est nécessaire.</translation>
+    </message>
+    <message>
+        <source>The end lies before the start.</source>
+        <translation>La fin est avant le début.</translation>
+    </message>
+    <message>
+        <source>The range runs past the end of the document (offset %1).</source>
+        <translation>La plage dépasse la fin du document (offset %1).</translation>
+    </message>
+    <message>
+        <source>Hex bytes</source>
+        <translation>Octets hexa</translation>
+    </message>
+    <message>
+        <source>Text, match case</source>
+        <translation>Texte, respecter la casse</translation>
+    </message>
+    <message>
+        <source>Text, any case</source>
+        <translation>Texte, ignorer la casse</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be searched for: %2.</source>
+        <translation>Impossible de rechercher &quot;%1&quot; : %2.</translation>
+    </message>
+    <message>
+        <source>give bytes as pairs of hex digits</source>
+        <translation>indiquez les octets par paires de chiffres hexa</translation>
+    </message>
+    <message>
+        <source>give a text in Latin-1</source>
+        <translation>indiquez un texte en Latin-1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number. Give the offset in decimal (496), in hex with 0x or h (0x1F0, 1F0h), or from here with a sign (+16, -0x10).</source>
+        <translation>&quot;%1&quot; n&apos;est pas un nombre. Indiquez l&apos;offset en décimal (496), en hexa avec 0x ou h (0x1F0, 1F0h), ou relatif avec un signe (+16, -0x10).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an offset in this file (0 to %2).</source>
+        <translation>&quot;%1&quot; n&apos;est pas un offset de ce fichier (0 à %2).</translation>
+    </message>
+    <message>
+        <source>The search went on from the start of the file.</source>
+        <translation>La recherche a repris au début du fichier.</translation>
+    </message>
+    <message>
+        <source>The search went on from the end of the file.</source>
+        <translation>La recherche a repris à la fin du fichier.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not found.</source>
+        <translation>&quot;%1&quot; introuvable.</translation>
+    </message>
+    <message>
+        <source>Offset (0x1F0, 1F0h, 496, +16, -0x10):</source>
+        <translation>Offset (0x1F0, 1F0h, 496, +16, -0x10) :</translation>
+    </message>
+    <message>
+        <source>No document</source>
+        <translation>Aucun document</translation>
+    </message>
+    <message>
+        <source>Offset %1h (%2)</source>
+        <translation>Offset %1h (%2)</translation>
+    </message>
+    <message>
+        <source>Selection %1 to %2 (%3 bytes)</source>
+        <translation>Sélection de %1 à %2 (%3 octets)</translation>
+    </message>
+    <message>
+        <source>Other file: %1</source>
+        <translation>Autre fichier : %1</translation>
+    </message>
+    <message>
+        <source>Other file: ended</source>
+        <translation>Autre fichier : fin</translation>
+    </message>
+    <message>
+        <source>%1 bytes, %2</source>
+        <translation>%1 octets, %2</translation>
+    </message>
+    <message>
+        <source>modified</source>
+        <translation>modifié</translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation>&amp;Terminé</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Recherche</translation>
+    </message>
+    <message>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 existe déjà. Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>%1: drop every change since the last save?</source>
+        <translation>%1 : abandonner toutes les modifications depuis le dernier enregistrement ?</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since you opened it.
+
+Overwrite it with the editor&apos;s document (Yes), or save under another name (No)?</source>
+        <translation>%1 a été modifié sur le disque depuis son ouverture.
+
+L&apos;écraser avec le document de l&apos;éditeur (Oui), ou enregistrer sous un autre nom (Non) ?</translation>
+    </message>
+</context>
+</TS>
