@@ -369,11 +369,11 @@
     </message>
     <message>
         <source>32-bit float</source>
-        <translation>32-bit zmiennoprzecinkowa</translation>
+        <translation>32 bity, float</translation>
     </message>
     <message>
         <source>64-bit float</source>
-        <translation>64-bit zmiennoprzecinkowa</translation>
+        <translation>64 bity, float</translation>
     </message>
     <message>
         <source>Binary</source>
@@ -901,7 +901,7 @@ Otworzyć obraz układu w edytorze pamięci?</translation>
     </message>
     <message>
         <source>, read before a restore</source>
-        <translation>, odczytana przed przywróceniem</translation>
+        <translation>, odczyt przed przywróceniem</translation>
     </message>
     <message>
         <source>
@@ -956,7 +956,7 @@ Nic nie zostało wysłane do programatora.</translation>
     </message>
     <message>
         <source>veltra-cli: interrupted; the box must not be interrupted during %1, which finishes first, then veltra-cli stops</source>
-        <translation>veltra-cli: przerwano; programatora nie wolno przerywać podczas %1, ta operacja zakończy się najpierw, potem veltra-cli się zatrzyma</translation>
+        <translation>veltra-cli: przerwano; programatora nie wolno przerywać podczas operacji %1, która najpierw się zakończy, potem veltra-cli się zatrzyma</translation>
     </message>
     <message>
         <source>%1: the wire log could not be written to its end (%2)</source>
@@ -2304,7 +2304,7 @@ Mimo to zachować ten niepełny obraz?</translation>
     </message>
     <message>
         <source>%1 was stopped before the box began; it dropped the command.</source>
-        <translation>%1 zatrzymano, zanim programator zaczął; porzucił polecenie.</translation>
+        <translation>Operację %1 zatrzymano, zanim programator zaczął; programator odrzucił polecenie.</translation>
     </message>
     <message>
         <source>, so the chip was not checked.</source>
@@ -2320,7 +2320,7 @@ Mimo to zachować ten niepełny obraz?</translation>
     </message>
     <message>
         <source>%1 was cancelled; the box dropped the command.</source>
-        <translation>%1 anulowano; programator porzucił polecenie.</translation>
+        <translation>Operację %1 anulowano; programator odrzucił polecenie.</translation>
     </message>
     <message>
         <source>Internal error: %1</source>
@@ -2343,11 +2343,11 @@ Mimo to zachować ten niepełny obraz?</translation>
     <name>OptionsMenu</name>
     <message>
         <source>&amp;Options</source>
-        <translation>&amp;Opcje</translation>
+        <translation>Op&amp;cje</translation>
     </message>
     <message>
         <source>Read a &amp;backup before PROGRAM and BULK ERASE</source>
-        <translation>&amp;Kopia zapasowa przed PROGRAM i BULK ERASE</translation>
+        <translation>Odczyt &amp;kopii zapasowej przed PROGRAM i BULK ERASE</translation>
     </message>
     <message>
         <source>&amp;Verify after PROGRAM</source>
@@ -2371,7 +2371,7 @@ Mimo to zachować ten niepełny obraz?</translation>
     </message>
     <message>
         <source>Open &amp;backups folder</source>
-        <translation>Otwórz folder &amp;kopii zapasowych</translation>
+        <translation>Otwórz folder kopii &amp;zapasowych</translation>
     </message>
     <message>
         <source>Open &amp;logs folder</source>
@@ -2520,7 +2520,7 @@ Kopiuj kopiuje tę ścieżkę.</translation>
     </message>
     <message>
         <source>program: %1 of the %2</source>
-        <translation>program: %1 z %2</translation>
+        <translation>program: %1 (układ %2)</translation>
     </message>
     <message>
         <source>--serial-state: %1</source>
@@ -2536,7 +2536,7 @@ Kopiuj kopiuje tę ścieżkę.</translation>
     </message>
     <message>
         <source>program: serial number %1 does not fit %2 bytes of %3 (largest %4)</source>
-        <translation>program: numer seryjny %1 nie mieści się w %2 bajtach %3 (największy %4)</translation>
+        <translation>program: numer seryjny %1 nie mieści się w %2 bajtach w kodowaniu %3 (największy %4)</translation>
     </message>
     <message>
         <source>%1: the serial-number state could not be written (%2); nothing was sent to the box</source>
@@ -2544,7 +2544,7 @@ Kopiuj kopiuje tę ścieżkę.</translation>
     </message>
     <message>
         <source>program: serial number %1 does not fit %2 bytes of %3; nothing was sent to the box</source>
-        <translation>program: numer seryjny %1 nie mieści się w %2 bajtach %3; nic nie zostało wysłane do programatora</translation>
+        <translation>program: numer seryjny %1 nie mieści się w %2 bajtach w kodowaniu %3; nic nie zostało wysłane do programatora</translation>
     </message>
     <message>
         <source>%1: the serial-number state could not be written (%2)</source>
@@ -3149,7 +3149,7 @@ Więcej informacji: &apos;veltra --help&apos;.
     </message>
     <message>
         <source>&amp;Revert</source>
-        <translation>&amp;Przywróć</translation>
+        <translation>P&amp;rzywróć</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
@@ -3165,7 +3165,7 @@ Więcej informacji: &apos;veltra --help&apos;.
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation>&amp;Wklej</translation>
+        <translation>Wk&amp;lej</translation>
     </message>
     <message>
         <source>&amp;Fill...</source>
@@ -3189,7 +3189,7 @@ Więcej informacji: &apos;veltra --help&apos;.
     </message>
     <message>
         <source>&amp;Compare with file...</source>
-        <translation>Porównaj z &amp;plikiem...</translation>
+        <translation>Porówn&amp;aj z plikiem...</translation>
     </message>
     <message>
         <source>Next &amp;difference</source>
@@ -3245,7 +3245,7 @@ Więcej informacji: &apos;veltra --help&apos;.
     </message>
     <message>
         <source>Select &amp;all</source>
-        <translation>Zaznacz &amp;wszystko</translation>
+        <translation>Zaznacz wszystk&amp;o</translation>
     </message>
     <message>
         <source>Select &amp;range...</source>
@@ -3257,11 +3257,11 @@ Więcej informacji: &apos;veltra --help&apos;.
     </message>
     <message>
         <source>Select to &amp;end</source>
-        <translation>Zaznacz do &amp;końca</translation>
+        <translation>Zaznacz do końc&amp;a</translation>
     </message>
     <message>
         <source>Copy as C arra&amp;y</source>
-        <translation>Kopiuj jako tablicę &amp;C</translation>
+        <translation>Kopiuj jako &amp;tablicę C</translation>
     </message>
     <message>
         <source>Copy as &amp;hex dump</source>
