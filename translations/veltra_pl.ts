@@ -1766,11 +1766,11 @@ nic nie jest zapisywane.
     </message>
     <message>
         <source>The first %1 runs; F6 goes on to the ones after them.</source>
-        <translation>Pierwsze %1 ciągów; F6 przechodzi do kolejnych.</translation>
+        <translation>Pierwsze ciągi różnic (%1); F6 przechodzi do kolejnych.</translation>
     </message>
     <message>
         <source>%1 runs of differing bytes.</source>
-        <translation>%1 ciągów różniących się bajtów.</translation>
+        <translation>Ciągi różniących się bajtów: %1.</translation>
     </message>
 </context>
 <context>

@@ -463,7 +463,7 @@
     </message>
     <message>
         <source>Over:</source>
-        <translation>По:</translation>
+        <translation>Диапазон:</translation>
     </message>
     <message>
         <source>Algorithm:</source>
@@ -1769,7 +1769,7 @@ written then.
     </message>
     <message>
         <source>The first %1 runs; F6 goes on to the ones after them.</source>
-        <translation>Первые %1 участков; F6 переходит к следующим.</translation>
+        <translation>Показаны первые участки (%1); F6 переходит к следующим.</translation>
     </message>
     <message>
         <source>%1 runs of differing bytes.</source>
@@ -2791,7 +2791,7 @@ Try &apos;veltra --help&apos; for more information.
     <name>TForm1</name>
     <message>
         <source>START</source>
-        <translation>START</translation>
+        <translation>СТАРТ</translation>
     </message>
     <message>
         <source>Exit</source>
