@@ -5,1113 +5,1136 @@
     <name>ArgumentParser</name>
     <message>
         <source>option &apos;--version&apos; takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>opcja &apos;--version&apos; nie przyjmuje wartości</translation>
     </message>
     <message>
         <source>unknown option &apos;--%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznana opcja &apos;--%1&apos;</translation>
     </message>
     <message>
         <source>unknown option &apos;-%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznana opcja &apos;-%1&apos;</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>opcja &apos;%1&apos; nie przyjmuje wartości</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>opcja &apos;%1&apos; wymaga wartości</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; names an empty port</source>
-        <translation type="unfinished"></translation>
+        <translation>opcja &apos;%1&apos; podaje pustą nazwę portu</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; given twice, as &apos;%2&apos; and as &apos;%3&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>opcja &apos;%1&apos; podana dwa razy, jako &apos;%2&apos; i jako &apos;%3&apos;</translation>
     </message>
     <message>
         <source>update: one box at a time (one -p PORT)</source>
-        <translation type="unfinished"></translation>
+        <translation>update: tylko jeden programator naraz (jedno -p PORT)</translation>
     </message>
     <message>
         <source>%1: option &apos;--%2&apos; does not apply to this command</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: opcja &apos;--%2&apos; nie dotyczy tego polecenia</translation>
     </message>
     <message>
         <source>%1: missing %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: brak %2</translation>
     </message>
     <message>
         <source>%1: unexpected argument &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nieoczekiwany argument &apos;%2&apos;</translation>
     </message>
     <message>
         <source>%1: %2 is an empty name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 jest pustą nazwą</translation>
     </message>
     <message>
         <source>%1: no port given (-p PORT)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nie podano portu (-p PORT)</translation>
     </message>
     <message>
         <source>%1: no chip given (-c CHIP)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nie podano układu (-c CHIP)</translation>
     </message>
     <message>
         <source>read: with several ports FILE must hold {port}, which each port&apos;s name replaces</source>
-        <translation type="unfinished"></translation>
+        <translation>read: przy kilku portach FILE musi zawierać {port}, zastępowane nazwą każdego portu</translation>
     </message>
     <message>
         <source>option &apos;--wire-log&apos; needs {port} in its name with several ports</source>
-        <translation type="unfinished"></translation>
+        <translation>opcja &apos;--wire-log&apos; przy kilku portach wymaga {port} w nazwie</translation>
     </message>
     <message>
         <source>option &apos;--sim-chip&apos; needs {port} in its name with several ports</source>
-        <translation type="unfinished"></translation>
+        <translation>opcja &apos;--sim-chip&apos; przy kilku portach wymaga {port} w nazwie</translation>
     </message>
     <message>
         <source>read: with --loop FILE must hold {round}, which each round&apos;s number replaces</source>
-        <translation type="unfinished"></translation>
+        <translation>read: z --loop FILE musi zawierać {round}, zastępowane numerem każdej rundy</translation>
     </message>
     <message>
         <source>program: serial numbers need both --serial-at OFFSET and --serial-state FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>program: numery seryjne wymagają zarówno --serial-at OFFSET, jak i --serial-state FILE</translation>
     </message>
     <message>
         <source>program: option &apos;--serial-state&apos; needs --serial-at OFFSET</source>
-        <translation type="unfinished"></translation>
+        <translation>program: opcja &apos;--serial-state&apos; wymaga --serial-at OFFSET</translation>
     </message>
     <message>
         <source>program: &apos;%1&apos; is no number (decimal, or hexadecimal after 0x)</source>
-        <translation type="unfinished"></translation>
+        <translation>program: &apos;%1&apos; nie jest liczbą (dziesiętnie lub szesnastkowo po 0x)</translation>
     </message>
     <message>
         <source>option &apos;--serial-width&apos; takes 1 to %1 bytes, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>opcja &apos;--serial-width&apos; przyjmuje od 1 do %1 bajtów, nie %2</translation>
     </message>
     <message>
         <source>option &apos;--serial-encoding&apos; takes be, le, bcd-be, bcd-le, ascii-dec or ascii-hex, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>opcja &apos;--serial-encoding&apos; przyjmuje be, le, bcd-be, bcd-le, ascii-dec lub ascii-hex, nie &apos;%1&apos;</translation>
     </message>
     <message>
         <source>program: a serial number is used up only by a verified chip; --verify=none cannot go with --serial-state</source>
-        <translation type="unfinished"></translation>
+        <translation>program: numer seryjny zużywa tylko zweryfikowany układ; --verify=none nie może iść z --serial-state</translation>
     </message>
     <message>
         <source>option &apos;--sim-chip&apos; needs &apos;-p simulator&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>opcja &apos;--sim-chip&apos; wymaga &apos;-p simulator&apos;</translation>
     </message>
     <message>
         <source>option &apos;--sim-instant&apos; needs &apos;-p simulator&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>opcja &apos;--sim-instant&apos; wymaga &apos;-p simulator&apos;</translation>
     </message>
     <message>
         <source>option &apos;--format&apos; takes ihex, srec or raw, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>opcja &apos;--format&apos; przyjmuje ihex, srec lub raw, nie &apos;%1&apos;</translation>
     </message>
     <message>
         <source>option &apos;--verify&apos; takes box, read-back or none, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>opcja &apos;--verify&apos; przyjmuje box, read-back lub none, nie &apos;%1&apos;</translation>
     </message>
     <message>
         <source>options &apos;--no-verify&apos; and &apos;--verify=%1&apos; contradict each other</source>
-        <translation type="unfinished"></translation>
+        <translation>opcje &apos;--no-verify&apos; i &apos;--verify=%1&apos; wykluczają się</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznane polecenie &apos;%1&apos;</translation>
     </message>
     <message>
         <source>no command given</source>
-        <translation type="unfinished"></translation>
+        <translation>nie podano polecenia</translation>
     </message>
     <message>
         <source>run: unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>run: nieoczekiwany argument &apos;%1&apos;</translation>
     </message>
     <message>
         <source>read: &apos;-&apos; writes the image to standard output, where --json would write too</source>
-        <translation type="unfinished"></translation>
+        <translation>read: &apos;-&apos; zapisuje obraz na standardowe wyjście, na które pisałoby też --json</translation>
     </message>
     <message>
         <source>run: missing JOB</source>
-        <translation type="unfinished"></translation>
+        <translation>run: brak JOB</translation>
     </message>
     <message>
         <source>run: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>run: %1</translation>
     </message>
     <message>
         <source>run: %1: &quot;operation&quot; takes read, program, verify, clear-wpo or erase, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>run: %1: &quot;operation&quot; przyjmuje read, program, verify, clear-wpo lub erase, nie &apos;%2&apos;</translation>
     </message>
 </context>
 <context>
     <name>BackupStore</name>
     <message>
         <source>The folder &quot;%1&quot; cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć folderu &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać pliku &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be restored: there is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można przywrócić &quot;%1&quot;: nie ma takiego pliku.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be restored into the %2: its name does not say that it is a backup of a %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można przywrócić &quot;%1&quot; do układu %2: nazwa pliku nie wskazuje, że to kopia zapasowa układu %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a backup of the %2, not of the %3: it cannot be restored into this chip.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; to kopia zapasowa układu %2, nie %3: nie można jej przywrócić do tego układu.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds %2 bytes, but the EEPROM of the %3 holds %4: it is no backup of this chip.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; zawiera %2 bajtów, a EEPROM układu %3 ma %4: to nie jest kopia tego układu.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
     <name>BookmarkFile</name>
     <message>
         <source>The bookmarks in %1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać zakładek z %1: %2</translation>
     </message>
     <message>
         <source>the file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>plik jest za duży</translation>
     </message>
     <message>
         <source>%1 at character %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 przy znaku %2</translation>
     </message>
     <message>
         <source>it holds no list of bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>nie zawiera listy zakładek</translation>
     </message>
     <message>
         <source>bookmark %1 is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>zakładka %1 jest uszkodzona</translation>
     </message>
     <message>
         <source>%1 is not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest zwykłym plikiem</translation>
     </message>
 </context>
 <context>
     <name>BookmarkPanel</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Długość</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan</translation>
     </message>
     <message>
         <source>Little-endian</source>
-        <translation type="unfinished"></translation>
+        <translation>Little-endian</translation>
     </message>
     <message>
         <source>Big-endian</source>
-        <translation type="unfinished"></translation>
+        <translation>Big-endian</translation>
     </message>
     <message>
         <source>Rename...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę...</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Apply from...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj z...</translation>
     </message>
     <message>
         <source>The image is open without them; the file is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz jest otwarty bez nich; plik pozostaje bez zmian.</translation>
     </message>
     <message>
         <source>The bookmarks are not saved: %1 could not be read and is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakładki nie zostały zapisane: nie udało się odczytać %1, plik pozostaje bez zmian.</translation>
     </message>
     <message>
         <source>The bookmarks could not be saved in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać zakładek w %1: %2</translation>
     </message>
     <message>
         <source>Bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakładki</translation>
     </message>
     <message numerus="yes">
         <source>past the end (the image has %n byte(s))</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>poza końcem (obraz ma %n bajt)</numerusform>
+            <numerusform>poza końcem (obraz ma %n bajty)</numerusform>
+            <numerusform>poza końcem (obraz ma %n bajtów)</numerusform>
         </translation>
     </message>
     <message>
         <source>matches at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>zgodne pod %1</translation>
     </message>
     <message>
         <source>DOES NOT MATCH at %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>NIEZGODNE pod %1 (%2)</translation>
     </message>
     <message>
         <source>DOES NOT MATCH</source>
-        <translation type="unfinished"></translation>
+        <translation>NIEZGODNE</translation>
     </message>
     <message>
         <source>Bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakładka</translation>
     </message>
     <message numerus="yes">
         <source>Name of the bookmark over %n byte(s) from %1:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nazwa zakładki na %n bajt od %1:</numerusform>
+            <numerusform>Nazwa zakładki na %n bajty od %1:</numerusform>
+            <numerusform>Nazwa zakładki na %n bajtów od %1:</numerusform>
         </translation>
     </message>
     <message>
         <source>Bookmark %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakładka %1</translation>
     </message>
     <message>
         <source>&quot;%1&quot; starts at %2, past the end of this image.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; zaczyna się pod %2, za końcem tego obrazu.</translation>
     </message>
     <message>
         <source>Rename bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmiana nazwy zakładki</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa nazwa:</translation>
     </message>
     <message>
         <source>Apply bookmarks from</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj zakładki z</translation>
     </message>
     <message>
         <source>Images and bookmark files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazy i pliki zakładek (*)</translation>
     </message>
     <message>
         <source>%1 has no bookmarks (no %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie ma zakładek (brak %2).</translation>
     </message>
 </context>
 <context>
     <name>ByteValues</name>
     <message>
         <source>8-bit unsigned</source>
-        <translation type="unfinished"></translation>
+        <translation>8 bitów bez znaku</translation>
     </message>
     <message>
         <source>8-bit signed</source>
-        <translation type="unfinished"></translation>
+        <translation>8 bitów ze znakiem</translation>
     </message>
     <message>
         <source>16-bit unsigned</source>
-        <translation type="unfinished"></translation>
+        <translation>16 bitów bez znaku</translation>
     </message>
     <message>
         <source>16-bit signed</source>
-        <translation type="unfinished"></translation>
+        <translation>16 bitów ze znakiem</translation>
     </message>
     <message>
         <source>32-bit unsigned</source>
-        <translation type="unfinished"></translation>
+        <translation>32 bity bez znaku</translation>
     </message>
     <message>
         <source>32-bit signed</source>
-        <translation type="unfinished"></translation>
+        <translation>32 bity ze znakiem</translation>
     </message>
     <message>
         <source>64-bit unsigned</source>
-        <translation type="unfinished"></translation>
+        <translation>64 bity bez znaku</translation>
     </message>
     <message>
         <source>64-bit signed</source>
-        <translation type="unfinished"></translation>
+        <translation>64 bity ze znakiem</translation>
     </message>
     <message>
         <source>2-byte BCD</source>
-        <translation type="unfinished"></translation>
+        <translation>BCD 2-bajtowe</translation>
     </message>
     <message>
         <source>4-byte BCD</source>
-        <translation type="unfinished"></translation>
+        <translation>BCD 4-bajtowe</translation>
     </message>
     <message>
         <source>32-bit float</source>
-        <translation type="unfinished"></translation>
+        <translation>32 bity, float</translation>
     </message>
     <message>
         <source>64-bit float</source>
-        <translation type="unfinished"></translation>
+        <translation>64 bity, float</translation>
     </message>
     <message>
         <source>Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Binarnie</translation>
     </message>
     <message>
         <source>Latin-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Latin-1</translation>
     </message>
     <message>
         <source>UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-8</translation>
     </message>
     <message>
         <source>(not a first byte)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nie pierwszy bajt)</translation>
     </message>
     <message>
         <source>(invalid)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nieprawidłowe)</translation>
     </message>
     <message>
         <source>A %1 value must be from %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość %1 musi być z zakresu od %2 do %3.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; nie jest liczbą.</translation>
     </message>
     <message>
         <source>%1 is too large for a 32-bit float.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jest za duże dla 32-bitowej liczby zmiennoprzecinkowej.</translation>
     </message>
     <message>
         <source>A byte in binary is one to eight digits 0 and 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajt binarnie to od jednej do ośmiu cyfr 0 i 1.</translation>
     </message>
     <message>
         <source>Type exactly one character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz dokładnie jeden znak.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a Latin-1 character.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; nie jest znakiem Latin-1.</translation>
     </message>
     <message>
         <source>(not BCD)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nie BCD)</translation>
     </message>
 </context>
 <context>
     <name>ChecksumDefinition</name>
     <message>
         <source>The CRC width must be from 1 to 32 bits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerokość CRC musi wynosić od 1 do 32 bitów.</translation>
     </message>
     <message numerus="yes">
         <source>The polynomial, the initial value and the final XOR must fit in %n bit(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wielomian, wartość początkowa i końcowy XOR muszą się zmieścić w %n bicie.</numerusform>
+            <numerusform>Wielomian, wartość początkowa i końcowy XOR muszą się zmieścić w %n bitach.</numerusform>
+            <numerusform>Wielomian, wartość początkowa i końcowy XOR muszą się zmieścić w %n bitach.</numerusform>
         </translation>
     </message>
     <message>
         <source>A CRC polynomial must have its lowest bit set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielomian CRC musi mieć ustawiony najniższy bit.</translation>
     </message>
 </context>
 <context>
     <name>ChecksumDialog</name>
     <message>
         <source>Reflect input</source>
-        <translation type="unfinished"></translation>
+        <translation>Odwróć wejście</translation>
     </message>
     <message>
         <source>Reflect output</source>
-        <translation type="unfinished"></translation>
+        <translation>Odwróć wynik</translation>
     </message>
     <message>
         <source>Checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>Suma kontrolna</translation>
     </message>
     <message>
         <source>CRC with these parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>CRC z tymi parametrami</translation>
     </message>
     <message>
         <source>Over:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres:</translation>
     </message>
     <message>
         <source>Algorithm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Algorytm:</translation>
     </message>
     <message>
         <source>Width (bits):</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerokość (bity):</translation>
     </message>
     <message>
         <source>Polynomial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielomian:</translation>
     </message>
     <message>
         <source>Initial value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość początkowa:</translation>
     </message>
     <message>
         <source>Final XOR:</source>
-        <translation type="unfinished"></translation>
+        <translation>Końcowy XOR:</translation>
     </message>
     <message>
         <source>Result:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik:</translation>
     </message>
     <message>
         <source>Write result at offset...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz wynik pod offsetem...</translation>
     </message>
     <message>
         <source>Store as bookmark...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako zakładkę...</translation>
     </message>
     <message numerus="yes">
         <source>the selection: %n byte(s) from %1h</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>zaznaczenie: %n bajt od %1h</numerusform>
+            <numerusform>zaznaczenie: %n bajty od %1h</numerusform>
+            <numerusform>zaznaczenie: %n bajtów od %1h</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the whole document: %n byte(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>cały dokument: %n bajt</numerusform>
+            <numerusform>cały dokument: %n bajty</numerusform>
+            <numerusform>cały dokument: %n bajtów</numerusform>
         </translation>
     </message>
     <message>
         <source>The polynomial, initial value and final XOR are hex numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wielomian, wartość początkowa i końcowy XOR są liczbami szesnastkowymi.</translation>
     </message>
     <message numerus="yes">
         <source>The %n-byte result does not fit at %1h.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wynik %n-bajtowy nie mieści się pod %1h.</numerusform>
+            <numerusform>Wynik %n-bajtowy nie mieści się pod %1h.</numerusform>
+            <numerusform>Wynik %n-bajtowy nie mieści się pod %1h.</numerusform>
         </translation>
     </message>
     <message>
         <source>The result would lie inside the range it is computed over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik leżałby wewnątrz zakresu, z którego jest liczony.</translation>
     </message>
     <message>
         <source>The result could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać wyniku.</translation>
     </message>
     <message>
         <source>Write result at offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz wynik pod offsetem</translation>
     </message>
     <message>
         <source>Offset (hex as 1F0h or 0x1F0, or decimal):</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset (hex jako 1F0h lub 0x1F0, albo dziesiętnie):</translation>
     </message>
     <message>
         <source>Little-endian (least significant byte first)</source>
-        <translation type="unfinished"></translation>
+        <translation>Little-endian (najmłodszy bajt pierwszy)</translation>
     </message>
     <message>
         <source>Big-endian (most significant byte first)</source>
-        <translation type="unfinished"></translation>
+        <translation>Big-endian (najstarszy bajt pierwszy)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an offset inside the document.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; nie jest offsetem wewnątrz dokumentu.</translation>
     </message>
     <message>
         <source>Checksum bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakładka sumy kontrolnej</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa:</translation>
     </message>
 </context>
 <context>
     <name>ChecksumRun</name>
     <message>
         <source>%1: is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: to jest folder</translation>
     </message>
     <message>
         <source>checksum: no algorithm given (--algo NAME)</source>
-        <translation type="unfinished"></translation>
+        <translation>checksum: nie podano algorytmu (--algo NAME)</translation>
     </message>
     <message>
         <source>checksum: unknown algorithm &apos;%1&apos; (one of %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>checksum: nieznany algorytm &apos;%1&apos; (jeden z: %2)</translation>
     </message>
     <message>
         <source>checksum: --width, --poly, --init, --refin, --refout and --xorout go with --algo=crc</source>
-        <translation type="unfinished"></translation>
+        <translation>checksum: --width, --poly, --init, --refin, --refout i --xorout idą tylko z --algo=crc</translation>
     </message>
     <message>
         <source>checksum: --algo=crc needs --width and --poly</source>
-        <translation type="unfinished"></translation>
+        <translation>checksum: --algo=crc wymaga --width i --poly</translation>
     </message>
     <message>
         <source>checksum: --width, --poly, --init and --xorout take numbers (decimal or 0x hex) of up to 32 bits</source>
-        <translation type="unfinished"></translation>
+        <translation>checksum: --width, --poly, --init i --xorout przyjmują liczby (dziesiętnie lub hex 0x) do 32 bitów</translation>
     </message>
     <message>
         <source>checksum: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>checksum: %1</translation>
     </message>
     <message>
         <source>checksum: --range takes START:END, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>checksum: --range przyjmuje START:END, nie &apos;%1&apos;</translation>
     </message>
     <message>
         <source>checksum: the range %1:%2 is not inside the image of %3 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>checksum: zakres %1:%2 nie leży wewnątrz obrazu o %3 bajtach</translation>
     </message>
     <message>
         <source>checksum: --order, --output and --in-place go with --write-at</source>
-        <translation type="unfinished"></translation>
+        <translation>checksum: --order, --output i --in-place idą tylko z --write-at</translation>
     </message>
     <message>
         <source>checksum: --write-at takes an offset, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>checksum: --write-at przyjmuje offset, nie &apos;%1&apos;</translation>
     </message>
     <message>
         <source>checksum: --write-at needs --order=le or --order=be</source>
-        <translation type="unfinished"></translation>
+        <translation>checksum: --write-at wymaga --order=le lub --order=be</translation>
     </message>
     <message>
         <source>checksum: the %1-byte result at %2 does not fit in the image of %3 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>checksum: %1-bajtowy wynik pod %2 nie mieści się w obrazie o %3 bajtach</translation>
     </message>
     <message>
         <source>checksum: the result at %1 would lie inside the range it is computed over</source>
-        <translation type="unfinished"></translation>
+        <translation>checksum: wynik pod %1 leżałby wewnątrz zakresu, z którego jest liczony</translation>
     </message>
     <message>
         <source>checksum: --write-at needs either --output=FILE or --in-place</source>
-        <translation type="unfinished"></translation>
+        <translation>checksum: --write-at wymaga --output=FILE albo --in-place</translation>
     </message>
     <message>
         <source>checksum: %1 (use --in-place to write over FILE)</source>
-        <translation type="unfinished"></translation>
+        <translation>checksum: %1 (użyj --in-place, aby nadpisać FILE)</translation>
     </message>
     <message>
         <source>checksum: %1: not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>checksum: %1: to nie jest zwykły plik</translation>
     </message>
     <message>
         <source>%1 over %2:%3: %4
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 z %2:%3: %4
+</translation>
     </message>
     <message>
         <source>written at %1 (%2) to %3
 </source>
-        <translation type="unfinished"></translation>
+        <translation>zapisano pod %1 (%2) do %3
+</translation>
     </message>
 </context>
 <context>
     <name>ChipComparison</name>
     <message>
         <source>programming stopped after 1 byte</source>
-        <translation type="unfinished"></translation>
+        <translation>programowanie przerwane po 1 bajcie</translation>
     </message>
     <message>
         <source>programming stopped after %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>programowanie przerwane po %1 bajtach</translation>
     </message>
     <message>
         <source>the chip reads erased where the file has data</source>
-        <translation type="unfinished"></translation>
+        <translation>układ odczytuje się jako skasowany tam, gdzie plik ma dane</translation>
     </message>
     <message>
         <source>wrong chip or adapter?</source>
-        <translation type="unfinished"></translation>
+        <translation>zły układ lub adapter?</translation>
     </message>
     <message>
         <source>The file gives %1 of the chip&apos;s %2 positions; the %3 it does not give were not compared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik podaje %1 z %2 pozycji układu; pozostałych %3 nie porównano.</translation>
     </message>
     <message>
         <source>The file holds %1 bytes; its last %2 lie beyond the chip and were not compared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik zawiera %1 bajtów; ostatnie %2 leżą poza układem i nie zostały porównane.</translation>
     </message>
     <message>
         <source>The chip matches the file: all %1 bytes are the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Układ zgadza się z plikiem: wszystkie %1 bajtów są takie same.</translation>
     </message>
     <message>
         <source>The chip and the file differ in %1 of %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Układ i plik różnią się w %1 z %2 bajtów.</translation>
     </message>
     <message>
         <source>Diagnosis: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnoza: %1</translation>
     </message>
     <message>
         <source>
 ... and %1 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+... i jeszcze %1.</translation>
     </message>
 </context>
 <context>
     <name>ChipFiles</name>
     <message>
         <source>the --backup file</source>
-        <translation type="unfinished"></translation>
+        <translation>plik --backup</translation>
     </message>
     <message>
         <source>standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>standardowe wejście</translation>
     </message>
     <message>
         <source>standard input cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można czytać ze standardowego wejścia</translation>
     </message>
     <message>
         <source>%1: is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: to jest folder</translation>
     </message>
     <message>
         <source>%1: is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: to nie jest folder</translation>
     </message>
     <message>
         <source>%1: no such folder, nor the folder it would be made in</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nie ma takiego folderu ani folderu, w którym miałby powstać</translation>
     </message>
     <message>
         <source>%1: the folder is not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: brak prawa zapisu w folderze</translation>
     </message>
     <message>
         <source> (standard input)</source>
-        <translation type="unfinished"></translation>
+        <translation> (standardowe wejście)</translation>
     </message>
     <message>
         <source>standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>standardowe wyjście</translation>
     </message>
     <message>
         <source>standard error</source>
-        <translation type="unfinished"></translation>
+        <translation>standardowe wyjście błędów</translation>
     </message>
     <message>
         <source>%1: the folder cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nie można utworzyć folderu</translation>
     </message>
     <message>
         <source>a private copy of %1 cannot be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można utworzyć prywatnej kopii %1: %2</translation>
     </message>
 </context>
 <context>
     <name>ChipJob</name>
     <message>
         <source>READ (backup before %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>READ (kopia zapasowa przed %1)</translation>
     </message>
     <message>
         <source>VERIFY (reading the chip back)</source>
-        <translation type="unfinished"></translation>
+        <translation>VERIFY (ponowny odczyt układu)</translation>
     </message>
     <message>
         <source>VERIFY AGAINST FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>VERIFY Z PLIKIEM</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is too large to be a chip image (%2 bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik &quot;%1&quot; jest za duży na obraz układu (%2 bajtów).</translation>
     </message>
     <message>
         <source>Cannot read the file &quot;%1&quot;:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać pliku &quot;%1&quot;:
+%2</translation>
     </message>
 </context>
 <context>
     <name>ChipLog</name>
     <message>
         <source>%1 could not be opened for appending (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się otworzyć %1 do dopisywania (%2)</translation>
     </message>
     <message>
         <source>%1 could not be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>ChipOperations</name>
     <message>
         <source>ERROR. RESTART PROGRAM</source>
-        <translation type="unfinished"></translation>
+        <translation>BŁĄD. URUCHOM PROGRAM PONOWNIE</translation>
     </message>
     <message>
         <source>PROGRAM cannot be stopped: the box is writing the chip, and a chip left half-written would hold neither the old image nor the new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>PROGRAM nie może zostać przerwany: programator zapisuje układ, a układ zapisany w połowie nie miałby ani starego, ani nowego obrazu.</translation>
     </message>
     <message>
         <source>CLEAR WPO cannot be stopped: the box carries the command out by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>CLEAR WPO nie może zostać przerwane: programator wykonuje polecenie samodzielnie.</translation>
     </message>
     <message>
         <source>BULK ERASE cannot be stopped: the box erases the EEPROM by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>BULK ERASE nie może zostać przerwane: programator sam kasuje EEPROM.</translation>
     </message>
     <message>
         <source>*.bin files (*.bin)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki *.bin (*.bin)</translation>
     </message>
     <message>
         <source>*.hex files (*.hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki *.hex (*.hex)</translation>
     </message>
     <message>
         <source>
 
 The box reported the first difference at pass %1: offset %2.</source>
         <extracomment>%1 is the pass number, %2 the offset</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Programator zgłosił pierwszą różnicę w przebiegu %1: offset %2.</translation>
     </message>
     <message>
         <source>%1 was not started: the backup read of the chip failed.</source>
         <extracomment>%1 is the operation (PROGRAM, BULK ERASE)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Operacja %1 nie została rozpoczęta: odczyt kopii zapasowej układu nie powiódł się.</translation>
     </message>
     <message>
         <source>%1 was not started: the backup could not be saved.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Operacja %1 nie została rozpoczęta: nie udało się zapisać kopii zapasowej.
+
+%2</translation>
     </message>
     <message>
         <source>The chip could not be read back after PROGRAM.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać układu po PROGRAM.</translation>
     </message>
     <message>
         <source>Verify after PROGRAM: the chip holds the programmed image (%1 bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Weryfikacja po PROGRAM: układ zawiera zaprogramowany obraz (%1 bajtów).</translation>
     </message>
     <message>
         <source>Verify after PROGRAM found differences.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Weryfikacja po PROGRAM wykazała różnice.
+
+%1</translation>
     </message>
     <message>
         <source>The chip could not be read for the comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać układu do porównania.</translation>
     </message>
     <message>
         <source>
 
 Open the chip&apos;s image in the memory editor?</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Otworzyć obraz układu w edytorze pamięci?</translation>
     </message>
     <message>
         <source>The chip&apos;s image could not be saved for the editor.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać obrazu układu dla edytora.
+
+%1</translation>
     </message>
     <message>
         <source>Verify against file</source>
-        <translation type="unfinished"></translation>
+        <translation>Weryfikacja z plikiem</translation>
     </message>
     <message>
         <source>There is no backup of the %1 in
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak kopii zapasowej układu %1 w
+%2</translation>
     </message>
     <message>
         <source>Restore backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć kopię zapasową</translation>
     </message>
     <message>
         <source>Backups of the %1, newest first. The one you choose is programmed into the chip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopie zapasowe układu %1, od najnowszej. Wybrana zostanie zaprogramowana do układu.</translation>
     </message>
     <message>
         <source>Taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawartość</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik</translation>
     </message>
     <message>
         <source>all FFh (an erased chip)</source>
-        <translation type="unfinished"></translation>
+        <translation>same FFh (układ skasowany)</translation>
     </message>
     <message>
         <source>data</source>
-        <translation type="unfinished"></translation>
+        <translation>dane</translation>
     </message>
     <message>
         <source>, read before a restore</source>
-        <translation type="unfinished"></translation>
+        <translation>, odczyt przed przywróceniem</translation>
     </message>
     <message>
         <source>
 
 Nothing was sent to the box.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Nic nie zostało wysłane do programatora.</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz</translation>
     </message>
 </context>
 <context>
     <name>ChipRun</name>
     <message>
         <source>no such serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>nie ma takiego portu szeregowego</translation>
     </message>
     <message>
         <source>the port is held by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>port jest zajęty przez inny program</translation>
     </message>
     <message>
         <source>no permission to open the port (is the user in the dialout group?)</source>
-        <translation type="unfinished"></translation>
+        <translation>brak uprawnień do otwarcia portu (czy użytkownik jest w grupie dialout?)</translation>
     </message>
     <message>
         <source>the port failed while reading (unplugged or hung up?)</source>
-        <translation type="unfinished"></translation>
+        <translation>błąd portu podczas odczytu (odłączony lub zawieszony?)</translation>
     </message>
     <message>
         <source>the port failed while writing (unplugged or hung up?)</source>
-        <translation type="unfinished"></translation>
+        <translation>błąd portu podczas zapisu (odłączony lub zawieszony?)</translation>
     </message>
     <message>
         <source>the port does not take the line settings 9600,N,8,1</source>
-        <translation type="unfinished"></translation>
+        <translation>port nie przyjmuje ustawień linii 9600,N,8,1</translation>
     </message>
     <message>
         <source>signal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sygnał %1</translation>
     </message>
     <message>
         <source>veltra-cli: interrupted; stopping where the box allows it</source>
-        <translation type="unfinished"></translation>
+        <translation>veltra-cli: przerwano; zatrzymanie w miejscu, na które pozwala programator</translation>
     </message>
     <message>
         <source>veltra-cli: interrupted; the box must not be interrupted during %1, which finishes first, then veltra-cli stops</source>
-        <translation type="unfinished"></translation>
+        <translation>veltra-cli: przerwano; programatora nie wolno przerywać podczas operacji %1, która najpierw się zakończy, potem veltra-cli się zatrzyma</translation>
     </message>
     <message>
         <source>%1: the wire log could not be written to its end (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nie udało się zapisać logu transmisji do końca (%2)</translation>
     </message>
     <message>
         <source>veltra-cli: warning: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>veltra-cli: ostrzeżenie: %1
+</translation>
     </message>
     <message>
         <source>interrupted by %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>przerwane przez %1: %2</translation>
     </message>
     <message>
         <source>veltra-cli: %1: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>veltra-cli: %1: %2
+</translation>
     </message>
     <message>
         <source>%1 is %2 bytes, but the %3 holds %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ma %2 bajtów, a układ %3 mieści %4</translation>
     </message>
     <message>
         <source>; program it all the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>; mimo to programować?</translation>
     </message>
     <message>
         <source> (--yes programs it all the same)</source>
-        <translation type="unfinished"></translation>
+        <translation> (--yes programuje mimo to)</translation>
     </message>
     <message>
         <source>stopped before the box was asked</source>
-        <translation type="unfinished"></translation>
+        <translation>zatrzymano, zanim programator otrzymał polecenie</translation>
     </message>
     <message>
         <source>backup: only %1 of the %2 bytes came from the box.</source>
-        <translation type="unfinished"></translation>
+        <translation>backup: tylko %1 z %2 bajtów przyszło z programatora.</translation>
     </message>
     <message>
         <source> The backup was not kept and the %1 did not start.</source>
-        <translation type="unfinished"></translation>
+        <translation> Kopia zapasowa nie została zachowana, a operacja %1 nie została rozpoczęta.</translation>
     </message>
     <message>
         <source>backup: %1; the %2 did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>backup: %1; operacja %2 nie została rozpoczęta</translation>
     </message>
     <message>
         <source> The file &quot;%1&quot; was not written.</source>
-        <translation type="unfinished"></translation>
+        <translation> Plik &quot;%1&quot; nie został zapisany.</translation>
     </message>
     <message>
         <source>read: the %1 was read, but %2</source>
-        <translation type="unfinished"></translation>
+        <translation>read: układ %1 został odczytany, ale %2</translation>
     </message>
     <message>
         <source>standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>standardowe wyjście</translation>
     </message>
     <message>
         <source>read %1 bytes of the %2 into %3</source>
-        <translation type="unfinished"></translation>
+        <translation>odczytano %1 bajtów z układu %2 do %3</translation>
     </message>
     <message>
         <source>program: the chip&apos;s own copy of the image could not be written (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>program: nie udało się zapisać własnej kopii obrazu układu (%1)</translation>
     </message>
     <message>
         <source>programmed %1 bytes of %2 into the %3</source>
-        <translation type="unfinished"></translation>
+        <translation>zaprogramowano %1 bajtów z %2 do układu %3</translation>
     </message>
     <message>
         <source>; the verify was not run</source>
-        <translation type="unfinished"></translation>
+        <translation>; weryfikacja nie została wykonana</translation>
     </message>
     <message>
         <source>verify: Verify ERROR: the %1 differs from the image last programmed, first at offset %2 (0x%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>verify: Błąd weryfikacji: układ %1 różni się od ostatnio zaprogramowanego obrazu, pierwsza różnica pod offsetem %2 (0x%3)</translation>
     </message>
     <message>
         <source>Verify OK: the %1 matches the image last programmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Weryfikacja OK: układ %1 zgadza się z ostatnio zaprogramowanym obrazem</translation>
     </message>
     <message>
         <source>; Verify OK</source>
-        <translation type="unfinished"></translation>
+        <translation>; weryfikacja OK</translation>
     </message>
     <message>
         <source>verify: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>verify: %1</translation>
     </message>
     <message>
         <source>verify: the chip could not be read back whole</source>
-        <translation type="unfinished"></translation>
+        <translation>verify: nie udało się odczytać całego układu</translation>
     </message>
     <message>
         <source>; Verify OK (read back and compared)</source>
-        <translation type="unfinished"></translation>
+        <translation>; weryfikacja OK (odczytano i porównano)</translation>
     </message>
     <message>
         <source>verify: the %1 read back differs from the image sent at %2 of %3 offsets, first at offset %4 (0x%5)</source>
-        <translation type="unfinished"></translation>
+        <translation>verify: odczytany układ %1 różni się od wysłanego obrazu w %2 z %3 pozycji, pierwsza różnica pod offsetem %4 (0x%5)</translation>
     </message>
     <message>
         <source>verify: the chip could not be read whole</source>
-        <translation type="unfinished"></translation>
+        <translation>verify: nie udało się odczytać całego układu</translation>
     </message>
     <message>
         <source> (%1 of the chip&apos;s %2 positions are not in the file and were not compared)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 z %2 pozycji układu nie ma w pliku i nie zostały porównane)</translation>
     </message>
     <message>
         <source>the %1 matches %2</source>
-        <translation type="unfinished"></translation>
+        <translation>układ %1 zgadza się z %2</translation>
     </message>
     <message>
         <source>verify: the %1 differs from %2 at %3 of %4 offsets, first at offset %5 (0x%6)</source>
-        <translation type="unfinished"></translation>
+        <translation>verify: układ %1 różni się od %2 w %3 z %4 pozycji, pierwsza różnica pod offsetem %5 (0x%6)</translation>
     </message>
     <message>
         <source>the box cleared the WPO register of the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>programator wyzerował rejestr WPO układu %1</translation>
     </message>
     <message>
         <source>the box erased the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>programator skasował układ %1</translation>
     </message>
     <message>
         <source>the box clears the WPO register of the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>programator zeruje rejestr WPO układu %1</translation>
     </message>
     <message>
         <source>the box erases the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>programator kasuje układ %1</translation>
     </message>
 </context>
 <context>
     <name>ChunkCopy</name>
     <message>
         <source>The file ended before the copy was complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik skończył się przed ukończeniem kopiowania</translation>
     </message>
 </context>
 <context>
     <name>CliApplication</name>
     <message>
         <source>%1: unknown chip (&apos;%2 chips&apos; lists them)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nieznany układ (&apos;%2 chips&apos; podaje listę)</translation>
     </message>
     <message>
         <source>update: the simulated programmer has no boot loader; give a serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>update: symulowany programator nie ma bootloadera; podaj port szeregowy</translation>
     </message>
     <message>
         <source>%1: standard output could not be written (%2)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nie udało się pisać na standardowe wyjście (%2)
+</translation>
     </message>
     <message>
         <source>%1: standard output could not be written (%2); the %3 itself ended: %4 (%5)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nie udało się pisać na standardowe wyjście (%2); sama operacja %3 zakończyła się: %4 (%5)
+</translation>
     </message>
     <message>
         <source>diagnosis: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>diagnoza: %1
+</translation>
     </message>
     <message>
         <source>%1: %2 (see &apos;%1 --help&apos;)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 (zobacz &apos;%1 --help&apos;)
+</translation>
     </message>
 </context>
 <context>
@@ -1200,7 +1223,94 @@ Examples:
   veltra-cli -p Comm1 -c tms370cx42a program --backup=backups image.bin
   veltra-cli -p simulator -c TMS370C756A verify --against image.bin --json
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: veltra-cli [OPCJA]... POLECENIE [ARGUMENT]
+Obsługa programatora EEPROM VELTRA dla mikrokontrolerów TMS370 z wiersza
+poleceń: odczyt, programowanie, weryfikacja, zerowanie rejestru WPO, kasowanie
+całej pamięci i aktualizacja firmware&apos;u programatora.
+
+Polecenia:
+  chips                      lista układów: nazwa pozycji, układ, kod rodziny,
+                             rozmiar EEPROM i adapter podstawki
+  ports                      lista znalezionych portów szeregowych i urządzeń,
+                             na które wskazują pozycje portów Comm1..Comm8
+  read FILE                  odczytaj EEPROM układu do pliku FILE
+  program FILE               zaprogramuj FILE do układu, potem zleć
+                             programatorowi weryfikację
+  verify                     programator porównuje układ z ostatnio
+                             zaprogramowanym obrazem
+  verify --against FILE      odczytaj układ i porównaj go z FILE
+  clear-wpo                  programator ustawia rejestr WPO układu na 00h
+  erase                      programator kasuje całą pamięć EEPROM na FFh
+  update FIRMWARE            wyślij zrzut firmware&apos;u do bootloadera
+                             programatora
+  run JOB                    wykonaj polecenie opisane w pliku zadania
+  checksum FILE              suma lub CRC z FILE albo jego zakresu, na życzenie
+                             zapisana w kopii pliku
+  help [COMMAND]             pokaż ten tekst albo stronę polecenia COMMAND
+
+Opcje:
+  -p, --port=PORT            port szeregowy programatora: ścieżka urządzenia,
+                             np. /dev/ttyUSB0 lub /dev/serial/by-id/..., COM3
+                             w Windows, Comm1..Comm8 wg ustawień, albo
+                             &apos;simulator&apos; dla symulowanego programatora
+  -c, --chip=CHIP            układ w adapterze: jego pozycja w menu Układ
+                             (TMS370CX56A) albo własna nazwa (TMS370C756A),
+                             wielkość liter dowolna; &apos;veltra-cli chips&apos; podaje
+                             listę
+  -q, --quiet                nie pokazuj postępu
+  -y, --yes, --accept-size-mismatch
+                             programuj plik o innym rozmiarze niż EEPROM
+                             układu bez pytania
+      --keep-incomplete      read: zachowaj niepełny obraz (nigdy kopii
+                             zapasowej)
+      --json                 wypisz wynik jako jeden obiekt JSON na stdout
+      --wire-log=FILE        zapisz do FILE każdy wysłany i odebrany bajt z
+                             czasem w milisekundach, jako linie JSON
+      --backup=DIR           przed program lub erase odczytaj układ do
+                             DIR/&lt;chip&gt;-&lt;yyyymmdd-hhmmss&gt;.bin
+      --no-verify            programuj bez późniejszej weryfikacji programatora
+      --against=FILE         verify: porównaj układ z FILE
+      --format=FORMAT        format pliku obrazu: raw (domyślny, bez względu na
+                             rozszerzenie pliku), ihex (Intel HEX) lub srec
+                             (Motorola S-record)
+      --sim-chip=FILE        z -p simulator: trzymaj symulowany układ w FILE
+      --sim-instant          z -p simulator: pomiń oczekiwania protokołu, do
+                             pokazów i testów
+      --ports=PORT,PORT...   kilka programatorów naraz (jak powtórzone -p);
+                             &apos;simulator:1&apos;... to numerowane symulatory
+      --log=FILE             dopisuj linię na każdy układ (linie JSON albo CSV
+                             dla nazwy kończącej się na .csv)
+      --loop                 runda po rundzie, z czekaniem na Enter pomiędzy
+      --serial-at=OFFSET --serial-width=N --serial-encoding=ENC
+      --serial-state=FILE --serial-start=N --serial-step=K
+                             program: numer seryjny w każdym układzie (zob.
+                             &apos;veltra-cli help run&apos;)
+  -h, --help                 pokaż tę pomoc albo pomoc podanego COMMAND
+      --version              pokaż wersję i zakończ
+
+Bez tych flag pytania są zadawane w terminalu; bez terminala odpowiedź brzmi
+&quot;nie&quot;. Postęp idzie na standardowe wyjście błędów: pasek w terminalu, poza nim
+jedna linia co 10 %. FILE &apos;-&apos; to standardowe wyjście dla read, standardowe
+wejście dla program i verify --against. Każdy zapisywany plik jest sprawdzany
+względem każdego czytanego, zanim cokolwiek zostanie wysłane. INT, TERM i HUP
+zatrzymują read lub verify przy następnym przebiegu; rozpoczęte program,
+clear-wpo lub erase najpierw się kończą.
+
+Kod wyjścia:
+  0  sukces
+  1  programator lub układ odmówił: niezgodność weryfikacji, niepełny odczyt,
+     milczący programator, zaniechanie po serii błędnych ech
+  2  problem z użyciem lub plikiem: nieznany układ, nieczytelny plik, zła
+     opcja; nic nie zostało wysłane do programatora
+  3  błąd portu szeregowego: brak portu, zajęty, brak uprawnień, zniknął w
+     trakcie
+  4  przerwano przez INT, TERM lub HUP (po kroku, w którym był programator)
+
+Przykłady:
+  veltra-cli -p /dev/ttyUSB0 -c TMS370C756A read chip.bin
+  veltra-cli -p Comm1 -c tms370cx42a program --backup=backups image.bin
+  veltra-cli -p simulator -c TMS370C756A verify --against image.bin --json
+</translation>
     </message>
     <message>
         <source>Usage: veltra-cli chips [--json]
@@ -1210,7 +1320,13 @@ may be given to -c.
 
   --json   print the list as a JSON array on stdout
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: veltra-cli chips [--json]
+Wypisuje osiem układów obsługiwanych przez programator, w kolejności menu
+Układ: nazwa pozycji, układ, kod rodziny, rozmiar EEPROM w bajtach i adapter
+podstawki. Każdą z nazw można podać w -c.
+
+  --json   wypisz listę jako tablicę JSON na stdout
+</translation>
     </message>
     <message>
         <source>Usage: veltra-cli ports [--json]
@@ -1220,7 +1336,13 @@ section maps them, &apos;simulator&apos; naming the simulated programmer.
 
   --json   print both lists as one JSON object on stdout
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: veltra-cli ports [--json]
+Wypisuje znalezione porty szeregowe (urządzenie, opis, numer seryjny) oraz
+urządzenia, na które wskazują pozycje portów Comm1..Comm8; przypisuje je
+sekcja [Ports] ustawień, a &apos;simulator&apos; oznacza symulowany programator.
+
+  --json   wypisz obie listy jako jeden obiekt JSON na stdout
+</translation>
     </message>
     <message>
         <source>Usage: veltra-cli -p PORT -c CHIP read [OPTION]... FILE
@@ -1241,7 +1363,25 @@ a new name is replaced, never a device, fifo or folder; a new file is 0600. A
 Exit status: 0 read, 1 the box sent nothing or too little, 2 FILE cannot be
 written, 3 serial failure, 4 interrupted.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: veltra-cli -p PORT -c CHIP read [OPCJA]... FILE
+Odczytuje EEPROM układu (256 lub 512 bajtów) do FILE (&apos;-&apos;: standardowe
+wyjście). Plik jest zapisywany tylko, gdy przyszedł cały obraz albo gdy
+niepełny zostanie zaakceptowany (--keep-incomplete lub &quot;tak&quot; w terminalu);
+jest zastępowany w jednym kroku, więc nieudany odczyt zostawia wcześniejszy
+FILE bez zmian. Zastępowany jest tylko zwykły plik lub nowa nazwa, nigdy
+urządzenie, fifo ani folder; nowy plik ma prawa 0600. Odczyt 512 bajtów trwa
+około 39 sekund.
+
+      --keep-incomplete
+                       zachowaj niepełny obraz
+  -q, --quiet          nie pokazuj postępu
+      --json           wypisz wynik jako JSON
+      --wire-log=FILE  zapisuj każdy bajt z linii do FILE
+      --format=FORMAT  format pliku: raw (domyślny), ihex lub srec
+
+Kod wyjścia: 0 odczytano, 1 programator nic nie przysłał lub za mało, 2 nie
+można zapisać FILE, 3 błąd portu szeregowego, 4 przerwano.
+</translation>
     </message>
     <message>
         <source>Usage: veltra-cli -p PORT -c CHIP program [OPTION]... FILE
@@ -1270,7 +1410,34 @@ the backup read was incomplete, 2 FILE cannot be read or the size was turned
 down, 3 serial failure, 4 interrupted (after the programming, without the
 verify).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: veltra-cli -p PORT -c CHIP program [OPCJA]... FILE
+Programuje FILE do EEPROM układu, a potem go sprawdza: domyślnie własną
+weryfikacją programatora albo odczytem układu i porównaniem z wysłanym
+obrazem. Programator nie potwierdza bajtów: program czeka stały czas
+programowania (11,7 s dla 256 bajtów, 23,4 s dla 512). Przy pliku o innym
+rozmiarze niż EEPROM układu najpierw pada pytanie: wysyłane są jego pierwsze
+bajty, a bajty za końcem krótszego pliku idą jako FFh. FILE jest czytany w
+całości, zanim cokolwiek zostanie wysłane (&apos;-&apos;: standardowe wejście). Kopia
+zapasowa musi objąć cały układ, inaczej nic nie zostanie zaprogramowane.
+
+  -y, --yes, --accept-size-mismatch
+                       programuj plik o złym rozmiarze bez pytania
+      --verify=HOW     box (domyślnie): weryfikacja programatora; read-back:
+                       odczyt układu i porównanie z wysłanym obrazem (39 s
+                       dla 512 bajtów); none: bez sprawdzania
+      --no-verify      to samo co --verify=none
+      --backup=DIR     najpierw odczytaj układ do
+                       DIR/&lt;chip&gt;-&lt;yyyymmdd-hhmmss&gt;.bin
+  -q, --quiet          nie pokazuj postępu
+      --json           wypisz wynik jako JSON
+      --wire-log=FILE  zapisuj każdy bajt z linii do FILE
+      --format=FORMAT  format pliku: raw (domyślny), ihex lub srec
+
+Kod wyjścia: 0 zaprogramowano (i zweryfikowano), 1 weryfikacja wykazała
+różnicę lub odczyt kopii zapasowej był niepełny, 2 nie można odczytać FILE lub
+odrzucono rozmiar, 3 błąd portu szeregowego, 4 przerwano (po programowaniu,
+bez weryfikacji).
+</translation>
     </message>
     <message>
         <source>Usage: veltra-cli -p PORT -c CHIP verify [OPTION]...
@@ -1293,7 +1460,26 @@ Exit status: 0 the chip matches, 1 it differs or the box did not answer, 2
 FILE cannot be read, 3 serial failure, 4 interrupted. The TMS374 chips cannot
 be verified.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: veltra-cli -p PORT -c CHIP verify [OPCJA]...
+        veltra-cli -p PORT -c CHIP verify --against=FILE [OPCJA]...
+Bez --against programator porównuje układ z ostatnio zaprogramowanym obrazem
+i zgłasza pierwszą różnicę; pokazany offset to numer przebiegu, w którym
+programator ją zgłosił, minus jeden.
+Z --against układ jest odczytywany i porównywany z FILE: każdy różniący się
+offset jest wypisany z bajtem układu i pliku, a po nich diagnoza, jeśli układ
+różnic na nią wskazuje (skasowany układ, zły układ lub adapter, programowanie
+przerwane przedwcześnie).
+
+      --against=FILE   porównaj układ z FILE
+  -q, --quiet          nie pokazuj postępu
+      --json           wypisz wynik wraz z różnicami jako JSON
+      --wire-log=FILE  zapisuj każdy bajt z linii do FILE
+      --format=FORMAT  format FILE: raw (domyślny), ihex lub srec
+
+Kod wyjścia: 0 układ zgodny, 1 różni się lub programator nie odpowiedział, 2
+nie można odczytać FILE, 3 błąd portu szeregowego, 4 przerwano. Układów TMS374
+nie można weryfikować.
+</translation>
     </message>
     <message>
         <source>Usage: veltra-cli -p PORT -c CHIP clear-wpo [OPTION]...
@@ -1307,7 +1493,17 @@ does not answer; the command ends after the box&apos;s 500 ms.
 Exit status: 0 sent, 2 usage problem, 3 serial failure, 4 interrupted (after
 the command). The TMS374 chips have no such command.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: veltra-cli -p PORT -c CHIP clear-wpo [OPCJA]...
+Programator ustawia rejestr WPO (write-protect override) układu na 00h.
+Programator nie odpowiada; polecenie kończy się po 500 ms programatora.
+
+  -q, --quiet          nie pokazuj postępu
+      --json           wypisz wynik jako JSON
+      --wire-log=FILE  zapisuj każdy bajt z linii do FILE
+
+Kod wyjścia: 0 wysłano, 2 problem z użyciem, 3 błąd portu szeregowego,
+4 przerwano (po poleceniu). Układy TMS374 nie mają tego polecenia.
+</translation>
     </message>
     <message>
         <source>Usage: veltra-cli -p PORT -c CHIP erase [OPTION]...
@@ -1324,7 +1520,21 @@ Exit status: 0 sent, 1 the backup read was incomplete, 2 usage or backup
 folder problem, 3 serial failure, 4 interrupted (after the erase). The TMS374
 chips cannot be erased.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: veltra-cli -p PORT -c CHIP erase [OPCJA]...
+Programator kasuje całą pamięć EEPROM układu: każdy bajt staje się FFh.
+Programator nie odpowiada; polecenie kończy się po 500 ms programatora.
+
+      --backup=DIR     najpierw odczytaj układ do
+                       DIR/&lt;chip&gt;-&lt;yyyymmdd-hhmmss&gt;.bin; niepełna kopia
+                       zapasowa oznacza brak kasowania
+  -q, --quiet          nie pokazuj postępu
+      --json           wypisz wynik jako JSON
+      --wire-log=FILE  zapisuj każdy bajt z linii do FILE
+
+Kod wyjścia: 0 wysłano, 1 odczyt kopii zapasowej był niepełny, 2 problem z
+użyciem lub folderem kopii, 3 błąd portu szeregowego, 4 przerwano (po
+kasowaniu). Układów TMS374 nie można kasować.
+</translation>
     </message>
     <message>
         <source>Usage: veltra-cli -p PORT update [OPTION]... FIRMWARE
@@ -1344,7 +1554,24 @@ Exit status: 0 sent, 1 wrong programmer, not in boot mode or the echo stayed
 wrong, 2 FIRMWARE cannot be read or is no firmware dump, 3 serial failure,
 4 interrupted by a signal.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: veltra-cli -p PORT update [OPCJA]... FIRMWARE
+Wysyła zrzut firmware&apos;u FIRMWARE (plik tekstowy z &quot;FlashDump[&quot; i bajtami 0x)
+do bootloadera programatora: programator jest restartowany przez DTR, musi
+odpowiedzieć jako VELTRA Programmer w trybie boot i przyjmuje obraz blokami po
+130 bajtów, każdy potwierdzony echem. Najpierw przełącz programator w tryb
+serwisowy. Blok, którego echo pozostaje błędne, jest wysyłany ponownie,
+najwyżej 10 razy. Idą tylko całe bloki: bajty ostatniego, niepełnego bloku
+nie są wysyłane, z ostrzeżeniem. INT, TERM lub HUP pozwalają dokończyć blok
+na linii, potem aktualizacja się zatrzymuje, a programator zostaje z
+niepełnym firmware&apos;em: uruchom aktualizację ponownie.
+
+  -q, --quiet          nie pokazuj postępu
+      --json           wypisz wynik jako JSON
+
+Kod wyjścia: 0 wysłano, 1 zły programator, nie w trybie boot lub echo
+pozostało błędne, 2 nie można odczytać FIRMWARE lub to nie zrzut firmware&apos;u,
+3 błąd portu szeregowego, 4 przerwano sygnałem.
+</translation>
     </message>
     <message>
         <source>Usage: veltra-cli run [OPTION]... JOB
@@ -1381,7 +1608,43 @@ JOB keys: operation, chip, ports, image, against, format, verify, backup,
 log, wire_log, loop, yes, sim_chip, sim_instant, and serial with at, width,
 encoding, state, start, step. Any other key is an error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: veltra-cli run [OPCJA]... JOB
+Kilka programatorów, numery seryjne i log dla każdego układu. Te same opcje
+działają z samymi poleceniami układu; run bierze je z obiektu JSON w JOB,
+a opcje z wiersza poleceń zastępują te z pliku.
+
+Kilka portów (powtórzone -p albo --ports=A,B): read, program, verify,
+clear-wpo i erase działają na wszystkich portach naraz, każdy z własnym
+programatorem; błąd jednego nigdy nie zatrzymuje pozostałych. FILE dla read,
+--wire-log i --sim-chip muszą zawierać {port}, zastępowane nazwą portu
+(bez &quot;/dev/&quot;, &quot;/&quot; i &quot;:&quot; jako &quot;-&quot;). Przebieg kończy tabela (port, układ,
+wynik, sekundy, CRC-32); kod wyjścia to kod najgorszego portu; --json daje
+jeden obiekt z pozycją dla każdego portu.
+
+      --loop           po każdej rundzie: &quot;Włóż następne układy i naciśnij
+                       Enter; q i Enter kończy&quot;; Ctrl-C w tym miejscu kończy
+                       przebieg tabelą wszystkich rund; FILE dla read
+                       wymaga {round}
+      --log=FILE       dopisuj linię na układ i port: czas, port, układ,
+                       operacja, numer seryjny, crc32, sum16, wynik,
+                       sekundy, kopia (linie JSON; CSV dla nazwy na .csv)
+      --serial-at=OFFSET      program: gdzie trafia numer (0x dla hex)
+      --serial-width=N        od 1 do 8 bajtów (domyślnie 4)
+      --serial-encoding=ENC   be (domyślnie), le, bcd-be, bcd-le, ascii-dec,
+                              ascii-hex
+      --serial-state=FILE     następny numer; zastępowany po każdym układzie
+      --serial-start=N        tworzy nowy plik stanu zaczynający od N
+      --serial-step=K         krok między numerami (domyślnie 1)
+
+Numer zużywa tylko układ zaprogramowany i zweryfikowany (domyślnie przez
+odczyt); numer układu z błędem przechodzi na następny układ. Numer, który był
+w użyciu, gdy przebieg skończył się niedokończony, nigdy nie jest wydawany
+ponownie; mówi o tym linia logu.
+
+Klucze JOB: operation, chip, ports, image, against, format, verify, backup,
+log, wire_log, loop, yes, sim_chip, sim_instant oraz serial z at, width,
+encoding, state, start, step. Każdy inny klucz jest błędem.
+</translation>
     </message>
     <message>
         <source>Usage: veltra-cli checksum FILE --algo=NAME [OPTION]...
@@ -1415,404 +1678,435 @@ replaced only once the new one is complete).
 Exit status: 0 computed (and written), 2 usage or file problem; nothing is
 written then.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: veltra-cli checksum FILE --algo=NAME [OPCJA]...
+Liczy sumę kontrolną z FILE lub z jego zakresu, bez programatora. Z
+--write-at wynik jest też zapisywany w obrazie pod OFFSET, a obraz trafia do
+--output=FILE albo z --in-place z powrotem do FILE (cały plik jest zastępowany
+dopiero, gdy nowy jest kompletny).
+
+  --algo=NAME      sum8, sum16le, sum16be (słowa 16-bitowe w tej kolejności),
+                   twos8 (uzupełnienie do dwóch sumy 8-bitowej), xor8,
+                   crc-8/smbus, crc-8/maxim-dow, crc-16/ccitt-false,
+                   crc-16/arc, crc-16/modbus, crc-16/xmodem, crc-16/kermit,
+                   crc-32/iso-hdlc (też crc32), crc-32/bzip2, crc-32/iscsi
+                   lub crc z:
+    --width=BITS   od 1 do 32
+    --poly=VALUE   wielomian bez najstarszego bitu (0x1021)
+    --init=VALUE   wartość początkowa (domyślnie 0)
+    --refin        bity każdego bajtu brane od najmłodszego
+    --refout       bity wyniku odwracane przed końcowym XOR
+    --xorout=VALUE XOR z wynikiem (domyślnie 0)
+  --range=START:END  bajty od START do END, bez END (dziesiętnie lub hex jako
+                   0x1F0 lub 1F0h); każdą granicę można pominąć; domyślnie
+                   cały obraz
+  --write-at=OFFSET  zapisz wynik pod OFFSET (poza zakresem)
+  --order=le|be    kolejność bajtów wyniku pod OFFSET (wymagana z --write-at)
+  -o, --output=FILE  dokąd trafia obraz z wynikiem
+  --in-place       zapisz obraz z wynikiem z powrotem do FILE
+  --format=FORMAT  format pliku: raw (domyślny), ihex lub srec; zapisany
+                   obraz go zachowuje
+  --json           wypisz wynik jako jeden obiekt JSON na stdout
+
+Kod wyjścia: 0 policzono (i zapisano), 2 problem z użyciem lub plikiem; wtedy
+nic nie jest zapisywane.
+</translation>
     </message>
 </context>
 <context>
     <name>DeviceCatalogue</name>
     <message>
         <source>Select Device before start operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Przed rozpoczęciem operacji wybierz układ</translation>
     </message>
     <message>
         <source>Command not support TMS374C003; TMS374C013</source>
-        <translation type="unfinished"></translation>
+        <translation>Polecenie nie obsługuje TMS374C003; TMS374C013</translation>
     </message>
 </context>
 <context>
     <name>Dialogs</name>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiuj</translation>
     </message>
 </context>
 <context>
     <name>DifferencesPanel</name>
     <message>
         <source>(ended)</source>
-        <translation type="unfinished"></translation>
+        <translation>(koniec)</translation>
     </message>
     <message>
         <source>Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Różnice</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Długość</translation>
     </message>
     <message>
         <source>This</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutaj</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Drugi plik</translation>
     </message>
     <message>
         <source>No file is compared with (Search &gt; Compare with file...).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie porównano z żadnym plikiem (Szukaj &gt; Porównaj z plikiem...).</translation>
     </message>
     <message>
         <source>No differences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak różnic.</translation>
     </message>
     <message>
         <source>The first %1 runs; F6 goes on to the ones after them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierwsze ciągi różnic (%1); F6 przechodzi do kolejnych.</translation>
     </message>
     <message>
         <source>%1 runs of differing bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciągi różniących się bajtów: %1.</translation>
     </message>
 </context>
 <context>
     <name>EditorTexts</name>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset</translation>
     </message>
     <message>
         <source>Hex:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex:</translation>
     </message>
     <message>
         <source>Dec:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dec:</translation>
     </message>
 </context>
 <context>
     <name>EditorTools</name>
     <message>
         <source>Data inspector</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspektor danych</translation>
     </message>
     <message>
         <source>Bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakładki</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Narzędzia</translation>
     </message>
     <message>
         <source>&amp;Bookmark selection...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zakładka z zaznaczenia...</translation>
     </message>
     <message>
         <source>&amp;Apply bookmarks from...</source>
-        <translation type="unfinished"></translation>
+        <translation>Z&amp;astosuj zakładki z...</translation>
     </message>
     <message>
         <source>&amp;Checksum...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suma kontrolna...</translation>
     </message>
     <message>
         <source>Go to bookmark %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Przejdź do zakładki %1</translation>
     </message>
 </context>
 <context>
     <name>FileClash</name>
     <message>
         <source>%1 and %2 are the same file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 i %2 to ten sam plik</translation>
     </message>
     <message>
         <source>; nothing was sent to the box</source>
-        <translation type="unfinished"></translation>
+        <translation>; nic nie zostało wysłane do programatora</translation>
     </message>
 </context>
 <context>
     <name>FillController</name>
     <message>
         <source>&quot;%1&quot; is not one byte in hex (00 to FF).</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; nie jest jednym bajtem w hex (00 do FF).</translation>
     </message>
     <message>
         <source>Fill with the byte (hex):</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypełnij bajtem (hex):</translation>
     </message>
 </context>
 <context>
     <name>Form3</name>
     <message>
         <source>The box is writing the chip and must not be interrupted; this window closes by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programator zapisuje układ i nie wolno go przerywać; to okno zamknie się samo.</translation>
     </message>
     <message>
         <source>Working...</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwa praca...</translation>
     </message>
 </context>
 <context>
     <name>ImageFormats</name>
     <message>
         <source>line %1, column %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>linia %1, kolumna %2: %3</translation>
     </message>
     <message>
         <source>%1 is not a hex digit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest cyfrą szesnastkową</translation>
     </message>
     <message>
         <source>odd number of hex digits (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nieparzysta liczba cyfr szesnastkowych (%1)</translation>
     </message>
     <message>
         <source>character 0x</source>
-        <translation type="unfinished"></translation>
+        <translation>znak 0x</translation>
     </message>
     <message>
         <source>, programmed as FFh</source>
-        <translation type="unfinished"></translation>
+        <translation>, programowane jako FFh</translation>
     </message>
     <message>
         <source>position %1 not in the file</source>
-        <translation type="unfinished"></translation>
+        <translation>pozycji %1 nie ma w pliku</translation>
     </message>
     <message>
         <source>positions %1..%2 not in the file</source>
-        <translation type="unfinished"></translation>
+        <translation>pozycji %1..%2 nie ma w pliku</translation>
     </message>
     <message>
         <source>address %1 is beyond the chip&apos;s %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>adres %1 leży poza %2 bajtami układu</translation>
     </message>
     <message>
         <source>address %1 is beyond the largest image this program holds (%2 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>adres %1 leży poza największym obrazem, jaki mieści ten program (%2 bajtów)</translation>
     </message>
     <message>
         <source>position %1 is given %2 here but %3 earlier in the file</source>
-        <translation type="unfinished"></translation>
+        <translation>pozycja %1 ma tu wartość %2, a wcześniej w pliku %3</translation>
     </message>
     <message>
         <source>%1 more ranges (%2 positions) not in the file</source>
-        <translation type="unfinished"></translation>
+        <translation>jeszcze %1 zakresów (%2 pozycji) nie ma w pliku</translation>
     </message>
     <message>
         <source>cannot read the file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać pliku: %1</translation>
     </message>
     <message>
         <source>the file is larger than the largest image this program holds (%1 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>plik jest większy niż największy obraz, jaki mieści ten program (%1 bajtów)</translation>
     </message>
     <message>
         <source>cannot open the file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można otworzyć pliku: %1</translation>
     </message>
     <message>
         <source>cannot write the file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać pliku: %1</translation>
     </message>
     <message>
         <source>a data record</source>
-        <translation type="unfinished"></translation>
+        <translation>rekord danych</translation>
     </message>
     <message>
         <source>an end record</source>
-        <translation type="unfinished"></translation>
+        <translation>rekord końca</translation>
     </message>
     <message>
         <source>an extended segment address record</source>
-        <translation type="unfinished"></translation>
+        <translation>rekord rozszerzonego adresu segmentu</translation>
     </message>
     <message>
         <source>a start segment address record</source>
-        <translation type="unfinished"></translation>
+        <translation>rekord adresu startowego segmentu</translation>
     </message>
     <message>
         <source>an extended linear address record</source>
-        <translation type="unfinished"></translation>
+        <translation>rekord rozszerzonego adresu liniowego</translation>
     </message>
     <message>
         <source>a start linear address record</source>
-        <translation type="unfinished"></translation>
+        <translation>rekord liniowego adresu startowego</translation>
     </message>
     <message>
         <source>a record starts with &apos;:&apos;, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>rekord zaczyna się od &apos;:&apos;, a nie od %1</translation>
     </message>
     <message>
         <source>record after the end record of line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>rekord po rekordzie końca z linii %1</translation>
     </message>
     <message>
         <source>the line is too short for a record (%1 hex digits)</source>
-        <translation type="unfinished"></translation>
+        <translation>linia jest za krótka na rekord (%1 cyfr hex)</translation>
     </message>
     <message>
         <source>byte count %1 needs %2 hex digits, the line has %3</source>
-        <translation type="unfinished"></translation>
+        <translation>liczba bajtów %1 wymaga %2 cyfr hex, linia ma %3</translation>
     </message>
     <message>
         <source>the line ends early: </source>
-        <translation type="unfinished"></translation>
+        <translation>linia kończy się przedwcześnie: </translation>
     </message>
     <message>
         <source>characters after the checksum: </source>
-        <translation type="unfinished"></translation>
+        <translation>znaki po sumie kontrolnej: </translation>
     </message>
     <message>
         <source>bad checksum %1, the record&apos;s bytes give %2</source>
-        <translation type="unfinished"></translation>
+        <translation>zła suma kontrolna %1, bajty rekordu dają %2</translation>
     </message>
     <message>
         <source>unknown record type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznany typ rekordu %1</translation>
     </message>
     <message>
         <source>%1 carries %2 bytes, not %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 niesie %2 bajtów, a nie %3</translation>
     </message>
     <message>
         <source>the file holds no Intel HEX records</source>
-        <translation type="unfinished"></translation>
+        <translation>plik nie zawiera rekordów Intel HEX</translation>
     </message>
     <message>
         <source>the file has no end record (:00000001FF); it may be cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>plik nie ma rekordu końca (:00000001FF); może być obcięty</translation>
     </message>
     <message>
         <source>unknown record type S%1</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznany typ rekordu S%1</translation>
     </message>
     <message>
         <source>unknown record type: &apos;S&apos; followed by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznany typ rekordu: &apos;S&apos;, a po nim %1</translation>
     </message>
     <message>
         <source>a record starts with &apos;S&apos;, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>rekord zaczyna się od &apos;S&apos;, a nie od %1</translation>
     </message>
     <message>
         <source>the line ends after the &apos;S&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>linia kończy się po &apos;S&apos;</translation>
     </message>
     <message>
         <source>an S%1 record needs a byte count of at least %2</source>
-        <translation type="unfinished"></translation>
+        <translation>rekord S%1 wymaga liczby bajtów co najmniej %2</translation>
     </message>
     <message>
         <source>the count record says %1 data records, the file has %2 before it</source>
-        <translation type="unfinished"></translation>
+        <translation>rekord licznika podaje %1 rekordów danych, plik ma przed nim %2</translation>
     </message>
     <message>
         <source>an S%1 record carries no data</source>
-        <translation type="unfinished"></translation>
+        <translation>rekord S%1 nie niesie danych</translation>
     </message>
     <message>
         <source>the file holds no S-records</source>
-        <translation type="unfinished"></translation>
+        <translation>plik nie zawiera rekordów S-record</translation>
     </message>
     <message>
         <source>the file has no end record (S7, S8 or S9); it may be cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>plik nie ma rekordu końca (S7, S8 lub S9); może być obcięty</translation>
     </message>
 </context>
 <context>
     <name>ImageOutput</name>
     <message>
         <source>%1: is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: to jest folder</translation>
     </message>
     <message>
         <source>%1: is not a regular file (a device, fifo or socket) and is never replaced; give a file name, or - for standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: to nie jest zwykły plik (urządzenie, fifo lub gniazdo) i nigdy nie jest zastępowany; podaj nazwę pliku albo - dla standardowego wyjścia</translation>
     </message>
     <message>
         <source>%1: the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: plik jest tylko do odczytu</translation>
     </message>
     <message>
         <source>%1: no such folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nie ma takiego folderu</translation>
     </message>
     <message>
         <source>%1: the folder is not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: brak prawa zapisu w folderze</translation>
     </message>
     <message>
         <source>standard output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>standardowe wyjście: %1</translation>
     </message>
     <message>
         <source>%1: not opened</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nie otwarto</translation>
     </message>
 </context>
 <context>
     <name>JobFile</name>
     <message>
         <source>a text</source>
-        <translation type="unfinished"></translation>
+        <translation>tekstem</translation>
     </message>
     <message>
         <source>a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>nazwą pliku</translation>
     </message>
     <message>
         <source>a number</source>
-        <translation type="unfinished"></translation>
+        <translation>liczbą</translation>
     </message>
     <message>
         <source>true or false</source>
-        <translation type="unfinished"></translation>
+        <translation>true lub false</translation>
     </message>
     <message>
         <source>%1: could not be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nie udało się odczytać (%2)</translation>
     </message>
     <message>
         <source>%1: no JSON at byte %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: brak JSON w bajcie %2 (%3)</translation>
     </message>
     <message>
         <source>%1: a job is one JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: zadanie to jeden obiekt JSON</translation>
     </message>
     <message>
         <source>%1: &quot;serial&quot; must be an object</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;serial&quot; musi być obiektem</translation>
     </message>
     <message>
         <source>%1: unknown key &quot;serial.%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nieznany klucz &quot;serial.%2&quot;</translation>
     </message>
     <message>
         <source>%1: &quot;serial.%2&quot; must be %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;serial.%2&quot; musi być %3</translation>
     </message>
     <message>
         <source>%1: unknown key &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nieznany klucz &quot;%2&quot;</translation>
     </message>
     <message>
         <source>%1: &quot;ports&quot; must be a port or a list of ports</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;ports&quot; musi być portem lub listą portów</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; must be %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; musi być %3</translation>
     </message>
     <message>
         <source>%1: no &quot;operation&quot; given</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nie podano &quot;operation&quot;</translation>
     </message>
 </context>
 <context>
@@ -1820,87 +2114,87 @@ written then.
     <message>
         <source>VELTRA Memory Editor</source>
         <extracomment>Memory editor, record 1 of the language file: at most 100 characters of the language&apos;s Windows code page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Edytor pamięci VELTRA</translation>
     </message>
     <message>
         <source>Characters</source>
         <extracomment>Memory editor, record 20 of the language file: at most 100 characters of the language&apos;s Windows code page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Znaki</translation>
     </message>
     <message>
         <source>Edit Mode</source>
         <extracomment>Memory editor, record 21 of the language file: at most 100 characters of the language&apos;s Windows code page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tryb edycji</translation>
     </message>
     <message>
         <source>Selected Byte</source>
         <extracomment>Memory editor, record 22 of the language file: at most 100 characters of the language&apos;s Windows code page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wybrany bajt</translation>
     </message>
     <message>
         <source>Page</source>
         <extracomment>Memory editor, record 23 of the language file: at most 100 characters of the language&apos;s Windows code page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Strona</translation>
     </message>
     <message>
         <source>Bytes per Page</source>
         <extracomment>Memory editor, record 24 of the language file: at most 100 characters of the language&apos;s Windows code page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bajtów na stronę</translation>
     </message>
     <message>
         <source>File Size</source>
         <extracomment>Memory editor, record 25 of the language file: at most 100 characters of the language&apos;s Windows code page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar pliku</translation>
     </message>
     <message>
         <source>Text</source>
         <extracomment>Memory editor, record 32 of the language file: at most 100 characters of the language&apos;s Windows code page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tekst</translation>
     </message>
     <message>
         <source>of</source>
         <extracomment>Memory editor, record 33 of the language file: at most 100 characters of the language&apos;s Windows code page. Between two numbers: page 3 of 12.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>z</translation>
     </message>
     <message>
         <source>&amp;File</source>
         <extracomment>Memory editor, record 34 of the language file: at most 100 characters of the language&apos;s Windows code page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plik</translation>
     </message>
     <message>
         <source>Open</source>
         <extracomment>Memory editor, record 35 of the language file: at most 100 characters of the language&apos;s Windows code page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz</translation>
     </message>
     <message>
         <source>This file cannot be opened:</source>
         <extracomment>Memory editor, record 65 of the language file: at most 100 characters of the language&apos;s Windows code page. A file name follows on the next line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć tego pliku:</translation>
     </message>
     <message>
         <source>This file is empty and cannot be edited:</source>
         <extracomment>Memory editor, record 126 of the language file: at most 100 characters of the language&apos;s Windows code page. A file name follows on the next line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ten plik jest pusty i nie można go edytować:</translation>
     </message>
     <message>
         <source>was modified. Save changes?</source>
         <extracomment>Memory editor, record 127 of the language file: at most 100 characters of the language&apos;s Windows code page. Follows a file name: &quot;C:\chip.bin&quot; was modified. Save changes?</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>został zmieniony. Zapisać zmiany?</translation>
     </message>
     <message>
         <source>Saving...</source>
         <extracomment>Memory editor, record 128 of the language file: at most 100 characters of the language&apos;s Windows code page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zapisywanie...</translation>
     </message>
     <message>
         <source>Loading...</source>
         <extracomment>Memory editor, record 129 of the language file: at most 100 characters of the language&apos;s Windows code page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wczytywanie...</translation>
     </message>
     <message>
         <source>The changes were not saved to</source>
         <extracomment>Memory editor, record 130 of the language file: at most 100 characters of the language&apos;s Windows code page. A file name and the reason follow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie zapisano zmian w</translation>
     </message>
 </context>
 <context>
@@ -1908,17 +2202,20 @@ written then.
     <message>
         <source>Serial ports found:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Znalezione porty szeregowe:
+</translation>
     </message>
     <message>
         <source>  (none)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  (brak)
+</translation>
     </message>
     <message>
         <source>Port entries:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycje portów:
+</translation>
     </message>
 </context>
 <context>
@@ -1926,156 +2223,167 @@ written then.
     <message>
         <source>Cannot open the file &quot;%1&quot;:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku &quot;%1&quot;:
+%2</translation>
     </message>
     <message>
         <source>Cannot read the file &quot;%1&quot;:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać pliku &quot;%1&quot;:
+%2</translation>
     </message>
     <message>
         <source>Cannot write the file &quot;%1&quot;:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać pliku &quot;%1&quot;:
+%2</translation>
     </message>
     <message>
         <source>the file is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>plik jest tylko do odczytu.</translation>
     </message>
     <message>
         <source>Warning: uploading buffer size &lt;&gt; %1 bytes!</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwaga: rozmiar bufora do wysłania &lt;&gt; %1 bajtów!</translation>
     </message>
     <message>
         <source>Verify OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Weryfikacja OK</translation>
     </message>
     <message>
         <source>Verify ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>BŁĄD weryfikacji</translation>
     </message>
     <message>
         <source>The box did not answer the verify, so the chip was not checked.
 Check the cable, the adapter and the power supply of the box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programator nie odpowiedział na weryfikację, więc układ nie został sprawdzony.
+Sprawdź kabel, adapter i zasilanie programatora.</translation>
     </message>
     <message>
         <source>The box did not answer: none of the %1 bytes came.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programator nie odpowiedział: nie przyszedł żaden z %1 bajtów.</translation>
     </message>
     <message>
         <source>
 The file &quot;%1&quot; was not written.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Plik &quot;%1&quot; nie został zapisany.</translation>
     </message>
     <message>
         <source>Only %1 of the %2 bytes came from the box; the rest of the image is not the chip&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Z programatora przyszło tylko %1 z %2 bajtów; reszta obrazu nie pochodzi z układu.</translation>
     </message>
     <message>
         <source>
 
 Save this incomplete image to &quot;%1&quot; all the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Mimo to zapisać ten niepełny obraz do &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>
 
 Keep this incomplete image all the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Mimo to zachować ten niepełny obraz?</translation>
     </message>
     <message>
         <source>READ was stopped before the box had finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>READ został zatrzymany, zanim programator skończył.</translation>
     </message>
     <message>
         <source> No file was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation> Żaden plik nie został zmieniony.</translation>
     </message>
     <message>
         <source>VERIFY was stopped before the box had finished, so the chip was not checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>VERIFY został zatrzymany, zanim programator skończył, więc układ nie został sprawdzony.</translation>
     </message>
     <message>
         <source>%1 was stopped before the box began; it dropped the command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Operację %1 zatrzymano, zanim programator zaczął; programator odrzucił polecenie.</translation>
     </message>
     <message>
         <source>, so the chip was not checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>, więc układ nie został sprawdzony.</translation>
     </message>
     <message>
         <source>chip</source>
-        <translation type="unfinished"></translation>
+        <translation>układ</translation>
     </message>
     <message>
         <source>the box sent %1 bytes more than the %2 holds</source>
-        <translation type="unfinished"></translation>
+        <translation>programator przysłał o %1 bajtów więcej, niż mieści %2</translation>
     </message>
     <message>
         <source>%1 was cancelled; the box dropped the command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Operację %1 anulowano; programator odrzucił polecenie.</translation>
     </message>
     <message>
         <source>Internal error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd wewnętrzny: %1</translation>
     </message>
     <message>
         <source>Serial error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd portu szeregowego %1</translation>
     </message>
     <message>
         <source>the port</source>
-        <translation type="unfinished"></translation>
+        <translation>tym porcie</translation>
     </message>
     <message>
         <source>no box answers on %1 (DSR is off): is it connected and powered?</source>
-        <translation type="unfinished"></translation>
+        <translation>na %1 nie odpowiada żaden programator (DSR wyłączony): czy jest podłączony i zasilony?</translation>
     </message>
 </context>
 <context>
     <name>OptionsMenu</name>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Op&amp;cje</translation>
     </message>
     <message>
         <source>Read a &amp;backup before PROGRAM and BULK ERASE</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczyt &amp;kopii zapasowej przed PROGRAM i BULK ERASE</translation>
     </message>
     <message>
         <source>&amp;Verify after PROGRAM</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weryfikacja po PROGRAM</translation>
     </message>
     <message>
         <source>Verify after PROGRAM by the box&apos;s own VERIFY</source>
-        <translation type="unfinished"></translation>
+        <translation>Weryfikacja po PROGRAM własnym VERIFY programatora</translation>
     </message>
     <message>
         <source>Keep a log of the serial traffic</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuj log transmisji szeregowej</translation>
     </message>
     <message>
         <source>Verify against file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Weryfikacja z plikiem...</translation>
     </message>
     <message>
         <source>Restore last backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć ostatnią kopię zapasową...</translation>
     </message>
     <message>
         <source>Open &amp;backups folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz folder kopii &amp;zapasowych</translation>
     </message>
     <message>
         <source>Open &amp;logs folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz folder &amp;logów</translation>
     </message>
     <message>
         <source>The folder cannot be made:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć folderu:
+
+%1</translation>
     </message>
     <message>
         <source>No file manager could show the folder. It is here:
@@ -2083,91 +2391,95 @@ Keep this incomplete image all the same?</source>
 %1
 
 Copy copies this path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żaden menedżer plików nie mógł pokazać folderu. Znajduje się tutaj:
+
+%1
+
+Kopiuj kopiuje tę ścieżkę.</translation>
     </message>
 </context>
 <context>
     <name>PortAssignments</name>
     <message>
         <source>serial number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>numer seryjny %1</translation>
     </message>
     <message>
         <source>serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>port szeregowy</translation>
     </message>
     <message>
         <source>The built-in simulated programmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Wbudowany symulowany programator</translation>
     </message>
     <message>
         <source>%1: not found on this machine now</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: obecnie nie znaleziono na tym komputerze</translation>
     </message>
 </context>
 <context>
     <name>PortResolver</name>
     <message>
         <source>%1 is mapped to no device in the settings</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest w ustawieniach przypisany do żadnego urządzenia</translation>
     </message>
 </context>
 <context>
     <name>PortSettings</name>
     <message>
         <source>Port settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia portu...</translation>
     </message>
 </context>
 <context>
     <name>PortSettingsDialog</name>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Urządzenie</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Opis</translation>
     </message>
     <message>
         <source>Maker</source>
-        <translation type="unfinished"></translation>
+        <translation>Producent</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numer seryjny</translation>
     </message>
     <message>
         <source>Stable name</source>
-        <translation type="unfinished"></translation>
+        <translation>Stała nazwa</translation>
     </message>
     <message>
         <source>Port settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia portu</translation>
     </message>
     <message>
         <source>&amp;Search again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Szukaj ponownie</translation>
     </message>
     <message>
         <source>Serial ports on this machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Porty szeregowe na tym komputerze</translation>
     </message>
     <message>
         <source>Port entries: a port above, a path, or &quot;simulator&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycje portów: port z listy powyżej, ścieżka lub &quot;simulator&quot;</translation>
     </message>
     <message>
         <source>Comm&amp;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comm&amp;%1</translation>
     </message>
     <message>
         <source>No serial port found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono portu szeregowego</translation>
     </message>
     <message>
         <source>the default device</source>
-        <translation type="unfinished"></translation>
+        <translation>urządzenie domyślne</translation>
     </message>
 </context>
 <context>
@@ -2175,258 +2487,262 @@ Copy copies this path.</source>
     <message>
         <source>round %1: %2: %3
 </source>
-        <translation type="unfinished"></translation>
+        <translation>runda %1: %2: %3
+</translation>
     </message>
     <message>
         <source>%1: unknown chip (&apos;%2 chips&apos; lists them)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nieznany układ (&apos;%2 chips&apos; podaje listę)</translation>
     </message>
     <message>
         <source>%1 leads to a box another port of the command already drives; nothing was sent to the box</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 prowadzi do programatora, którym już steruje inny port tego polecenia; nic nie zostało wysłane do programatora</translation>
     </message>
     <message>
         <source>--log: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--log: %1</translation>
     </message>
     <message>
         <source>%1 is written twice by the command (%2); nothing was sent to the box</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jest zapisywany przez polecenie dwukrotnie (%2); nic nie zostało wysłane do programatora</translation>
     </message>
     <message>
         <source>FILE of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE dla %1</translation>
     </message>
     <message>
         <source>the wire log of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>log transmisji dla %1</translation>
     </message>
     <message>
         <source>the simulated chip of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>symulowany układ dla %1</translation>
     </message>
     <message>
         <source>program: %1 of the %2</source>
-        <translation type="unfinished"></translation>
+        <translation>program: %1 (układ %2)</translation>
     </message>
     <message>
         <source>--serial-state: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--serial-state: %1</translation>
     </message>
     <message>
         <source>serial number %1 skipped: a run ended while its chip was under way</source>
-        <translation type="unfinished"></translation>
+        <translation>pominięto numer seryjny %1: przebieg zakończył się, gdy jego układ był w trakcie</translation>
     </message>
     <message>
         <source>%1: the log could not be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nie udało się zapisać logu (%2)</translation>
     </message>
     <message>
         <source>program: serial number %1 does not fit %2 bytes of %3 (largest %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>program: numer seryjny %1 nie mieści się w %2 bajtach w kodowaniu %3 (największy %4)</translation>
     </message>
     <message>
         <source>%1: the serial-number state could not be written (%2); nothing was sent to the box</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nie udało się zapisać stanu numerów seryjnych (%2); nic nie zostało wysłane do programatora</translation>
     </message>
     <message>
         <source>program: serial number %1 does not fit %2 bytes of %3; nothing was sent to the box</source>
-        <translation type="unfinished"></translation>
+        <translation>program: numer seryjny %1 nie mieści się w %2 bajtach w kodowaniu %3; nic nie zostało wysłane do programatora</translation>
     </message>
     <message>
         <source>%1: the serial-number state could not be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nie udało się zapisać stanu numerów seryjnych (%2)</translation>
     </message>
     <message>
         <source>veltra-cli: interrupted between rounds; the run ends</source>
-        <translation type="unfinished"></translation>
+        <translation>veltra-cli: przerwano między rundami; przebieg się kończy</translation>
     </message>
     <message>
         <source>Round %1 done. Put the next chips in and press Enter; q and Enter to stop
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Runda %1 gotowa. Włóż następne układy i naciśnij Enter; q i Enter kończy
+</translation>
     </message>
     <message>
         <source>veltra-cli: warning: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>veltra-cli: ostrzeżenie: %1
+</translation>
     </message>
 </context>
 <context>
     <name>ProgressPanel</name>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stop</translation>
     </message>
     <message>
         <source>Elapsed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Upłynęło %1</translation>
     </message>
     <message>
         <source>Remaining %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozostało %1</translation>
     </message>
     <message>
         <source>%1 of %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 z %2 bajtów</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok %1 z %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>step of the command: bytes done</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>ProgressRenderer</name>
     <message>
         <source>%1 [%2%3] %4/%5 bytes  %6 B/s  %7 left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 [%2%3] %4/%5 bajtów  %6 B/s  zostało %7</translation>
     </message>
     <message>
         <source>%1: %2% (%3/%4 bytes, %5 s)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2% (%3/%4 bajtów, %5 s)
+</translation>
     </message>
 </context>
 <context>
     <name>SerialErrors</name>
     <message>
         <source>Operation not valid, because port is opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Operacja niedozwolona, ponieważ port jest otwarty</translation>
     </message>
     <message>
         <source>Timeout zero value</source>
-        <translation type="unfinished"></translation>
+        <translation>Zerowa wartość limitu czasu</translation>
     </message>
     <message>
         <source>Error Comm: Port Number Invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd portu: nieprawidłowy numer portu</translation>
     </message>
     <message>
         <source>Property available only at runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Właściwość dostępna tylko w czasie działania</translation>
     </message>
     <message>
         <source>Property is read only at runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Właściwość tylko do odczytu w czasie działania</translation>
     </message>
     <message>
         <source>This Port already open by another process, use other port</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten port jest już otwarty przez inny proces, użyj innego portu</translation>
     </message>
     <message>
         <source>The device identifier is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy identyfikator urządzenia</translation>
     </message>
     <message>
         <source>The device baud rate not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Urządzenie nie obsługuje tej prędkości transmisji</translation>
     </message>
     <message>
         <source>The specified byte size is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Podany rozmiar bajtu jest nieprawidłowy</translation>
     </message>
     <message>
         <source>The default parameters are in error</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametry domyślne są błędne</translation>
     </message>
     <message>
         <source>The hardware locked by another device</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprzęt jest zablokowany przez inne urządzenie</translation>
     </message>
     <message>
         <source>The function cannot allocate the queues</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcja nie może przydzielić kolejek</translation>
     </message>
     <message>
         <source>Port Not Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Port nie jest otwarty</translation>
     </message>
     <message>
         <source>Port Already Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Port jest już otwarty</translation>
     </message>
     <message>
         <source>Comm notification not enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiadomienia portu nie są włączone</translation>
     </message>
     <message>
         <source>Could not set comm state</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można ustawić stanu portu</translation>
     </message>
     <message>
         <source>Could not set comm event mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można ustawić maski zdarzeń portu</translation>
     </message>
     <message>
         <source>Operation valid only when port is  open</source>
-        <translation type="unfinished"></translation>
+        <translation>Operacja dozwolona tylko przy otwartym porcie</translation>
     </message>
     <message>
         <source>Device Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Urządzenie zajęte</translation>
     </message>
     <message>
         <source>Error reading comm port</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd odczytu z portu COM</translation>
     </message>
     <message>
         <source>Internal error comm port control</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd wewnętrzny sterowania portem COM</translation>
     </message>
     <message>
         <source>You have no permission to use this port. On Linux add your user to the group that owns the device (usually: sudo usermod -aG dialout $USER), then log out and in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak uprawnień do użycia tego portu. W Linuksie dodaj użytkownika do grupy, do której należy urządzenie (zwykle: sudo usermod -aG dialout $USER), potem wyloguj się i zaloguj ponownie.</translation>
     </message>
     <message>
         <source>Error writing comm port</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd zapisu do portu COM</translation>
     </message>
 </context>
 <context>
     <name>SerialNumber</name>
     <message>
         <source>the serial number&apos;s width must be 1 to %1 bytes, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>szerokość numeru seryjnego musi wynosić od 1 do %1 bajtów, nie %2</translation>
     </message>
     <message>
         <source>a serial number of %1 bytes at offset %2 (0x%3) does not fit the chip&apos;s %4 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>numer seryjny o %1 bajtach pod offsetem %2 (0x%3) nie mieści się w %4 bajtach układu</translation>
     </message>
 </context>
 <context>
     <name>SerialPool</name>
     <message>
         <source>the serial step must be 1 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>krok numerów seryjnych musi wynosić 1 lub więcej</translation>
     </message>
     <message>
         <source>%1 does not exist; --serial-start N starts a new one</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie istnieje; --serial-start N zakłada nowy</translation>
     </message>
     <message>
         <source>%1 could not be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się zapisać %1 (%2)</translation>
     </message>
     <message>
         <source>%1 could not be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się odczytać %1 (%2)</translation>
     </message>
     <message>
         <source>%1 is no serial-number state file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest plikiem stanu numerów seryjnych</translation>
     </message>
     <message>
         <source>%1 already exists and goes on from %2; the start number only starts a new one</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 już istnieje i kontynuuje od %2; numer startowy tylko zakłada nowy</translation>
     </message>
     <message>
         <source>%1 steps by %2, not %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ma krok %2, a nie %3</translation>
     </message>
 </context>
 <context>
@@ -2443,681 +2759,697 @@ With FILE, the memory editor opens on it at start.
 Qt&apos;s standard options, such as -platform offscreen, are accepted too.
 Settings: ~/.config/Bytewell/Bytewell.conf. Manual: man veltra.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: veltra [OPCJA]... [FILE]
+Odczytuje, programuje, weryfikuje i kasuje pamięć danych EEPROM układów
+rodziny TMS370 przez programator VELTRA oraz edytuje pliki obrazów w swoim
+edytorze pamięci. Z FILE edytor pamięci otwiera go przy starcie.
+
+  -h, --help     pokaż tę pomoc i zakończ
+      --version  pokaż wersję i zakończ
+
+Standardowe opcje Qt, takie jak -platform offscreen, też są przyjmowane.
+Ustawienia: ~/.config/Bytewell/Bytewell.conf. Instrukcja: man veltra.
+</translation>
     </message>
     <message>
         <source>veltra: %1
 Try &apos;veltra --help&apos; for more information.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>veltra: %1
+Więcej informacji: &apos;veltra --help&apos;.
+</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>nieoczekiwany argument &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>START</source>
-        <translation type="unfinished"></translation>
+        <translation>START</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyjście</translation>
     </message>
     <message>
         <source>VELTRA Programmer Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja programatora VELTRA</translation>
     </message>
     <message>
         <source>WARNING !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>UWAGA !!!</translation>
     </message>
     <message>
         <source>To start Firmware Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aby rozpocząć aktualizację firmware&apos;u,</translation>
     </message>
     <message>
         <source>Programmer Must be in Service mode</source>
-        <translation type="unfinished"></translation>
+        <translation>programator musi być w trybie serwisowym.</translation>
     </message>
     <message>
         <source>Read Manual for details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szczegóły w instrukcji.</translation>
     </message>
     <message>
         <source>COM Port #</source>
-        <translation type="unfinished"></translation>
+        <translation>Port COM nr</translation>
     </message>
 </context>
 <context>
     <name>TForm2</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Programming FLASH ....</source>
-        <translation type="unfinished"></translation>
+        <translation>Programowanie FLASH ....</translation>
     </message>
 </context>
 <context>
     <name>UpdateOutcome</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <source>%1 is no firmware file: &quot;FlashDump[&quot; not found</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest plikiem firmware&apos;u: nie znaleziono &quot;FlashDump[&quot;</translation>
     </message>
     <message>
         <source>%1 ends in line %2 before its firmware bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kończy się w linii %2 przed bajtami firmware&apos;u</translation>
     </message>
     <message>
         <source>%1, line %2: the byte count is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, linia %2: liczba bajtów nie jest liczbą</translation>
     </message>
     <message>
         <source>%1, line %2: a byte is not 0x and two hexadecimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, linia %2: bajt to nie 0x i dwie cyfry szesnastkowe</translation>
     </message>
     <message>
         <source>%1 declares %2 bytes, less than one block of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 deklaruje %2 bajtów, mniej niż jeden blok o %3</translation>
     </message>
     <message>
         <source>%1 declares %2 bytes but holds only %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 deklaruje %2 bajtów, ale zawiera tylko %3</translation>
     </message>
     <message>
         <source>Port Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd portu</translation>
     </message>
     <message>
         <source>Error Open Port %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd otwarcia portu %1</translation>
     </message>
     <message>
         <source>Could not open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku</translation>
     </message>
     <message>
         <source>Wrong Programmer ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Zły identyfikator programatora</translation>
     </message>
     <message>
         <source>Programmer must be in Boot mode </source>
-        <translation type="unfinished"></translation>
+        <translation>Programator musi być w trybie boot </translation>
     </message>
     <message>
         <source>The programmer does not take data: CTS or DSR stays off</source>
-        <translation type="unfinished"></translation>
+        <translation>Programator nie przyjmuje danych: CTS lub DSR pozostaje wyłączony</translation>
     </message>
 </context>
 <context>
     <name>UpdateRun</name>
     <message>
         <source>%1: no firmware dump (&quot;FlashDump[&quot; not found)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: to nie zrzut firmware&apos;u (nie znaleziono &quot;FlashDump[&quot;)</translation>
     </message>
     <message>
         <source>%1: ends before its firmware bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kończy się przed bajtami firmware&apos;u</translation>
     </message>
     <message>
         <source>%1, line %2: the byte count is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, linia %2: liczba bajtów nie jest liczbą</translation>
     </message>
     <message>
         <source>%1, line %2: a byte is not 0x and two hexadecimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, linia %2: bajt to nie 0x i dwie cyfry szesnastkowe</translation>
     </message>
     <message>
         <source>%1: declares %2 bytes, less than one block of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: deklaruje %2 bajtów, mniej niż jeden blok o %3</translation>
     </message>
     <message>
         <source>%1: declares %2 bytes but holds only %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: deklaruje %2 bajtów, ale zawiera tylko %3</translation>
     </message>
     <message>
         <source>%1: cannot read the file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nie można odczytać pliku</translation>
     </message>
     <message>
         <source>the dump declares %1 bytes; the last %2 do not fill a %3-byte block and are not sent</source>
-        <translation type="unfinished"></translation>
+        <translation>zrzut deklaruje %1 bajtów; ostatnie %2 nie wypełniają bloku %3-bajtowego i nie są wysyłane</translation>
     </message>
     <message>
         <source>%1: warning: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ostrzeżenie: %2
+</translation>
     </message>
     <message>
         <source>%1 bytes of firmware sent</source>
-        <translation type="unfinished"></translation>
+        <translation>wysłano %1 bajtów firmware&apos;u</translation>
     </message>
     <message>
         <source>%1: update interrupted after %2 of %3 bytes of firmware; the box holds an incomplete firmware: run the update again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: aktualizacja przerwana po %2 z %3 bajtów firmware&apos;u; programator ma niepełny firmware: uruchom aktualizację ponownie</translation>
     </message>
     <message>
         <source>%1: the box answered the block at byte %2 with a wrong echo %3 times; update given up</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: programator %3 razy odpowiedział na blok od bajtu %2 złym echem; zaniechano aktualizacji</translation>
     </message>
     <message>
         <source>%1: update: the box must not be interrupted while a block is on the line; stopping after it
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: update: programatora nie wolno przerywać, gdy blok jest na linii; zatrzymanie po nim
+</translation>
     </message>
 </context>
 <context>
     <name>ValuesPanel</name>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Little-endian</source>
-        <translation type="unfinished"></translation>
+        <translation>Little-endian</translation>
     </message>
     <message>
         <source>Big-endian</source>
-        <translation type="unfinished"></translation>
+        <translation>Big-endian</translation>
     </message>
     <message>
         <source>Compared file</source>
-        <translation type="unfinished"></translation>
+        <translation>Porównywany plik</translation>
     </message>
     <message numerus="yes">
         <source>The value needs %n byte(s) from the cursor on, past the end of the document.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wartość wymaga %n bajtu od kursora, za końcem dokumentu.</numerusform>
+            <numerusform>Wartość wymaga %n bajtów od kursora, za końcem dokumentu.</numerusform>
+            <numerusform>Wartość wymaga %n bajtów od kursora, za końcem dokumentu.</numerusform>
         </translation>
     </message>
     <message>
         <source>The value could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać wartości.</translation>
     </message>
     <message>
         <source>Data inspector</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspektor danych</translation>
     </message>
 </context>
 <context>
     <name>Veltra</name>
     <message>
         <source>Error Comm: Check Port Number/Cable/Turn ON Power Supply</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd portu: sprawdź numer portu / kabel / włącz zasilanie</translation>
     </message>
     <message>
         <source> READ    &lt;-------</source>
         <extracomment>The command buttons: the trade usually keeps these words in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> READ    &lt;-------</translation>
     </message>
     <message>
         <source>PROGRAM -------&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>PROGRAM -------&gt;</translation>
     </message>
     <message>
         <source>VERIFY &lt;-----&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>VERIFY &lt;-----&gt;</translation>
     </message>
     <message>
         <source>CLEAR WPO REGISTER #00h</source>
-        <translation type="unfinished"></translation>
+        <translation>CLEAR WPO REGISTER #00h</translation>
     </message>
     <message>
         <source>EEPROM BULK ERASE #FFh</source>
-        <translation type="unfinished"></translation>
+        <translation>EEPROM BULK ERASE #FFh</translation>
     </message>
     <message>
         <source>Main Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterowanie główne</translation>
     </message>
     <message>
         <source>Auxilary Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterowanie pomocnicze</translation>
     </message>
     <message>
         <source>&amp;Port Number</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Numer portu</translation>
     </message>
     <message>
         <source>&amp;Device</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Układ</translation>
     </message>
     <message>
         <source>&amp;Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pamięć</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;O programie</translation>
     </message>
 </context>
 <context>
     <name>WireLogSession</name>
     <message>
         <source>the folder &quot;%1&quot; cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można utworzyć folderu &quot;%1&quot;</translation>
     </message>
     <message>
         <source>The log of the serial traffic &quot;%1&quot; could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać logu transmisji szeregowej &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
     <name>WorkDocument</name>
     <message>
         <source>no document</source>
-        <translation type="unfinished"></translation>
+        <translation>brak dokumentu</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>dysk jest pełny</translation>
     </message>
     <message>
         <source>the file is larger than the disk or the system allows</source>
-        <translation type="unfinished"></translation>
+        <translation>plik jest większy, niż pozwala dysk lub system</translation>
     </message>
 </context>
 <context>
     <name>frmAbout</name>
     <message>
         <source>About VELTRA</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie VELTRA</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Product</source>
         <extracomment>&quot;Vesion&quot; (sic) is the English item&apos;s own spelling; translate it as &quot;Version&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Produkt</translation>
     </message>
     <message>
         <source>Vesion</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja</translation>
     </message>
     <message>
         <source>Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkcje</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Firma</translation>
     </message>
     <message>
         <source>VELTRA EEPROM programmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Programator EEPROM VELTRA</translation>
     </message>
     <message>
         <source>VELTRA software v %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprogramowanie VELTRA v %1</translation>
     </message>
     <message>
         <source>Please, select information item above!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Proszę wybrać pozycję informacji powyżej!!!</translation>
     </message>
 </context>
 <context>
     <name>frmEditor</name>
     <message>
         <source>No difference after this byte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak różnic za tym bajtem.</translation>
     </message>
     <message>
         <source>No difference before this byte.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak różnic przed tym bajtem.</translation>
     </message>
     <message>
         <source>   Differences: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>   Różnice: %1</translation>
     </message>
     <message>
         <source>(the file is %1 bytes longer)</source>
-        <translation type="unfinished"></translation>
+        <translation>(plik jest dłuższy o %1 bajtów)</translation>
     </message>
     <message>
         <source>(the file is %1 bytes shorter)</source>
-        <translation type="unfinished"></translation>
+        <translation>(plik jest krótszy o %1 bajtów)</translation>
     </message>
     <message>
         <source>The file is %1 bytes longer: it goes on after offset %2, the document&apos;s end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik jest dłuższy o %1 bajtów: ciągnie się za offsetem %2, końcem dokumentu.</translation>
     </message>
     <message>
         <source>The file is %1 bytes shorter: it ends before offset %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik jest krótszy o %1 bajtów: kończy się przed offsetem %2.</translation>
     </message>
     <message>
         <source>OFFSET DEC</source>
-        <translation type="unfinished"></translation>
+        <translation>OFFSET DEC</translation>
     </message>
     <message>
         <source>OFFSET HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>OFFSET HEX</translation>
     </message>
     <message>
         <source>All Files (*.bin)|*.bin|(*.hex)|*.hex|All files (*)|*</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pliki (*.bin)|*.bin|(*.hex)|*.hex|Wszystkie pliki (*)|*</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zapisz</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz j&amp;ako...</translation>
     </message>
     <message>
         <source>&amp;Revert</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;rzywróć</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cofnij</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Po&amp;nów</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiuj</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Wk&amp;lej</translation>
     </message>
     <message>
         <source>&amp;Fill...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wypełnij...</translation>
     </message>
     <message>
         <source>&amp;Go to offset...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idź do offsetu...</translation>
     </message>
     <message>
         <source>&amp;Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Znajdź...</translation>
     </message>
     <message>
         <source>Find &amp;next</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź &amp;następny</translation>
     </message>
     <message>
         <source>Find &amp;previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź &amp;poprzedni</translation>
     </message>
     <message>
         <source>&amp;Compare with file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Porówn&amp;aj z plikiem...</translation>
     </message>
     <message>
         <source>Next &amp;difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Następna &amp;różnica</translation>
     </message>
     <message>
         <source>Previous d&amp;ifference</source>
-        <translation type="unfinished"></translation>
+        <translation>Poprzednia ró&amp;żnica</translation>
     </message>
     <message>
         <source>Searching... (Esc stops)</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukanie... (Esc przerywa)</translation>
     </message>
     <message>
         <source>Comparing... (Esc stops)</source>
-        <translation type="unfinished"></translation>
+        <translation>Porównywanie... (Esc przerywa)</translation>
     </message>
     <message>
         <source>the work file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać pliku roboczego</translation>
     </message>
     <message>
         <source>The file %1 is as it was; the changes are still here in the editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik %1 jest bez zmian; zmiany pozostają w edytorze.</translation>
     </message>
     <message>
         <source>No file was made; the changes are still here in the editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie utworzono pliku; zmiany pozostają w edytorze.</translation>
     </message>
     <message>
         <source>Sum-8, Sum-16, CRC-16, CRC-32: computing... %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Sum-8, Sum-16, CRC-16, CRC-32: liczenie... %1 %</translation>
     </message>
     <message>
         <source>Sum-8: %1   Sum-16: %2   CRC-16: %3   CRC-32: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Sum-8: %1   Sum-16: %2   CRC-16: %3   CRC-32: %4</translation>
     </message>
     <message>
         <source>Select at most %1 bytes to copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz najwyżej %1 bajtów do skopiowania.</translation>
     </message>
     <message>
         <source>The clipboard holds no text in Latin-1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schowek nie zawiera tekstu w Latin-1.</translation>
     </message>
     <message>
         <source>The clipboard holds no bytes in hex digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schowek nie zawiera bajtów w cyfrach hex.</translation>
     </message>
     <message>
         <source>Filling... (Esc stops)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypełnianie... (Esc przerywa)</translation>
     </message>
     <message>
         <source>Select &amp;all</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz wszystk&amp;o</translation>
     </message>
     <message>
         <source>Select &amp;range...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz &amp;zakres...</translation>
     </message>
     <message>
         <source>Select to &amp;start</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz do &amp;początku</translation>
     </message>
     <message>
         <source>Select to &amp;end</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz do końc&amp;a</translation>
     </message>
     <message>
         <source>Copy as C arra&amp;y</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj jako &amp;tablicę C</translation>
     </message>
     <message>
         <source>Copy as &amp;hex dump</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj jako zrzut &amp;hex</translation>
     </message>
     <message>
         <source>&amp;Offsets in hex or decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Offsety hex lub dziesiętnie</translation>
     </message>
     <message>
         <source>Intel HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>Intel HEX</translation>
     </message>
     <message>
         <source>S-record</source>
-        <translation type="unfinished"></translation>
+        <translation>S-record</translation>
     </message>
     <message>
         <source>raw</source>
-        <translation type="unfinished"></translation>
+        <translation>raw</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Widok</translation>
     </message>
     <message>
         <source>&amp;Differences panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel &amp;różnic</translation>
     </message>
     <message>
         <source>Recent &amp;files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnie &amp;pliki</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(brak)</translation>
     </message>
     <message>
         <source>Select at most %1 bytes to copy as text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz najwyżej %1 bajtów do skopiowania jako tekst.</translation>
     </message>
     <message>
         <source>Select from offset, then to offset or for a length (&quot;0x100 0x1FF&quot;, &quot;256, 16&quot;):</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz od offsetu, potem do offsetu lub na długość (&quot;0x100 0x1FF&quot;, &quot;256, 16&quot;):</translation>
     </message>
     <message>
         <source>Start and end</source>
-        <translation type="unfinished"></translation>
+        <translation>Początek i koniec</translation>
     </message>
     <message>
         <source>Start and length</source>
-        <translation type="unfinished"></translation>
+        <translation>Początek i długość</translation>
     </message>
     <message>
         <source>Type a start and an %1, such as &quot;0x100 0x1FF&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz początek i %1, np. &quot;0x100 0x1FF&quot;.</translation>
     </message>
     <message>
         <source>end</source>
-        <translation type="unfinished"></translation>
+        <translation>koniec</translation>
     </message>
     <message>
         <source>length</source>
-        <translation type="unfinished"></translation>
+        <translation>długość</translation>
     </message>
     <message>
         <source>The start &quot;%1&quot; is not an offset inside the document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Początek &quot;%1&quot; nie jest offsetem wewnątrz dokumentu.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; nie jest liczbą.</translation>
     </message>
     <message>
         <source>A length of at least one byte is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrzebna długość co najmniej jednego bajtu.</translation>
     </message>
     <message>
         <source>The end lies before the start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koniec leży przed początkiem.</translation>
     </message>
     <message>
         <source>The range runs past the end of the document (offset %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakres wychodzi za koniec dokumentu (offset %1).</translation>
     </message>
     <message>
         <source>Hex bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajty hex</translation>
     </message>
     <message>
         <source>Text, match case</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst, wielkość liter ma znaczenie</translation>
     </message>
     <message>
         <source>Text, any case</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst, dowolna wielkość liter</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be searched for: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można szukać &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>give bytes as pairs of hex digits</source>
-        <translation type="unfinished"></translation>
+        <translation>podaj bajty jako pary cyfr hex</translation>
     </message>
     <message>
         <source>give a text in Latin-1</source>
-        <translation type="unfinished"></translation>
+        <translation>podaj tekst w Latin-1</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number. Give the offset in decimal (496), in hex with 0x or h (0x1F0, 1F0h), or from here with a sign (+16, -0x10).</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; nie jest liczbą. Podaj offset dziesiętnie (496), w hex z 0x lub h (0x1F0, 1F0h) albo względem bieżącego ze znakiem (+16, -0x10).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an offset in this file (0 to %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; nie jest offsetem w tym pliku (0 do %2).</translation>
     </message>
     <message>
         <source>The search went on from the start of the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyszukiwanie kontynuowano od początku pliku.</translation>
     </message>
     <message>
         <source>The search went on from the end of the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyszukiwanie kontynuowano od końca pliku.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Offset (0x1F0, 1F0h, 496, +16, -0x10):</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset (0x1F0, 1F0h, 496, +16, -0x10):</translation>
     </message>
     <message>
         <source>No document</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak dokumentu</translation>
     </message>
     <message>
         <source>Offset %1h (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset %1h (%2)</translation>
     </message>
     <message>
         <source>Selection %1 to %2 (%3 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznaczenie %1 do %2 (%3 bajtów)</translation>
     </message>
     <message>
         <source>Other file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Drugi plik: %1</translation>
     </message>
     <message>
         <source>Other file: ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Drugi plik: koniec</translation>
     </message>
     <message>
         <source>%1 bytes, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bajtów, %2</translation>
     </message>
     <message>
         <source>modified</source>
-        <translation type="unfinished"></translation>
+        <translation>zmieniony</translation>
     </message>
     <message>
         <source>&amp;Done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gotowe</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edycja</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Szukaj</translation>
     </message>
     <message>
         <source>%1 already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 już istnieje. Zastąpić?</translation>
     </message>
     <message>
         <source>%1: drop every change since the last save?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: odrzucić wszystkie zmiany od ostatniego zapisu?</translation>
     </message>
     <message>
         <source>%1 has changed on disk since you opened it.
 
 Overwrite it with the editor&apos;s document (Yes), or save under another name (No)?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zmienił się na dysku od czasu otwarcia.
+
+Nadpisać go dokumentem z edytora (Tak) czy zapisać pod inną nazwą (Nie)?</translation>
     </message>
 </context>
 </TS>

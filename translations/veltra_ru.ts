@@ -5,1113 +5,1136 @@
     <name>ArgumentParser</name>
     <message>
         <source>option &apos;--version&apos; takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>опция &apos;--version&apos; не принимает значения</translation>
     </message>
     <message>
         <source>unknown option &apos;--%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестная опция &apos;--%1&apos;</translation>
     </message>
     <message>
         <source>unknown option &apos;-%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестная опция &apos;-%1&apos;</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>опция &apos;%1&apos; не принимает значения</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>опции &apos;%1&apos; нужно значение</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; names an empty port</source>
-        <translation type="unfinished"></translation>
+        <translation>опция &apos;%1&apos; задаёт пустое имя порта</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; given twice, as &apos;%2&apos; and as &apos;%3&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>опция &apos;%1&apos; указана дважды: как &apos;%2&apos; и как &apos;%3&apos;</translation>
     </message>
     <message>
         <source>update: one box at a time (one -p PORT)</source>
-        <translation type="unfinished"></translation>
+        <translation>update: только один программатор за раз (одно -p PORT)</translation>
     </message>
     <message>
         <source>%1: option &apos;--%2&apos; does not apply to this command</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: опция &apos;--%2&apos; не относится к этой команде</translation>
     </message>
     <message>
         <source>%1: missing %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: не хватает %2</translation>
     </message>
     <message>
         <source>%1: unexpected argument &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: лишний аргумент &apos;%2&apos;</translation>
     </message>
     <message>
         <source>%1: %2 is an empty name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 — пустое имя</translation>
     </message>
     <message>
         <source>%1: no port given (-p PORT)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: не указан порт (-p PORT)</translation>
     </message>
     <message>
         <source>%1: no chip given (-c CHIP)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: не указана микросхема (-c CHIP)</translation>
     </message>
     <message>
         <source>read: with several ports FILE must hold {port}, which each port&apos;s name replaces</source>
-        <translation type="unfinished"></translation>
+        <translation>read: при нескольких портах FILE должен содержать {port}, вместо которого подставляется имя каждого порта</translation>
     </message>
     <message>
         <source>option &apos;--wire-log&apos; needs {port} in its name with several ports</source>
-        <translation type="unfinished"></translation>
+        <translation>опции &apos;--wire-log&apos; при нескольких портах нужен {port} в имени</translation>
     </message>
     <message>
         <source>option &apos;--sim-chip&apos; needs {port} in its name with several ports</source>
-        <translation type="unfinished"></translation>
+        <translation>опции &apos;--sim-chip&apos; при нескольких портах нужен {port} в имени</translation>
     </message>
     <message>
         <source>read: with --loop FILE must hold {round}, which each round&apos;s number replaces</source>
-        <translation type="unfinished"></translation>
+        <translation>read: с --loop FILE должен содержать {round}, вместо которого подставляется номер каждого цикла</translation>
     </message>
     <message>
         <source>program: serial numbers need both --serial-at OFFSET and --serial-state FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>program: для серийных номеров нужны и --serial-at OFFSET, и --serial-state FILE</translation>
     </message>
     <message>
         <source>program: option &apos;--serial-state&apos; needs --serial-at OFFSET</source>
-        <translation type="unfinished"></translation>
+        <translation>program: опции &apos;--serial-state&apos; нужна --serial-at OFFSET</translation>
     </message>
     <message>
         <source>program: &apos;%1&apos; is no number (decimal, or hexadecimal after 0x)</source>
-        <translation type="unfinished"></translation>
+        <translation>program: &apos;%1&apos; — не число (десятичное или шестнадцатеричное после 0x)</translation>
     </message>
     <message>
         <source>option &apos;--serial-width&apos; takes 1 to %1 bytes, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>опция &apos;--serial-width&apos; принимает от 1 до %1 байт, а не %2</translation>
     </message>
     <message>
         <source>option &apos;--serial-encoding&apos; takes be, le, bcd-be, bcd-le, ascii-dec or ascii-hex, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>опция &apos;--serial-encoding&apos; принимает be, le, bcd-be, bcd-le, ascii-dec или ascii-hex, а не &apos;%1&apos;</translation>
     </message>
     <message>
         <source>program: a serial number is used up only by a verified chip; --verify=none cannot go with --serial-state</source>
-        <translation type="unfinished"></translation>
+        <translation>program: серийный номер расходуется только проверенной микросхемой; --verify=none нельзя сочетать с --serial-state</translation>
     </message>
     <message>
         <source>option &apos;--sim-chip&apos; needs &apos;-p simulator&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>опции &apos;--sim-chip&apos; нужно &apos;-p simulator&apos;</translation>
     </message>
     <message>
         <source>option &apos;--sim-instant&apos; needs &apos;-p simulator&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>опции &apos;--sim-instant&apos; нужно &apos;-p simulator&apos;</translation>
     </message>
     <message>
         <source>option &apos;--format&apos; takes ihex, srec or raw, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>опция &apos;--format&apos; принимает ihex, srec или raw, а не &apos;%1&apos;</translation>
     </message>
     <message>
         <source>option &apos;--verify&apos; takes box, read-back or none, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>опция &apos;--verify&apos; принимает box, read-back или none, а не &apos;%1&apos;</translation>
     </message>
     <message>
         <source>options &apos;--no-verify&apos; and &apos;--verify=%1&apos; contradict each other</source>
-        <translation type="unfinished"></translation>
+        <translation>опции &apos;--no-verify&apos; и &apos;--verify=%1&apos; противоречат друг другу</translation>
     </message>
     <message>
         <source>unknown command &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестная команда &apos;%1&apos;</translation>
     </message>
     <message>
         <source>no command given</source>
-        <translation type="unfinished"></translation>
+        <translation>команда не указана</translation>
     </message>
     <message>
         <source>run: unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>run: лишний аргумент &apos;%1&apos;</translation>
     </message>
     <message>
         <source>read: &apos;-&apos; writes the image to standard output, where --json would write too</source>
-        <translation type="unfinished"></translation>
+        <translation>read: &apos;-&apos; выводит образ на стандартный вывод, куда писал бы и --json</translation>
     </message>
     <message>
         <source>run: missing JOB</source>
-        <translation type="unfinished"></translation>
+        <translation>run: не указан JOB</translation>
     </message>
     <message>
         <source>run: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>run: %1</translation>
     </message>
     <message>
         <source>run: %1: &quot;operation&quot; takes read, program, verify, clear-wpo or erase, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>run: %1: &quot;operation&quot; принимает read, program, verify, clear-wpo или erase, а не &apos;%2&apos;</translation>
     </message>
 </context>
 <context>
     <name>BackupStore</name>
     <message>
         <source>The folder &quot;%1&quot; cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать папку &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать файл &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be restored: there is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; нельзя восстановить: такого файла нет.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be restored into the %2: its name does not say that it is a backup of a %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; нельзя восстановить в микросхему %2: по имени файла не видно, что это резервная копия микросхемы %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a backup of the %2, not of the %3: it cannot be restored into this chip.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; — резервная копия микросхемы %2, а не %3: её нельзя восстановить в эту микросхему.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds %2 bytes, but the EEPROM of the %3 holds %4: it is no backup of this chip.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; содержит %2 байт, а EEPROM микросхемы %3 — %4: это не резервная копия этой микросхемы.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; не удаётся прочитать: %2</translation>
     </message>
 </context>
 <context>
     <name>BookmarkFile</name>
     <message>
         <source>The bookmarks in %1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать закладки из %1: %2</translation>
     </message>
     <message>
         <source>the file is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>файл слишком большой</translation>
     </message>
     <message>
         <source>%1 at character %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 в символе %2</translation>
     </message>
     <message>
         <source>it holds no list of bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>в нём нет списка закладок</translation>
     </message>
     <message>
         <source>bookmark %1 is damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>закладка %1 повреждена</translation>
     </message>
     <message>
         <source>%1 is not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — не обычный файл</translation>
     </message>
 </context>
 <context>
     <name>BookmarkPanel</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние</translation>
     </message>
     <message>
         <source>Little-endian</source>
-        <translation type="unfinished"></translation>
+        <translation>Little-endian</translation>
     </message>
     <message>
         <source>Big-endian</source>
-        <translation type="unfinished"></translation>
+        <translation>Big-endian</translation>
     </message>
     <message>
         <source>Rename...</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименовать...</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Apply from...</source>
-        <translation type="unfinished"></translation>
+        <translation>Применить из...</translation>
     </message>
     <message>
         <source>The image is open without them; the file is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Образ открыт без них; файл оставлен как есть.</translation>
     </message>
     <message>
         <source>The bookmarks are not saved: %1 could not be read and is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Закладки не сохранены: %1 не удалось прочитать, файл оставлен как есть.</translation>
     </message>
     <message>
         <source>The bookmarks could not be saved in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить закладки в %1: %2</translation>
     </message>
     <message>
         <source>Bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Закладки</translation>
     </message>
     <message numerus="yes">
         <source>past the end (the image has %n byte(s))</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>за концом (в образе %n байт)</numerusform>
+            <numerusform>за концом (в образе %n байта)</numerusform>
+            <numerusform>за концом (в образе %n байт)</numerusform>
         </translation>
     </message>
     <message>
         <source>matches at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>совпадает по %1</translation>
     </message>
     <message>
         <source>DOES NOT MATCH at %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>НЕ СОВПАДАЕТ по %1 (%2)</translation>
     </message>
     <message>
         <source>DOES NOT MATCH</source>
-        <translation type="unfinished"></translation>
+        <translation>НЕ СОВПАДАЕТ</translation>
     </message>
     <message>
         <source>Bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Закладка</translation>
     </message>
     <message numerus="yes">
         <source>Name of the bookmark over %n byte(s) from %1:</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Имя закладки на %n байт от %1:</numerusform>
+            <numerusform>Имя закладки на %n байта от %1:</numerusform>
+            <numerusform>Имя закладки на %n байт от %1:</numerusform>
         </translation>
     </message>
     <message>
         <source>Bookmark %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Закладка %1</translation>
     </message>
     <message>
         <source>&quot;%1&quot; starts at %2, past the end of this image.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; начинается с %2, за концом этого образа.</translation>
     </message>
     <message>
         <source>Rename bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименовать закладку</translation>
     </message>
     <message>
         <source>New name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Новое имя:</translation>
     </message>
     <message>
         <source>Apply bookmarks from</source>
-        <translation type="unfinished"></translation>
+        <translation>Применить закладки из</translation>
     </message>
     <message>
         <source>Images and bookmark files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Образы и файлы закладок (*)</translation>
     </message>
     <message>
         <source>%1 has no bookmarks (no %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>В %1 нет закладок (нет %2).</translation>
     </message>
 </context>
 <context>
     <name>ByteValues</name>
     <message>
         <source>8-bit unsigned</source>
-        <translation type="unfinished"></translation>
+        <translation>8 бит без знака</translation>
     </message>
     <message>
         <source>8-bit signed</source>
-        <translation type="unfinished"></translation>
+        <translation>8 бит со знаком</translation>
     </message>
     <message>
         <source>16-bit unsigned</source>
-        <translation type="unfinished"></translation>
+        <translation>16 бит без знака</translation>
     </message>
     <message>
         <source>16-bit signed</source>
-        <translation type="unfinished"></translation>
+        <translation>16 бит со знаком</translation>
     </message>
     <message>
         <source>32-bit unsigned</source>
-        <translation type="unfinished"></translation>
+        <translation>32 бита без знака</translation>
     </message>
     <message>
         <source>32-bit signed</source>
-        <translation type="unfinished"></translation>
+        <translation>32 бита со знаком</translation>
     </message>
     <message>
         <source>64-bit unsigned</source>
-        <translation type="unfinished"></translation>
+        <translation>64 бита без знака</translation>
     </message>
     <message>
         <source>64-bit signed</source>
-        <translation type="unfinished"></translation>
+        <translation>64 бита со знаком</translation>
     </message>
     <message>
         <source>2-byte BCD</source>
-        <translation type="unfinished"></translation>
+        <translation>2-байтовый BCD</translation>
     </message>
     <message>
         <source>4-byte BCD</source>
-        <translation type="unfinished"></translation>
+        <translation>4-байтовый BCD</translation>
     </message>
     <message>
         <source>32-bit float</source>
-        <translation type="unfinished"></translation>
+        <translation>32 бита, float</translation>
     </message>
     <message>
         <source>64-bit float</source>
-        <translation type="unfinished"></translation>
+        <translation>64 бита, float</translation>
     </message>
     <message>
         <source>Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Двоичное</translation>
     </message>
     <message>
         <source>Latin-1</source>
-        <translation type="unfinished"></translation>
+        <translation>Latin-1</translation>
     </message>
     <message>
         <source>UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-8</translation>
     </message>
     <message>
         <source>(not a first byte)</source>
-        <translation type="unfinished"></translation>
+        <translation>(не первый байт)</translation>
     </message>
     <message>
         <source>(invalid)</source>
-        <translation type="unfinished"></translation>
+        <translation>(недопустимо)</translation>
     </message>
     <message>
         <source>A %1 value must be from %2 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение %1 должно быть от %2 до %3.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; — не число.</translation>
     </message>
     <message>
         <source>%1 is too large for a 32-bit float.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 слишком велико для 32-битного числа с плавающей точкой.</translation>
     </message>
     <message>
         <source>A byte in binary is one to eight digits 0 and 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Байт в двоичном виде — от одной до восьми цифр 0 и 1.</translation>
     </message>
     <message>
         <source>Type exactly one character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите ровно один символ.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a Latin-1 character.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; — не символ Latin-1.</translation>
     </message>
     <message>
         <source>(not BCD)</source>
-        <translation type="unfinished"></translation>
+        <translation>(не BCD)</translation>
     </message>
 </context>
 <context>
     <name>ChecksumDefinition</name>
     <message>
         <source>The CRC width must be from 1 to 32 bits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрядность CRC должна быть от 1 до 32 бит.</translation>
     </message>
     <message numerus="yes">
         <source>The polynomial, the initial value and the final XOR must fit in %n bit(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Полином, начальное значение и конечный XOR должны умещаться в %n бит.</numerusform>
+            <numerusform>Полином, начальное значение и конечный XOR должны умещаться в %n бита.</numerusform>
+            <numerusform>Полином, начальное значение и конечный XOR должны умещаться в %n бит.</numerusform>
         </translation>
     </message>
     <message>
         <source>A CRC polynomial must have its lowest bit set.</source>
-        <translation type="unfinished"></translation>
+        <translation>У полинома CRC должен быть установлен младший бит.</translation>
     </message>
 </context>
 <context>
     <name>ChecksumDialog</name>
     <message>
         <source>Reflect input</source>
-        <translation type="unfinished"></translation>
+        <translation>Отражать вход</translation>
     </message>
     <message>
         <source>Reflect output</source>
-        <translation type="unfinished"></translation>
+        <translation>Отражать выход</translation>
     </message>
     <message>
         <source>Checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>Контрольная сумма</translation>
     </message>
     <message>
         <source>CRC with these parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>CRC с этими параметрами</translation>
     </message>
     <message>
         <source>Over:</source>
-        <translation type="unfinished"></translation>
+        <translation>Диапазон:</translation>
     </message>
     <message>
         <source>Algorithm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Алгоритм:</translation>
     </message>
     <message>
         <source>Width (bits):</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрядность (бит):</translation>
     </message>
     <message>
         <source>Polynomial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Полином:</translation>
     </message>
     <message>
         <source>Initial value:</source>
-        <translation type="unfinished"></translation>
+        <translation>Начальное значение:</translation>
     </message>
     <message>
         <source>Final XOR:</source>
-        <translation type="unfinished"></translation>
+        <translation>Конечный XOR:</translation>
     </message>
     <message>
         <source>Result:</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат:</translation>
     </message>
     <message>
         <source>Write result at offset...</source>
-        <translation type="unfinished"></translation>
+        <translation>Записать результат по смещению...</translation>
     </message>
     <message>
         <source>Store as bookmark...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как закладку...</translation>
     </message>
     <message numerus="yes">
         <source>the selection: %n byte(s) from %1h</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>выделение: %n байт от %1h</numerusform>
+            <numerusform>выделение: %n байта от %1h</numerusform>
+            <numerusform>выделение: %n байт от %1h</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>the whole document: %n byte(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>весь документ: %n байт</numerusform>
+            <numerusform>весь документ: %n байта</numerusform>
+            <numerusform>весь документ: %n байт</numerusform>
         </translation>
     </message>
     <message>
         <source>The polynomial, initial value and final XOR are hex numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Полином, начальное значение и конечный XOR — шестнадцатеричные числа.</translation>
     </message>
     <message numerus="yes">
         <source>The %n-byte result does not fit at %1h.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Результат из %n байта не помещается по %1h.</numerusform>
+            <numerusform>Результат из %n байт не помещается по %1h.</numerusform>
+            <numerusform>Результат из %n байт не помещается по %1h.</numerusform>
         </translation>
     </message>
     <message>
         <source>The result would lie inside the range it is computed over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат оказался бы внутри диапазона, по которому он считается.</translation>
     </message>
     <message>
         <source>The result could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать результат.</translation>
     </message>
     <message>
         <source>Write result at offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Записать результат по смещению</translation>
     </message>
     <message>
         <source>Offset (hex as 1F0h or 0x1F0, or decimal):</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение (hex как 1F0h или 0x1F0, либо десятичное):</translation>
     </message>
     <message>
         <source>Little-endian (least significant byte first)</source>
-        <translation type="unfinished"></translation>
+        <translation>Little-endian (младший байт первым)</translation>
     </message>
     <message>
         <source>Big-endian (most significant byte first)</source>
-        <translation type="unfinished"></translation>
+        <translation>Big-endian (старший байт первым)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an offset inside the document.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; — не смещение внутри документа.</translation>
     </message>
     <message>
         <source>Checksum bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Закладка контрольной суммы</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя:</translation>
     </message>
 </context>
 <context>
     <name>ChecksumRun</name>
     <message>
         <source>%1: is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: это папка</translation>
     </message>
     <message>
         <source>checksum: no algorithm given (--algo NAME)</source>
-        <translation type="unfinished"></translation>
+        <translation>checksum: не указан алгоритм (--algo NAME)</translation>
     </message>
     <message>
         <source>checksum: unknown algorithm &apos;%1&apos; (one of %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>checksum: неизвестный алгоритм &apos;%1&apos; (один из: %2)</translation>
     </message>
     <message>
         <source>checksum: --width, --poly, --init, --refin, --refout and --xorout go with --algo=crc</source>
-        <translation type="unfinished"></translation>
+        <translation>checksum: --width, --poly, --init, --refin, --refout и --xorout используются только с --algo=crc</translation>
     </message>
     <message>
         <source>checksum: --algo=crc needs --width and --poly</source>
-        <translation type="unfinished"></translation>
+        <translation>checksum: для --algo=crc нужны --width и --poly</translation>
     </message>
     <message>
         <source>checksum: --width, --poly, --init and --xorout take numbers (decimal or 0x hex) of up to 32 bits</source>
-        <translation type="unfinished"></translation>
+        <translation>checksum: --width, --poly, --init и --xorout принимают числа (десятичные или 0x hex) до 32 бит</translation>
     </message>
     <message>
         <source>checksum: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>checksum: %1</translation>
     </message>
     <message>
         <source>checksum: --range takes START:END, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>checksum: --range принимает START:END, а не &apos;%1&apos;</translation>
     </message>
     <message>
         <source>checksum: the range %1:%2 is not inside the image of %3 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>checksum: диапазон %1:%2 не лежит внутри образа из %3 байт</translation>
     </message>
     <message>
         <source>checksum: --order, --output and --in-place go with --write-at</source>
-        <translation type="unfinished"></translation>
+        <translation>checksum: --order, --output и --in-place используются только с --write-at</translation>
     </message>
     <message>
         <source>checksum: --write-at takes an offset, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>checksum: --write-at принимает смещение, а не &apos;%1&apos;</translation>
     </message>
     <message>
         <source>checksum: --write-at needs --order=le or --order=be</source>
-        <translation type="unfinished"></translation>
+        <translation>checksum: для --write-at нужно --order=le или --order=be</translation>
     </message>
     <message>
         <source>checksum: the %1-byte result at %2 does not fit in the image of %3 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>checksum: %1-байтовый результат по %2 не помещается в образ из %3 байт</translation>
     </message>
     <message>
         <source>checksum: the result at %1 would lie inside the range it is computed over</source>
-        <translation type="unfinished"></translation>
+        <translation>checksum: результат по %1 оказался бы внутри диапазона, по которому он считается</translation>
     </message>
     <message>
         <source>checksum: --write-at needs either --output=FILE or --in-place</source>
-        <translation type="unfinished"></translation>
+        <translation>checksum: для --write-at нужно либо --output=FILE, либо --in-place</translation>
     </message>
     <message>
         <source>checksum: %1 (use --in-place to write over FILE)</source>
-        <translation type="unfinished"></translation>
+        <translation>checksum: %1 (используйте --in-place, чтобы записать поверх FILE)</translation>
     </message>
     <message>
         <source>checksum: %1: not a plain file</source>
-        <translation type="unfinished"></translation>
+        <translation>checksum: %1: не обычный файл</translation>
     </message>
     <message>
         <source>%1 over %2:%3: %4
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 по %2:%3: %4
+</translation>
     </message>
     <message>
         <source>written at %1 (%2) to %3
 </source>
-        <translation type="unfinished"></translation>
+        <translation>записано по %1 (%2) в %3
+</translation>
     </message>
 </context>
 <context>
     <name>ChipComparison</name>
     <message>
         <source>programming stopped after 1 byte</source>
-        <translation type="unfinished"></translation>
+        <translation>программирование остановилось после 1 байта</translation>
     </message>
     <message>
         <source>programming stopped after %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>программирование остановилось после %1 байт</translation>
     </message>
     <message>
         <source>the chip reads erased where the file has data</source>
-        <translation type="unfinished"></translation>
+        <translation>микросхема читается стёртой там, где в файле есть данные</translation>
     </message>
     <message>
         <source>wrong chip or adapter?</source>
-        <translation type="unfinished"></translation>
+        <translation>не та микросхема или адаптер?</translation>
     </message>
     <message>
         <source>The file gives %1 of the chip&apos;s %2 positions; the %3 it does not give were not compared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл задаёт %1 из %2 ячеек микросхемы; остальные %3 не сравнивались.</translation>
     </message>
     <message>
         <source>The file holds %1 bytes; its last %2 lie beyond the chip and were not compared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл содержит %1 байт; последние %2 лежат за пределами микросхемы и не сравнивались.</translation>
     </message>
     <message>
         <source>The chip matches the file: all %1 bytes are the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Микросхема совпадает с файлом: все %1 байт одинаковы.</translation>
     </message>
     <message>
         <source>The chip and the file differ in %1 of %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Микросхема и файл различаются в %1 из %2 байт.</translation>
     </message>
     <message>
         <source>Diagnosis: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Диагноз: %1</translation>
     </message>
     <message>
         <source>
 ... and %1 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+... и ещё %1.</translation>
     </message>
 </context>
 <context>
     <name>ChipFiles</name>
     <message>
         <source>the --backup file</source>
-        <translation type="unfinished"></translation>
+        <translation>файл --backup</translation>
     </message>
     <message>
         <source>standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>стандартный ввод</translation>
     </message>
     <message>
         <source>standard input cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>стандартный ввод не читается</translation>
     </message>
     <message>
         <source>%1: is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: это папка</translation>
     </message>
     <message>
         <source>%1: is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: это не папка</translation>
     </message>
     <message>
         <source>%1: no such folder, nor the folder it would be made in</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: нет такой папки и папки, в которой её можно создать</translation>
     </message>
     <message>
         <source>%1: the folder is not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: в папку нельзя записывать</translation>
     </message>
     <message>
         <source> (standard input)</source>
-        <translation type="unfinished"></translation>
+        <translation> (стандартный ввод)</translation>
     </message>
     <message>
         <source>standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>стандартный вывод</translation>
     </message>
     <message>
         <source>standard error</source>
-        <translation type="unfinished"></translation>
+        <translation>стандартный поток ошибок</translation>
     </message>
     <message>
         <source>%1: the folder cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: не удаётся создать папку</translation>
     </message>
     <message>
         <source>a private copy of %1 cannot be made: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся сделать личную копию %1: %2</translation>
     </message>
 </context>
 <context>
     <name>ChipJob</name>
     <message>
         <source>READ (backup before %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>READ (резервная копия перед %1)</translation>
     </message>
     <message>
         <source>VERIFY (reading the chip back)</source>
-        <translation type="unfinished"></translation>
+        <translation>VERIFY (повторное чтение микросхемы)</translation>
     </message>
     <message>
         <source>VERIFY AGAINST FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>VERIFY С ФАЙЛОМ</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is too large to be a chip image (%2 bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл &quot;%1&quot; слишком велик для образа микросхемы (%2 байт).</translation>
     </message>
     <message>
         <source>Cannot read the file &quot;%1&quot;:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать файл &quot;%1&quot;:
+%2</translation>
     </message>
 </context>
 <context>
     <name>ChipLog</name>
     <message>
         <source>%1 could not be opened for appending (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не удалось открыть для дописывания (%2)</translation>
     </message>
     <message>
         <source>%1 could not be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не удалось записать (%2)</translation>
     </message>
 </context>
 <context>
     <name>ChipOperations</name>
     <message>
         <source>ERROR. RESTART PROGRAM</source>
-        <translation type="unfinished"></translation>
+        <translation>ОШИБКА. ПЕРЕЗАПУСТИТЕ ПРОГРАММУ</translation>
     </message>
     <message>
         <source>PROGRAM cannot be stopped: the box is writing the chip, and a chip left half-written would hold neither the old image nor the new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>PROGRAM нельзя остановить: программатор записывает микросхему, а недописанная микросхема не будет содержать ни старый образ, ни новый.</translation>
     </message>
     <message>
         <source>CLEAR WPO cannot be stopped: the box carries the command out by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>CLEAR WPO нельзя остановить: программатор выполняет команду самостоятельно.</translation>
     </message>
     <message>
         <source>BULK ERASE cannot be stopped: the box erases the EEPROM by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>BULK ERASE нельзя остановить: программатор стирает EEPROM самостоятельно.</translation>
     </message>
     <message>
         <source>*.bin files (*.bin)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы *.bin (*.bin)</translation>
     </message>
     <message>
         <source>*.hex files (*.hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы *.hex (*.hex)</translation>
     </message>
     <message>
         <source>
 
 The box reported the first difference at pass %1: offset %2.</source>
         <extracomment>%1 is the pass number, %2 the offset</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Программатор сообщил о первом различии на проходе %1: смещение %2.</translation>
     </message>
     <message>
         <source>%1 was not started: the backup read of the chip failed.</source>
         <extracomment>%1 is the operation (PROGRAM, BULK ERASE)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Операция %1 не запущена: не удалось прочитать резервную копию микросхемы.</translation>
     </message>
     <message>
         <source>%1 was not started: the backup could not be saved.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Операция %1 не запущена: не удалось сохранить резервную копию.
+
+%2</translation>
     </message>
     <message>
         <source>The chip could not be read back after PROGRAM.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать микросхему после PROGRAM.</translation>
     </message>
     <message>
         <source>Verify after PROGRAM: the chip holds the programmed image (%1 bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка после PROGRAM: микросхема содержит записанный образ (%1 байт).</translation>
     </message>
     <message>
         <source>Verify after PROGRAM found differences.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка после PROGRAM нашла различия.
+
+%1</translation>
     </message>
     <message>
         <source>The chip could not be read for the comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать микросхему для сравнения.</translation>
     </message>
     <message>
         <source>
 
 Open the chip&apos;s image in the memory editor?</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Открыть образ микросхемы в редакторе памяти?</translation>
     </message>
     <message>
         <source>The chip&apos;s image could not be saved for the editor.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить образ микросхемы для редактора.
+
+%1</translation>
     </message>
     <message>
         <source>Verify against file</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка по файлу</translation>
     </message>
     <message>
         <source>There is no backup of the %1 in
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет резервной копии микросхемы %1 в
+%2</translation>
     </message>
     <message>
         <source>Restore backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить резервную копию</translation>
     </message>
     <message>
         <source>Backups of the %1, newest first. The one you choose is programmed into the chip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Резервные копии микросхемы %1, новые сверху. Выбранная будет записана в микросхему.</translation>
     </message>
     <message>
         <source>Taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата</translation>
     </message>
     <message>
         <source>Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Содержимое</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл</translation>
     </message>
     <message>
         <source>all FFh (an erased chip)</source>
-        <translation type="unfinished"></translation>
+        <translation>все FFh (стёртая микросхема)</translation>
     </message>
     <message>
         <source>data</source>
-        <translation type="unfinished"></translation>
+        <translation>данные</translation>
     </message>
     <message>
         <source>, read before a restore</source>
-        <translation type="unfinished"></translation>
+        <translation>, чтение перед восстановлением</translation>
     </message>
     <message>
         <source>
 
 Nothing was sent to the box.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+В программатор ничего не отправлено.</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
 </context>
 <context>
     <name>ChipRun</name>
     <message>
         <source>no such serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>нет такого последовательного порта</translation>
     </message>
     <message>
         <source>the port is held by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>порт занят другой программой</translation>
     </message>
     <message>
         <source>no permission to open the port (is the user in the dialout group?)</source>
-        <translation type="unfinished"></translation>
+        <translation>нет прав на открытие порта (состоит ли пользователь в группе dialout?)</translation>
     </message>
     <message>
         <source>the port failed while reading (unplugged or hung up?)</source>
-        <translation type="unfinished"></translation>
+        <translation>сбой порта при чтении (отключён или завис?)</translation>
     </message>
     <message>
         <source>the port failed while writing (unplugged or hung up?)</source>
-        <translation type="unfinished"></translation>
+        <translation>сбой порта при записи (отключён или завис?)</translation>
     </message>
     <message>
         <source>the port does not take the line settings 9600,N,8,1</source>
-        <translation type="unfinished"></translation>
+        <translation>порт не принимает параметры линии 9600,N,8,1</translation>
     </message>
     <message>
         <source>signal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>сигнал %1</translation>
     </message>
     <message>
         <source>veltra-cli: interrupted; stopping where the box allows it</source>
-        <translation type="unfinished"></translation>
+        <translation>veltra-cli: прервано; остановка там, где позволяет программатор</translation>
     </message>
     <message>
         <source>veltra-cli: interrupted; the box must not be interrupted during %1, which finishes first, then veltra-cli stops</source>
-        <translation type="unfinished"></translation>
+        <translation>veltra-cli: прервано; программатор нельзя прерывать во время операции %1, сначала она завершится, затем veltra-cli остановится</translation>
     </message>
     <message>
         <source>%1: the wire log could not be written to its end (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: журнал обмена не удалось записать до конца (%2)</translation>
     </message>
     <message>
         <source>veltra-cli: warning: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>veltra-cli: предупреждение: %1
+</translation>
     </message>
     <message>
         <source>interrupted by %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>прервано по %1: %2</translation>
     </message>
     <message>
         <source>veltra-cli: %1: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>veltra-cli: %1: %2
+</translation>
     </message>
     <message>
         <source>%1 is %2 bytes, but the %3 holds %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2 байт, а микросхема %3 вмещает %4</translation>
     </message>
     <message>
         <source>; program it all the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>; всё равно записать?</translation>
     </message>
     <message>
         <source> (--yes programs it all the same)</source>
-        <translation type="unfinished"></translation>
+        <translation> (--yes записывает всё равно)</translation>
     </message>
     <message>
         <source>stopped before the box was asked</source>
-        <translation type="unfinished"></translation>
+        <translation>остановлено до запроса к программатору</translation>
     </message>
     <message>
         <source>backup: only %1 of the %2 bytes came from the box.</source>
-        <translation type="unfinished"></translation>
+        <translation>backup: из программатора пришло только %1 из %2 байт.</translation>
     </message>
     <message>
         <source> The backup was not kept and the %1 did not start.</source>
-        <translation type="unfinished"></translation>
+        <translation> Резервная копия не сохранена, и операция %1 не запущена.</translation>
     </message>
     <message>
         <source>backup: %1; the %2 did not start</source>
-        <translation type="unfinished"></translation>
+        <translation>backup: %1; операция %2 не запущена</translation>
     </message>
     <message>
         <source> The file &quot;%1&quot; was not written.</source>
-        <translation type="unfinished"></translation>
+        <translation> Файл &quot;%1&quot; не записан.</translation>
     </message>
     <message>
         <source>read: the %1 was read, but %2</source>
-        <translation type="unfinished"></translation>
+        <translation>read: микросхема %1 прочитана, но %2</translation>
     </message>
     <message>
         <source>standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>стандартный вывод</translation>
     </message>
     <message>
         <source>read %1 bytes of the %2 into %3</source>
-        <translation type="unfinished"></translation>
+        <translation>прочитано %1 байт из микросхемы %2 в %3</translation>
     </message>
     <message>
         <source>program: the chip&apos;s own copy of the image could not be written (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>program: не удалось записать собственную копию образа микросхемы (%1)</translation>
     </message>
     <message>
         <source>programmed %1 bytes of %2 into the %3</source>
-        <translation type="unfinished"></translation>
+        <translation>записано %1 байт из %2 в микросхему %3</translation>
     </message>
     <message>
         <source>; the verify was not run</source>
-        <translation type="unfinished"></translation>
+        <translation>; проверка не выполнялась</translation>
     </message>
     <message>
         <source>verify: Verify ERROR: the %1 differs from the image last programmed, first at offset %2 (0x%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>verify: ОШИБКА проверки: микросхема %1 отличается от последнего записанного образа, первое различие по смещению %2 (0x%3)</translation>
     </message>
     <message>
         <source>Verify OK: the %1 matches the image last programmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка OK: микросхема %1 совпадает с последним записанным образом</translation>
     </message>
     <message>
         <source>; Verify OK</source>
-        <translation type="unfinished"></translation>
+        <translation>; проверка OK</translation>
     </message>
     <message>
         <source>verify: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>verify: %1</translation>
     </message>
     <message>
         <source>verify: the chip could not be read back whole</source>
-        <translation type="unfinished"></translation>
+        <translation>verify: микросхему не удалось прочитать целиком</translation>
     </message>
     <message>
         <source>; Verify OK (read back and compared)</source>
-        <translation type="unfinished"></translation>
+        <translation>; проверка OK (прочитано и сравнено)</translation>
     </message>
     <message>
         <source>verify: the %1 read back differs from the image sent at %2 of %3 offsets, first at offset %4 (0x%5)</source>
-        <translation type="unfinished"></translation>
+        <translation>verify: прочитанная микросхема %1 отличается от отправленного образа в %2 из %3 ячеек, первое различие по смещению %4 (0x%5)</translation>
     </message>
     <message>
         <source>verify: the chip could not be read whole</source>
-        <translation type="unfinished"></translation>
+        <translation>verify: микросхему не удалось прочитать целиком</translation>
     </message>
     <message>
         <source> (%1 of the chip&apos;s %2 positions are not in the file and were not compared)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 из %2 ячеек микросхемы нет в файле, они не сравнивались)</translation>
     </message>
     <message>
         <source>the %1 matches %2</source>
-        <translation type="unfinished"></translation>
+        <translation>микросхема %1 совпадает с %2</translation>
     </message>
     <message>
         <source>verify: the %1 differs from %2 at %3 of %4 offsets, first at offset %5 (0x%6)</source>
-        <translation type="unfinished"></translation>
+        <translation>verify: микросхема %1 отличается от %2 в %3 из %4 ячеек, первое различие по смещению %5 (0x%6)</translation>
     </message>
     <message>
         <source>the box cleared the WPO register of the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>программатор очистил регистр WPO микросхемы %1</translation>
     </message>
     <message>
         <source>the box erased the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>программатор стёр микросхему %1</translation>
     </message>
     <message>
         <source>the box clears the WPO register of the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>программатор очищает регистр WPO микросхемы %1</translation>
     </message>
     <message>
         <source>the box erases the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>программатор стирает микросхему %1</translation>
     </message>
 </context>
 <context>
     <name>ChunkCopy</name>
     <message>
         <source>The file ended before the copy was complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл закончился до завершения копирования</translation>
     </message>
 </context>
 <context>
     <name>CliApplication</name>
     <message>
         <source>%1: unknown chip (&apos;%2 chips&apos; lists them)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: неизвестная микросхема (список: &apos;%2 chips&apos;)</translation>
     </message>
     <message>
         <source>update: the simulated programmer has no boot loader; give a serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>update: у симулятора программатора нет загрузчика; укажите последовательный порт</translation>
     </message>
     <message>
         <source>%1: standard output could not be written (%2)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: не удалось записать в стандартный вывод (%2)
+</translation>
     </message>
     <message>
         <source>%1: standard output could not be written (%2); the %3 itself ended: %4 (%5)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: не удалось записать в стандартный вывод (%2); сама операция %3 завершилась: %4 (%5)
+</translation>
     </message>
     <message>
         <source>diagnosis: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>диагноз: %1
+</translation>
     </message>
     <message>
         <source>%1: %2 (see &apos;%1 --help&apos;)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 (см. &apos;%1 --help&apos;)
+</translation>
     </message>
 </context>
 <context>
@@ -1200,7 +1223,95 @@ Examples:
   veltra-cli -p Comm1 -c tms370cx42a program --backup=backups image.bin
   veltra-cli -p simulator -c TMS370C756A verify --against image.bin --json
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Использование: veltra-cli [ОПЦИЯ]... КОМАНДА [АРГУМЕНТ]
+Работа с программатором EEPROM VELTRA для микроконтроллеров TMS370 из
+командной строки: чтение, программирование, проверка, очистка регистра WPO,
+полное стирание и обновление прошивки программатора.
+
+Команды:
+  chips                      список микросхем: имя пункта, микросхема, код
+                             семейства, объём EEPROM и адаптер панельки
+  ports                      список найденных последовательных портов и
+                             устройств, на которые указывают Comm1..Comm8
+  read FILE                  прочитать EEPROM микросхемы в FILE
+  program FILE               записать FILE в микросхему, затем проверить
+                             программатором
+  verify                     программатор сравнивает микросхему с последним
+                             записанным образом
+  verify --against FILE      прочитать микросхему и сравнить её с FILE
+  clear-wpo                  программатор ставит регистр WPO микросхемы в 00h
+  erase                      программатор стирает всю EEPROM в FFh
+  update FIRMWARE            отправить дамп прошивки в загрузчик программатора
+  run JOB                    выполнить команду, описанную в файле задания
+  checksum FILE              сумма или CRC по FILE или его диапазону, по
+                             запросу записанная в его копию
+  help [COMMAND]             показать этот текст или страницу команды COMMAND
+
+Опции:
+  -p, --port=PORT            последовательный порт программатора: путь
+                             устройства, например /dev/ttyUSB0 или
+                             /dev/serial/by-id/..., COM3 в Windows,
+                             Comm1..Comm8 по настройкам, или &apos;simulator&apos; для
+                             симулятора программатора
+  -c, --chip=CHIP            микросхема в адаптере: её пункт меню Микросхема
+                             (TMS370CX56A) или собственное имя (TMS370C756A),
+                             в любом регистре; список: &apos;veltra-cli chips&apos;
+  -q, --quiet                не показывать ход работы
+  -y, --yes, --accept-size-mismatch
+                             записать файл другого размера, чем EEPROM
+                             микросхемы, без вопроса
+      --keep-incomplete      read: сохранить неполный образ (но не резервную
+                             копию)
+      --json                 вывести результат одним объектом JSON в stdout
+      --wire-log=FILE        записывать в FILE каждый отправленный и
+                             принятый байт со временем в миллисекундах,
+                             строками JSON
+      --backup=DIR           перед program или erase прочитать микросхему в
+                             DIR/&lt;chip&gt;-&lt;yyyymmdd-hhmmss&gt;.bin
+      --no-verify            записать без последующей проверки программатором
+      --against=FILE         verify: сравнить микросхему с FILE
+      --format=FORMAT        формат файла образа: raw (по умолчанию, при любом
+                             расширении файла), ihex (Intel HEX) или srec
+                             (Motorola S-record)
+      --sim-chip=FILE        с -p simulator: хранить микросхему симулятора в
+                             FILE
+      --sim-instant          с -p simulator: пропускать ожидания протокола,
+                             для демонстраций и тестов
+      --ports=PORT,PORT...   несколько программаторов сразу (как повторное
+                             -p); &apos;simulator:1&apos;... — нумерованные симуляторы
+      --log=FILE             дописывать строку на каждую микросхему (строки
+                             JSON или CSV для имени, оканчивающегося на .csv)
+      --loop                 цикл за циклом, с ожиданием Enter между ними
+      --serial-at=OFFSET --serial-width=N --serial-encoding=ENC
+      --serial-state=FILE --serial-start=N --serial-step=K
+                             program: серийный номер в каждой микросхеме (см.
+                             &apos;veltra-cli help run&apos;)
+  -h, --help                 показать эту справку или справку по COMMAND
+      --version              показать версию и выйти
+
+Без этих флагов вопросы задаются в терминале; без терминала ответ — &quot;нет&quot;.
+Ход работы выводится в стандартный поток ошибок: полоса в терминале, иначе
+одна строка на каждые 10 %. FILE &apos;-&apos; означает стандартный вывод для read и
+стандартный ввод для program и verify --against. Каждый записываемый файл
+сверяется с каждым читаемым до того, как что-либо отправлено. INT, TERM и HUP
+останавливают read или verify на следующем проходе; начатые program,
+clear-wpo или erase сначала завершаются.
+
+Код возврата:
+  0  успех
+  1  программатор или микросхема ответили отказом: несовпадение при проверке,
+     неполное чтение, программатор молчит, серия неверных эхо, отказ
+  2  ошибка вызова или файла: неизвестная микросхема, нечитаемый файл,
+     неверная опция; в программатор ничего не отправлено
+  3  сбой последовательного порта: порта нет, занят, нет прав, пропал во
+     время работы
+  4  прервано по INT, TERM или HUP (после шага, на котором был программатор)
+
+Примеры:
+  veltra-cli -p /dev/ttyUSB0 -c TMS370C756A read chip.bin
+  veltra-cli -p Comm1 -c tms370cx42a program --backup=backups image.bin
+  veltra-cli -p simulator -c TMS370C756A verify --against image.bin --json
+</translation>
     </message>
     <message>
         <source>Usage: veltra-cli chips [--json]
@@ -1210,7 +1321,13 @@ may be given to -c.
 
   --json   print the list as a JSON array on stdout
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Использование: veltra-cli chips [--json]
+Выводит восемь микросхем, с которыми работает программатор, в порядке меню
+Микросхема: имя пункта, микросхема, код семейства, объём EEPROM в байтах и
+адаптер панельки. В -c можно указать любое из имён.
+
+  --json   вывести список массивом JSON в stdout
+</translation>
     </message>
     <message>
         <source>Usage: veltra-cli ports [--json]
@@ -1220,7 +1337,13 @@ section maps them, &apos;simulator&apos; naming the simulated programmer.
 
   --json   print both lists as one JSON object on stdout
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Использование: veltra-cli ports [--json]
+Выводит найденные последовательные порты (устройство, описание, серийный
+номер) и устройства, на которые указывают Comm1..Comm8; их задаёт раздел
+[Ports] настроек, а &apos;simulator&apos; означает симулятор программатора.
+
+  --json   вывести оба списка одним объектом JSON в stdout
+</translation>
     </message>
     <message>
         <source>Usage: veltra-cli -p PORT -c CHIP read [OPTION]... FILE
@@ -1241,7 +1364,24 @@ a new name is replaced, never a device, fifo or folder; a new file is 0600. A
 Exit status: 0 read, 1 the box sent nothing or too little, 2 FILE cannot be
 written, 3 serial failure, 4 interrupted.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Использование: veltra-cli -p PORT -c CHIP read [ОПЦИЯ]... FILE
+Читает EEPROM микросхемы (256 или 512 байт) в FILE (&apos;-&apos;: стандартный вывод).
+Файл записывается, только когда пришёл весь образ или когда неполный образ
+принят (--keep-incomplete или &quot;да&quot; в терминале); он заменяется за один шаг,
+так что неудачное чтение оставляет прежний FILE как был. Заменяется только
+обычный файл или новое имя, никогда устройство, fifo или папка; новый файл
+получает права 0600. Чтение 512 байт занимает около 39 секунд.
+
+      --keep-incomplete
+                       сохранить неполный образ
+  -q, --quiet          не показывать ход работы
+      --json           вывести результат в JSON
+      --wire-log=FILE  записывать каждый байт на линии в FILE
+      --format=FORMAT  формат файла: raw (по умолчанию), ihex или srec
+
+Код возврата: 0 прочитано, 1 программатор ничего не прислал или слишком
+мало, 2 FILE нельзя записать, 3 сбой порта, 4 прервано.
+</translation>
     </message>
     <message>
         <source>Usage: veltra-cli -p PORT -c CHIP program [OPTION]... FILE
@@ -1270,7 +1410,35 @@ the backup read was incomplete, 2 FILE cannot be read or the size was turned
 down, 3 serial failure, 4 interrupted (after the programming, without the
 verify).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Использование: veltra-cli -p PORT -c CHIP program [ОПЦИЯ]... FILE
+Записывает FILE в EEPROM микросхемы, затем проверяет: по умолчанию
+собственной проверкой программатора либо чтением микросхемы и сравнением с
+отправленным образом. Программатор не подтверждает байты: программа ждёт
+фиксированное время программирования (11,7 с для 256 байт, 23,4 с для 512).
+Для файла другого размера, чем EEPROM микросхемы, сначала задаётся вопрос:
+отправляются его первые байты, а байты за концом более короткого файла
+отправляются как FFh. FILE читается целиком до того, как что-либо отправлено
+(&apos;-&apos;: стандартный ввод). Резервная копия должна охватить всю микросхему,
+иначе ничего не записывается.
+
+  -y, --yes, --accept-size-mismatch
+                       записать файл неверного размера без вопроса
+      --verify=HOW     box (по умолчанию): проверка программатором;
+                       read-back: прочитать микросхему и сравнить с
+                       отправленным образом (39 с для 512 байт); none: без
+                       проверки
+      --no-verify      то же, что --verify=none
+      --backup=DIR     сначала прочитать микросхему в
+                       DIR/&lt;chip&gt;-&lt;yyyymmdd-hhmmss&gt;.bin
+  -q, --quiet          не показывать ход работы
+      --json           вывести результат в JSON
+      --wire-log=FILE  записывать каждый байт на линии в FILE
+      --format=FORMAT  формат файла: raw (по умолчанию), ihex или srec
+
+Код возврата: 0 записано (и проверено), 1 проверка нашла различие или
+чтение резервной копии неполное, 2 FILE нельзя прочитать или размер
+отклонён, 3 сбой порта, 4 прервано (после программирования, без проверки).
+</translation>
     </message>
     <message>
         <source>Usage: veltra-cli -p PORT -c CHIP verify [OPTION]...
@@ -1293,7 +1461,26 @@ Exit status: 0 the chip matches, 1 it differs or the box did not answer, 2
 FILE cannot be read, 3 serial failure, 4 interrupted. The TMS374 chips cannot
 be verified.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Использование: veltra-cli -p PORT -c CHIP verify [ОПЦИЯ]...
+               veltra-cli -p PORT -c CHIP verify --against=FILE [ОПЦИЯ]...
+Без --against программатор сравнивает микросхему с последним записанным
+образом и сообщает первое различие; показанное смещение — это номер прохода,
+на котором программатор о нём сообщил, минус один.
+С --against микросхема читается и сравнивается с FILE: каждое различающееся
+смещение выводится с байтом микросхемы и файла, а затем диагноз, если
+характер различий на него указывает (стёртая микросхема, не та микросхема
+или адаптер, программирование, остановившееся раньше времени).
+
+      --against=FILE   сравнить микросхему с FILE
+  -q, --quiet          не показывать ход работы
+      --json           вывести результат с различиями в JSON
+      --wire-log=FILE  записывать каждый байт на линии в FILE
+      --format=FORMAT  формат FILE: raw (по умолчанию), ihex или srec
+
+Код возврата: 0 микросхема совпадает, 1 отличается или программатор не
+ответил, 2 FILE нельзя прочитать, 3 сбой порта, 4 прервано. Микросхемы TMS374
+проверить нельзя.
+</translation>
     </message>
     <message>
         <source>Usage: veltra-cli -p PORT -c CHIP clear-wpo [OPTION]...
@@ -1307,7 +1494,17 @@ does not answer; the command ends after the box&apos;s 500 ms.
 Exit status: 0 sent, 2 usage problem, 3 serial failure, 4 interrupted (after
 the command). The TMS374 chips have no such command.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Использование: veltra-cli -p PORT -c CHIP clear-wpo [ОПЦИЯ]...
+Программатор ставит регистр WPO (write-protect override) микросхемы в 00h.
+Программатор не отвечает; команда завершается через 500 мс программатора.
+
+  -q, --quiet          не показывать ход работы
+      --json           вывести результат в JSON
+      --wire-log=FILE  записывать каждый байт на линии в FILE
+
+Код возврата: 0 отправлено, 2 ошибка вызова, 3 сбой порта, 4 прервано (после
+команды). У микросхем TMS374 такой команды нет.
+</translation>
     </message>
     <message>
         <source>Usage: veltra-cli -p PORT -c CHIP erase [OPTION]...
@@ -1324,7 +1521,21 @@ Exit status: 0 sent, 1 the backup read was incomplete, 2 usage or backup
 folder problem, 3 serial failure, 4 interrupted (after the erase). The TMS374
 chips cannot be erased.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Использование: veltra-cli -p PORT -c CHIP erase [ОПЦИЯ]...
+Программатор полностью стирает EEPROM микросхемы: каждый байт становится FFh.
+Программатор не отвечает; команда завершается через 500 мс программатора.
+
+      --backup=DIR     сначала прочитать микросхему в
+                       DIR/&lt;chip&gt;-&lt;yyyymmdd-hhmmss&gt;.bin; неполная резервная
+                       копия означает, что стирания не будет
+  -q, --quiet          не показывать ход работы
+      --json           вывести результат в JSON
+      --wire-log=FILE  записывать каждый байт на линии в FILE
+
+Код возврата: 0 отправлено, 1 чтение резервной копии неполное, 2 ошибка
+вызова или папки резервных копий, 3 сбой порта, 4 прервано (после стирания).
+Микросхемы TMS374 стереть нельзя.
+</translation>
     </message>
     <message>
         <source>Usage: veltra-cli -p PORT update [OPTION]... FIRMWARE
@@ -1344,7 +1555,24 @@ Exit status: 0 sent, 1 wrong programmer, not in boot mode or the echo stayed
 wrong, 2 FIRMWARE cannot be read or is no firmware dump, 3 serial failure,
 4 interrupted by a signal.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Использование: veltra-cli -p PORT update [ОПЦИЯ]... FIRMWARE
+Отправляет дамп прошивки FIRMWARE (текстовый файл с &quot;FlashDump[&quot; и байтами
+0x) в загрузчик программатора: программатор перезапускается через DTR, должен
+ответить как VELTRA Programmer в режиме загрузки и принимает образ блоками по
+130 байт, каждый подтверждается эхом. Сначала переведите программатор в
+сервисный режим. Блок, эхо которого остаётся неверным, отправляется снова, не
+более 10 раз. Отправляются только целые блоки: байты последнего неполного
+блока не отправляются, с предупреждением. INT, TERM или HUP дают закончить
+блок на линии, затем обновление останавливается, и в программаторе остаётся
+неполная прошивка: запустите обновление снова.
+
+  -q, --quiet          не показывать ход работы
+      --json           вывести результат в JSON
+
+Код возврата: 0 отправлено, 1 не тот программатор, не в режиме загрузки или
+эхо осталось неверным, 2 FIRMWARE нельзя прочитать или это не дамп прошивки,
+3 сбой порта, 4 прервано сигналом.
+</translation>
     </message>
     <message>
         <source>Usage: veltra-cli run [OPTION]... JOB
@@ -1381,7 +1609,45 @@ JOB keys: operation, chip, ports, image, against, format, verify, backup,
 log, wire_log, loop, yes, sim_chip, sim_instant, and serial with at, width,
 encoding, state, start, step. Any other key is an error.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Использование: veltra-cli run [ОПЦИЯ]... JOB
+Несколько программаторов, серийные номера и журнал по каждой микросхеме. Те
+же опции работают и с самими командами микросхем; run берёт их из объекта
+JSON в JOB, а опции командной строки заменяют опции файла.
+
+Несколько портов (повторное -p или --ports=A,B): read, program, verify,
+clear-wpo и erase выполняются на всех портах сразу, каждый со своим
+программатором; сбой одного никогда не останавливает остальные. FILE для read,
+--wire-log и --sim-chip должны содержать {port}, вместо которого
+подставляется имя порта (без &quot;/dev/&quot;, &quot;/&quot; и &quot;:&quot; как &quot;-&quot;). Работу завершает
+таблица (порт, микросхема, результат, секунды, CRC-32); код возврата — код
+худшего порта; --json даёт один объект с записью на каждый порт.
+
+      --loop           после каждого цикла: &quot;Вставьте следующие микросхемы и
+                       нажмите Enter; q и Enter — стоп&quot;; Ctrl-C в этот момент
+                       завершает работу таблицей всех циклов; FILE для read
+                       должен содержать {round}
+      --log=FILE       дописывать строку на микросхему и порт: время, порт,
+                       микросхема, операция, серийный номер, crc32, sum16,
+                       результат, секунды, резервная копия (строки JSON; CSV
+                       для имени на .csv)
+      --serial-at=OFFSET      program: куда записывается номер (0x для hex)
+      --serial-width=N        от 1 до 8 байт (по умолчанию 4)
+      --serial-encoding=ENC   be (по умолчанию), le, bcd-be, bcd-le,
+                              ascii-dec, ascii-hex
+      --serial-state=FILE     следующий номер; заменяется после каждой
+                              микросхемы
+      --serial-start=N        создаёт новый файл состояния, начиная с N
+      --serial-step=K         шаг между номерами (по умолчанию 1)
+
+Номер расходуется только микросхемой, записанной и проверенной (по умолчанию
+чтением); номер неудачной микросхемы переходит к следующей. Номер, который
+был в работе, когда прогон оборвался незавершённым, больше никогда не
+выдаётся; об этом говорит строка журнала.
+
+Ключи JOB: operation, chip, ports, image, against, format, verify, backup,
+log, wire_log, loop, yes, sim_chip, sim_instant, а также serial с at, width,
+encoding, state, start, step. Любой другой ключ — ошибка.
+</translation>
     </message>
     <message>
         <source>Usage: veltra-cli checksum FILE --algo=NAME [OPTION]...
@@ -1415,404 +1681,435 @@ replaced only once the new one is complete).
 Exit status: 0 computed (and written), 2 usage or file problem; nothing is
 written then.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Использование: veltra-cli checksum FILE --algo=NAME [ОПЦИЯ]...
+Считает контрольную сумму по FILE или его диапазону, без программатора. С
+--write-at результат также записывается в образ по смещению OFFSET, а образ
+уходит в --output=FILE или с --in-place обратно в FILE (весь файл заменяется
+только после того, как новый готов полностью).
+
+  --algo=NAME      sum8, sum16le, sum16be (16-битные слова в этом порядке),
+                   twos8 (дополнение до двух 8-битной суммы), xor8,
+                   crc-8/smbus, crc-8/maxim-dow, crc-16/ccitt-false,
+                   crc-16/arc, crc-16/modbus, crc-16/xmodem, crc-16/kermit,
+                   crc-32/iso-hdlc (также crc32), crc-32/bzip2,
+                   crc-32/iscsi или crc с параметрами:
+    --width=BITS   от 1 до 32
+    --poly=VALUE   полином без старшего бита (0x1021)
+    --init=VALUE   начальное значение (по умолчанию 0)
+    --refin        биты каждого байта берутся начиная с младшего
+    --refout       биты результата переворачиваются перед конечным XOR
+    --xorout=VALUE XOR с результатом (по умолчанию 0)
+  --range=START:END  байты от START до END, не включая END (десятичные или
+                   hex как 0x1F0 или 1F0h); любую границу можно опустить; по
+                   умолчанию весь образ
+  --write-at=OFFSET  записать результат по OFFSET (вне диапазона)
+  --order=le|be    порядок байтов результата по OFFSET (нужен с --write-at)
+  -o, --output=FILE  куда уходит образ с результатом
+  --in-place       записать образ с результатом обратно в FILE
+  --format=FORMAT  формат файла: raw (по умолчанию), ihex или srec; записанный
+                   образ его сохраняет
+  --json           вывести результат одним объектом JSON в stdout
+
+Код возврата: 0 посчитано (и записано), 2 ошибка вызова или файла; в этом
+случае ничего не записывается.
+</translation>
     </message>
 </context>
 <context>
     <name>DeviceCatalogue</name>
     <message>
         <source>Select Device before start operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Перед началом операции выберите микросхему</translation>
     </message>
     <message>
         <source>Command not support TMS374C003; TMS374C013</source>
-        <translation type="unfinished"></translation>
+        <translation>Команда не поддерживает TMS374C003; TMS374C013</translation>
     </message>
 </context>
 <context>
     <name>Dialogs</name>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Копировать</translation>
     </message>
 </context>
 <context>
     <name>DifferencesPanel</name>
     <message>
         <source>(ended)</source>
-        <translation type="unfinished"></translation>
+        <translation>(конец)</translation>
     </message>
     <message>
         <source>Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Различия</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение</translation>
     </message>
     <message>
         <source>Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина</translation>
     </message>
     <message>
         <source>This</source>
-        <translation type="unfinished"></translation>
+        <translation>Здесь</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Другой файл</translation>
     </message>
     <message>
         <source>No file is compared with (Search &gt; Compare with file...).</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл для сравнения не выбран (Поиск &gt; Сравнить с файлом...).</translation>
     </message>
     <message>
         <source>No differences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Различий нет.</translation>
     </message>
     <message>
         <source>The first %1 runs; F6 goes on to the ones after them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показаны первые участки (%1); F6 переходит к следующим.</translation>
     </message>
     <message>
         <source>%1 runs of differing bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Участков с различающимися байтами: %1.</translation>
     </message>
 </context>
 <context>
     <name>EditorTexts</name>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение</translation>
     </message>
     <message>
         <source>Hex:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex:</translation>
     </message>
     <message>
         <source>Dec:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dec:</translation>
     </message>
 </context>
 <context>
     <name>EditorTools</name>
     <message>
         <source>Data inspector</source>
-        <translation type="unfinished"></translation>
+        <translation>Инспектор данных</translation>
     </message>
     <message>
         <source>Bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Закладки</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Инструменты</translation>
     </message>
     <message>
         <source>&amp;Bookmark selection...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Закладка на выделение...</translation>
     </message>
     <message>
         <source>&amp;Apply bookmarks from...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Применить закладки из...</translation>
     </message>
     <message>
         <source>&amp;Checksum...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Контрольная сумма...</translation>
     </message>
     <message>
         <source>Go to bookmark %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти к закладке %1</translation>
     </message>
 </context>
 <context>
     <name>FileClash</name>
     <message>
         <source>%1 and %2 are the same file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 и %2 — один и тот же файл</translation>
     </message>
     <message>
         <source>; nothing was sent to the box</source>
-        <translation type="unfinished"></translation>
+        <translation>; в программатор ничего не отправлено</translation>
     </message>
 </context>
 <context>
     <name>FillController</name>
     <message>
         <source>&quot;%1&quot; is not one byte in hex (00 to FF).</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; — не один байт в hex (от 00 до FF).</translation>
     </message>
     <message>
         <source>Fill with the byte (hex):</source>
-        <translation type="unfinished"></translation>
+        <translation>Заполнить байтом (hex):</translation>
     </message>
 </context>
 <context>
     <name>Form3</name>
     <message>
         <source>The box is writing the chip and must not be interrupted; this window closes by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Программатор записывает микросхему, прерывать его нельзя; это окно закроется само.</translation>
     </message>
     <message>
         <source>Working...</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполняется...</translation>
     </message>
 </context>
 <context>
     <name>ImageFormats</name>
     <message>
         <source>line %1, column %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>строка %1, столбец %2: %3</translation>
     </message>
     <message>
         <source>%1 is not a hex digit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — не шестнадцатеричная цифра</translation>
     </message>
     <message>
         <source>odd number of hex digits (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>нечётное число шестнадцатеричных цифр (%1)</translation>
     </message>
     <message>
         <source>character 0x</source>
-        <translation type="unfinished"></translation>
+        <translation>символ 0x</translation>
     </message>
     <message>
         <source>, programmed as FFh</source>
-        <translation type="unfinished"></translation>
+        <translation>, записывается как FFh</translation>
     </message>
     <message>
         <source>position %1 not in the file</source>
-        <translation type="unfinished"></translation>
+        <translation>ячейки %1 нет в файле</translation>
     </message>
     <message>
         <source>positions %1..%2 not in the file</source>
-        <translation type="unfinished"></translation>
+        <translation>ячеек %1..%2 нет в файле</translation>
     </message>
     <message>
         <source>address %1 is beyond the chip&apos;s %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>адрес %1 лежит за пределами %2 байт микросхемы</translation>
     </message>
     <message>
         <source>address %1 is beyond the largest image this program holds (%2 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>адрес %1 лежит за пределами самого большого образа, который вмещает программа (%2 байт)</translation>
     </message>
     <message>
         <source>position %1 is given %2 here but %3 earlier in the file</source>
-        <translation type="unfinished"></translation>
+        <translation>ячейке %1 здесь задано %2, а раньше в файле %3</translation>
     </message>
     <message>
         <source>%1 more ranges (%2 positions) not in the file</source>
-        <translation type="unfinished"></translation>
+        <translation>ещё %1 диапазонов (%2 ячеек) нет в файле</translation>
     </message>
     <message>
         <source>cannot read the file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся прочитать файл: %1</translation>
     </message>
     <message>
         <source>the file is larger than the largest image this program holds (%1 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>файл больше самого большого образа, который вмещает программа (%1 байт)</translation>
     </message>
     <message>
         <source>cannot open the file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся открыть файл: %1</translation>
     </message>
     <message>
         <source>cannot write the file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся записать файл: %1</translation>
     </message>
     <message>
         <source>a data record</source>
-        <translation type="unfinished"></translation>
+        <translation>запись данных</translation>
     </message>
     <message>
         <source>an end record</source>
-        <translation type="unfinished"></translation>
+        <translation>запись конца файла</translation>
     </message>
     <message>
         <source>an extended segment address record</source>
-        <translation type="unfinished"></translation>
+        <translation>запись расширенного адреса сегмента</translation>
     </message>
     <message>
         <source>a start segment address record</source>
-        <translation type="unfinished"></translation>
+        <translation>запись начального адреса сегмента</translation>
     </message>
     <message>
         <source>an extended linear address record</source>
-        <translation type="unfinished"></translation>
+        <translation>запись расширенного линейного адреса</translation>
     </message>
     <message>
         <source>a start linear address record</source>
-        <translation type="unfinished"></translation>
+        <translation>запись начального линейного адреса</translation>
     </message>
     <message>
         <source>a record starts with &apos;:&apos;, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>запись начинается с &apos;:&apos;, а не с %1</translation>
     </message>
     <message>
         <source>record after the end record of line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>запись после записи конца файла в строке %1</translation>
     </message>
     <message>
         <source>the line is too short for a record (%1 hex digits)</source>
-        <translation type="unfinished"></translation>
+        <translation>строка слишком коротка для записи (%1 hex-цифр)</translation>
     </message>
     <message>
         <source>byte count %1 needs %2 hex digits, the line has %3</source>
-        <translation type="unfinished"></translation>
+        <translation>счётчику байт %1 нужно %2 hex-цифр, в строке %3</translation>
     </message>
     <message>
         <source>the line ends early: </source>
-        <translation type="unfinished"></translation>
+        <translation>строка обрывается: </translation>
     </message>
     <message>
         <source>characters after the checksum: </source>
-        <translation type="unfinished"></translation>
+        <translation>символы после контрольной суммы: </translation>
     </message>
     <message>
         <source>bad checksum %1, the record&apos;s bytes give %2</source>
-        <translation type="unfinished"></translation>
+        <translation>неверная контрольная сумма %1, байты записи дают %2</translation>
     </message>
     <message>
         <source>unknown record type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестный тип записи %1</translation>
     </message>
     <message>
         <source>%1 carries %2 bytes, not %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 содержит %2 байт, а не %3</translation>
     </message>
     <message>
         <source>the file holds no Intel HEX records</source>
-        <translation type="unfinished"></translation>
+        <translation>в файле нет записей Intel HEX</translation>
     </message>
     <message>
         <source>the file has no end record (:00000001FF); it may be cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>в файле нет записи конца (:00000001FF); возможно, он обрезан</translation>
     </message>
     <message>
         <source>unknown record type S%1</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестный тип записи S%1</translation>
     </message>
     <message>
         <source>unknown record type: &apos;S&apos; followed by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестный тип записи: &apos;S&apos;, а за ней %1</translation>
     </message>
     <message>
         <source>a record starts with &apos;S&apos;, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>запись начинается с &apos;S&apos;, а не с %1</translation>
     </message>
     <message>
         <source>the line ends after the &apos;S&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>строка заканчивается после &apos;S&apos;</translation>
     </message>
     <message>
         <source>an S%1 record needs a byte count of at least %2</source>
-        <translation type="unfinished"></translation>
+        <translation>записи S%1 нужен счётчик байт не меньше %2</translation>
     </message>
     <message>
         <source>the count record says %1 data records, the file has %2 before it</source>
-        <translation type="unfinished"></translation>
+        <translation>запись-счётчик указывает %1 записей данных, а перед ней в файле %2</translation>
     </message>
     <message>
         <source>an S%1 record carries no data</source>
-        <translation type="unfinished"></translation>
+        <translation>запись S%1 не содержит данных</translation>
     </message>
     <message>
         <source>the file holds no S-records</source>
-        <translation type="unfinished"></translation>
+        <translation>в файле нет записей S-record</translation>
     </message>
     <message>
         <source>the file has no end record (S7, S8 or S9); it may be cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>в файле нет записи конца (S7, S8 или S9); возможно, он обрезан</translation>
     </message>
 </context>
 <context>
     <name>ImageOutput</name>
     <message>
         <source>%1: is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: это папка</translation>
     </message>
     <message>
         <source>%1: is not a regular file (a device, fifo or socket) and is never replaced; give a file name, or - for standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: не обычный файл (устройство, fifo или сокет) и никогда не заменяется; укажите имя файла или - для стандартного вывода</translation>
     </message>
     <message>
         <source>%1: the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: файл только для чтения</translation>
     </message>
     <message>
         <source>%1: no such folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: нет такой папки</translation>
     </message>
     <message>
         <source>%1: the folder is not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: в папку нельзя записывать</translation>
     </message>
     <message>
         <source>standard output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>стандартный вывод: %1</translation>
     </message>
     <message>
         <source>%1: not opened</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: не открыт</translation>
     </message>
 </context>
 <context>
     <name>JobFile</name>
     <message>
         <source>a text</source>
-        <translation type="unfinished"></translation>
+        <translation>текстом</translation>
     </message>
     <message>
         <source>a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>именем файла</translation>
     </message>
     <message>
         <source>a number</source>
-        <translation type="unfinished"></translation>
+        <translation>числом</translation>
     </message>
     <message>
         <source>true or false</source>
-        <translation type="unfinished"></translation>
+        <translation>true или false</translation>
     </message>
     <message>
         <source>%1: could not be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: не удалось прочитать (%2)</translation>
     </message>
     <message>
         <source>%1: no JSON at byte %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: нет JSON в байте %2 (%3)</translation>
     </message>
     <message>
         <source>%1: a job is one JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: задание — это один объект JSON</translation>
     </message>
     <message>
         <source>%1: &quot;serial&quot; must be an object</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;serial&quot; должен быть объектом</translation>
     </message>
     <message>
         <source>%1: unknown key &quot;serial.%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: неизвестный ключ &quot;serial.%2&quot;</translation>
     </message>
     <message>
         <source>%1: &quot;serial.%2&quot; must be %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;serial.%2&quot; должен быть %3</translation>
     </message>
     <message>
         <source>%1: unknown key &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: неизвестный ключ &quot;%2&quot;</translation>
     </message>
     <message>
         <source>%1: &quot;ports&quot; must be a port or a list of ports</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;ports&quot; должен быть портом или списком портов</translation>
     </message>
     <message>
         <source>%1: &quot;%2&quot; must be %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: &quot;%2&quot; должен быть %3</translation>
     </message>
     <message>
         <source>%1: no &quot;operation&quot; given</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: не указан &quot;operation&quot;</translation>
     </message>
 </context>
 <context>
@@ -1820,87 +2117,87 @@ written then.
     <message>
         <source>VELTRA Memory Editor</source>
         <extracomment>Memory editor, record 1 of the language file: at most 100 characters of the language&apos;s Windows code page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Редактор памяти VELTRA</translation>
     </message>
     <message>
         <source>Characters</source>
         <extracomment>Memory editor, record 20 of the language file: at most 100 characters of the language&apos;s Windows code page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Символы</translation>
     </message>
     <message>
         <source>Edit Mode</source>
         <extracomment>Memory editor, record 21 of the language file: at most 100 characters of the language&apos;s Windows code page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Режим правки</translation>
     </message>
     <message>
         <source>Selected Byte</source>
         <extracomment>Memory editor, record 22 of the language file: at most 100 characters of the language&apos;s Windows code page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Выбранный байт</translation>
     </message>
     <message>
         <source>Page</source>
         <extracomment>Memory editor, record 23 of the language file: at most 100 characters of the language&apos;s Windows code page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Страница</translation>
     </message>
     <message>
         <source>Bytes per Page</source>
         <extracomment>Memory editor, record 24 of the language file: at most 100 characters of the language&apos;s Windows code page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Байт на странице</translation>
     </message>
     <message>
         <source>File Size</source>
         <extracomment>Memory editor, record 25 of the language file: at most 100 characters of the language&apos;s Windows code page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Размер файла</translation>
     </message>
     <message>
         <source>Text</source>
         <extracomment>Memory editor, record 32 of the language file: at most 100 characters of the language&apos;s Windows code page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <source>of</source>
         <extracomment>Memory editor, record 33 of the language file: at most 100 characters of the language&apos;s Windows code page. Between two numbers: page 3 of 12.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>из</translation>
     </message>
     <message>
         <source>&amp;File</source>
         <extracomment>Memory editor, record 34 of the language file: at most 100 characters of the language&apos;s Windows code page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Файл</translation>
     </message>
     <message>
         <source>Open</source>
         <extracomment>Memory editor, record 35 of the language file: at most 100 characters of the language&apos;s Windows code page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
     <message>
         <source>This file cannot be opened:</source>
         <extracomment>Memory editor, record 65 of the language file: at most 100 characters of the language&apos;s Windows code page. A file name follows on the next line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть файл:</translation>
     </message>
     <message>
         <source>This file is empty and cannot be edited:</source>
         <extracomment>Memory editor, record 126 of the language file: at most 100 characters of the language&apos;s Windows code page. A file name follows on the next line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Файл пуст, его нельзя редактировать:</translation>
     </message>
     <message>
         <source>was modified. Save changes?</source>
         <extracomment>Memory editor, record 127 of the language file: at most 100 characters of the language&apos;s Windows code page. Follows a file name: &quot;C:\chip.bin&quot; was modified. Save changes?</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>изменён. Сохранить изменения?</translation>
     </message>
     <message>
         <source>Saving...</source>
         <extracomment>Memory editor, record 128 of the language file: at most 100 characters of the language&apos;s Windows code page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сохранение...</translation>
     </message>
     <message>
         <source>Loading...</source>
         <extracomment>Memory editor, record 129 of the language file: at most 100 characters of the language&apos;s Windows code page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка...</translation>
     </message>
     <message>
         <source>The changes were not saved to</source>
         <extracomment>Memory editor, record 130 of the language file: at most 100 characters of the language&apos;s Windows code page. A file name and the reason follow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Изменения не сохранены в</translation>
     </message>
 </context>
 <context>
@@ -1908,17 +2205,20 @@ written then.
     <message>
         <source>Serial ports found:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Найденные последовательные порты:
+</translation>
     </message>
     <message>
         <source>  (none)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  (нет)
+</translation>
     </message>
     <message>
         <source>Port entries:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Назначения портов:
+</translation>
     </message>
 </context>
 <context>
@@ -1926,156 +2226,167 @@ written then.
     <message>
         <source>Cannot open the file &quot;%1&quot;:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть файл &quot;%1&quot;:
+%2</translation>
     </message>
     <message>
         <source>Cannot read the file &quot;%1&quot;:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать файл &quot;%1&quot;:
+%2</translation>
     </message>
     <message>
         <source>Cannot write the file &quot;%1&quot;:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать файл &quot;%1&quot;:
+%2</translation>
     </message>
     <message>
         <source>the file is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>файл только для чтения.</translation>
     </message>
     <message>
         <source>Warning: uploading buffer size &lt;&gt; %1 bytes!</source>
-        <translation type="unfinished"></translation>
+        <translation>Внимание: размер буфера для отправки &lt;&gt; %1 байт!</translation>
     </message>
     <message>
         <source>Verify OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка OK</translation>
     </message>
     <message>
         <source>Verify ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>ОШИБКА проверки</translation>
     </message>
     <message>
         <source>The box did not answer the verify, so the chip was not checked.
 Check the cable, the adapter and the power supply of the box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Программатор не ответил на проверку, поэтому микросхема не проверена.
+Проверьте кабель, адаптер и питание программатора.</translation>
     </message>
     <message>
         <source>The box did not answer: none of the %1 bytes came.</source>
-        <translation type="unfinished"></translation>
+        <translation>Программатор не ответил: не пришёл ни один из %1 байт.</translation>
     </message>
     <message>
         <source>
 The file &quot;%1&quot; was not written.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Файл &quot;%1&quot; не записан.</translation>
     </message>
     <message>
         <source>Only %1 of the %2 bytes came from the box; the rest of the image is not the chip&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Из программатора пришло только %1 из %2 байт; остальная часть образа не из микросхемы.</translation>
     </message>
     <message>
         <source>
 
 Save this incomplete image to &quot;%1&quot; all the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Всё равно сохранить этот неполный образ в &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>
 
 Keep this incomplete image all the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Всё равно оставить этот неполный образ?</translation>
     </message>
     <message>
         <source>READ was stopped before the box had finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>READ остановлен до того, как программатор закончил.</translation>
     </message>
     <message>
         <source> No file was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation> Ни один файл не изменён.</translation>
     </message>
     <message>
         <source>VERIFY was stopped before the box had finished, so the chip was not checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>VERIFY остановлен до того, как программатор закончил, поэтому микросхема не проверена.</translation>
     </message>
     <message>
         <source>%1 was stopped before the box began; it dropped the command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Операция %1 остановлена до того, как программатор начал; он отбросил команду.</translation>
     </message>
     <message>
         <source>, so the chip was not checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>, поэтому микросхема не проверена.</translation>
     </message>
     <message>
         <source>chip</source>
-        <translation type="unfinished"></translation>
+        <translation>микросхема</translation>
     </message>
     <message>
         <source>the box sent %1 bytes more than the %2 holds</source>
-        <translation type="unfinished"></translation>
+        <translation>программатор прислал на %1 байт больше, чем вмещает %2</translation>
     </message>
     <message>
         <source>%1 was cancelled; the box dropped the command.</source>
-        <translation type="unfinished"></translation>
+        <translation>Операция %1 отменена; программатор отбросил команду.</translation>
     </message>
     <message>
         <source>Internal error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутренняя ошибка: %1</translation>
     </message>
     <message>
         <source>Serial error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка порта %1</translation>
     </message>
     <message>
         <source>the port</source>
-        <translation type="unfinished"></translation>
+        <translation>этом порту</translation>
     </message>
     <message>
         <source>no box answers on %1 (DSR is off): is it connected and powered?</source>
-        <translation type="unfinished"></translation>
+        <translation>на %1 не отвечает ни один программатор (DSR выключен): он подключён и включён?</translation>
     </message>
 </context>
 <context>
     <name>OptionsMenu</name>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>П&amp;араметры</translation>
     </message>
     <message>
         <source>Read a &amp;backup before PROGRAM and BULK ERASE</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Чтение резервной копии перед PROGRAM и BULK ERASE</translation>
     </message>
     <message>
         <source>&amp;Verify after PROGRAM</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Проверка после PROGRAM</translation>
     </message>
     <message>
         <source>Verify after PROGRAM by the box&apos;s own VERIFY</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка после PROGRAM собственной командой VERIFY программатора</translation>
     </message>
     <message>
         <source>Keep a log of the serial traffic</source>
-        <translation type="unfinished"></translation>
+        <translation>Вести журнал обмена по последовательному порту</translation>
     </message>
     <message>
         <source>Verify against file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка по файлу...</translation>
     </message>
     <message>
         <source>Restore last backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить последнюю резервную копию...</translation>
     </message>
     <message>
         <source>Open &amp;backups folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть папку &amp;резервных копий</translation>
     </message>
     <message>
         <source>Open &amp;logs folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть папку &amp;журналов</translation>
     </message>
     <message>
         <source>The folder cannot be made:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать папку:
+
+%1</translation>
     </message>
     <message>
         <source>No file manager could show the folder. It is here:
@@ -2083,91 +2394,95 @@ Keep this incomplete image all the same?</source>
 %1
 
 Copy copies this path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ни один файловый менеджер не смог показать папку. Она находится здесь:
+
+%1
+
+Кнопка «Копировать» копирует этот путь.</translation>
     </message>
 </context>
 <context>
     <name>PortAssignments</name>
     <message>
         <source>serial number %1</source>
-        <translation type="unfinished"></translation>
+        <translation>серийный номер %1</translation>
     </message>
     <message>
         <source>serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>последовательный порт</translation>
     </message>
     <message>
         <source>The built-in simulated programmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Встроенный симулятор программатора</translation>
     </message>
     <message>
         <source>%1: not found on this machine now</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: сейчас не найден на этом компьютере</translation>
     </message>
 </context>
 <context>
     <name>PortResolver</name>
     <message>
         <source>%1 is mapped to no device in the settings</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 в настройках не назначен ни одному устройству</translation>
     </message>
 </context>
 <context>
     <name>PortSettings</name>
     <message>
         <source>Port settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки портов...</translation>
     </message>
 </context>
 <context>
     <name>PortSettingsDialog</name>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Описание</translation>
     </message>
     <message>
         <source>Maker</source>
-        <translation type="unfinished"></translation>
+        <translation>Производитель</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Серийный номер</translation>
     </message>
     <message>
         <source>Stable name</source>
-        <translation type="unfinished"></translation>
+        <translation>Постоянное имя</translation>
     </message>
     <message>
         <source>Port settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки портов</translation>
     </message>
     <message>
         <source>&amp;Search again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Искать снова</translation>
     </message>
     <message>
         <source>Serial ports on this machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Последовательные порты на этом компьютере</translation>
     </message>
     <message>
         <source>Port entries: a port above, a path, or &quot;simulator&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Назначения портов: порт из списка выше, путь или &quot;simulator&quot;</translation>
     </message>
     <message>
         <source>Comm&amp;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comm&amp;%1</translation>
     </message>
     <message>
         <source>No serial port found</source>
-        <translation type="unfinished"></translation>
+        <translation>Последовательные порты не найдены</translation>
     </message>
     <message>
         <source>the default device</source>
-        <translation type="unfinished"></translation>
+        <translation>устройство по умолчанию</translation>
     </message>
 </context>
 <context>
@@ -2175,258 +2490,262 @@ Copy copies this path.</source>
     <message>
         <source>round %1: %2: %3
 </source>
-        <translation type="unfinished"></translation>
+        <translation>цикл %1: %2: %3
+</translation>
     </message>
     <message>
         <source>%1: unknown chip (&apos;%2 chips&apos; lists them)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: неизвестная микросхема (список: &apos;%2 chips&apos;)</translation>
     </message>
     <message>
         <source>%1 leads to a box another port of the command already drives; nothing was sent to the box</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ведёт к программатору, которым уже управляет другой порт этой команды; в программатор ничего не отправлено</translation>
     </message>
     <message>
         <source>--log: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--log: %1</translation>
     </message>
     <message>
         <source>%1 is written twice by the command (%2); nothing was sent to the box</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 записывается командой дважды (%2); в программатор ничего не отправлено</translation>
     </message>
     <message>
         <source>FILE of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE для %1</translation>
     </message>
     <message>
         <source>the wire log of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>журнал обмена для %1</translation>
     </message>
     <message>
         <source>the simulated chip of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>микросхема симулятора для %1</translation>
     </message>
     <message>
         <source>program: %1 of the %2</source>
-        <translation type="unfinished"></translation>
+        <translation>program: %1 (микросхема %2)</translation>
     </message>
     <message>
         <source>--serial-state: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--serial-state: %1</translation>
     </message>
     <message>
         <source>serial number %1 skipped: a run ended while its chip was under way</source>
-        <translation type="unfinished"></translation>
+        <translation>серийный номер %1 пропущен: прогон оборвался, когда его микросхема была в работе</translation>
     </message>
     <message>
         <source>%1: the log could not be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: не удалось записать журнал (%2)</translation>
     </message>
     <message>
         <source>program: serial number %1 does not fit %2 bytes of %3 (largest %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>program: серийный номер %1 не помещается в %2 байт в кодировке %3 (максимум %4)</translation>
     </message>
     <message>
         <source>%1: the serial-number state could not be written (%2); nothing was sent to the box</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: не удалось записать состояние серийных номеров (%2); в программатор ничего не отправлено</translation>
     </message>
     <message>
         <source>program: serial number %1 does not fit %2 bytes of %3; nothing was sent to the box</source>
-        <translation type="unfinished"></translation>
+        <translation>program: серийный номер %1 не помещается в %2 байт в кодировке %3; в программатор ничего не отправлено</translation>
     </message>
     <message>
         <source>%1: the serial-number state could not be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: не удалось записать состояние серийных номеров (%2)</translation>
     </message>
     <message>
         <source>veltra-cli: interrupted between rounds; the run ends</source>
-        <translation type="unfinished"></translation>
+        <translation>veltra-cli: прервано между циклами; работа завершается</translation>
     </message>
     <message>
         <source>Round %1 done. Put the next chips in and press Enter; q and Enter to stop
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Цикл %1 завершён. Вставьте следующие микросхемы и нажмите Enter; q и Enter — стоп
+</translation>
     </message>
     <message>
         <source>veltra-cli: warning: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>veltra-cli: предупреждение: %1
+</translation>
     </message>
 </context>
 <context>
     <name>ProgressPanel</name>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Стоп</translation>
     </message>
     <message>
         <source>Elapsed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Прошло %1</translation>
     </message>
     <message>
         <source>Remaining %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Осталось %1</translation>
     </message>
     <message>
         <source>%1 of %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 из %2 байт</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг %1 из %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>step of the command: bytes done</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>ProgressRenderer</name>
     <message>
         <source>%1 [%2%3] %4/%5 bytes  %6 B/s  %7 left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 [%2%3] %4/%5 байт  %6 Б/с  осталось %7</translation>
     </message>
     <message>
         <source>%1: %2% (%3/%4 bytes, %5 s)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2% (%3/%4 байт, %5 с)
+</translation>
     </message>
 </context>
 <context>
     <name>SerialErrors</name>
     <message>
         <source>Operation not valid, because port is opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Операция недопустима, так как порт открыт</translation>
     </message>
     <message>
         <source>Timeout zero value</source>
-        <translation type="unfinished"></translation>
+        <translation>Нулевое значение тайм-аута</translation>
     </message>
     <message>
         <source>Error Comm: Port Number Invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка порта: неверный номер порта</translation>
     </message>
     <message>
         <source>Property available only at runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойство доступно только во время выполнения</translation>
     </message>
     <message>
         <source>Property is read only at runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойство только для чтения во время выполнения</translation>
     </message>
     <message>
         <source>This Port already open by another process, use other port</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот порт уже открыт другим процессом, используйте другой порт</translation>
     </message>
     <message>
         <source>The device identifier is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный идентификатор устройства</translation>
     </message>
     <message>
         <source>The device baud rate not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость обмена не поддерживается устройством</translation>
     </message>
     <message>
         <source>The specified byte size is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Указан неверный размер байта</translation>
     </message>
     <message>
         <source>The default parameters are in error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка в параметрах по умолчанию</translation>
     </message>
     <message>
         <source>The hardware locked by another device</source>
-        <translation type="unfinished"></translation>
+        <translation>Оборудование заблокировано другим устройством</translation>
     </message>
     <message>
         <source>The function cannot allocate the queues</source>
-        <translation type="unfinished"></translation>
+        <translation>Функция не может выделить очереди</translation>
     </message>
     <message>
         <source>Port Not Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт не открыт</translation>
     </message>
     <message>
         <source>Port Already Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт уже открыт</translation>
     </message>
     <message>
         <source>Comm notification not enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Уведомления порта не включены</translation>
     </message>
     <message>
         <source>Could not set comm state</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось установить состояние порта</translation>
     </message>
     <message>
         <source>Could not set comm event mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось установить маску событий порта</translation>
     </message>
     <message>
         <source>Operation valid only when port is  open</source>
-        <translation type="unfinished"></translation>
+        <translation>Операция допустима только при открытом порте</translation>
     </message>
     <message>
         <source>Device Busy</source>
-        <translation type="unfinished"></translation>
+        <translation>Устройство занято</translation>
     </message>
     <message>
         <source>Error reading comm port</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка чтения COM-порта</translation>
     </message>
     <message>
         <source>Internal error comm port control</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутренняя ошибка управления COM-портом</translation>
     </message>
     <message>
         <source>You have no permission to use this port. On Linux add your user to the group that owns the device (usually: sudo usermod -aG dialout $USER), then log out and in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>У Вас нет прав на использование этого порта. В Linux добавьте своего пользователя в группу, которой принадлежит устройство (обычно: sudo usermod -aG dialout $USER), затем выйдите из системы и войдите снова.</translation>
     </message>
     <message>
         <source>Error writing comm port</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка записи в COM-порт</translation>
     </message>
 </context>
 <context>
     <name>SerialNumber</name>
     <message>
         <source>the serial number&apos;s width must be 1 to %1 bytes, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ширина серийного номера должна быть от 1 до %1 байт, а не %2</translation>
     </message>
     <message>
         <source>a serial number of %1 bytes at offset %2 (0x%3) does not fit the chip&apos;s %4 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>серийный номер из %1 байт по смещению %2 (0x%3) не помещается в %4 байт микросхемы</translation>
     </message>
 </context>
 <context>
     <name>SerialPool</name>
     <message>
         <source>the serial step must be 1 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>шаг серийных номеров должен быть 1 или больше</translation>
     </message>
     <message>
         <source>%1 does not exist; --serial-start N starts a new one</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не существует; --serial-start N создаёт новый</translation>
     </message>
     <message>
         <source>%1 could not be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не удалось записать (%2)</translation>
     </message>
     <message>
         <source>%1 could not be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не удалось прочитать (%2)</translation>
     </message>
     <message>
         <source>%1 is no serial-number state file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — не файл состояния серийных номеров</translation>
     </message>
     <message>
         <source>%1 already exists and goes on from %2; the start number only starts a new one</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 уже существует и продолжает с %2; начальный номер только создаёт новый файл</translation>
     </message>
     <message>
         <source>%1 steps by %2, not %3</source>
-        <translation type="unfinished"></translation>
+        <translation>шаг %1 — %2, а не %3</translation>
     </message>
 </context>
 <context>
@@ -2443,681 +2762,697 @@ With FILE, the memory editor opens on it at start.
 Qt&apos;s standard options, such as -platform offscreen, are accepted too.
 Settings: ~/.config/Bytewell/Bytewell.conf. Manual: man veltra.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Использование: veltra [ОПЦИЯ]... [FILE]
+Читает, программирует, проверяет и стирает EEPROM данных микросхем семейства
+TMS370 через программатор VELTRA и правит файлы образов в своём редакторе
+памяти. С FILE редактор памяти открывает его при запуске.
+
+  -h, --help     показать эту справку и выйти
+      --version  показать версию и выйти
+
+Стандартные опции Qt, например -platform offscreen, тоже принимаются.
+Настройки: ~/.config/Bytewell/Bytewell.conf. Руководство: man veltra.
+</translation>
     </message>
     <message>
         <source>veltra: %1
 Try &apos;veltra --help&apos; for more information.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>veltra: %1
+Подробнее: &apos;veltra --help&apos;.
+</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>лишний аргумент &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>START</source>
-        <translation type="unfinished"></translation>
+        <translation>СТАРТ</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
     <message>
         <source>VELTRA Programmer Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление программатора VELTRA</translation>
     </message>
     <message>
         <source>WARNING !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>ВНИМАНИЕ !!!</translation>
     </message>
     <message>
         <source>To start Firmware Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Для обновления прошивки</translation>
     </message>
     <message>
         <source>Programmer Must be in Service mode</source>
-        <translation type="unfinished"></translation>
+        <translation>программатор должен быть в сервисном режиме.</translation>
     </message>
     <message>
         <source>Read Manual for details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подробности в руководстве.</translation>
     </message>
     <message>
         <source>COM Port #</source>
-        <translation type="unfinished"></translation>
+        <translation>COM-порт №</translation>
     </message>
 </context>
 <context>
     <name>TForm2</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Programming FLASH ....</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись FLASH ....</translation>
     </message>
 </context>
 <context>
     <name>UpdateOutcome</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>%1 is no firmware file: &quot;FlashDump[&quot; not found</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — не файл прошивки: &quot;FlashDump[&quot; не найден</translation>
     </message>
     <message>
         <source>%1 ends in line %2 before its firmware bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 заканчивается в строке %2 до байтов прошивки</translation>
     </message>
     <message>
         <source>%1, line %2: the byte count is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, строка %2: счётчик байт — не число</translation>
     </message>
     <message>
         <source>%1, line %2: a byte is not 0x and two hexadecimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, строка %2: байт — не 0x с двумя шестнадцатеричными цифрами</translation>
     </message>
     <message>
         <source>%1 declares %2 bytes, less than one block of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 объявляет %2 байт, меньше одного блока из %3</translation>
     </message>
     <message>
         <source>%1 declares %2 bytes but holds only %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 объявляет %2 байт, но содержит только %3</translation>
     </message>
     <message>
         <source>Port Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка порта</translation>
     </message>
     <message>
         <source>Error Open Port %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка открытия порта %1</translation>
     </message>
     <message>
         <source>Could not open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть файл</translation>
     </message>
     <message>
         <source>Wrong Programmer ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный ID программатора</translation>
     </message>
     <message>
         <source>Programmer must be in Boot mode </source>
-        <translation type="unfinished"></translation>
+        <translation>Программатор должен быть в режиме загрузки </translation>
     </message>
     <message>
         <source>The programmer does not take data: CTS or DSR stays off</source>
-        <translation type="unfinished"></translation>
+        <translation>Программатор не принимает данные: CTS или DSR остаётся выключенным</translation>
     </message>
 </context>
 <context>
     <name>UpdateRun</name>
     <message>
         <source>%1: no firmware dump (&quot;FlashDump[&quot; not found)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: не дамп прошивки (&quot;FlashDump[&quot; не найден)</translation>
     </message>
     <message>
         <source>%1: ends before its firmware bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: заканчивается до байтов прошивки</translation>
     </message>
     <message>
         <source>%1, line %2: the byte count is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, строка %2: счётчик байт — не число</translation>
     </message>
     <message>
         <source>%1, line %2: a byte is not 0x and two hexadecimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, строка %2: байт — не 0x с двумя шестнадцатеричными цифрами</translation>
     </message>
     <message>
         <source>%1: declares %2 bytes, less than one block of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: объявляет %2 байт, меньше одного блока из %3</translation>
     </message>
     <message>
         <source>%1: declares %2 bytes but holds only %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: объявляет %2 байт, но содержит только %3</translation>
     </message>
     <message>
         <source>%1: cannot read the file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: не удаётся прочитать файл</translation>
     </message>
     <message>
         <source>the dump declares %1 bytes; the last %2 do not fill a %3-byte block and are not sent</source>
-        <translation type="unfinished"></translation>
+        <translation>дамп объявляет %1 байт; последние %2 не заполняют %3-байтовый блок и не отправляются</translation>
     </message>
     <message>
         <source>%1: warning: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: предупреждение: %2
+</translation>
     </message>
     <message>
         <source>%1 bytes of firmware sent</source>
-        <translation type="unfinished"></translation>
+        <translation>отправлено %1 байт прошивки</translation>
     </message>
     <message>
         <source>%1: update interrupted after %2 of %3 bytes of firmware; the box holds an incomplete firmware: run the update again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: обновление прервано после %2 из %3 байт прошивки; в программаторе неполная прошивка: запустите обновление снова</translation>
     </message>
     <message>
         <source>%1: the box answered the block at byte %2 with a wrong echo %3 times; update given up</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: программатор %3 раз ответил на блок с байта %2 неверным эхо; обновление прекращено</translation>
     </message>
     <message>
         <source>%1: update: the box must not be interrupted while a block is on the line; stopping after it
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: update: программатор нельзя прерывать, пока блок на линии; остановка после него
+</translation>
     </message>
 </context>
 <context>
     <name>ValuesPanel</name>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>Little-endian</source>
-        <translation type="unfinished"></translation>
+        <translation>Little-endian</translation>
     </message>
     <message>
         <source>Big-endian</source>
-        <translation type="unfinished"></translation>
+        <translation>Big-endian</translation>
     </message>
     <message>
         <source>Compared file</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл сравнения</translation>
     </message>
     <message numerus="yes">
         <source>The value needs %n byte(s) from the cursor on, past the end of the document.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Значению нужен %n байт от курсора, за концом документа.</numerusform>
+            <numerusform>Значению нужны %n байта от курсора, за концом документа.</numerusform>
+            <numerusform>Значению нужно %n байт от курсора, за концом документа.</numerusform>
         </translation>
     </message>
     <message>
         <source>The value could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать значение.</translation>
     </message>
     <message>
         <source>Data inspector</source>
-        <translation type="unfinished"></translation>
+        <translation>Инспектор данных</translation>
     </message>
 </context>
 <context>
     <name>Veltra</name>
     <message>
         <source>Error Comm: Check Port Number/Cable/Turn ON Power Supply</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка порта: проверьте номер порта / кабель / включите питание</translation>
     </message>
     <message>
         <source> READ    &lt;-------</source>
         <extracomment>The command buttons: the trade usually keeps these words in English.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> READ    &lt;-------</translation>
     </message>
     <message>
         <source>PROGRAM -------&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>PROGRAM -------&gt;</translation>
     </message>
     <message>
         <source>VERIFY &lt;-----&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>VERIFY &lt;-----&gt;</translation>
     </message>
     <message>
         <source>CLEAR WPO REGISTER #00h</source>
-        <translation type="unfinished"></translation>
+        <translation>CLEAR WPO REGISTER #00h</translation>
     </message>
     <message>
         <source>EEPROM BULK ERASE #FFh</source>
-        <translation type="unfinished"></translation>
+        <translation>EEPROM BULK ERASE #FFh</translation>
     </message>
     <message>
         <source>Main Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Основные операции</translation>
     </message>
     <message>
         <source>Auxilary Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Дополнительные операции</translation>
     </message>
     <message>
         <source>&amp;Port Number</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Номер порта</translation>
     </message>
     <message>
         <source>&amp;Device</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Микросхема</translation>
     </message>
     <message>
         <source>&amp;Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Память</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;О программе</translation>
     </message>
 </context>
 <context>
     <name>WireLogSession</name>
     <message>
         <source>the folder &quot;%1&quot; cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся создать папку &quot;%1&quot;</translation>
     </message>
     <message>
         <source>The log of the serial traffic &quot;%1&quot; could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать журнал обмена по последовательному порту &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
     <name>WorkDocument</name>
     <message>
         <source>no document</source>
-        <translation type="unfinished"></translation>
+        <translation>нет документа</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>диск заполнен</translation>
     </message>
     <message>
         <source>the file is larger than the disk or the system allows</source>
-        <translation type="unfinished"></translation>
+        <translation>файл больше, чем допускает диск или система</translation>
     </message>
 </context>
 <context>
     <name>frmAbout</name>
     <message>
         <source>About VELTRA</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе VELTRA</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Product</source>
         <extracomment>&quot;Vesion&quot; (sic) is the English item&apos;s own spelling; translate it as &quot;Version&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Изделие</translation>
     </message>
     <message>
         <source>Vesion</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия</translation>
     </message>
     <message>
         <source>Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Возможности</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Компания</translation>
     </message>
     <message>
         <source>VELTRA EEPROM programmer</source>
-        <translation type="unfinished"></translation>
+        <translation>Программатор EEPROM VELTRA</translation>
     </message>
     <message>
         <source>VELTRA software v %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа VELTRA v %1</translation>
     </message>
     <message>
         <source>Please, select information item above!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Пожалуйста, выберите пункт сведений выше!!!</translation>
     </message>
 </context>
 <context>
     <name>frmEditor</name>
     <message>
         <source>No difference after this byte.</source>
-        <translation type="unfinished"></translation>
+        <translation>После этого байта различий нет.</translation>
     </message>
     <message>
         <source>No difference before this byte.</source>
-        <translation type="unfinished"></translation>
+        <translation>До этого байта различий нет.</translation>
     </message>
     <message>
         <source>   Differences: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>   Различий: %1</translation>
     </message>
     <message>
         <source>(the file is %1 bytes longer)</source>
-        <translation type="unfinished"></translation>
+        <translation>(файл длиннее на %1 байт)</translation>
     </message>
     <message>
         <source>(the file is %1 bytes shorter)</source>
-        <translation type="unfinished"></translation>
+        <translation>(файл короче на %1 байт)</translation>
     </message>
     <message>
         <source>The file is %1 bytes longer: it goes on after offset %2, the document&apos;s end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл длиннее на %1 байт: он продолжается за смещением %2, концом документа.</translation>
     </message>
     <message>
         <source>The file is %1 bytes shorter: it ends before offset %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл короче на %1 байт: он заканчивается до смещения %2.</translation>
     </message>
     <message>
         <source>OFFSET DEC</source>
-        <translation type="unfinished"></translation>
+        <translation>СМЕЩЕНИЕ DEC</translation>
     </message>
     <message>
         <source>OFFSET HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>СМЕЩЕНИЕ HEX</translation>
     </message>
     <message>
         <source>All Files (*.bin)|*.bin|(*.hex)|*.hex|All files (*)|*</source>
-        <translation type="unfinished"></translation>
+        <translation>Все файлы (*.bin)|*.bin|(*.hex)|*.hex|Все файлы (*)|*</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сохранить</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить &amp;как...</translation>
     </message>
     <message>
         <source>&amp;Revert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вернуть</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отменить</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Повторить</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Копировать</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>В&amp;ставить</translation>
     </message>
     <message>
         <source>&amp;Fill...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Заполнить...</translation>
     </message>
     <message>
         <source>&amp;Go to offset...</source>
-        <translation type="unfinished"></translation>
+        <translation>Пере&amp;йти к смещению...</translation>
     </message>
     <message>
         <source>&amp;Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Найти...</translation>
     </message>
     <message>
         <source>Find &amp;next</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти &amp;следующее</translation>
     </message>
     <message>
         <source>Find &amp;previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти &amp;предыдущее</translation>
     </message>
     <message>
         <source>&amp;Compare with file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сравнить с &amp;файлом...</translation>
     </message>
     <message>
         <source>Next &amp;difference</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующее &amp;различие</translation>
     </message>
     <message>
         <source>Previous d&amp;ifference</source>
-        <translation type="unfinished"></translation>
+        <translation>Преды&amp;дущее различие</translation>
     </message>
     <message>
         <source>Searching... (Esc stops)</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск... (Esc — стоп)</translation>
     </message>
     <message>
         <source>Comparing... (Esc stops)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сравнение... (Esc — стоп)</translation>
     </message>
     <message>
         <source>the work file cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся прочитать рабочий файл</translation>
     </message>
     <message>
         <source>The file %1 is as it was; the changes are still here in the editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 не изменён; изменения остаются в редакторе.</translation>
     </message>
     <message>
         <source>No file was made; the changes are still here in the editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не создан; изменения остаются в редакторе.</translation>
     </message>
     <message>
         <source>Sum-8, Sum-16, CRC-16, CRC-32: computing... %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Sum-8, Sum-16, CRC-16, CRC-32: вычисление... %1 %</translation>
     </message>
     <message>
         <source>Sum-8: %1   Sum-16: %2   CRC-16: %3   CRC-32: %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Sum-8: %1   Sum-16: %2   CRC-16: %3   CRC-32: %4</translation>
     </message>
     <message>
         <source>Select at most %1 bytes to copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для копирования выделите не более %1 байт.</translation>
     </message>
     <message>
         <source>The clipboard holds no text in Latin-1.</source>
-        <translation type="unfinished"></translation>
+        <translation>В буфере обмена нет текста в Latin-1.</translation>
     </message>
     <message>
         <source>The clipboard holds no bytes in hex digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>В буфере обмена нет байтов в hex-цифрах.</translation>
     </message>
     <message>
         <source>Filling... (Esc stops)</source>
-        <translation type="unfinished"></translation>
+        <translation>Заполнение... (Esc — стоп)</translation>
     </message>
     <message>
         <source>Select &amp;all</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделить &amp;всё</translation>
     </message>
     <message>
         <source>Select &amp;range...</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделить &amp;диапазон...</translation>
     </message>
     <message>
         <source>Select to &amp;start</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделить до &amp;начала</translation>
     </message>
     <message>
         <source>Select to &amp;end</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделить до конц&amp;а</translation>
     </message>
     <message>
         <source>Copy as C arra&amp;y</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать как массив &amp;C</translation>
     </message>
     <message>
         <source>Copy as &amp;hex dump</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать как &amp;hex-дамп</translation>
     </message>
     <message>
         <source>&amp;Offsets in hex or decimal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Смещения в hex или десятичные</translation>
     </message>
     <message>
         <source>Intel HEX</source>
-        <translation type="unfinished"></translation>
+        <translation>Intel HEX</translation>
     </message>
     <message>
         <source>S-record</source>
-        <translation type="unfinished"></translation>
+        <translation>S-record</translation>
     </message>
     <message>
         <source>raw</source>
-        <translation type="unfinished"></translation>
+        <translation>raw</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вид</translation>
     </message>
     <message>
         <source>&amp;Differences panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель &amp;различий</translation>
     </message>
     <message>
         <source>Recent &amp;files</source>
-        <translation type="unfinished"></translation>
+        <translation>Последние &amp;файлы</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(нет)</translation>
     </message>
     <message>
         <source>Select at most %1 bytes to copy as text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для копирования текстом выделите не более %1 байт.</translation>
     </message>
     <message>
         <source>Select from offset, then to offset or for a length (&quot;0x100 0x1FF&quot;, &quot;256, 16&quot;):</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделить от смещения до смещения или на длину (&quot;0x100 0x1FF&quot;, &quot;256, 16&quot;):</translation>
     </message>
     <message>
         <source>Start and end</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало и конец</translation>
     </message>
     <message>
         <source>Start and length</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало и длина</translation>
     </message>
     <message>
         <source>Type a start and an %1, such as &quot;0x100 0x1FF&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите начало и %1, например &quot;0x100 0x1FF&quot;.</translation>
     </message>
     <message>
         <source>end</source>
-        <translation type="unfinished"></translation>
+        <translation>конец</translation>
     </message>
     <message>
         <source>length</source>
-        <translation type="unfinished"></translation>
+        <translation>длину</translation>
     </message>
     <message>
         <source>The start &quot;%1&quot; is not an offset inside the document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало &quot;%1&quot; — не смещение внутри документа.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; — не число.</translation>
     </message>
     <message>
         <source>A length of at least one byte is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нужна длина не меньше одного байта.</translation>
     </message>
     <message>
         <source>The end lies before the start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Конец лежит до начала.</translation>
     </message>
     <message>
         <source>The range runs past the end of the document (offset %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Диапазон выходит за конец документа (смещение %1).</translation>
     </message>
     <message>
         <source>Hex bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex-байты</translation>
     </message>
     <message>
         <source>Text, match case</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст, с учётом регистра</translation>
     </message>
     <message>
         <source>Text, any case</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст, без учёта регистра</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be searched for: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; нельзя искать: %2.</translation>
     </message>
     <message>
         <source>give bytes as pairs of hex digits</source>
-        <translation type="unfinished"></translation>
+        <translation>задайте байты парами hex-цифр</translation>
     </message>
     <message>
         <source>give a text in Latin-1</source>
-        <translation type="unfinished"></translation>
+        <translation>задайте текст в Latin-1</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number. Give the offset in decimal (496), in hex with 0x or h (0x1F0, 1F0h), or from here with a sign (+16, -0x10).</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; — не число. Задайте смещение десятичным (496), в hex с 0x или h (0x1F0, 1F0h) или от текущего места со знаком (+16, -0x10).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an offset in this file (0 to %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; — не смещение в этом файле (от 0 до %2).</translation>
     </message>
     <message>
         <source>The search went on from the start of the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск продолжен с начала файла.</translation>
     </message>
     <message>
         <source>The search went on from the end of the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск продолжен с конца файла.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; не найдено.</translation>
     </message>
     <message>
         <source>Offset (0x1F0, 1F0h, 496, +16, -0x10):</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение (0x1F0, 1F0h, 496, +16, -0x10):</translation>
     </message>
     <message>
         <source>No document</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет документа</translation>
     </message>
     <message>
         <source>Offset %1h (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение %1h (%2)</translation>
     </message>
     <message>
         <source>Selection %1 to %2 (%3 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделение с %1 по %2 (%3 байт)</translation>
     </message>
     <message>
         <source>Other file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Другой файл: %1</translation>
     </message>
     <message>
         <source>Other file: ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Другой файл: закончился</translation>
     </message>
     <message>
         <source>%1 bytes, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 байт, %2</translation>
     </message>
     <message>
         <source>modified</source>
-        <translation type="unfinished"></translation>
+        <translation>изменён</translation>
     </message>
     <message>
         <source>&amp;Done</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Готово</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Правка</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>П&amp;оиск</translation>
     </message>
     <message>
         <source>%1 already exists. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 уже существует. Заменить?</translation>
     </message>
     <message>
         <source>%1: drop every change since the last save?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: отменить все изменения с последнего сохранения?</translation>
     </message>
     <message>
         <source>%1 has changed on disk since you opened it.
 
 Overwrite it with the editor&apos;s document (Yes), or save under another name (No)?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 изменился на диске с момента открытия.
+
+Перезаписать его документом редактора (Да) или сохранить под другим именем (Нет)?</translation>
     </message>
 </context>
 </TS>
