@@ -320,6 +320,9 @@ void frmEditor::lblSelect_Click()
     DrawOffsets();
     SetHeaders();
     ShowStatus();
+    // Offsets follow the one base everywhere: the panels and dialogs too.
+    ShowDifferences();
+    emit Refreshed();
 }
 
 bool frmEditor::eventFilter(QObject *watched, QEvent *event)

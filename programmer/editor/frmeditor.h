@@ -130,6 +130,9 @@ public:
     // The page moves, if it must, so that the byte at the position is the
     // current cell.
     void GoToPosition(qint64 position);
+    // A jump (Go to offset, a bookmark, a difference): with stretch, the
+    // selection reaches from where the cursor was; without, it ends.
+    void JumpToPosition(qint64 position, bool stretch);
 
     // Background colours of the cells.
     static inline const QColor SelectedColour{0xA8, 0xC8, 0xFF};
@@ -174,8 +177,11 @@ public:
 signals:
     // Each progress step of a copy in or a write-back, after the bar has moved.
     void Progress(int percent);
-    // The cursor moved, the bytes changed, or a document was opened or closed.
+    // The cursor moved, the bytes changed, the offsets' base changed, or a
+    // document was opened or closed.
     void Refreshed();
+    // Save As wrote the document under a new name, which is now its file.
+    void Renamed(const QString &path);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

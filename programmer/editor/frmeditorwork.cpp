@@ -13,6 +13,7 @@
 #include "frame/dialogs.h"
 #include "frame/global.h"
 #include "grid/grid.h"
+#include "grid/gridsurface.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -190,10 +191,9 @@ void frmEditor::JumpToDifference(qint64 position)
 {
     if (!ReadyForCommand())
         return;
-    m_selection.Clear();
-    GoToPosition(qMin(position, m_document.Length()));
-    ColourPage();
-    ShowStatus();
+    JumpToPosition(qMin(position, m_document.Length()), false);
+    // The keys that follow are meant for the document, not for the list.
+    (m_editMode == TextMode ? m_controls.PicText : m_controls.PicHex)->setFocus();
 }
 
 bool frmEditor::CompareWith(const QString &otherPath)
@@ -307,7 +307,6 @@ void frmEditor::ToggleOffsetBase()
     if (!ReadyForCommand())
         return;
     lblSelect_Click();
-    ShowDifferences();
 }
 
 // One local file: the save question comes first, as for File > Open. The
