@@ -267,7 +267,7 @@ void frmEditor::SelectRange()
         return;
     const auto second = answer->choice == 1 ? RangeParser::Second::Length : RangeParser::Second::End;
     const RangeParser::Result parsed =
-        RangeParser::Parse(answer->text, second, CurrentPosition() - 1, m_document.Length());
+        RangeParser::Parse(answer->text, second, CurrentPosition() - 1, m_document.Length(), m_page.HexOffsets());
     if (!parsed.ok()) {
         ShowInformation(parsed.problem, true);
         return;

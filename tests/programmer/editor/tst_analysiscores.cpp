@@ -39,6 +39,7 @@ private slots:
     void runsStopAtTheLimit();
     void offsetText_data();
     void offsetText();
+    void rangeRefusalInEitherBase();
     void runsFollowEdits_data();
     void runsFollowEdits();
     void runsStayInOrder_data();
@@ -330,6 +331,15 @@ void tst_AnalysisCores::runsStopAtTheLimit()
 
 // An edit joins, splits, makes and removes runs; the list is read anew
 // around the edit only.
+void tst_AnalysisCores::rangeRefusalInEitherBase()
+{
+    using Second = RangeParser::Second;
+    QCOMPARE(RangeParser::Parse(QStringLiteral("0x100 0x300"), Second::End, 0, 512, true).problem,
+             QStringLiteral("The range runs past the end of the document (offset 1FFh)."));
+    QCOMPARE(RangeParser::Parse(QStringLiteral("0x100 0x300"), Second::End, 0, 512, false).problem,
+             QStringLiteral("The range runs past the end of the document (offset 511)."));
+}
+
 void tst_AnalysisCores::runsFollowEdits_data()
 {
     QTest::addColumn<qint64>("position");
