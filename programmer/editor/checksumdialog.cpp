@@ -95,6 +95,7 @@ void ChecksumDialog::TakeRange()
     if (!(range == m_range))
         m_writtenAt = -1;
     m_range = range;
+    m_documentNumber = m_editor.DocumentNumber();
     m_shownHex = m_editor.HexOffsets();
     m_over->setText(m_range.Description(m_shownHex));
     Compute();
@@ -102,12 +103,13 @@ void ChecksumDialog::TakeRange()
 
 void ChecksumDialog::FollowEditor()
 {
-    if (!m_editor.FileLoaded()) {
+    if (!isVisible())
+        return;
+    // The dialog works on one document and goes with it.
+    if (!m_editor.FileLoaded() || m_editor.DocumentNumber() != m_documentNumber) {
         close();
         return;
     }
-    if (!isVisible())
-        return;
     const ChecksumRange range = ChecksumRange::Of(m_editor.HasSelection(), m_editor.Selection(), m_editor.Document().Length());
     // The cursor moves far more often than the bytes or the range change.
     if (!(range == m_range) || m_editor.HexOffsets() != m_shownHex || m_editor.Revision() != m_computedRevision)

@@ -67,6 +67,7 @@ private:
     ChecksumRange m_range;
     bool m_shownHex = false;
     qint64 m_computedRevision = -1;
+    quint64 m_documentNumber = 0;
     // The last result written, for a checksum bookmark that keeps its place.
     qint64 m_writtenAt = -1;
     bool m_writtenLittle = true;

@@ -114,6 +114,9 @@ public:
     bool WriteBytes(qint64 position, QByteArrayView bytes);
     // Counts every change of the document's bytes.
     qint64 Revision() const { return m_revision; }
+    // Counts the documents opened, so that a tool can tell the document it
+    // was opened on from the next one.
+    quint64 DocumentNumber() const { return m_documentNumber; }
     CompareController &Compare() { return m_compare; }
     EditorTools *Tools() const { return m_tools; }
     Dialogs &EditorDialogs() { return m_dialogs; }
@@ -298,6 +301,7 @@ private:
     CompareController m_compare;
     qint64 m_lastChange = 0;
     qint64 m_revision = 0;
+    quint64 m_documentNumber = 0;
     EditorTools *m_tools = nullptr;
     ::Selection m_selection;
     bool m_selectionShown = false;

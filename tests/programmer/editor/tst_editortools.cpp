@@ -394,6 +394,12 @@ void tst_EditorTools::checksumDialogFollowsTheEditor()
     f->dialogs.AnswerMessages({Dialogs::Answer::No});
     f->editor->mnuDone_Click();
     QVERIFY(!dialog.isVisible());
+    // Another document opened in its place closes it as well.
+    f->Open(f->WriteImage(QStringLiteral("next.bin"), bytes));
+    Tools().ShowChecksum();
+    QVERIFY(dialog.isVisible());
+    f->Open(f->WriteImage(QStringLiteral("after.bin"), bytes));
+    QVERIFY(!dialog.isVisible());
 }
 
 void tst_EditorTools::checksumOffersAUsablePlace()
