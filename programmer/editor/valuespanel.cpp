@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -51,21 +52,28 @@ public:
         }
     }
 
+    // A value is written only on Enter. The table also hands on what was
+    // typed when the editing ends any other way (a click elsewhere, another
+    // row); that is dropped, so a stray keystroke never reaches the document.
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
+    {
+        if (editor->property(ConfirmedKey).toBool())
+            QStyledItemDelegate::setModelData(editor, model, index);
+    }
+
 protected:
-    // A value is written only on Enter; Esc, or a click elsewhere, drops
-    // what was typed, so that a stray keystroke never reaches the document.
     bool eventFilter(QObject *object, QEvent *event) override
     {
-        auto *editor = qobject_cast<QWidget *>(object);
-        if (editor && event->type() == QEvent::FocusOut) {
-            const QWidget *focused = QApplication::focusWidget();
-            // Another program taking the focus leaves the typing open.
-            if (focused && focused != editor && !editor->isAncestorOf(focused))
-                emit closeEditor(editor, RevertModelCache);
-            return false;
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                object->setProperty(ConfirmedKey, true);
         }
         return QStyledItemDelegate::eventFilter(object, event);
     }
+
+private:
+    static constexpr char ConfirmedKey[] = "valueConfirmed";
 };
 
 } // namespace

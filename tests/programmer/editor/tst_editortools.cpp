@@ -291,6 +291,7 @@ void tst_EditorTools::inspectorWritesOnlyOnEnter_data()
     QTest::newRow("Enter writes") << 0 << QByteArray("\x0C\x00", 2);
     QTest::newRow("Esc drops it") << 1 << QByteArray("\x04\x05", 2);
     QTest::newRow("a click back in the pane drops it") << 2 << QByteArray("\x04\x05", 2);
+    QTest::newRow("another row drops it") << 3 << QByteArray("\x04\x05", 2);
 }
 
 // A stray keystroke in the inspector never reaches the document: only Enter
@@ -313,8 +314,10 @@ void tst_EditorTools::inspectorWritesOnlyOnEnter()
         QTest::keyClick(typing, Qt::Key_Return);
     else if (ending == 1)
         QTest::keyClick(typing, Qt::Key_Escape);
-    else
+    else if (ending == 2)
         f->PicHex()->setFocus();
+    else
+        table->setCurrentCell(ValuesPanel::RowOf(ByteValues::Type::UInt32), ValuesPanel::LittleColumn);
     // The table commits Enter's value once the key has been handled.
     QCoreApplication::processEvents();
     QCOMPARE(f->WorkBytes().mid(4, 2), bytes);
