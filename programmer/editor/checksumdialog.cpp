@@ -239,7 +239,8 @@ void ChecksumDialog::AskWrite()
         return;
     }
     const auto answer = m_editor.EditorDialogs().askText(
-        this, {tr("Write result at offset"), tr("Offset (hex as 1F0h or 0x1F0, or decimal):"),
+        this, {tr("Write result at offset"),
+               tr("Offset of the %n-byte result (hex as 1F0h or 0x1F0, or decimal):", nullptr, definition->ResultBytes()),
                OffsetText::Offset(*place, m_editor.HexOffsets()),
                {tr("Little-endian (least significant byte first)"), tr("Big-endian (most significant byte first)")},
                0});

@@ -422,6 +422,8 @@ void tst_EditorTools::checksumOffersAUsablePlace()
     dialog.AskWrite();
     QCOMPARE(f->dialogs.TextRequests().size(), 1);
     QCOMPARE(f->dialogs.TextRequests().first().text, QStringLiteral("9"));
+    QCOMPARE(f->dialogs.TextRequests().first().label,
+             QStringLiteral("Offset of the 2-byte result (hex as 1F0h or 0x1F0, or decimal):"));
     QCOMPARE(f->dialogs.Messages().size(), 1);
 }
 
