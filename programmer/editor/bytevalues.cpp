@@ -175,7 +175,7 @@ ByteValues::Encoded Integer(const TypeEntry &entry, Order order, const QString &
         return {Store(number.magnitude, entry.width, order), {}};
     }
     const quint64 max = patternMax >> 1;
-    bool fits = number.ok && (number.negative ? number.magnitude <= max + 1
+    const bool fits = number.ok && (number.negative ? number.magnitude <= max + 1
                                               : number.magnitude <= (number.hex ? patternMax : max));
     if (!fits)
         return {{}, OutOfRange(entry, QString::number(-qint64(max) - 1), QString::number(max), patternMax)};

@@ -92,7 +92,7 @@ void ChecksumDialog::TakeRange()
 {
     const ChecksumRange range = ChecksumRange::Of(m_editor.HasSelection(), m_editor.Selection(), m_editor.Document().Length());
     // A result written belongs to the range it was computed over.
-    if (!(range == m_range))
+    if (range != m_range)
         m_writtenAt = -1;
     m_range = range;
     m_documentNumber = m_editor.DocumentNumber();
@@ -112,7 +112,7 @@ void ChecksumDialog::FollowEditor()
     }
     const ChecksumRange range = ChecksumRange::Of(m_editor.HasSelection(), m_editor.Selection(), m_editor.Document().Length());
     // The cursor moves far more often than the bytes or the range change.
-    if (!(range == m_range) || m_editor.HexOffsets() != m_shownHex || m_editor.Revision() != m_computedRevision)
+    if (range != m_range || m_editor.HexOffsets() != m_shownHex || m_editor.Revision() != m_computedRevision)
         TakeRange();
 }
 

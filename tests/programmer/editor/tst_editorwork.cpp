@@ -304,6 +304,7 @@ void tst_EditorWork::differenceClickLeavesKeysToThePane()
     f->dialogs.AnswerFiles({f->WriteImage(QStringLiteral("other.bin"), other)});
     f->editor->CompareWithFile();
     QTreeWidget *list = f->editor->Differences()->List();
+    QCOMPARE(f->editor->Differences()->Note()->text(), QStringLiteral("1 run of differing bytes."));
     list->setFocus();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(0)).center());
     QCOMPARE(QApplication::focusWidget(), f->PicHex());
