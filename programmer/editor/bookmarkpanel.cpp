@@ -1,10 +1,12 @@
 #include "editor/bookmarkpanel.h"
 
 #include "editor/frmeditor.h"
+#include "editor/offsettext.h"
 #include "frame/dialogs.h"
 
 #include <QComboBox>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -15,7 +17,6 @@ namespace {
 
 // Checksums over long ranges are read in blocks of this size.
 constexpr qint64 ReadBlockBytes = 4 * 1024 * 1024;
-constexpr qint64 ValueBytes = 8;
 
 } // namespace
 
@@ -57,8 +58,44 @@ BookmarkPanel::BookmarkPanel(frmEditor &editor, QWidget *parent)
     layout->addWidget(m_table);
     layout->addLayout(buttons);
     connect(m_table, &QTableWidget::cellClicked, this, [this](int row) { JumpTo(row); });
-    connect(m_type, &QComboBox::currentIndexChanged, this, &BookmarkPanel::ShowList);
-    connect(m_order, &QComboBox::currentIndexChanged, this, &BookmarkPanel::ShowList);
+    connect(m_table, &QTableWidget::currentCellChanged, this, [this] { ShowChoices(); });
+    connect(m_type, &QComboBox::currentIndexChanged, this, &BookmarkPanel::ChoiceChanged);
+    connect(m_order, &QComboBox::currentIndexChanged, this, &BookmarkPanel::ChoiceChanged);
+}
+
+// The choices above the list show the current bookmark's type and order.
+void BookmarkPanel::ShowChoices()
+{
+    const int index = CurrentIndex();
+    if (index < 0 || m_bookmarks.at(index).IsChecksum())
+        return;
+    const QSignalBlocker quietType(m_type);
+    const QSignalBlocker quietOrder(m_order);
+    m_type->setCurrentIndex(m_type->findData(int(m_bookmarks.at(index).type)));
+    m_order->setCurrentIndex(m_bookmarks.at(index).order == ByteValues::Order::Big ? 1 : 0);
+}
+
+// A type chosen while a bookmark is current is that bookmark's from now on;
+// otherwise it is the type of the next bookmark made.
+void BookmarkPanel::ChoiceChanged()
+{
+    const int index = CurrentIndex();
+    if (index < 0 || m_bookmarks.at(index).IsChecksum())
+        return;
+    Bookmark &bookmark = m_bookmarks[index];
+    bookmark.type = ChosenType();
+    bookmark.order = ChosenOrder();
+    Save();
+}
+
+ByteValues::Type BookmarkPanel::ChosenType() const
+{
+    return ByteValues::Type(m_type->currentData().toInt());
+}
+
+ByteValues::Order BookmarkPanel::ChosenOrder() const
+{
+    return m_order->currentIndex() == 1 ? ByteValues::Order::Big : ByteValues::Order::Little;
 }
 
 void BookmarkPanel::Refresh()
@@ -66,8 +103,23 @@ void BookmarkPanel::Refresh()
     const QString image = m_editor.FileLoaded() ? m_editor.CurrentFile() : QString();
     if (image != m_imagePath)
         Load(image);
-    else if (m_editor.Revision() != m_shownRevision)
+    else if (m_editor.Revision() != m_shownRevision || m_editor.HexOffsets() != m_shownHex)
         ShowList();
+}
+
+// Save As: the document goes on under the new name, and its bookmarks with it.
+void BookmarkPanel::CarryTo(const QString &imagePath)
+{
+    if (imagePath.isEmpty() || imagePath == m_imagePath)
+        return;
+    m_imagePath = imagePath;
+    m_sidePath = BookmarkFile::PathFor(imagePath);
+    // What is held now is written whole under the new name; a side file of
+    // the old name that could not be read stays as it is.
+    m_damaged = false;
+    ShowList();
+    if (const auto problem = BookmarkFile::Carry(imagePath, m_bookmarks, m_unknown))
+        Tell(tr("The bookmarks could not be saved in %1: %2").arg(m_sidePath, *problem));
 }
 
 void BookmarkPanel::Load(const QString &imagePath)
@@ -108,7 +160,7 @@ void BookmarkPanel::Tell(const QString &text)
 
 QString BookmarkPanel::ShownOffset(qint64 offset) const
 {
-    return QStringLiteral("%1").arg(offset, 4, 16, QLatin1Char('0')).toUpper() + QLatin1Char('h');
+    return OffsetText::Offset(offset, m_editor.HexOffsets());
 }
 
 std::optional<quint32> BookmarkPanel::ComputedChecksum(const Bookmark &bookmark)
@@ -126,12 +178,10 @@ QStringList BookmarkPanel::RowTexts(const Bookmark &bookmark)
     const qint64 length = m_editor.Document().Length();
     QStringList texts{bookmark.name, ShownOffset(bookmark.offset), QString::number(bookmark.length)};
     if (!bookmark.FitsIn(length))
-        return texts << ByteValues::PastEnd() << tr("past the end (the image has %n byte(s))", nullptr, int(qMin<qint64>(length, INT_MAX)));
+        return texts << ByteValues::PastEnd() << tr("past the end (the image has %1)").arg(OffsetText::Bytes(length));
     if (!bookmark.checksum) {
-        const auto type = ByteValues::Type(m_type->currentData().toInt());
-        const auto order = m_order->currentIndex() == 1 ? ByteValues::Order::Big : ByteValues::Order::Little;
-        const QByteArray bytes = m_editor.ReadBytes(bookmark.offset + 1, qMin(ValueBytes, bookmark.length));
-        return texts << ByteValues::Decode(type, order, bytes) << QString();
+        const QByteArray bytes = m_editor.ReadBytes(bookmark.offset + 1, qMin(Bookmark::ValueBytes, bookmark.length));
+        return texts << bookmark.ValueText(bytes) << QString();
     }
     const quint32 value = *ComputedChecksum(bookmark);
     const QString shown = bookmark.checksum->Name() + QLatin1Char(' ') + bookmark.checksum->Format(value);
@@ -148,6 +198,7 @@ QStringList BookmarkPanel::RowTexts(const Bookmark &bookmark)
 void BookmarkPanel::ShowList()
 {
     m_shownRevision = m_editor.Revision();
+    m_shownHex = m_editor.HexOffsets();
     m_table->setRowCount(int(m_bookmarks.size()));
     for (int row = 0; row < m_bookmarks.size(); ++row) {
         const QStringList texts = RowTexts(m_bookmarks.at(row));
@@ -166,8 +217,7 @@ bool BookmarkPanel::AddSelection()
         return false;
     const frmEditor::Range range = m_editor.Selection();
     const auto name = m_editor.EditorDialogs().askText(
-        this, {tr("Bookmark"), tr("Name of the bookmark over %n byte(s) from %1:", nullptr, int(qMin<qint64>(range.count, INT_MAX)))
-                                   .arg(ShownOffset(range.first - 1)),
+        this, {tr("Bookmark"), tr("Name of the bookmark over %1:").arg(OffsetText::Range(range, m_editor.HexOffsets())),
                tr("Bookmark %1").arg(m_bookmarks.size() + 1), {}, 0});
     if (!name || name->text.trimmed().isEmpty())
         return false;
@@ -175,7 +225,8 @@ bool BookmarkPanel::AddSelection()
     bookmark.name = name->text.trimmed();
     bookmark.offset = range.first - 1;
     bookmark.length = range.count;
-    bookmark.type = ByteValues::Type(m_type->currentData().toInt());
+    bookmark.type = Bookmark::TypeFor(range.count, ChosenType());
+    bookmark.order = ChosenOrder();
     m_bookmarks.append(bookmark);
     Save();
     return true;
@@ -205,7 +256,7 @@ void BookmarkPanel::JumpTo(int index)
         Tell(tr("\"%1\" starts at %2, past the end of this image.").arg(bookmark.name, ShownOffset(bookmark.offset)));
         return;
     }
-    m_editor.GoToPosition(bookmark.offset + 1);
+    m_editor.JumpToPosition(bookmark.offset + 1, QGuiApplication::keyboardModifiers() & Qt::ShiftModifier);
 }
 
 int BookmarkPanel::CurrentIndex() const

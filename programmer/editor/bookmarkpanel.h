@@ -28,6 +28,8 @@ public:
     // Follows the editor: loads the side file of a newly opened image and
     // shows the values as the document now holds them.
     void Refresh();
+    // The document was saved under a new name: its bookmarks go with it.
+    void CarryTo(const QString &imagePath);
     QSize sizeHint() const override;
 
     // Names the selection (Ctrl+B); false when the user cancelled.
@@ -45,6 +47,7 @@ public:
     const QList<Bookmark> &Bookmarks() const { return m_bookmarks; }
     QTableWidget *Table() const { return m_table; }
     QComboBox *TypeChoice() const { return m_type; }
+    QComboBox *OrderChoice() const { return m_order; }
     // The value of a checksum bookmark over the document now; nothing when it
     // lies past the end.
     std::optional<quint32> ComputedChecksum(const Bookmark &bookmark);
@@ -55,6 +58,10 @@ private:
     void ShowList();
     QStringList RowTexts(const Bookmark &bookmark);
     QString ShownOffset(qint64 offset) const;
+    void ShowChoices();
+    void ChoiceChanged();
+    ByteValues::Type ChosenType() const;
+    ByteValues::Order ChosenOrder() const;
     int CurrentIndex() const;
     void Tell(const QString &text);
 
@@ -69,4 +76,5 @@ private:
     // The side file could not be read: it is left as it is, never written over.
     bool m_damaged = false;
     qint64 m_shownRevision = -1;
+    bool m_shownHex = false;
 };

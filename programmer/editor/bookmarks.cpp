@@ -46,6 +46,49 @@ bool Bookmark::FitsIn(qint64 documentLength) const
     return rangeFits && resultOffset + checksum->ResultBytes() <= documentLength;
 }
 
+namespace {
+
+bool TakesLength(ByteValues::Type type, qint64 length)
+{
+    if (type == ByteValues::Type::Utf8)
+        return length >= 1 && length <= 4;
+    return ByteValues::Width(type) == length;
+}
+
+std::optional<ByteValues::Type> NumberOfLength(qint64 length)
+{
+    switch (length) {
+    case 1: return ByteValues::Type::UInt8;
+    case 2: return ByteValues::Type::UInt16;
+    case 4: return ByteValues::Type::UInt32;
+    case 8: return ByteValues::Type::UInt64;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+ByteValues::Type Bookmark::TypeFor(qint64 length, ByteValues::Type chosen)
+{
+    if (TakesLength(chosen, length))
+        return chosen;
+    return NumberOfLength(length).value_or(chosen);
+}
+
+QString Bookmark::ValueText(QByteArrayView bytes) const
+{
+    if (bytes.size() < qMin(length, ValueBytes))
+        return ByteValues::PastEnd();
+    if (TakesLength(type, length))
+        return ByteValues::Decode(type, order, bytes);
+    if (const std::optional<ByteValues::Type> number = NumberOfLength(length))
+        return ByteValues::Decode(*number, order, bytes);
+    QString text = QString::fromLatin1(bytes.first(qMin<qsizetype>(bytes.size(), ValueBytes)).toByteArray().toHex(' ').toUpper());
+    if (length > ValueBytes)
+        text += QStringLiteral(" ...");
+    return text;
+}
+
 QString BookmarkFile::PathFor(const QString &imagePath)
 {
     return imagePath + QStringLiteral(".bookmarks.json");
@@ -170,4 +213,13 @@ std::optional<QString> BookmarkFile::Save(const QString &path, const QList<Bookm
     if (!file.commit())
         return file.errorString();
     return std::nullopt;
+}
+
+std::optional<QString> BookmarkFile::Carry(const QString &newImagePath, const QList<Bookmark> &bookmarks,
+                                           const QJsonObject &unknown)
+{
+    const QString side = PathFor(newImagePath);
+    if (bookmarks.isEmpty() && unknown.isEmpty() && !QFileInfo::exists(side))
+        return std::nullopt;
+    return Save(side, bookmarks, unknown);
 }

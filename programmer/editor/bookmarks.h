@@ -34,6 +34,15 @@ struct Bookmark
     // The range lies wholly inside a document of this length. A bookmark
     // laid on a shorter image keeps its offsets; it is shown as past the end.
     bool FitsIn(qint64 documentLength) const;
+
+    // The type a new bookmark over length bytes gets: the one chosen where
+    // it takes that many bytes, else the unsigned number of that length.
+    static ByteValues::Type TypeFor(qint64 length, ByteValues::Type chosen);
+    // The value of the bookmark's bytes (at most the first ValueBytes), read
+    // by its own length: in its type where that type takes the length, as
+    // the unsigned number of 1, 2, 4 or 8 bytes, else as its bytes in hex.
+    static constexpr qint64 ValueBytes = 8;
+    QString ValueText(QByteArrayView bytes) const;
 };
 
 // The side file <image>.bookmarks.json that keeps an image's bookmarks:
@@ -66,6 +75,11 @@ public:
     // complete; the reason when it could not.
     static std::optional<QString> Save(const QString &path, const QList<Bookmark> &bookmarks,
                                        const QJsonObject &unknown = {});
+    // The document was saved under a new name: its bookmarks go with it into
+    // that name's side file. With none to carry, a side file already there
+    // (it described the file now replaced) is emptied, and none is made.
+    static std::optional<QString> Carry(const QString &newImagePath, const QList<Bookmark> &bookmarks,
+                                        const QJsonObject &unknown = {});
 
     static QJsonObject ToJson(const Bookmark &bookmark);
     static std::optional<Bookmark> FromJson(const QJsonObject &object);

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QStringDecoder>
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -118,27 +119,68 @@ QString Printable(QChar character)
     return character.isPrint() ? QString(character) : QStringLiteral("U+") + QStringLiteral("%1").arg(character.unicode(), 4, 16, QLatin1Char('0')).toUpper();
 }
 
-QString OutOfRange(const TypeEntry &entry, const QString &low, const QString &high)
+// A whole number as the program takes numbers everywhere: decimal, or hex
+// written 0x1F0 or 1F0h, with a minus sign in front where it is negative.
+struct WholeNumber
 {
-    return ByteValues::tr("A %1 value must be from %2 to %3.").arg(ByteValues::tr(entry.name), low, high);
+    bool ok = false;
+    bool negative = false;
+    bool hex = false;
+    quint64 magnitude = 0;
+};
+
+WholeNumber ReadWhole(QStringView text)
+{
+    WholeNumber number;
+    text = text.trimmed();
+    if (text.startsWith(u'-') || text.startsWith(u'+')) {
+        number.negative = text.front() == u'-';
+        text = text.sliced(1);
+    }
+    if (text.startsWith(u"0x", Qt::CaseInsensitive)) {
+        number.hex = true;
+        text = text.sliced(2);
+    } else if (text.endsWith(u'h', Qt::CaseInsensitive)) {
+        number.hex = true;
+        text.chop(1);
+    }
+    // Only digits: no second sign, no blank, no second prefix.
+    const bool digitsOnly = !text.isEmpty() && std::all_of(text.begin(), text.end(), [&](QChar c) {
+        return number.hex ? c.isDigit() || (c.toLower() >= u'a' && c.toLower() <= u'f') : c.isDigit();
+    });
+    if (digitsOnly)
+        number.magnitude = text.toULongLong(&number.ok, number.hex ? 16 : 10);
+    return number;
 }
 
+QString OutOfRange(const TypeEntry &entry, const QString &low, const QString &high, quint64 hexMax)
+{
+    const QString hex = QString::number(hexMax, 16).toUpper();
+    return ByteValues::tr("A %1 value is a decimal number from %2 to %3, or a hex number from 0 to %4h "
+                          "(written 0x%4 or %4h).")
+        .arg(ByteValues::tr(entry.name), low, high, hex);
+}
+
+// A hex number gives the bytes' pattern: for a signed type, FFFFh is -1 in
+// 16 bits, as the inspector's hex-minded user reads it off the pane.
 ByteValues::Encoded Integer(const TypeEntry &entry, Order order, const QString &text)
 {
     const int bits = 8 * entry.width;
-    bool ok = false;
+    const quint64 patternMax = bits == 64 ? std::numeric_limits<quint64>::max() : (quint64(1) << bits) - 1;
+    const WholeNumber number = ReadWhole(text);
     if (!entry.isSigned) {
-        const quint64 max = bits == 64 ? std::numeric_limits<quint64>::max() : (quint64(1) << bits) - 1;
-        const quint64 value = text.startsWith(u'-') ? 0 : text.toULongLong(&ok, 10);
-        if (!ok || value > max)
-            return {{}, OutOfRange(entry, QStringLiteral("0"), QString::number(max))};
-        return {Store(value, entry.width, order), {}};
+        const bool fits = number.ok && number.magnitude <= patternMax && (!number.negative || number.magnitude == 0);
+        if (!fits)
+            return {{}, OutOfRange(entry, QStringLiteral("0"), QString::number(patternMax), patternMax)};
+        return {Store(number.magnitude, entry.width, order), {}};
     }
-    const qint64 max = bits == 64 ? std::numeric_limits<qint64>::max() : (qint64(1) << (bits - 1)) - 1;
-    const qint64 value = text.toLongLong(&ok, 10);
-    if (!ok || value > max || value < -max - 1)
-        return {{}, OutOfRange(entry, QString::number(-max - 1), QString::number(max))};
-    return {Store(quint64(value), entry.width, order), {}};
+    const quint64 max = patternMax >> 1;
+    const bool fits = number.ok && (number.negative ? number.magnitude <= max + 1
+                                              : number.magnitude <= (number.hex ? patternMax : max));
+    if (!fits)
+        return {{}, OutOfRange(entry, QString::number(-qint64(max) - 1), QString::number(max), patternMax)};
+    const quint64 pattern = number.negative ? quint64(0) - number.magnitude : number.magnitude;
+    return {Store(pattern, entry.width, order), {}};
 }
 
 ByteValues::Encoded Bcd(const TypeEntry &entry, Order order, const QString &text)
@@ -147,7 +189,7 @@ ByteValues::Encoded Bcd(const TypeEntry &entry, Order order, const QString &text
     const quint64 value = text.startsWith(u'-') ? 0 : text.toULongLong(&ok, 10);
     const quint64 max = entry.width == 2 ? 9999 : 99999999;
     if (!ok || value > max)
-        return {{}, OutOfRange(entry, QStringLiteral("0"), QString::number(max))};
+        return {{}, ByteValues::tr("A %1 value is a decimal number from 0 to %2.").arg(ByteValues::tr(entry.name)).arg(max)};
     return {Store(ToBcd(value, entry.width), entry.width, order), {}};
 }
 

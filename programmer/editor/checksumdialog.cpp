@@ -3,6 +3,7 @@
 #include "editor/bookmarkpanel.h"
 #include "editor/frmeditor.h"
 #include "editor/offsetparser.h"
+#include "editor/offsettext.h"
 #include "frame/dialogs.h"
 
 #include <QCheckBox>
@@ -49,7 +50,7 @@ ChecksumDialog::ChecksumDialog(frmEditor &editor, BookmarkPanel &bookmarks, QWid
     , m_finalXor(new QLineEdit(this))
     , m_reflectIn(new QCheckBox(tr("Reflect input"), this))
     , m_reflectOut(new QCheckBox(tr("Reflect output"), this))
-    , m_range(new QLabel(this))
+    , m_over(new QLabel(this))
     , m_result(new QLabel(this))
 {
     setObjectName(QStringLiteral("ChecksumDialog"));
@@ -60,7 +61,7 @@ ChecksumDialog::ChecksumDialog(frmEditor &editor, BookmarkPanel &bookmarks, QWid
     m_result->setObjectName(QStringLiteral("ChecksumResult"));
     m_result->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto *form = new QFormLayout;
-    form->addRow(tr("Over:"), m_range);
+    form->addRow(tr("Over:"), m_over);
     form->addRow(tr("Algorithm:"), m_algorithm);
     form->addRow(tr("Width (bits):"), m_width);
     form->addRow(tr("Polynomial:"), m_polynomial);
@@ -89,15 +90,30 @@ ChecksumDialog::ChecksumDialog(frmEditor &editor, BookmarkPanel &bookmarks, QWid
 
 void ChecksumDialog::TakeRange()
 {
-    const frmEditor::Range selection = m_editor.Selection();
-    const bool selected = m_editor.HasSelection() && selection.count > 1;
-    m_offset = selected ? selection.first - 1 : 0;
-    m_length = selected ? selection.count : m_editor.Document().Length();
-    m_writtenAt = -1;
-    m_range->setText(selected ? tr("the selection: %n byte(s) from %1h", nullptr, int(qMin<qint64>(m_length, INT_MAX)))
-                                    .arg(QString::number(m_offset, 16).toUpper())
-                              : tr("the whole document: %n byte(s)", nullptr, int(qMin<qint64>(m_length, INT_MAX))));
+    const ChecksumRange range = ChecksumRange::Of(m_editor.HasSelection(), m_editor.Selection(), m_editor.Document().Length());
+    // A result written belongs to the range it was computed over.
+    if (range != m_range)
+        m_writtenAt = -1;
+    m_range = range;
+    m_documentNumber = m_editor.DocumentNumber();
+    m_shownHex = m_editor.HexOffsets();
+    m_over->setText(m_range.Description(m_shownHex));
     Compute();
+}
+
+void ChecksumDialog::FollowEditor()
+{
+    if (!isVisible())
+        return;
+    // The dialog works on one document and goes with it.
+    if (!m_editor.FileLoaded() || m_editor.DocumentNumber() != m_documentNumber) {
+        close();
+        return;
+    }
+    const ChecksumRange range = ChecksumRange::Of(m_editor.HasSelection(), m_editor.Selection(), m_editor.Document().Length());
+    // The cursor moves far more often than the bytes or the range change.
+    if (range != m_range || m_editor.HexOffsets() != m_shownHex || m_editor.Revision() != m_computedRevision)
+        TakeRange();
 }
 
 void ChecksumDialog::SetDefinition(const ChecksumDefinition &definition)
@@ -172,9 +188,10 @@ std::optional<quint32> ChecksumDialog::Compute()
     const std::optional<ChecksumDefinition> definition = Definition();
     if (!definition || !m_editor.FileLoaded())
         return std::nullopt;
+    m_computedRevision = m_editor.Revision();
     ChecksumCalculator calculator(*definition);
-    for (qint64 done = 0; done < m_length; done += ReadBlockBytes)
-        calculator.Add(m_editor.ReadBytes(m_offset + 1 + done, qMin(ReadBlockBytes, m_length - done)));
+    for (qint64 done = 0; done < m_range.length; done += ReadBlockBytes)
+        calculator.Add(m_editor.ReadBytes(m_range.offset + 1 + done, qMin(ReadBlockBytes, m_range.length - done)));
     const quint32 value = calculator.Value();
     m_result->setText(definition->Format(value));
     return value;
@@ -193,10 +210,11 @@ bool ChecksumDialog::WriteResult(qint64 offset, bool littleEndian)
         return false;
     const QByteArray bytes = definition->ResultInOrder(*value, littleEndian);
     if (offset < 0 || offset + bytes.size() > m_editor.Document().Length()) {
-        Tell(tr("The %n-byte result does not fit at %1h.", nullptr, int(bytes.size())).arg(QString::number(offset, 16).toUpper()));
+        Tell(tr("The %n-byte result does not fit at %1.", nullptr, int(bytes.size()))
+                 .arg(OffsetText::Offset(offset, m_editor.HexOffsets())));
         return false;
     }
-    if (offset < m_offset + m_length && offset + bytes.size() > m_offset) {
+    if (offset < m_range.offset + m_range.length && offset + bytes.size() > m_range.offset) {
         Tell(tr("The result would lie inside the range it is computed over."));
         return false;
     }
@@ -214,15 +232,21 @@ void ChecksumDialog::AskWrite()
     const std::optional<ChecksumDefinition> definition = Definition();
     if (!definition)
         return;
-    const qint64 next = m_offset + m_length;
+    const std::optional<qint64> place =
+        m_range.SuggestedResultOffset(definition->ResultBytes(), m_editor.Document().Length());
+    if (!place) {
+        Tell(ChecksumRange::NoPlace());
+        return;
+    }
     const auto answer = m_editor.EditorDialogs().askText(
-        this, {tr("Write result at offset"), tr("Offset (hex as 1F0h or 0x1F0, or decimal):"),
-               QStringLiteral("0x") + QString::number(next, 16).toUpper(),
+        this, {tr("Write result at offset"),
+               tr("Offset of the %n-byte result (hex as 1F0h or 0x1F0, or decimal):", nullptr, definition->ResultBytes()),
+               OffsetText::Offset(*place, m_editor.HexOffsets()),
                {tr("Little-endian (least significant byte first)"), tr("Big-endian (most significant byte first)")},
                0});
     if (!answer)
         return;
-    const OffsetParser::Result offset = OffsetParser::Parse(answer->text, m_offset, m_editor.Document().Length());
+    const OffsetParser::Result offset = OffsetParser::Parse(answer->text, m_range.offset, m_editor.Document().Length());
     if (!offset.ok()) {
         Tell(tr("\"%1\" is not an offset inside the document.").arg(answer->text));
         return;
@@ -238,5 +262,5 @@ void ChecksumDialog::StoreAsBookmark()
     const auto name = m_editor.EditorDialogs().askText(this, {tr("Checksum bookmark"), tr("Name:"), definition->Name(), {}, 0});
     if (!name || name->text.trimmed().isEmpty())
         return;
-    m_bookmarks.AddChecksum(name->text.trimmed(), m_offset, m_length, *definition, m_writtenAt, m_writtenLittle);
+    m_bookmarks.AddChecksum(name->text.trimmed(), m_range.offset, m_range.length, *definition, m_writtenAt, m_writtenLittle);
 }

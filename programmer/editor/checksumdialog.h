@@ -1,6 +1,7 @@
 #pragma once
 
 #include "checksum/checksumdefinition.h"
+#include "editor/checksumrange.h"
 
 #include <QDialog>
 
@@ -23,10 +24,14 @@ class ChecksumDialog : public QDialog
 public:
     ChecksumDialog(frmEditor &editor, BookmarkPanel &bookmarks, QWidget *parent = nullptr);
 
-    // The range (offset from 0) the dialog computes over, taken when shown.
+    // The range (offset from 0) the dialog computes over: the editor's
+    // selection as it now is.
     void TakeRange();
-    qint64 RangeOffset() const { return m_offset; }
-    qint64 RangeLength() const { return m_length; }
+    qint64 RangeOffset() const { return m_range.offset; }
+    qint64 RangeLength() const { return m_range.length; }
+    // Follows the editor while shown: the range follows the selection, the
+    // result the document, and the dialog closes with the document.
+    void FollowEditor();
 
     void SetDefinition(const ChecksumDefinition &definition);
     // The definition as the fields now read; nothing, with the reason
@@ -41,6 +46,7 @@ public:
     void StoreAsBookmark();
 
     QLabel *ResultLabel() const { return m_result; }
+    QLabel *RangeLabel() const { return m_over; }
 
 private:
     void PresetChosen(int index);
@@ -56,10 +62,12 @@ private:
     QLineEdit *m_finalXor = nullptr;
     QCheckBox *m_reflectIn = nullptr;
     QCheckBox *m_reflectOut = nullptr;
-    QLabel *m_range = nullptr;
+    QLabel *m_over = nullptr;
     QLabel *m_result = nullptr;
-    qint64 m_offset = 0;
-    qint64 m_length = 0;
+    ChecksumRange m_range;
+    bool m_shownHex = false;
+    qint64 m_computedRevision = -1;
+    quint64 m_documentNumber = 0;
     // The last result written, for a checksum bookmark that keeps its place.
     qint64 m_writtenAt = -1;
     bool m_writtenLittle = true;

@@ -1,5 +1,7 @@
 #include "editor/comparecontroller.h"
 
+#include "editor/offsettext.h"
+
 #include <QCoreApplication>
 #include <QDir>
 
@@ -101,8 +103,8 @@ QString CompareController::SumsNote() const
     const qint64 mine = m_comparer->DocumentLength();
     const qint64 theirs = m_comparer->OtherLength();
     if (theirs != mine)
-        text += QLatin1Char(' ') + (theirs > mine ? tr("(the file is %1 bytes longer)").arg(theirs - mine)
-                                                  : tr("(the file is %1 bytes shorter)").arg(mine - theirs));
+        text += QLatin1Char(' ') + (theirs > mine ? tr("(the file is %1 longer)").arg(OffsetText::Bytes(theirs - mine))
+                                                  : tr("(the file is %1 shorter)").arg(OffsetText::Bytes(mine - theirs)));
     return text;
 }
 
@@ -111,9 +113,10 @@ QString CompareController::LengthNote() const
     const qint64 mine = m_comparer->DocumentLength();
     const qint64 theirs = m_comparer->OtherLength();
     if (theirs > mine)
-        return tr("The file is %1 bytes longer: it goes on after offset %2, the document's end.")
-            .arg(theirs - mine).arg(mine - 1);
+        return tr("The file is %1 longer: it goes on after offset %2, the document's end.")
+            .arg(OffsetText::Bytes(theirs - mine), OffsetText::Offset(mine - 1, m_hexOffsets));
     if (theirs < mine)
-        return tr("The file is %1 bytes shorter: it ends before offset %2.").arg(mine - theirs).arg(theirs);
+        return tr("The file is %1 shorter: it ends before offset %2.")
+            .arg(OffsetText::Bytes(mine - theirs), OffsetText::Offset(theirs, m_hexOffsets));
     return {};
 }

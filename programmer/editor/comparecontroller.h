@@ -23,6 +23,8 @@ class CompareController
 
 public:
     bool IsActive() const { return m_comparer != nullptr; }
+    // The base the offsets of its messages are given in (the View menu's).
+    void SetHexOffsets(bool hex) { m_hexOffsets = hex; }
     qint64 DifferenceCount() const { return m_differenceCount; }
     // No file is compared with any more: a new document, or none.
     void Reset();
@@ -55,4 +57,5 @@ private:
     DifferenceRuns m_runs;
     QString m_otherPath;
     qint64 m_differenceCount = 0;
+    bool m_hexOffsets = false;
 };

@@ -90,9 +90,14 @@ void DifferenceRuns::Update(FileComparer &comparer, qint64 position, qint64 coun
         return;
     qint64 first = position;
     qint64 end = position + count;
-    const auto touches = [&](const Run &run) { return run.End() >= position && run.first <= position + count; };
-    auto from = std::find_if(m_runs.begin(), m_runs.end(), touches);
-    auto to = std::find_if_not(from, m_runs.end(), touches);
+    // The runs are kept in order and apart: those the edit touches or
+    // borders on follow one another, and the first run after them is where
+    // what the edit made goes, so that the list stays in order and runs that
+    // now meet become one.
+    auto from = std::lower_bound(m_runs.begin(), m_runs.end(), position,
+                                 [](const Run &run, qint64 p) { return run.End() < p; });
+    auto to = std::upper_bound(from, m_runs.end(), position + count,
+                               [](qint64 end, const Run &run) { return end < run.first; });
     if (from != to) {
         first = qMin(first, from->first);
         end = qMax(end, std::prev(to)->End());

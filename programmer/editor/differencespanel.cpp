@@ -1,5 +1,6 @@
 #include "editor/differencespanel.h"
 
+#include "editor/offsettext.h"
 #include "editor/statusline.h"
 
 #include <QHeaderView>
@@ -68,7 +69,8 @@ void DifferencesPanel::ShowRuns(const DifferenceRuns &runs, bool hexOffsets)
     else if (runs.Truncated())
         m_note->setText(tr("The first %1 runs; F6 goes on to the ones after them.").arg(runs.Runs().size()));
     else
-        m_note->setText(tr("%1 runs of differing bytes.").arg(runs.Runs().size()));
+        m_note->setText(OffsetText::Settled(tr("%n run(s) of differing bytes.", nullptr, int(runs.Runs().size())),
+                                            runs.Runs().size()));
 }
 
 void DifferencesPanel::ItemActivated(QTreeWidgetItem *item)

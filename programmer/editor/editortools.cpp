@@ -26,6 +26,7 @@ EditorTools::EditorTools(frmEditor &editor)
     m_inspectorLater.setSingleShot(true);
     connect(&m_inspectorLater, &QTimer::timeout, this, &EditorTools::RefreshInspector);
     connect(&editor, &frmEditor::Refreshed, this, &EditorTools::FollowEditor);
+    connect(&editor, &frmEditor::Renamed, m_bookmarks, &BookmarkPanel::CarryTo);
     Refit();
 }
 
@@ -33,6 +34,7 @@ void EditorTools::FollowEditor()
 {
     // The bookmarks change only with the document, which they check first.
     m_bookmarks->Refresh();
+    m_checksum->FollowEditor();
     if (m_inspectorLater.isActive())
         return;
     const qint64 since = m_sinceInspector.isValid() ? m_sinceInspector.elapsed() : InspectorFrameMs;

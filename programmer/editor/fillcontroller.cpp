@@ -1,6 +1,17 @@
 #include "editor/fillcontroller.h"
 
 #include "editor/findpattern.h"
+#include "editor/offsettext.h"
+
+QString FillController::Prompt(const Selection::Range &range, bool hexOffsets)
+{
+    return tr("Fill %1 with the byte (hex):").arg(OffsetText::Range(range, hexOffsets));
+}
+
+QString FillController::PasteQuestion(const Selection::Range &range, bool hexOffsets)
+{
+    return tr("Paste over %1?").arg(OffsetText::Range(range, hexOffsets));
+}
 
 #include <QCoreApplication>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/selection.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <optional>
@@ -9,8 +11,14 @@
 // fills the selection through the edit session, so that Undo takes it back.
 class FillController
 {
+    Q_DECLARE_TR_FUNCTIONS(FillController)
+
 public:
-    static QString Prompt() { return QCoreApplication::translate("FillController", "Fill with the byte (hex):"); }
+    // The question names the range and its length, so that nothing is
+    // filled that the user did not see named first.
+    static QString Prompt(const Selection::Range &range, bool hexOffsets);
+    // Paste's question before it overwrites the range.
+    static QString PasteQuestion(const Selection::Range &range, bool hexOffsets);
 
     QString FillText() const { return m_fillText; }
     // The byte the answer names; only such an answer becomes the default.

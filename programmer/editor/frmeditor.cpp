@@ -156,6 +156,8 @@ void frmEditor::ShowNoDocument()
     m_selection.Clear();
     m_selectionShown = false;
     m_page = PageLayout();
+    m_search.SetHexOffsets(false);
+    m_compare.SetHexOffsets(false);
     m_modified = false;
     m_ctrlDown = false;
     m_currentFile.clear();
@@ -317,9 +319,14 @@ void frmEditor::lblSelect_Click()
     const bool hex = m_controls.lblSelect->text() == tr("OFFSET DEC");
     m_controls.lblSelect->setText(hex ? tr("OFFSET HEX") : tr("OFFSET DEC"));
     m_page.setHexOffsets(hex);
+    m_search.SetHexOffsets(hex);
+    m_compare.SetHexOffsets(hex);
     DrawOffsets();
     SetHeaders();
     ShowStatus();
+    // Offsets follow the one base everywhere: the panels and dialogs too.
+    ShowDifferences();
+    emit Refreshed();
 }
 
 bool frmEditor::eventFilter(QObject *watched, QEvent *event)

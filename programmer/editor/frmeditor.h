@@ -114,6 +114,9 @@ public:
     bool WriteBytes(qint64 position, QByteArrayView bytes);
     // Counts every change of the document's bytes.
     qint64 Revision() const { return m_revision; }
+    // Counts the documents opened, so that a tool can tell the document it
+    // was opened on from the next one.
+    quint64 DocumentNumber() const { return m_documentNumber; }
     CompareController &Compare() { return m_compare; }
     EditorTools *Tools() const { return m_tools; }
     Dialogs &EditorDialogs() { return m_dialogs; }
@@ -130,6 +133,9 @@ public:
     // The page moves, if it must, so that the byte at the position is the
     // current cell.
     void GoToPosition(qint64 position);
+    // A jump (Go to offset, a bookmark, a difference): with stretch, the
+    // selection reaches from where the cursor was; without, it ends.
+    void JumpToPosition(qint64 position, bool stretch);
 
     // Background colours of the cells.
     static inline const QColor SelectedColour{0xA8, 0xC8, 0xFF};
@@ -174,8 +180,11 @@ public:
 signals:
     // Each progress step of a copy in or a write-back, after the bar has moved.
     void Progress(int percent);
-    // The cursor moved, the bytes changed, or a document was opened or closed.
+    // The cursor moved, the bytes changed, the offsets' base changed, or a
+    // document was opened or closed.
     void Refreshed();
+    // Save As wrote the document under a new name, which is now its file.
+    void Renamed(const QString &path);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -292,6 +301,7 @@ private:
     CompareController m_compare;
     qint64 m_lastChange = 0;
     qint64 m_revision = 0;
+    quint64 m_documentNumber = 0;
     EditorTools *m_tools = nullptr;
     ::Selection m_selection;
     bool m_selectionShown = false;

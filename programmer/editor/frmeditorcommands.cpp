@@ -187,6 +187,7 @@ bool frmEditor::SaveUnderNewName()
         return false;
     StoreLastDir(name);
     m_currentFile = name;
+    emit Renamed(name);
     m_controls.Label7->setText(QDir::toNativeSeparators(name));
     RememberRecent(name, format);
     ShowStatus();
@@ -262,7 +263,7 @@ void frmEditor::GoToOffset()
 void frmEditor::ShowOutcome(const CommandOutcome &outcome)
 {
     if (outcome.position > 0)
-        GoToPosition(outcome.position);
+        JumpToPosition(outcome.position, false);
     if (outcome.anchor > 0) {
         m_selection.SetAnchor(outcome.anchor);
         ColourPage();

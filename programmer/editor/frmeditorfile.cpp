@@ -130,6 +130,7 @@ bool frmEditor::OpenFile(const QString &FileName, ImageFormat format)
     m_grid2->setMax(m_document.Length());
     m_controls.lblInfo[5]->setText(QString::number(m_document.Length()));
     m_controls.lblInfo[8]->setText(QString::number(PageLayout::BytesPerPage));
+    ++m_documentNumber;
     m_session.Reset();
     m_compare.Reset();
     m_selection.Clear();

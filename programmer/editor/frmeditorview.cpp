@@ -64,6 +64,16 @@ void frmEditor::GoToPosition(qint64 position)
     ActiveGrid()->SelectCell(int(index / PageLayout::BytesPerRow), int(index % PageLayout::BytesPerRow));
 }
 
+void frmEditor::JumpToPosition(qint64 position, bool stretch)
+{
+    if (!m_fileLoaded || position < 1 || position > m_document.Length())
+        return;
+    m_selection.Jump(CurrentPosition(), stretch);
+    GoToPosition(position);
+    ColourPage();
+    ShowStatus();
+}
+
 void frmEditor::OnChange(qint64 position, QByteArrayView before, QByteArrayView after)
 {
     m_checksums.Change(position, before, after);
@@ -248,6 +258,10 @@ void frmEditor::Paste()
     const qint64 position = CurrentPosition();
     const QByteArray bytes = parsed.pattern.Bytes().left(qsizetype(m_document.Length() - position + 1));
     const Range before{position, bytes.size()};
+    const Dialogs::Message question{windowTitle(), FillController::PasteQuestion(before, m_page.HexOffsets()),
+                                    Dialogs::Icon::Question, Dialogs::Buttons::YesNo, Dialogs::Answer::Yes};
+    if (m_dialogs.message(this, question) != Dialogs::Answer::Yes)
+        return;
     if (!m_session.Write(position, bytes))
         return;
     m_selection.Clear();
@@ -263,7 +277,8 @@ void frmEditor::Fill()
     if (!ReadyForCommand())
         return;
     const Range selection = Selection();
-    const auto answer = m_dialogs.askText(this, {windowTitle(), FillController::Prompt(), m_fill.FillText(), {}, 0});
+    const auto answer = m_dialogs.askText(
+        this, {windowTitle(), FillController::Prompt(selection, m_page.HexOffsets()), m_fill.FillText(), {}, 0});
     if (!answer)
         return;
     const std::optional<quint8> value = m_fill.TakeValue(answer->text);
@@ -293,9 +308,15 @@ bool frmEditor::WriteBytes(qint64 position, QByteArrayView bytes)
 {
     if (!m_fileLoaded || m_busy || bytes.isEmpty() || position < 1 || position - 1 + bytes.size() > m_document.Length())
         return false;
+    // The cursor and the selection stay: the checksum dialog sums the
+    // selection and writes outside it, the inspector writes at its start.
+    const qint64 cursor = CurrentPosition();
     if (!m_session.Write(position, bytes))
         return false;
-    m_selection.Clear();
-    AfterEdit();
+    m_modified = m_session.IsModified();
+    FillGrid();
+    GoToPosition(cursor);
+    ShowSums();
+    ShowDifferences();
     return true;
 }

@@ -13,6 +13,7 @@
 #include "frame/dialogs.h"
 #include "frame/global.h"
 #include "grid/grid.h"
+#include "grid/gridsurface.h"
 
 #include <QCoreApplication>
 #include <QAction>
@@ -191,10 +192,9 @@ void frmEditor::JumpToDifference(qint64 position)
 {
     if (!ReadyForCommand())
         return;
-    m_selection.Clear();
-    GoToPosition(qMin(position, m_document.Length()));
-    ColourPage();
-    ShowStatus();
+    JumpToPosition(qMin(position, m_document.Length()), false);
+    // The keys that follow are meant for the document, not for the list.
+    (m_editMode == TextMode ? m_controls.PicText : m_controls.PicHex)->setFocus();
 }
 
 bool frmEditor::CompareWith(const QString &otherPath)
@@ -268,7 +268,7 @@ void frmEditor::SelectRange()
         return;
     const auto second = answer->choice == 1 ? RangeParser::Second::Length : RangeParser::Second::End;
     const RangeParser::Result parsed =
-        RangeParser::Parse(answer->text, second, CurrentPosition() - 1, m_document.Length());
+        RangeParser::Parse(answer->text, second, CurrentPosition() - 1, m_document.Length(), m_page.HexOffsets());
     if (!parsed.ok()) {
         ShowInformation(parsed.problem, true);
         return;
@@ -308,7 +308,6 @@ void frmEditor::ToggleOffsetBase()
     if (!ReadyForCommand())
         return;
     lblSelect_Click();
-    ShowDifferences();
 }
 
 // One local file: the save question comes first, as for File > Open. The

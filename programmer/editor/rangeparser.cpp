@@ -1,6 +1,7 @@
 #include "editor/rangeparser.h"
 
 #include "editor/offsetparser.h"
+#include "editor/offsettext.h"
 
 #include <QRegularExpression>
 
@@ -23,7 +24,8 @@ QStringList RangeParser::Kinds()
     return {tr("Start and end"), tr("Start and length")};
 }
 
-RangeParser::Result RangeParser::Parse(const QString &text, Second second, qint64 currentOffset, qint64 length)
+RangeParser::Result RangeParser::Parse(const QString &text, Second second, qint64 currentOffset, qint64 length,
+                                       bool hexOffsets)
 {
     static const QRegularExpression Separator(QStringLiteral("\\s*(?:,|\\.\\.|\\s)\\s*"));
     const QStringList parts = text.trimmed().split(Separator, Qt::SkipEmptyParts);
@@ -42,6 +44,7 @@ RangeParser::Result RangeParser::Parse(const QString &text, Second second, qint6
     if (last < start.offset)
         return Failed(tr("The end lies before the start."));
     if (last >= length)
-        return Failed(tr("The range runs past the end of the document (offset %1).").arg(length - 1));
+        return Failed(tr("The range runs past the end of the document (offset %1).")
+                          .arg(OffsetText::Offset(length - 1, hexOffsets)));
     return {QString(), {start.offset + 1, last - start.offset + 1}};
 }

@@ -25,7 +25,9 @@ public:
     };
 
     // currentOffset counts from 0; the range's positions count from 1.
-    static Result Parse(const QString &text, Second second, qint64 currentOffset, qint64 length);
+    // Offsets in its messages are given in hex with hexOffsets (the View menu's base).
+    static Result Parse(const QString &text, Second second, qint64 currentOffset, qint64 length,
+                        bool hexOffsets = false);
     static QString Prompt();
     static QStringList Kinds();
 };

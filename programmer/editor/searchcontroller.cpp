@@ -2,6 +2,7 @@
 
 #include "editor/finder.h"
 #include "editor/offsetparser.h"
+#include "editor/offsettext.h"
 
 #include <QCoreApplication>
 
@@ -45,7 +46,8 @@ CommandOutcome SearchController::GoTo(const QString &text, qint64 current, qint6
                               .arg(text);
         outcome.warning = true;
     } else if (!result.ok()) {
-        outcome.message = QCoreApplication::translate("frmEditor", "\"%1\" is not an offset in this file (0 to %2).").arg(text).arg(length - 1);
+        outcome.message = tr("\"%1\" is not an offset in this file (%2 to %3).")
+                              .arg(text, OffsetText::Offset(0, m_hexOffsets), OffsetText::Offset(length - 1, m_hexOffsets));
         outcome.warning = true;
     } else {
         outcome.done = true;

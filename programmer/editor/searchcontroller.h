@@ -26,6 +26,8 @@ public:
     QString FindText() const { return m_findText; }
     int FindKind() const { return m_findKind; }
     QString GoToText() const { return m_goToText; }
+    // The base the offsets of its messages are given in (the View menu's).
+    void SetHexOffsets(bool hex) { m_hexOffsets = hex; }
     bool HasPattern() const { return m_hasPattern; }
     const FindPattern &Pattern() const { return m_pattern; }
 
@@ -47,4 +49,5 @@ private:
     QString m_findText;
     int m_findKind = 0;
     QString m_goToText;
+    bool m_hexOffsets = false;
 };

@@ -27,6 +27,17 @@ public:
             m_anchor = cursor;
     }
     void SetAnchor(qint64 position) { m_anchor = position; }
+    // A jump of the cursor (Go to offset, a bookmark, a difference): with
+    // Shift it stretches the selection from where the cursor was, as a Shift
+    // movement does; without, the selection ends, so that no later command
+    // works on a range the user did not mean.
+    void Jump(qint64 cursor, bool stretch)
+    {
+        if (stretch)
+            StretchFrom(cursor);
+        else
+            Clear();
+    }
     void Clear() { m_anchor = 0; }
 
     // The selected bytes with the cursor where it is; none without a cursor.

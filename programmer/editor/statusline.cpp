@@ -1,10 +1,12 @@
 #include "editor/statusline.h"
 
+#include "editor/offsettext.h"
+
 #include <QStringList>
 
 QString StatusLine::Offset(qint64 offset, bool hex)
 {
-    return hex ? QString::number(offset, 16).toUpper() + QLatin1Char('h') : QString::number(offset);
+    return OffsetText::Offset(offset, hex);
 }
 
 QString StatusLine::Text(const Facts &facts)
@@ -14,13 +16,13 @@ QString StatusLine::Text(const Facts &facts)
     const qint64 offset = facts.cursor - 1;
     QStringList parts;
     parts << facts.fileName;
-    parts << tr("Offset %1h (%2)").arg(QString::number(offset, 16).toUpper()).arg(offset);
+    parts << tr("Offset %1").arg(Offset(offset, facts.hexOffsets));
     if (facts.selection) {
         const qint64 first = facts.selection->first - 1;
         const qint64 last = first + facts.selection->count - 1;
-        parts << tr("Selection %1 to %2 (%3 bytes)")
-                     .arg(Offset(first, facts.hexOffsets), Offset(last, facts.hexOffsets))
-                     .arg(facts.selection->count);
+        parts << tr("Selection %1 to %2 (%3)")
+                     .arg(Offset(first, facts.hexOffsets), Offset(last, facts.hexOffsets),
+                          OffsetText::Bytes(facts.selection->count));
     }
     if (facts.comparing) {
         const QString byte = facts.otherByte
@@ -28,7 +30,7 @@ QString StatusLine::Text(const Facts &facts)
                                  : QString();
         parts << (facts.otherByte ? tr("Other file: %1").arg(byte) : tr("Other file: ended"));
     }
-    parts << tr("%1 bytes, %2").arg(facts.length).arg(facts.format);
+    parts << tr("%1, %2").arg(OffsetText::Bytes(facts.length), facts.format);
     if (facts.modified)
         parts << tr("modified");
     return parts.join(QStringLiteral("   |   "));

@@ -33,6 +33,6 @@ public:
     };
 
     static QString Text(const Facts &facts);
-    // An offset as the offsets column shows it: "1F0h" or "496".
+    // An offset in the base the View menu sets: "1F0h" or "496".
     static QString Offset(qint64 offset, bool hex);
 };

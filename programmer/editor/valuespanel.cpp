@@ -1,10 +1,12 @@
 #include "editor/valuespanel.h"
 
 #include "editor/frmeditor.h"
+#include "editor/offsettext.h"
 #include "frame/dialogs.h"
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -49,6 +51,29 @@ public:
             style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, option.widget);
         }
     }
+
+    // A value is written only on Enter. The table also hands on what was
+    // typed when the editing ends any other way (a click elsewhere, another
+    // row); that is dropped, so a stray keystroke never reaches the document.
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
+    {
+        if (editor->property(ConfirmedKey).toBool())
+            QStyledItemDelegate::setModelData(editor, model, index);
+    }
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                object->setProperty(ConfirmedKey, true);
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
+private:
+    static constexpr char ConfirmedKey[] = "valueConfirmed";
 };
 
 } // namespace
@@ -101,7 +126,7 @@ void ValuesPanel::Refresh()
 void ValuesPanel::Fill()
 {
     m_filling = true;
-    const qint64 position = m_editor.FileLoaded() ? m_editor.CurrentPosition() : 0;
+    const qint64 position = Position();
     const QByteArray bytes = position > 0 ? m_editor.ReadBytes(position, BytesShown) : QByteArray();
     for (const ByteValues::Type type : ByteValues::Types())
         ShowRow(RowOf(type), type, bytes);
@@ -116,6 +141,12 @@ void ValuesPanel::Fill()
             SetCell(other, column, column == 0 ? tr("Compared file") : column == 1 ? shown : QString(), Qt::ItemIsEnabled);
     }
     m_filling = false;
+}
+
+// A selection is read from its first byte, whichever end the cursor is at.
+qint64 ValuesPanel::Position() const
+{
+    return m_editor.FileLoaded() ? m_editor.Selection().first : 0;
 }
 
 void ValuesPanel::showEvent(QShowEvent *event)
@@ -161,11 +192,12 @@ void ValuesPanel::Typed(QTableWidgetItem *item)
     const auto type = ByteValues::Type(item->data(Qt::UserRole).toInt());
     const auto order = item->column() == BigColumn ? ByteValues::Order::Big : ByteValues::Order::Little;
     const ByteValues::Encoded encoded = ByteValues::Encode(type, order, item->text());
-    const qint64 position = m_editor.CurrentPosition();
+    const qint64 position = Position();
     QString problem = encoded.problem;
     if (problem.isEmpty() && position - 1 + encoded.bytes.size() > m_editor.Document().Length())
-        problem = tr("The value needs %n byte(s) from the cursor on, past the end of the document.", nullptr,
-                     int(encoded.bytes.size()));
+        problem = OffsetText::Settled(tr("The value needs %n byte(s) from its place on, past the end of the document.",
+                                         nullptr, int(encoded.bytes.size())),
+                                      encoded.bytes.size());
     if (problem.isEmpty() && !m_editor.WriteBytes(position, encoded.bytes))
         problem = tr("The value could not be written.");
     if (!problem.isEmpty())

@@ -8,11 +8,12 @@ class QTableWidget;
 class QTableWidgetItem;
 class frmEditor;
 
-// The data inspector beside the panes: the bytes at the cursor as every type
+// The data inspector beside the panes: the bytes at the cursor (from the
+// first byte of a selection) as every type
 // of ByteValues, little- and big-endian side by side, and, with a file
 // compared, that file's byte at the same place. A value typed into a row
-// is written as one undo step; one that does not fit is refused with a
-// message and nothing is written.
+// is written on Enter as one undo step (Esc or a click elsewhere drops it);
+// one that does not fit is refused with a message and nothing is written.
 class ValuesPanel : public QWidget
 {
     Q_OBJECT
@@ -40,6 +41,7 @@ protected:
 private:
     void Fill();
     void Typed(QTableWidgetItem *item);
+    qint64 Position() const;
     void ShowRow(int row, ByteValues::Type type, QByteArrayView bytes);
     QTableWidgetItem *SetCell(int row, int column, const QString &text, Qt::ItemFlags flags);
 

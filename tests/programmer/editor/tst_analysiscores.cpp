@@ -5,6 +5,7 @@
 #include "editor/filecomparer.h"
 #include "editor/rangeparser.h"
 #include "editor/recentfiles.h"
+#include "editor/offsettext.h"
 #include "editor/statusline.h"
 
 #include <QSettings>
@@ -36,8 +37,13 @@ private slots:
     void runs();
     void runGoesOnAcrossBlocks();
     void runsStopAtTheLimit();
+    void offsetText_data();
+    void offsetText();
+    void rangeRefusalInEitherBase();
     void runsFollowEdits_data();
     void runsFollowEdits();
+    void runsStayInOrder_data();
+    void runsStayInOrder();
     void runAtOrAfter();
 
 private:
@@ -72,25 +78,32 @@ void tst_AnalysisCores::statusLine_data()
     QTest::addColumn<StatusLine::Facts>("facts");
     QTest::addColumn<QString>("expected");
     QTest::newRow("no document") << StatusLine::Facts{} << "No document";
-    QTest::newRow("first byte") << At(1) << "chip.bin   |   Offset 0h (0)   |   512 bytes, raw";
-    QTest::newRow("last byte") << At(512) << "chip.bin   |   Offset 1FFh (511)   |   512 bytes, raw";
+    QTest::newRow("first byte") << At(1) << "chip.bin   |   Offset 0   |   512 bytes, raw";
+    QTest::newRow("last byte") << At(512) << "chip.bin   |   Offset 511   |   512 bytes, raw";
+    StatusLine::Facts hexCursor = At(512);
+    hexCursor.hexOffsets = true;
+    QTest::newRow("last byte, hex offsets") << hexCursor << "chip.bin   |   Offset 1FFh   |   512 bytes, raw";
     StatusLine::Facts selected = At(17);
     selected.selection = Range{17, 16};
     QTest::newRow("selection, decimal offsets")
-        << selected << "chip.bin   |   Offset 10h (16)   |   Selection 16 to 31 (16 bytes)   |   512 bytes, raw";
+        << selected << "chip.bin   |   Offset 16   |   Selection 16 to 31 (16 bytes)   |   512 bytes, raw";
     selected.hexOffsets = true;
     selected.modified = true;
     QTest::newRow("selection, hex offsets, modified")
         << selected
-        << "chip.bin   |   Offset 10h (16)   |   Selection 10h to 1Fh (16 bytes)   |   512 bytes, raw   |   modified";
+        << "chip.bin   |   Offset 10h   |   Selection 10h to 1Fh (16 bytes)   |   512 bytes, raw   |   modified";
+    StatusLine::Facts single = At(1);
+    single.selection = Range{1, 1};
+    single.length = 1;
+    QTest::newRow("one byte selected of one") << single << "chip.bin   |   Offset 0   |   Selection 0 to 0 (1 byte)   |   1 byte, raw";
     StatusLine::Facts compared = At(3);
     compared.comparing = true;
     compared.otherByte = quint8(0xA5);
     QTest::newRow("the other file's byte")
-        << compared << "chip.bin   |   Offset 2h (2)   |   Other file: A5h   |   512 bytes, raw";
+        << compared << "chip.bin   |   Offset 2   |   Other file: A5h   |   512 bytes, raw";
     compared.otherByte.reset();
     QTest::newRow("the other file has ended")
-        << compared << "chip.bin   |   Offset 2h (2)   |   Other file: ended   |   512 bytes, raw";
+        << compared << "chip.bin   |   Offset 2   |   Other file: ended   |   512 bytes, raw";
 }
 
 void tst_AnalysisCores::statusLine()
@@ -98,6 +111,28 @@ void tst_AnalysisCores::statusLine()
     QFETCH(StatusLine::Facts, facts);
     QFETCH(QString, expected);
     QCOMPARE(StatusLine::Text(facts), expected);
+}
+
+// Ranges as Fill and Paste name them before they change anything, in the
+// base of the offsets and with the count's own plural form.
+void tst_AnalysisCores::offsetText_data()
+{
+    QTest::addColumn<Range>("range");
+    QTest::addColumn<bool>("hex");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("one byte, hex") << Range{257, 1} << true << "offset 100h (1 byte)";
+    QTest::newRow("one byte, decimal") << Range{257, 1} << false << "offset 256 (1 byte)";
+    QTest::newRow("a run, hex") << Range{15, 22} << true << "offsets Eh to 23h (22 bytes)";
+    QTest::newRow("a run, decimal") << Range{15, 22} << false << "offsets 14 to 35 (22 bytes)";
+    QTest::newRow("beyond an int") << Range{1, 3000000000LL} << false << "offsets 0 to 2999999999 (3000000000 bytes)";
+}
+
+void tst_AnalysisCores::offsetText()
+{
+    QFETCH(Range, range);
+    QFETCH(bool, hex);
+    QFETCH(QString, expected);
+    QCOMPARE(OffsetText::Range(range, hex), expected);
 }
 
 void tst_AnalysisCores::cArray_data()
@@ -296,6 +331,15 @@ void tst_AnalysisCores::runsStopAtTheLimit()
 
 // An edit joins, splits, makes and removes runs; the list is read anew
 // around the edit only.
+void tst_AnalysisCores::rangeRefusalInEitherBase()
+{
+    using Second = RangeParser::Second;
+    QCOMPARE(RangeParser::Parse(QStringLiteral("0x100 0x300"), Second::End, 0, 512, true).problem,
+             QStringLiteral("The range runs past the end of the document (offset 1FFh)."));
+    QCOMPARE(RangeParser::Parse(QStringLiteral("0x100 0x300"), Second::End, 0, 512, false).problem,
+             QStringLiteral("The range runs past the end of the document (offset 511)."));
+}
+
 void tst_AnalysisCores::runsFollowEdits_data()
 {
     QTest::addColumn<qint64>("position");
@@ -329,6 +373,43 @@ void tst_AnalysisCores::runsFollowEdits()
     QVERIFY(!WriteFile(m_folder, QStringLiteral("mine"), mine).isEmpty());
     found.Update(comparer, position, bytes.size());
     QCOMPARE(found.Runs(), runs);
+}
+
+using Positions = QList<qint64>;
+
+void tst_AnalysisCores::runsStayInOrder_data()
+{
+    QTest::addColumn<Positions>("edits");
+    QTest::addColumn<QList<Run>>("runs");
+    QTest::newRow("a run made before another") << Positions{20, 3} << QList<Run>{{3, 1, "Z", "a"}, {20, 1, "Z", "a"}};
+    QTest::newRow("two halves that meet") << Positions{4, 5, 6, 1, 2, 3} << QList<Run>{{1, 6, "ZZZZZZ", "aaaaaa"}};
+    QTest::newRow("three runs made backwards")
+        << Positions{30, 20, 10, 11} << QList<Run>{{10, 2, "ZZ", "aa"}, {20, 1, "Z", "a"}, {30, 1, "Z", "a"}};
+    QTest::newRow("a gap closed between two runs")
+        << Positions{1, 3, 2} << QList<Run>{{1, 3, "ZZZ", "aaa"}};
+}
+
+// Edits one byte at a time, in any order: the list is sorted and runs that
+// meet are one run, as a comparison from scratch would list them.
+void tst_AnalysisCores::runsStayInOrder()
+{
+    QFETCH(Positions, edits);
+    QFETCH(QList<Run>, runs);
+    QByteArray mine(40, 'a');
+    const QString minePath = WriteFile(m_folder, QStringLiteral("ordered-mine"), mine);
+    FileComparer comparer(minePath, WriteFile(m_folder, QStringLiteral("ordered-theirs"), mine));
+    QVERIFY(comparer.Open());
+    DifferenceRuns found;
+    QVERIFY(found.Scan(comparer));
+    for (qint64 position : edits) {
+        mine[position - 1] = 'Z';
+        QVERIFY(!WriteFile(m_folder, QStringLiteral("ordered-mine"), mine).isEmpty());
+        found.Update(comparer, position, 1);
+    }
+    QCOMPARE(found.Runs(), runs);
+    DifferenceRuns scanned;
+    QVERIFY(scanned.Scan(comparer));
+    QCOMPARE(scanned.Runs(), runs);
 }
 
 void tst_AnalysisCores::runAtOrAfter()

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+Q_DECLARE_METATYPE(ByteValues::Type)
+
 // The bookmark side file: what is written comes back, keys of a newer
 // program survive, a damaged file says so and gives no bookmarks, and a
 // bookmark beyond a shorter image keeps its offsets.
@@ -22,6 +24,12 @@ private slots:
     void pastTheEnd_data();
     void pastTheEnd();
     void neverReplacesAFolder();
+    void valueByOwnLength_data();
+    void valueByOwnLength();
+    void typeForNewBookmark_data();
+    void typeForNewBookmark();
+    void carriedToNewName_data();
+    void carriedToNewName();
 
 private:
     static void Write(const QString &path, const QByteArray &content);
@@ -180,6 +188,99 @@ void tst_Bookmarks::neverReplacesAFolder()
     QVERIFY(QDir().mkdir(path));
     QVERIFY(BookmarkFile::Save(path, {}));
     QVERIFY(QFileInfo(path).isDir());
+}
+
+using Type = ByteValues::Type;
+
+void tst_Bookmarks::valueByOwnLength_data()
+{
+    QTest::addColumn<qint64>("length");
+    QTest::addColumn<ByteValues::Type>("type");
+    QTest::addColumn<bool>("big");
+    QTest::addColumn<QString>("expected");
+    // The bytes 01 02 03 04 05 06 07 08 09 0A from the bookmark's offset on.
+    QTest::newRow("one byte, 8-bit") << qint64(1) << Type::UInt8 << false << "1";
+    QTest::newRow("four bytes laid as 8-bit") << qint64(4) << Type::UInt8 << false << "67305985";
+    QTest::newRow("four bytes, big-endian") << qint64(4) << Type::UInt8 << true << "16909060";
+    QTest::newRow("two bytes, signed as chosen") << qint64(2) << Type::Int16 << false << "513";
+    QTest::newRow("four bytes, a float as chosen") << qint64(4) << Type::Float32 << true << "2.38793926e-38";
+    QTest::newRow("two bytes laid as a character") << qint64(2) << Type::Latin1 << false << "513";
+    QTest::newRow("three bytes: hex") << qint64(3) << Type::UInt8 << false << "01 02 03";
+    QTest::newRow("ten bytes: the first eight") << qint64(10) << Type::UInt8 << false << "01 02 03 04 05 06 07 08 ...";
+}
+
+void tst_Bookmarks::valueByOwnLength()
+{
+    QFETCH(qint64, length);
+    QFETCH(ByteValues::Type, type);
+    QFETCH(bool, big);
+    QFETCH(QString, expected);
+    Bookmark bookmark;
+    bookmark.length = length;
+    bookmark.type = type;
+    bookmark.order = big ? ByteValues::Order::Big : ByteValues::Order::Little;
+    const QByteArray bytes = QByteArray::fromHex("0102030405060708090A").left(qMin(length, Bookmark::ValueBytes));
+    QCOMPARE(bookmark.ValueText(bytes), expected);
+}
+
+void tst_Bookmarks::typeForNewBookmark_data()
+{
+    QTest::addColumn<qint64>("length");
+    QTest::addColumn<ByteValues::Type>("chosen");
+    QTest::addColumn<ByteValues::Type>("expected");
+    QTest::newRow("the chosen type fits") << qint64(4) << Type::Float32 << Type::Float32;
+    QTest::newRow("8-bit over four bytes") << qint64(4) << Type::UInt8 << Type::UInt32;
+    QTest::newRow("32-bit over two bytes") << qint64(2) << Type::Int32 << Type::UInt16;
+    QTest::newRow("eight bytes") << qint64(8) << Type::UInt8 << Type::UInt64;
+    QTest::newRow("UTF-8 over three bytes") << qint64(3) << Type::Utf8 << Type::Utf8;
+    QTest::newRow("no number of that length") << qint64(5) << Type::UInt8 << Type::UInt8;
+}
+
+void tst_Bookmarks::typeForNewBookmark()
+{
+    QFETCH(qint64, length);
+    QFETCH(ByteValues::Type, chosen);
+    QFETCH(ByteValues::Type, expected);
+    QCOMPARE(Bookmark::TypeFor(length, chosen), expected);
+}
+
+void tst_Bookmarks::carriedToNewName_data()
+{
+    QTest::addColumn<int>("carried");
+    QTest::addColumn<bool>("sideFileThere");
+    QTest::addColumn<int>("expected"); // bookmarks in the new side file, -1 for no file
+    QTest::newRow("bookmarks to a new name") << 2 << false << 2;
+    QTest::newRow("bookmarks over a stale side file") << 1 << true << 1;
+    QTest::newRow("none, and no side file") << 0 << false << -1;
+    QTest::newRow("none: a stale side file emptied") << 0 << true << 0;
+}
+
+void tst_Bookmarks::carriedToNewName()
+{
+    QFETCH(int, carried);
+    QFETCH(bool, sideFileThere);
+    QFETCH(int, expected);
+    QTemporaryDir folder;
+    const QString image = folder.filePath(QStringLiteral("copy.bin"));
+    Bookmark stale;
+    stale.name = QStringLiteral("of the replaced file");
+    if (sideFileThere)
+        QVERIFY(!BookmarkFile::Save(BookmarkFile::PathFor(image), {stale, stale, stale}));
+    QList<Bookmark> bookmarks;
+    for (int i = 0; i < carried; ++i) {
+        Bookmark bookmark;
+        bookmark.name = QStringLiteral("mark %1").arg(i);
+        bookmark.offset = i;
+        bookmarks.append(bookmark);
+    }
+    QVERIFY(!BookmarkFile::Carry(image, bookmarks));
+    QCOMPARE(QFile::exists(BookmarkFile::PathFor(image)), expected >= 0);
+    if (expected >= 0) {
+        const BookmarkFile::Loaded loaded = BookmarkFile::Load(BookmarkFile::PathFor(image));
+        QCOMPARE(loaded.bookmarks.size(), expected);
+        for (int i = 0; i < expected; ++i)
+            QCOMPARE(loaded.bookmarks.at(i).name, QStringLiteral("mark %1").arg(i));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_Bookmarks)

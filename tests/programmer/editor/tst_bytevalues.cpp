@@ -18,6 +18,9 @@ private slots:
     void encodeRoundTrip();
     void refused_data();
     void refused();
+    void hexAccepted_data();
+    void hexAccepted();
+    void refusalNamesBothForms();
 };
 
 using Type = ByteValues::Type;
@@ -154,6 +157,13 @@ void tst_ByteValues::refused_data()
     row("latin1 euro", Type::Latin1, QStringLiteral("\u20ac"));
     row("latin1 two", Type::Latin1, QStringLiteral("ab"));
     row("utf8 nothing", Type::Utf8, QString());
+    row("u16 hex too large", Type::UInt16, QStringLiteral("0x10000"));
+    row("s16 hex too large", Type::Int16, QStringLiteral("1FFFFh"));
+    row("u16 prefix alone", Type::UInt16, QStringLiteral("0x"));
+    row("u16 sign after the prefix", Type::UInt16, QStringLiteral("0x-1"));
+    row("u16 both prefix and suffix", Type::UInt16, QStringLiteral("0x12h"));
+    row("u8 negative hex", Type::UInt8, QStringLiteral("-0x1"));
+    row("s8 hex below min", Type::Int8, QStringLiteral("-0x81"));
 }
 
 // A value that does not fit gives a message and no bytes at all.
@@ -166,6 +176,46 @@ void tst_ByteValues::refused()
         QVERIFY(!encoded.problem.isEmpty());
         QVERIFY(encoded.bytes.isEmpty());
     }
+}
+
+void tst_ByteValues::hexAccepted_data()
+{
+    QTest::addColumn<Type>("type");
+    QTest::addColumn<Order>("order");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    const auto row = [](const char *name, Type type, Order order, const QString &text, const char *hex) {
+        QTest::newRow(name) << type << order << text << QByteArray::fromHex(hex);
+    };
+    row("u16 0x, big-endian", Type::UInt16, Order::Big, QStringLiteral("0xABCD"), "abcd");
+    row("u16 h, little-endian", Type::UInt16, Order::Little, QStringLiteral("ABCDh"), "cdab");
+    row("u8 lower case", Type::UInt8, Order::Little, QStringLiteral("0xff"), "ff");
+    row("s16 a pattern", Type::Int16, Order::Big, QStringLiteral("0xFFFF"), "ffff");
+    row("s8 negative hex", Type::Int8, Order::Little, QStringLiteral("-0x10"), "f0");
+    row("s8 hex min", Type::Int8, Order::Little, QStringLiteral("-80h"), "80");
+    row("u64 hex max", Type::UInt64, Order::Big, QStringLiteral("0xFFFFFFFFFFFFFFFF"), "ffffffffffffffff");
+    row("s64 a pattern", Type::Int64, Order::Little, QStringLiteral("8000000000000000h"), "0000000000000080");
+    row("u32 blanks round it", Type::UInt32, Order::Big, QStringLiteral(" 0x12 "), "00000012");
+    row("decimal still decimal", Type::UInt16, Order::Big, QStringLiteral("12"), "000c");
+}
+
+// Hex as the rest of the program takes it: 0x1F0 or 1F0h.
+void tst_ByteValues::hexAccepted()
+{
+    QFETCH(Type, type);
+    QFETCH(Order, order);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    const ByteValues::Encoded encoded = ByteValues::Encode(type, order, text);
+    QVERIFY2(encoded.problem.isEmpty(), qPrintable(encoded.problem));
+    QCOMPARE(encoded.bytes.toHex(), bytes.toHex());
+}
+
+void tst_ByteValues::refusalNamesBothForms()
+{
+    const QString problem = ByteValues::Encode(Type::Int16, Order::Little, QStringLiteral("40000")).problem;
+    QCOMPARE(problem, QStringLiteral("A 16-bit signed value is a decimal number from -32768 to 32767, "
+                                     "or a hex number from 0 to FFFFh (written 0xFFFF or FFFFh)."));
 }
 
 QTEST_GUILESS_MAIN(tst_ByteValues)

@@ -17,6 +17,7 @@ private slots:
     void compare();
     void findDifference_data();
     void findDifference();
+    void lengthNoteInHex();
     void editKeepsCount();
     void failedCompareKeepsTheLast();
 
@@ -54,6 +55,8 @@ void tst_CompareController::compare_data()
     QTest::newRow("longer") << QByteArray("ABCDEFGHIJK") << qint64(0)
                             << "   Differences: 0 (the file is 3 bytes longer)";
     QTest::newRow("empty") << QByteArray() << qint64(8) << "   Differences: 8 (the file is 8 bytes shorter)";
+    QTest::newRow("one byte shorter") << QByteArray("ABCDEFG") << qint64(1)
+                                      << "   Differences: 1 (the file is 1 byte shorter)";
 }
 
 void tst_CompareController::compare()
@@ -121,6 +124,17 @@ void tst_CompareController::findDifference()
     QCOMPARE(outcome.position, position);
     QCOMPARE(outcome.message, message);
     QVERIFY(!outcome.warning);
+}
+
+// Offsets in the base the View menu sets.
+void tst_CompareController::lengthNoteInHex()
+{
+    CompareController compare;
+    compare.SetHexOffsets(true);
+    QVERIFY(compare.Compare(Write("work", QByteArray(40, 'A')), Write("other", QByteArray(41, 'A'))).done);
+    QCOMPARE(compare.FindDifference(1, true, 40).message,
+             QStringLiteral("No difference after this byte. The file is 1 byte longer: "
+                            "it goes on after offset 27h, the document's end."));
 }
 
 void tst_CompareController::editKeepsCount()

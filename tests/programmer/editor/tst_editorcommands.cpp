@@ -242,10 +242,12 @@ void tst_EditorCommands::textPaneCopiesText()
     Press(int(Qt::ControlModifier) | Qt::Key_V);
     QCOMPARE(f->WorkBytes(), QByteArray("xy\x01z"));
     QCOMPARE(editor.grid2()->Value(0, 1), QStringLiteral("y"));
+    // The paste named what it overwrote before it did.
+    QCOMPARE(f->dialogs.Texts(), QStringList{QStringLiteral("Paste over offsets 0 to 1 (2 bytes)?")});
     // The hex pane refuses what is not hex.
     Press(Qt::Key_Tab);
     Press(int(Qt::ControlModifier) | Qt::Key_V);
-    QCOMPARE(f->dialogs.Messages().size(), 1);
+    QCOMPARE(f->dialogs.Messages().size(), 2);
     QCOMPARE(f->WorkBytes(), QByteArray("xy\x01z"));
 }
 

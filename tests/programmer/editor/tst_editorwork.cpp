@@ -1,7 +1,9 @@
 // The editor's tools for larger work, through its keys, menus and panels:
 // the status line, the Differences panel, selections and formatted copies,
 // the offsets' base by key, recent files and dropped files.
+#include "editor/bookmarkpanel.h"
 #include "editor/differencespanel.h"
+#include "editor/editortools.h"
 #include "frame/global.h"
 #include "grid/grid.h"
 #include "grid/gridsurface.h"
@@ -40,6 +42,9 @@ private slots:
     void offsetBaseByKey();
     void differencesPanelListsRunsAndJumps();
     void differencesPanelFollowsEdits();
+    void jumpEndsTheSelection_data();
+    void jumpEndsTheSelection();
+    void differenceClickLeavesKeysToThePane();
     void otherFileByteInStatusLine();
     void recentFiles();
     void dropAsksAboutUnsavedChangesFirst_data();
@@ -85,18 +90,21 @@ void tst_EditorWork::statusLineFollowsTheCursor()
 {
     QCOMPARE(Status(), QStringLiteral("No document"));
     OpenCounting(1000);
-    QCOMPARE(Status(), QStringLiteral("image.bin   |   Offset 0h (0)   |   1000 bytes, raw"));
+    QCOMPARE(Status(), QStringLiteral("image.bin   |   Offset 0   |   1000 bytes, raw"));
     f->Key(f->PicHex(), Qt::Key_Right);
     f->Key(f->PicHex(), Qt::Key_Down);
-    QVERIFY2(Status().contains(QStringLiteral("Offset 11h (17)")), qPrintable(Status()));
+    QVERIFY2(Status().contains(QStringLiteral("Offset 17   |")), qPrintable(Status()));
     // From the text pane as well.
     f->Key(f->PicHex(), Qt::Key_Tab);
     f->Key(f->PicText(), Qt::Key_Right);
-    QVERIFY2(Status().contains(QStringLiteral("Offset 12h (18)")), qPrintable(Status()));
+    QVERIFY2(Status().contains(QStringLiteral("Offset 18   |")), qPrintable(Status()));
     f->Key(f->PicText(), Qt::Key_End, Qt::ControlModifier);
-    QVERIFY2(Status().contains(QStringLiteral("Offset 3E7h (999)")), qPrintable(Status()));
+    QVERIFY2(Status().contains(QStringLiteral("Offset 999   |")), qPrintable(Status()));
     f->editor->GoToPosition(321);
-    QVERIFY2(Status().contains(QStringLiteral("Offset 140h (320)")), qPrintable(Status()));
+    QVERIFY2(Status().contains(QStringLiteral("Offset 320   |")), qPrintable(Status()));
+    // In the base the View menu sets.
+    f->editor->ToggleOffsetBase();
+    QVERIFY2(Status().contains(QStringLiteral("Offset 140h   |")), qPrintable(Status()));
 }
 
 void tst_EditorWork::statusLineShowsSelectionAndModified()
@@ -250,6 +258,59 @@ void tst_EditorWork::differencesPanelFollowsEdits()
     QCOMPARE(list->topLevelItem(0)->text(2), QStringLiteral("FF"));
     f->editor->Undo();
     QCOMPARE(list->topLevelItemCount(), 0);
+}
+
+void tst_EditorWork::jumpEndsTheSelection_data()
+{
+    QTest::addColumn<int>("jump");
+    QTest::newRow("Go to offset") << 0;
+    QTest::newRow("a bookmark's key") << 1;
+}
+
+// After Select range 0Eh..23h, a jump to 100h leaves no selection behind:
+// Fill then names the one byte at the cursor and fills only that.
+void tst_EditorWork::jumpEndsTheSelection()
+{
+    QFETCH(int, jump);
+    QByteArray bytes = OpenCounting(1000);
+    f->editor->GoToPosition(0x101);
+    f->dialogs.AnswerTexts({TextAnswer{QStringLiteral("there"), 0}});
+    QVERIFY(f->editor->Tools()->Bookmarks()->AddSelection());
+    f->dialogs.AnswerTexts({TextAnswer{QStringLiteral("0x0E 0x23"), 0}});
+    f->editor->SelectRange();
+    QCOMPARE(f->editor->Selection(), (frmEditor::Range{15, 22}));
+    if (jump == 0) {
+        f->dialogs.AnswerTexts({TextAnswer{QStringLiteral("0x100"), 0}});
+        f->editor->GoToOffset();
+    } else {
+        Press(Qt::CTRL | Qt::Key_1);
+    }
+    QCOMPARE(f->editor->CurrentPosition(), qint64(0x101));
+    QVERIFY(!f->editor->HasSelection());
+    QVERIFY2(!Status().contains(QStringLiteral("Selection")), qPrintable(Status()));
+    f->dialogs.AnswerTexts({TextAnswer{QStringLiteral("FF"), 0}});
+    f->editor->Fill();
+    QCOMPARE(f->dialogs.TextRequests().last().label, QStringLiteral("Fill offset 256 (1 byte) with the byte (hex):"));
+    bytes[0x100] = char(0xFF);
+    QCOMPARE(f->WorkBytes(), bytes);
+}
+
+// After a click on a run, the keys typed go to the document, not the list.
+void tst_EditorWork::differenceClickLeavesKeysToThePane()
+{
+    QByteArray bytes = OpenCounting(1000);
+    QByteArray other = bytes;
+    other[700] = 'z';
+    f->dialogs.AnswerFiles({f->WriteImage(QStringLiteral("other.bin"), other)});
+    f->editor->CompareWithFile();
+    QTreeWidget *list = f->editor->Differences()->List();
+    QCOMPARE(f->editor->Differences()->Note()->text(), QStringLiteral("1 run of differing bytes."));
+    list->setFocus();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(0)).center());
+    QCOMPARE(QApplication::focusWidget(), f->PicHex());
+    f->Type(QApplication::focusWidget(), QStringLiteral("AB"));
+    bytes[700] = char(0xAB);
+    QCOMPARE(f->WorkBytes(), bytes);
 }
 
 void tst_EditorWork::otherFileByteInStatusLine()

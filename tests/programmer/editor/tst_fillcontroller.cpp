@@ -11,6 +11,8 @@ class tst_FillController : public QObject
 private slots:
     void takeValue_data();
     void takeValue();
+    void questionsNameTheRange_data();
+    void questionsNameTheRange();
 };
 
 void tst_FillController::takeValue_data()
@@ -39,6 +41,32 @@ void tst_FillController::takeValue()
         QCOMPARE(int(*taken), value);
     QCOMPARE(fill.FillText(), value >= 0 ? text : QStringLiteral("FF"));
     QCOMPARE(FillController::Problem(text), QStringLiteral("\"%1\" is not one byte in hex (00 to FF).").arg(text));
+}
+
+void tst_FillController::questionsNameTheRange_data()
+{
+    QTest::addColumn<qint64>("first");
+    QTest::addColumn<qint64>("count");
+    QTest::addColumn<bool>("hex");
+    QTest::addColumn<QString>("fill");
+    QTest::addColumn<QString>("paste");
+    QTest::newRow("the cursor's byte") << qint64(257) << qint64(1) << true
+                                       << "Fill offset 100h (1 byte) with the byte (hex):"
+                                       << "Paste over offset 100h (1 byte)?";
+    QTest::newRow("a selection, decimal") << qint64(15) << qint64(22) << false
+                                          << "Fill offsets 14 to 35 (22 bytes) with the byte (hex):"
+                                          << "Paste over offsets 14 to 35 (22 bytes)?";
+}
+
+void tst_FillController::questionsNameTheRange()
+{
+    QFETCH(qint64, first);
+    QFETCH(qint64, count);
+    QFETCH(bool, hex);
+    QFETCH(QString, fill);
+    QFETCH(QString, paste);
+    QCOMPARE(FillController::Prompt({first, count}, hex), fill);
+    QCOMPARE(FillController::PasteQuestion({first, count}, hex), paste);
 }
 
 QTEST_GUILESS_MAIN(tst_FillController)

@@ -15,6 +15,7 @@ private slots:
     void takePattern();
     void goTo_data();
     void goTo();
+    void goToRefusalInHex();
     void find_data();
     void find();
 };
@@ -68,6 +69,14 @@ void tst_SearchController::goTo_data()
     QTest::newRow("not a number") << "xyz" << qint64(1) << qint64(0)
                                   << "\"xyz\" is not a number. Give the offset in decimal (496), in hex with 0x or h "
                                      "(0x1F0, 1F0h), or from here with a sign (+16, -0x10).";
+}
+
+void tst_SearchController::goToRefusalInHex()
+{
+    SearchController search;
+    search.SetHexOffsets(true);
+    QCOMPARE(search.GoTo(QStringLiteral("0x20"), 1, 32).message,
+             QStringLiteral("\"0x20\" is not an offset in this file (0h to 1Fh)."));
 }
 
 void tst_SearchController::goTo()

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+Q_DECLARE_METATYPE(Selection::Range)
+
 // The selection from its anchor to the cursor, whichever comes first.
 class tst_Selection : public QObject
 {
@@ -11,6 +13,8 @@ private slots:
     void rangeFromAnchorToCursor_data();
     void rangeFromAnchorToCursor();
     void stretchKeepsTheFirstAnchor();
+    void jump_data();
+    void jump();
 };
 
 void tst_Selection::rangeFromAnchorToCursor_data()
@@ -53,6 +57,34 @@ void tst_Selection::stretchKeepsTheFirstAnchor()
     selection.Clear();
     QVERIFY(!selection.IsActive());
     QCOMPARE(selection.RangeAt(9), (Selection::Range{9, 1}));
+}
+
+void tst_Selection::jump_data()
+{
+    QTest::addColumn<qint64>("anchor");
+    QTest::addColumn<qint64>("cursor");
+    QTest::addColumn<bool>("stretch");
+    QTest::addColumn<qint64>("target");
+    QTest::addColumn<Selection::Range>("range");
+    QTest::newRow("a selection ends") << qint64(15) << qint64(36) << false << qint64(257) << Selection::Range{257, 1};
+    QTest::newRow("no selection, none made") << qint64(0) << qint64(36) << false << qint64(257) << Selection::Range{257, 1};
+    QTest::newRow("Shift stretches a selection") << qint64(15) << qint64(36) << true << qint64(257)
+                                                 << Selection::Range{15, 243};
+    QTest::newRow("Shift starts one at the cursor") << qint64(0) << qint64(36) << true << qint64(20)
+                                                    << Selection::Range{20, 17};
+}
+
+void tst_Selection::jump()
+{
+    QFETCH(qint64, anchor);
+    QFETCH(qint64, cursor);
+    QFETCH(bool, stretch);
+    QFETCH(qint64, target);
+    QFETCH(Selection::Range, range);
+    Selection selection;
+    selection.SetAnchor(anchor);
+    selection.Jump(cursor, stretch);
+    QCOMPARE(selection.RangeAt(target), range);
 }
 
 QTEST_GUILESS_MAIN(tst_Selection)
