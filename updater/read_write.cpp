@@ -28,6 +28,7 @@ IO_DLL_R_W::IO_DLL_R_W(const QString &portName, const Timing &timing)
 {
     if (!open(portName)) {
         m_errorText = QString::fromLatin1(OpenErrorText) + portName;
+        m_openFailureReason = m_port->errorString();
         m_line.reset();
         m_port.reset();
         return;

@@ -2,6 +2,8 @@
 
 #include "updater/read_write.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const QString ErrorCaption = QStringLiteral("Error");
@@ -67,26 +69,36 @@ std::optional<UpdateOutcome::Message> UpdateOutcome::windowMessage() const
 {
     switch (kind) {
     case Kind::Sent:
-    case Kind::Stopped:
     case Kind::EchoGivenUp:
         return std::nullopt;
+    case Kind::Stopped:
+        // Once a block went out the box's firmware is no longer whole; before
+        // that nothing was sent and nothing needs saying.
+        if (sendings == 0)
+            return std::nullopt;
+        return Message {QCoreApplication::translate("UpdateOutcome", "The update was stopped after block %1 of %2: the "
+                                                                     "box's firmware is incomplete; run the update again.")
+                            .arg(blocksConfirmed)
+                            .arg(blockCount()),
+                        QString(), Message::Icon::Warning, QString()};
     case Kind::PortUnusable:
         // Opened, but its earlier input could not be dropped: the port's own text.
         if (portName.isEmpty())
-            return Message {QString::fromLatin1(IO_DLL_R_W::PortErrorText), QString()};
-        return Message {QString::fromLatin1(IO_DLL_R_W::OpenErrorText) + portName, QString()};
+            return Message {QString::fromLatin1(IO_DLL_R_W::PortErrorText), QString(), Message::Icon::Critical, QString()};
+        return Message {QString::fromLatin1(IO_DLL_R_W::OpenErrorText) + portName, QString(), Message::Icon::Critical,
+                        portReason};
     case Kind::FileUnreadable:
-        return Message {QStringLiteral("Could not open File"), ErrorCaption};
+        return Message {QStringLiteral("Could not open File"), ErrorCaption, Message::Icon::None, QString()};
     case Kind::ImageRefused:
-        return Message {imageText(*this), ErrorCaption};
+        return Message {imageText(*this), ErrorCaption, Message::Icon::None, QString()};
     case Kind::WrongIdentity:
-        return Message {QStringLiteral("Wrong Programmer ID"), ErrorCaption};
+        return Message {QStringLiteral("Wrong Programmer ID"), ErrorCaption, Message::Icon::None, QString()};
     case Kind::NotInBootMode:
-        return Message {QStringLiteral("Programmer must be in Boot mode "), ErrorCaption};
+        return Message {QStringLiteral("Programmer must be in Boot mode "), ErrorCaption, Message::Icon::None, QString()};
     case Kind::HandshakeTimedOut:
-        return Message {QStringLiteral("The programmer does not take data: CTS or DSR stays off"), ErrorCaption};
+        return Message {QStringLiteral("The programmer does not take data: CTS or DSR stays off"), ErrorCaption, Message::Icon::None, QString()};
     case Kind::PortLost:
-        return Message {QString::fromLatin1(IO_DLL_R_W::PortErrorText), ErrorCaption};
+        return Message {QString::fromLatin1(IO_DLL_R_W::PortErrorText), ErrorCaption, Message::Icon::None, QString()};
     }
     return std::nullopt;
 }
