@@ -33,6 +33,8 @@ constexpr char MismatchAt[] = "\n\nThe box reported the first difference at pass
 constexpr char BackupReadFailed[] = "%1 was not started: the backup read of the chip failed.";
 constexpr char BackupNotSaved[] = "%1 was not started: the backup could not be saved.\n\n%2";
 constexpr char ReadBackFailed[] = "The chip could not be read back after PROGRAM.";
+constexpr char ProgrammedNotChecked[] = "The chip was programmed, but the verify after PROGRAM was stopped before it "
+                                        "had finished, so the chip was not checked.";
 constexpr char ReadBackMatches[] = "Verify after PROGRAM: the chip holds the programmed image (%1 bytes).";
 constexpr char ReadBackDiffers[] = "Verify after PROGRAM found differences.\n\n%1";
 constexpr char AgainstFailed[] = "The chip could not be read for the comparison.";
@@ -82,6 +84,27 @@ QString SaveComparedImage(const QString &chipImagePath, const QByteArray &image)
     if (!file.open(QIODevice::WriteOnly) || file.write(image) != image.size() || !file.commit())
         return QString();
     return path;
+}
+
+// What a backup holds: an erased chip, or data told apart by its CRC-32.
+QString BackupContent(const BackupStore::Entry &entry)
+{
+    if (entry.erased)
+        return Translate("all FFh (an erased chip)");
+    if (entry.crc32)
+        return Translate("data, CRC-32 %1").arg(QString::number(*entry.crc32, 16).toUpper().rightJustified(8, QLatin1Char('0')));
+    return Translate("data");
+}
+
+QString BackupBefore(BackupStore::Before before)
+{
+    switch (before) {
+    case BackupStore::Before::Program: return Translate("PROGRAM");
+    case BackupStore::Before::BulkErase: return Translate("BULK ERASE");
+    case BackupStore::Before::Restore: return Translate("a restore");
+    case BackupStore::Before::Unknown: break;
+    }
+    return Translate("unknown");
 }
 
 } // namespace
@@ -185,6 +208,11 @@ void ChipOperations::PresentJob(const ChipJobOutcome &outcome, OperationScope &s
 
 void ChipOperations::PresentVerifyAfter(const ChipJobOutcome &outcome, OperationScope &scope)
 {
+    if (outcome.programmedNotChecked()) {
+        scope.End();
+        Tell(Translate(ProgrammedNotChecked), Icon::Exclamation);
+        return;
+    }
     if (outcome.verifyRan == VerifyAfter::Box) {
         Present(*outcome.verify, scope);
         return;
@@ -313,14 +341,10 @@ void ChipOperations::RestoreBackup()
     request.title = Translate("Restore backup");
     request.label = Translate("Backups of the %1, newest first. The one you choose is programmed into the chip.")
                         .arg(chip);
-    request.columns = QStringList{Translate("Taken"), Translate("Content"), Translate("File")};
-    for (const BackupStore::Entry &entry : found) {
-        QString content = entry.erased ? Translate("all FFh (an erased chip)") : Translate("data");
-        if (entry.kind == BackupStore::Kind::BeforeRestore)
-            content += Translate(", read before a restore");
-        request.rows.append({entry.taken.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), content,
-                             QFileInfo(entry.path).fileName()});
-    }
+    request.columns = QStringList{Translate("Taken"), Translate("Content"), Translate("Taken before"), Translate("File")};
+    for (const BackupStore::Entry &entry : found)
+        request.rows.append({entry.taken.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), BackupContent(entry),
+                             BackupBefore(entry.before), QFileInfo(entry.path).fileName()});
     request.current = BackupStore::lastBackupIndex(found);
     const std::optional<int> chosen = m_host.dialogs().chooseFromList(&m_host.HostWindow(), request);
     if (!chosen || *chosen < 0 || *chosen >= found.size())
@@ -333,6 +357,27 @@ void ChipOperations::RestoreBackup()
         return;
     }
     m_backupKind = BackupStore::Kind::BeforeRestore;
+    m_restoring = path;
     Run(Operation::Program, path);
+    m_restoring.clear();
     m_backupKind = BackupStore::Kind::BeforeWriting;
+}
+
+// The last word of a restore names the backup now in the chip.
+void ChipOperations::PresentRestored(const ChipJobOutcome &outcome)
+{
+    const std::optional<BackupStore::Entry> entry = BackupStore::describe(m_restoring);
+    const QString chip = m_net.chipName ? m_net.chipName() : QString();
+    QString text =
+        Translate("The %1 was restored from the backup \"%2\".").arg(chip, QFileInfo(m_restoring).fileName());
+    if (entry) {
+        const QString taken = entry->taken.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        const QString when = entry->before == BackupStore::Before::Unknown
+                                 ? Translate("Taken %1").arg(taken)
+                                 : Translate("Taken %1 before %2").arg(taken, BackupBefore(entry->before));
+        text += QStringLiteral("\n\n%1; %2.").arg(when, BackupContent(*entry));
+    }
+    if (!outcome.backupPath.isEmpty())
+        text += Translate("\n\nWhat the chip held before is kept as \"%1\".").arg(QFileInfo(outcome.backupPath).fileName());
+    Tell(text, Icon::Information);
 }
