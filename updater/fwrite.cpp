@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShowEvent>
@@ -17,6 +18,7 @@ TForm2::TForm2(const QComboBox *portList, MessageBoxes &boxes, const rwThread::O
     , m_options(options)
     , m_progressBar1(new QProgressBar(this))
     , m_button1(new QPushButton(tr("Cancel"), this))
+    , m_blockLabel(new QLabel(this))
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(tr("Programming FLASH ...."));
@@ -28,13 +30,21 @@ TForm2::TForm2(const QComboBox *portList, MessageBoxes &boxes, const rwThread::O
     m_button1->setObjectName(QStringLiteral("Button1"));
     m_button1->setAutoDefault(false);
 
+    m_blockLabel->setObjectName(QStringLiteral("BlockLabel"));
+    // Room for the longest text from the start, so the window does not grow on the way.
+    m_blockLabel->setMinimumWidth(m_blockLabel->fontMetrics().horizontalAdvance(
+        tr("Block %1 of %2, sent again %3 times").arg(9999).arg(9999).arg(99999)));
+
+    auto *barRow = new QHBoxLayout;
+    barRow->addWidget(m_progressBar1, 1);
+    barRow->addWidget(m_blockLabel);
     auto *buttonRow = new QHBoxLayout;
     buttonRow->addStretch();
     buttonRow->addWidget(m_button1);
     buttonRow->addStretch();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(m_progressBar1);
+    layout->addLayout(barRow);
     layout->addLayout(buttonRow);
     setTabOrder(m_progressBar1, m_button1);
 
@@ -66,6 +76,7 @@ void TForm2::showEvent(QShowEvent *event)
 void TForm2::FormShow()
 {
     m_progressBar1->setValue(0);
+    m_blockLabel->clear();
     startWorker();
 }
 
@@ -85,6 +96,7 @@ void TForm2::startWorker()
     auto *worker = new rwThread(m_portList->currentText(), m_options, this);
     connect(worker, &rwThread::progressMaximum, this, &TForm2::workerMaximum, Qt::QueuedConnection);
     connect(worker, &rwThread::progressPosition, this, &TForm2::workerPosition, Qt::QueuedConnection);
+    connect(worker, &rwThread::blockStarted, this, &TForm2::workerBlock, Qt::QueuedConnection);
     connect(worker, &rwThread::ended, this, &TForm2::workerEnded, Qt::QueuedConnection);
     connect(worker, &rwThread::closeRequested, this, &TForm2::workerClose, Qt::QueuedConnection);
     connect(worker, &QThread::finished, worker, &QObject::deleteLater);
@@ -111,13 +123,48 @@ void TForm2::workerPosition(int position)
         m_progressBar1->setValue(position);
 }
 
+// A box that stops echoing keeps a block going again without end: the count
+// shows that the window is not stuck.
+void TForm2::workerBlock(int block, int blocks, int resends)
+{
+    if (!fromLatestWorker())
+        return;
+    QString text = tr("Block %1 of %2").arg(block).arg(blocks);
+    if (resends == 1)
+        text = tr("Block %1 of %2, sent again once").arg(block).arg(blocks);
+    else if (resends > 1)
+        text = tr("Block %1 of %2, sent again %3 times").arg(block).arg(blocks).arg(resends);
+    m_blockLabel->setText(text);
+}
+
+namespace {
+
+MessageBoxes::Icon boxIcon(UpdateOutcome::Message::Icon icon)
+{
+    switch (icon) {
+    case UpdateOutcome::Message::Icon::None:
+        return MessageBoxes::Icon::None;
+    case UpdateOutcome::Message::Icon::Warning:
+        return MessageBoxes::Icon::Warning;
+    case UpdateOutcome::Message::Icon::Critical:
+        return MessageBoxes::Icon::Critical;
+    }
+    return MessageBoxes::Icon::None;
+}
+
+} // namespace
+
 // The worker has given the port back by now; a close it asks for while the
-// box of its failure is up waits for the box. The other ends pass silently.
+// box of its failure is up waits for the box. A stopped run is
+// told unless the user has started another meanwhile; a finished one passes
+// silently.
 void TForm2::workerEnded(const UpdateOutcome &outcome)
 {
-    if (const auto message = outcome.windowMessage()) {
+    const bool superseded = outcome.kind == UpdateOutcome::Kind::Stopped && !fromLatestWorker();
+    if (const auto message = outcome.windowMessage(); message && !superseded) {
         m_showingOutcome = true;
-        m_boxes.show(isVisible() ? this : parentWidget(), message->text, message->caption);
+        m_boxes.show(isVisible() ? this : parentWidget(), message->text, message->caption, boxIcon(message->icon),
+                     message->detail);
         m_showingOutcome = false;
     }
     if (std::exchange(m_closeAfterOutcome, false) && isVisible())

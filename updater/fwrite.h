@@ -7,6 +7,7 @@
 
 class MessageBoxes;
 class QComboBox;
+class QLabel;
 class QProgressBar;
 class QPushButton;
 
@@ -24,6 +25,8 @@ public:
 
     QProgressBar *ProgressBar1() const { return m_progressBar1; }
     QPushButton *Button1() const { return m_button1; }
+    // Beside the bar: the block on its way and how often it went again.
+    QLabel *blockLabel() const { return m_blockLabel; }
     // The worker this window started last; null before the first run or once it has ended.
     rwThread *latestWorker() const { return m_latestWorker; }
 
@@ -39,6 +42,7 @@ private:
     void startWorker();
     void workerMaximum(int maximum);
     void workerPosition(int position);
+    void workerBlock(int block, int blocks, int resends);
     void workerEnded(const UpdateOutcome &outcome);
     void workerClose();
     bool fromLatestWorker() const;
@@ -48,6 +52,7 @@ private:
     rwThread::Options m_options;
     QProgressBar *m_progressBar1 = nullptr;
     QPushButton *m_button1 = nullptr;
+    QLabel *m_blockLabel = nullptr;
     QPointer<rwThread> m_latestWorker;
     bool m_showingOutcome = false;
     bool m_closeAfterOutcome = false;

@@ -26,9 +26,11 @@ QtMessageBoxes::QtMessageBoxes(const QString &applicationTitle)
 {
 }
 
-void QtMessageBoxes::show(QWidget *parent, const QString &text, const QString &caption, Icon icon)
+void QtMessageBoxes::show(QWidget *parent, const QString &text, const QString &caption, Icon icon,
+                         const QString &detail)
 {
     const QString title = caption.isEmpty() ? m_applicationTitle : caption;
     QMessageBox box(boxIcon(icon), title, text, QMessageBox::Ok, parent);
+    box.setInformativeText(detail);
     box.exec();
 }

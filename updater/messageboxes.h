@@ -13,7 +13,9 @@ public:
     virtual ~MessageBoxes() = default;
     // Returns when the user has confirmed. An empty caption means the
     // application's own title.
-    virtual void show(QWidget *parent, const QString &text, const QString &caption, Icon icon = Icon::None) = 0;
+    // detail goes under the text where there is more to say.
+    virtual void show(QWidget *parent, const QString &text, const QString &caption, Icon icon = Icon::None,
+                      const QString &detail = QString()) = 0;
 };
 
 class QtMessageBoxes final : public MessageBoxes
@@ -21,7 +23,8 @@ class QtMessageBoxes final : public MessageBoxes
 public:
     explicit QtMessageBoxes(const QString &applicationTitle);
 
-    void show(QWidget *parent, const QString &text, const QString &caption, Icon icon = Icon::None) override;
+    void show(QWidget *parent, const QString &text, const QString &caption, Icon icon = Icon::None,
+              const QString &detail = QString()) override;
 
 private:
     QString m_applicationTitle;

@@ -59,6 +59,7 @@ bool IO_DLL_R_W::open(const QString &portName)
         m_device->EnableDsrHandshake();
         m_device->LowerLatency();
     } catch (const SerialFailure &) {
+        m_openFailureReason = m_device->ErrorText();
         m_device->Close();
         return false;
     }

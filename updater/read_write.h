@@ -50,6 +50,8 @@ public:
     IO_DLL_R_W &operator=(const IO_DLL_R_W &) = delete;
 
     QString GetErrorText() const { return m_errorText; }
+    // Why the device could not be opened, in the system's words; empty when it opened.
+    QString OpenFailureReason() const { return m_openFailureReason; }
     // The device was opened and set up (its earlier input may still have failed to drop).
     bool isOpen() const { return m_device != nullptr; }
     // The byte, or 0 when none came within the read time-out.
@@ -89,6 +91,7 @@ private:
     void portFailed();
 
     QString m_errorText;
+    QString m_openFailureReason;
     std::unique_ptr<QtSerialDevice> m_device;
     Timing m_timing;
     bool m_handshakeTimedOut = false;

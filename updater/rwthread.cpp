@@ -88,8 +88,10 @@ void rwThread::runOnPort()
         update(port, outcome);
     } else {
         outcome.kind = UpdateOutcome::Kind::PortUnusable;
-        if (!port.isOpen())
+        if (!port.isOpen()) {
             outcome.portName = device;
+            outcome.portReason = port.OpenFailureReason();
+        }
     }
     emit ended(outcome);
 }
@@ -147,6 +149,8 @@ void rwThread::transfer(IO_DLL_R_W &port, const FirmwareImage &image, UpdateOutc
             outcome.kind = UpdateOutcome::Kind::Stopped;
             return;
         }
+        emit blockStarted(static_cast<int>(outcome.blocksConfirmed + 1), static_cast<int>(image.blockCount()),
+                          outcome.repeats);
         for (qint64 j = 0; j < FirmwareImage::BlockDataLength; ++j) {
             emit progressPosition(static_cast<int>(start + j));
             block[static_cast<size_t>(1 + j)] = static_cast<quint8>(bytes[start + j]);

@@ -64,6 +64,9 @@ signals:
     // An earlier run still holds the port; this one waits for its end, and
     // gives up without opening the port when it is stopped meanwhile.
     void waitingForPort();
+    // Before each sending: the block on its way (from 1) of the blocks to
+    // send, and how often it went before with a wrong echo.
+    void blockStarted(int block, int blocks, int resends);
 
 protected:
     void run() override;

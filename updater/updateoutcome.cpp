@@ -72,27 +72,36 @@ std::optional<UpdateOutcome::Message> UpdateOutcome::windowMessage() const
 {
     switch (kind) {
     case Kind::Sent:
-    case Kind::Stopped:
     case Kind::EchoGivenUp:
         return std::nullopt;
+    case Kind::Stopped:
+        // Once a block went out the box's firmware is no longer whole; before
+        // that nothing was sent and nothing needs saying.
+        if (sendings == 0)
+            return std::nullopt;
+        return Message {QCoreApplication::translate("UpdateOutcome", "The update was stopped after block %1 of %2: the "
+                                                                     "box's firmware is incomplete; run the update again.")
+                            .arg(blocksConfirmed)
+                            .arg(blockCount()),
+                        QString(), Message::Icon::Warning, QString()};
     case Kind::PortUnusable:
         // Opened, but its earlier input could not be dropped: the port's own text.
         if (portName.isEmpty())
-            return Message {QCoreApplication::translate("UpdateOutcome", "Port Error"), QString()};
-        return Message {QCoreApplication::translate("UpdateOutcome", "Error Open Port %1").arg(portName), QString()};
+            return Message {QCoreApplication::translate("UpdateOutcome", "Port Error"), QString(), Message::Icon::Critical, QString()};
+        return Message {QCoreApplication::translate("UpdateOutcome", "Error Open Port %1").arg(portName), QString(), Message::Icon::Critical,
+                        portReason};
     case Kind::FileUnreadable:
-        return Message {QCoreApplication::translate("UpdateOutcome", "Could not open File"), ErrorCaption()};
+        return Message {QCoreApplication::translate("UpdateOutcome", "Could not open File"), ErrorCaption(), Message::Icon::None, QString()};
     case Kind::ImageRefused:
-        return Message {imageText(*this), ErrorCaption()};
+        return Message {imageText(*this), ErrorCaption(), Message::Icon::None, QString()};
     case Kind::WrongIdentity:
-        return Message {QCoreApplication::translate("UpdateOutcome", "Wrong Programmer ID"), ErrorCaption()};
+        return Message {QCoreApplication::translate("UpdateOutcome", "Wrong Programmer ID"), ErrorCaption(), Message::Icon::None, QString()};
     case Kind::NotInBootMode:
-        return Message {QCoreApplication::translate("UpdateOutcome", "Programmer must be in Boot mode "), ErrorCaption()};
+        return Message {QCoreApplication::translate("UpdateOutcome", "Programmer must be in Boot mode "), ErrorCaption(), Message::Icon::None, QString()};
     case Kind::HandshakeTimedOut:
-        return Message {QCoreApplication::translate("UpdateOutcome", "The programmer does not take data: CTS or DSR stays off"), ErrorCaption()};
+        return Message {QCoreApplication::translate("UpdateOutcome", "The programmer does not take data: CTS or DSR stays off"), ErrorCaption(), Message::Icon::None, QString()};
     case Kind::PortLost:
-        return Message {QCoreApplication::translate("UpdateOutcome", "Port Error"), ErrorCaption()};
-
+        return Message {QCoreApplication::translate("UpdateOutcome", "Port Error"), ErrorCaption(), Message::Icon::None, QString()};
     }
     return std::nullopt;
 }

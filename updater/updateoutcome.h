@@ -30,14 +30,20 @@ struct UpdateOutcome
     // application's own title).
     struct Message
     {
+        enum class Icon { None, Warning, Critical };
         QString text;
         QString caption;
+        Icon icon = Icon::None;
+        // Shown under the text where there is more to say (why a port would not open).
+        QString detail;
     };
 
     Kind kind = Kind::Sent;
     // PortUnusable: the device that would not open; empty when it opened
     // but failed at once.
     QString portName;
+    // PortUnusable: why the device would not open, in the system's words.
+    QString portReason;
     // The firmware file's name without its folder.
     QString fileName;
     ImageProblem imageProblem = ImageProblem::None;
@@ -55,6 +61,8 @@ struct UpdateOutcome
     // in a box and the command line reports as an error.
     bool failed() const { return kind != Kind::Sent && kind != Kind::Stopped; }
     qint64 bytesConfirmed() const { return blocksConfirmed * FirmwareImage::BlockDataLength; }
+    // The whole blocks the dump's count asks for.
+    qint64 blockCount() const { return declaredCount / FirmwareImage::BlockDataLength; }
     // The dump's bytes that do not fill a last block and are never sent.
     qint64 bytesLeftOver() const;
 

@@ -489,7 +489,9 @@ void ChipRun::Program()
     if (Failed(result, QStringLiteral("program")))
         return;
     m_outcome.message = QCoreApplication::translate("ChipRun", "programmed %1 bytes of %2 into the %3").arg(result.bytesTransferred).arg(m_files->shownInput(), m_outcome.chip);
-    if (job.verifyRan == VerifyAfter::Box)
+    if (job.verify && job.programmedNotChecked())
+        Fail(StatusFor(Kind::Stopped), m_outcome.message + QCoreApplication::translate("ChipRun", "; the verify was stopped before it had finished, so the chip was not checked"));
+    else if (job.verifyRan == VerifyAfter::Box)
         PresentBoxVerify(*job.verify);
     else if (job.verifyRan == VerifyAfter::ReadBack || job.kind == ChipJobOutcome::Kind::VerifyFailed)
         PresentReadBack(job);

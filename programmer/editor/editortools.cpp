@@ -2,6 +2,7 @@
 
 #include "editor/bookmarkpanel.h"
 #include "editor/checksumdialog.h"
+#include "editor/editorplacement.h"
 #include "editor/frmeditor.h"
 #include "editor/valuespanel.h"
 #include "frame/global.h"
@@ -27,7 +28,6 @@ EditorTools::EditorTools(frmEditor &editor)
     connect(&m_inspectorLater, &QTimer::timeout, this, &EditorTools::RefreshInspector);
     connect(&editor, &frmEditor::Refreshed, this, &EditorTools::FollowEditor);
     connect(&editor, &frmEditor::Renamed, m_bookmarks, &BookmarkPanel::CarryTo);
-    Refit();
 }
 
 void EditorTools::FollowEditor()
@@ -57,28 +57,14 @@ QDockWidget *EditorTools::AddDock(QWidget *panel, const QString &title, const ch
     dock->setWidget(panel);
     dock->setFeatures(QDockWidget::DockWidgetClosable);
     m_editor.addDockWidget(Qt::RightDockWidgetArea, dock);
-    dock->setVisible(Global::Settings()->value(QLatin1String(key), true).toBool());
-    connect(dock->toggleViewAction(), &QAction::toggled, this, [this, key](bool shown) {
-        Global::Settings()->setValue(QLatin1String(key), shown);
-        Refit();
+    // What the user chose is remembered; a panel left out for want of room stays wanted.
+    EditorPlacement *placement = m_editor.Placement();
+    placement->addPanel(dock, Global::Settings()->value(QLatin1String(key), true).toBool());
+    connect(placement, &EditorPlacement::panelChosen, this, [dock, key](QDockWidget *chosen, bool shown) {
+        if (chosen == dock)
+            Global::Settings()->setValue(QLatin1String(key), shown);
     });
     return dock;
-}
-
-// The editor keeps a fixed size; it grows and shrinks with the panels, but
-// never past the free part of its screen (the panes then scroll).
-void EditorTools::Refit()
-{
-    m_editor.setMinimumSize(0, 0);
-    m_editor.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    QSize size = m_editor.sizeHint();
-    if (!size.isValid())
-        return;
-    if (const QScreen *screen = m_editor.screen()) {
-        const QSize frame = m_editor.frameGeometry().size() - m_editor.geometry().size();
-        size = size.boundedTo(screen->availableGeometry().size() - frame);
-    }
-    m_editor.setFixedSize(size);
 }
 
 void EditorTools::BuildMenu()
@@ -88,6 +74,9 @@ void EditorTools::BuildMenu()
     menu->addAction(m_inspectorDock->toggleViewAction());
     menu->addAction(m_bookmarksDock->toggleViewAction());
     menu->addSeparator();
+    // Beside the differences panel too: a panel left out for want of room comes back from there.
+    m_editor.ViewMenu()->addAction(m_inspectorDock->toggleViewAction());
+    m_editor.ViewMenu()->addAction(m_bookmarksDock->toggleViewAction());
     QAction *add = menu->addAction(tr("&Bookmark selection..."), m_bookmarks, &BookmarkPanel::AddSelection);
     add->setObjectName(QStringLiteral("BookmarkSelection"));
     add->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
@@ -111,6 +100,8 @@ void EditorTools::ShowChecksum()
     if (!m_editor.FileLoaded())
         return;
     m_checksum->TakeRange();
+    if (!m_checksum->isVisible())
+        Global::CenterForm(m_checksum);
     m_checksum->show();
     m_checksum->raise();
 }

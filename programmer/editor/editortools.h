@@ -40,7 +40,6 @@ public:
 private:
     QDockWidget *AddDock(QWidget *panel, const QString &title, const char *key);
     void BuildMenu();
-    void Refit();
     void FollowEditor();
     void RefreshInspector();
 

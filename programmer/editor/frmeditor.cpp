@@ -1,6 +1,7 @@
 #include "editor/frmeditor.h"
 
 #include "editor/celltext.h"
+#include "editor/editorplacement.h"
 #include "editor/editortools.h"
 #include "frame/global.h"
 #include "grid/grid.h"
@@ -16,7 +17,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <array>
 
 frmEditor::frmEditor(Dialogs &dialogs, QWidget *mainWindow, EditorTexts::Lookup lookup, const QFont &paneFont)
@@ -28,7 +31,9 @@ frmEditor::frmEditor(Dialogs &dialogs, QWidget *mainWindow, EditorTexts::Lookup 
     setObjectName(QStringLiteral("frmEditor"));
     auto *canvas = new QWidget(this);
     m_controls = EditorControls::Build(canvas, paneFont);
-    setCentralWidget(Global::ScrollableWhenSmall(canvas));
+    auto *content = qobject_cast<QScrollArea *>(Global::ScrollableWhenSmall(canvas));
+    setCentralWidget(content);
+    m_placement = new EditorPlacement(*this, *content);
     BuildMenus();
     BuildCommands();
     BuildWorkCommands();
@@ -53,6 +58,30 @@ frmEditor::frmEditor(Dialogs &dialogs, QWidget *mainWindow, EditorTexts::Lookup 
     connect(m_controls.ScrollBar, &QScrollBar::valueChanged, this, &frmEditor::ScrollTo);
     Form_Load();
     m_tools = new EditorTools(*this);
+    connect(m_grid1, &Grid::EnterCell, this, [this](int row, int col) { KeepCellVisible(m_controls.PicHex, row, col); });
+    connect(m_grid2, &Grid::EnterCell, this, [this](int row, int col) { KeepCellVisible(m_controls.PicText, row, col); });
+    // Placed once it is whole, its panels included.
+    m_placement->fit();
+}
+
+void frmEditor::KeepCellVisible(QWidget *pane, int row, int col)
+{
+    auto *area = qobject_cast<QScrollArea *>(centralWidget());
+    if (!area || !area->widget() || m_rowHeight <= 0)
+        return;
+    const int cellWidth = pane->width() / Grid::Columns;
+    const QRect cell(col * cellWidth, row * m_rowHeight, cellWidth, m_rowHeight);
+    const QPoint centre = pane->mapTo(area->widget(), cell.center());
+    area->ensureVisible(centre.x(), centre.y(), cellWidth / 2 + 1, m_rowHeight / 2 + 1);
+}
+
+// The frame is known once the window is shown, and the window may have come
+// to another screen since it was built.
+void frmEditor::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous())
+        m_placement->fit();
 }
 
 // The work file belongs to the document; it goes with the window. The panes
@@ -67,6 +96,8 @@ frmEditor::~frmEditor()
     for (QDockWidget *dock : findChildren<QDockWidget *>()) {
         dock->disconnect(this);
         dock->toggleViewAction()->disconnect(m_tools);
+        dock->toggleViewAction()->disconnect(m_placement);
+        dock->removeEventFilter(m_placement);
     }
     m_pass.Stop();
     m_document.Remove();
@@ -120,8 +151,6 @@ void frmEditor::ConnectPanes()
 void frmEditor::Form_Load()
 {
     LoadCaptions();
-    setFixedSize(sizeHint());
-    Global::CenterForm(this);
     m_grid1->setRows(PageLayout::RowsPerPage);
     m_grid2->setRows(PageLayout::RowsPerPage);
     m_rowHeight = m_controls.PicOffSet->height() / PageLayout::RowsPerPage;

@@ -28,6 +28,7 @@ class BusyScope;
 class EditorTools;
 class Dialogs;
 class DifferencesPanel;
+class EditorPlacement;
 class QLabel;
 class Grid;
 class QAction;
@@ -119,6 +120,8 @@ public:
     quint64 DocumentNumber() const { return m_documentNumber; }
     CompareController &Compare() { return m_compare; }
     EditorTools *Tools() const { return m_tools; }
+    // Where the window stands on its screen and how its panels fit.
+    EditorPlacement *Placement() const { return m_placement; }
     Dialogs &EditorDialogs() { return m_dialogs; }
 
     // Position (from 1) of the current byte; 0 without a document.
@@ -176,6 +179,7 @@ public:
     QMenu *mn() const { return m_mn; }
     QAction *sm1() const { return m_sm1; }
     QAction *mnuDone() const { return m_mnuDone; }
+    QMenu *ViewMenu() const { return m_mnuView; }
 
 signals:
     // Each progress step of a copy in or a write-back, after the bar has moved.
@@ -188,6 +192,9 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    // Where the panes scroll (a small screen), the cell the cursor enters comes into view.
+    void KeepCellVisible(QWidget *pane, int row, int col);
     bool eventFilter(QObject *watched, QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -303,6 +310,7 @@ private:
     qint64 m_revision = 0;
     quint64 m_documentNumber = 0;
     EditorTools *m_tools = nullptr;
+    EditorPlacement *m_placement = nullptr;
     ::Selection m_selection;
     bool m_selectionShown = false;
     SearchController m_search;

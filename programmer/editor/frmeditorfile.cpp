@@ -341,7 +341,7 @@ void frmEditor::mnuDone_Click()
     // What is left is the fresh editor the next Memory command shows.
     ShowNoDocument();
     LoadCaptions();
-    Global::CenterForm(this);
+    FitWindow();
     if (m_mainWindow)
         m_mainWindow->show();
 }

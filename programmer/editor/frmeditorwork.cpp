@@ -6,6 +6,7 @@
 #include "editor/busyscope.h"
 #include "editor/copyformats.h"
 #include "editor/differencespanel.h"
+#include "editor/editorplacement.h"
 #include "editor/progressbox.h"
 #include "editor/rangeparser.h"
 #include "editor/statusline.h"
@@ -88,7 +89,7 @@ void frmEditor::BuildWorkCommands()
     }
     m_differencesPanel = new DifferencesPanel(this);
     addDockWidget(Qt::RightDockWidgetArea, m_differencesPanel);
-    m_differencesPanel->hide();
+    m_placement->addPanel(m_differencesPanel, false);
     QAction *panel = m_differencesPanel->toggleViewAction();
     panel->setObjectName(QStringLiteral("mnuDifferencesPanel"));
     panel->setText(tr("&Differences panel"));
@@ -110,12 +111,11 @@ void frmEditor::BuildWorkCommands()
     setAcceptDrops(true);
 }
 
-// The window keeps its fixed size around the panes, with the panel beside
-// them while it is shown.
+// The window keeps its fixed size around the panes, with the panels beside
+// them as far as the screen has room.
 void frmEditor::FitWindow()
 {
-    if (isVisible())
-        setFixedSize(sizeHint());
+    m_placement->fit();
 }
 
 void frmEditor::BuildRecentMenu()
@@ -214,7 +214,7 @@ bool frmEditor::CompareWith(const QString &otherPath)
         return false;
     ColourPage();
     ShowSums();
-    m_differencesPanel->show();
+    m_placement->showPanel(m_differencesPanel);
     ShowDifferences();
     ShowStatus();
     return true;

@@ -141,13 +141,33 @@ bool ChipJob::chooseProgramFileFirst(ChipJobOutcome &outcome)
         operation.imageFormat = m_observer->chosenImageFormat(Operation::Program).value_or(operation.imageFormat);
     }
     m_chosenFormat = operation.imageFormat;
+    const qint64 size = DeviceCatalogue::ImageSize(operation.familyCode);
     try {
-        ImageReader(operation.imagePath, DeviceCatalogue::ImageSize(operation.familyCode), operation.imageFormat);
+        const ImageReader image(operation.imagePath, size, operation.imageFormat);
+        return tellFileFirst(outcome, image, size);
     } catch (const FileFailure &failure) {
         outcome.kind = Kind::NotStarted;
         outcome.message = failure.message();
         return false;
     }
+}
+
+// The file's notices come before the backup read, the first byte of the
+// whole command, and not again once PROGRAM's data goes. A front end that
+// may still decline the size there drops the command with nothing sent.
+bool ChipJob::tellFileFirst(ChipJobOutcome &outcome, const ImageReader &image, qint64 size)
+{
+    OperationRequest &operation = m_request.operation;
+    if (!image.Warnings().isEmpty())
+        m_observer->answer(OperationEngine::fileWarningsQuestion(operation.imagePath, image.Warnings(), size));
+    const bool mayDecline = operation.confirmSizeBeforeStart;
+    if (image.FileSize() != size
+        && !m_observer->answer(OperationEngine::sizeQuestion(operation.imagePath, image.FileSize(), size, mayDecline))
+        && mayDecline) {
+        outcome.kind = Kind::NotStarted;
+        return false;
+    }
+    operation.fileToldBeforeStart = true;
     return true;
 }
 
@@ -226,7 +246,17 @@ bool ChipJob::takeBackup(ChipJobOutcome &outcome)
         return false;
     }
     outcome.backupPath = saved.path;
+    // Only a help for choosing a backup later: the backup stands without it.
+    BackupStore::noteBefore(saved.path, backupBefore());
     return true;
+}
+
+BackupStore::Before ChipJob::backupBefore() const
+{
+    if (m_request.backupKind == BackupStore::Kind::BeforeRestore)
+        return BackupStore::Before::Restore;
+    return m_request.operation.operation == Operation::Program ? BackupStore::Before::Program
+                                                               : BackupStore::Before::BulkErase;
 }
 
 void ChipJob::runOperation(ChipJobOutcome &outcome)

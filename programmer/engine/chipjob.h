@@ -9,6 +9,8 @@
 #include <functional>
 #include <optional>
 
+class ImageReader;
+
 // What is checked after PROGRAM.
 enum class VerifyAfter {
     None,
@@ -135,6 +137,14 @@ struct ChipJobOutcome
     QString message;
 
     bool succeeded() const { return kind == Kind::Success; }
+    // PROGRAM ran to its end, but the verify after it was stopped on the way
+    // or, asked to stop, did not start: the chip is programmed and not checked.
+    bool programmedNotChecked() const
+    {
+        const bool programmed = requested == Operation::Program && operation && operation->succeeded();
+        const bool verifyStopped = verify && verify->kind == OperationOutcome::Kind::Stopped;
+        return programmed && (verifyStopped || kind == Kind::Stopped);
+    }
 };
 
 // The work around a chip operation, for every front end: a backup of the
@@ -171,11 +181,13 @@ private:
     OperationOutcome runStep(ChipJobStep::Kind kind, const OperationRequest &request);
     OperationRequest readRequest() const;
     bool takeBackup(ChipJobOutcome &outcome);
+    BackupStore::Before backupBefore() const;
     void runOperation(ChipJobOutcome &outcome);
     void verifyAfterProgram(ChipJobOutcome &outcome);
     void compareWithFile(ChipJobOutcome &outcome);
     bool readCompareFile(ChipJobOutcome &outcome, ImageReadResult &file) const;
     bool chooseProgramFileFirst(ChipJobOutcome &outcome);
+    bool tellFileFirst(ChipJobOutcome &outcome, const ImageReader &image, qint64 size);
     QString stepTitle(ChipJobStep::Kind kind) const;
     Clock::Microseconds plannedAfterCurrent() const;
 

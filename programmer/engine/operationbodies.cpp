@@ -105,8 +105,10 @@ void OperationEngine::programBody()
     // The file's format is known once it is chosen; not in the same expression.
     const QString path = imagePath();
     const ImageReader image(path, size, m_format);
-    tellFileWarnings(image.Warnings());
-    const bool sizeDiffers = image.FileSize() != size;
+    const bool toldBefore = m_request.fileToldBeforeStart;
+    if (!toldBefore)
+        tellFileWarnings(image.Warnings());
+    const bool sizeDiffers = image.FileSize() != size && !toldBefore;
     if (sizeDiffers && m_request.confirmSizeBeforeStart)
         askSizeQuestion(image.FileSize(), true);
     const Micro sendTime = Span(ProtocolSteps::ByteWait) * size;
@@ -127,28 +129,28 @@ void OperationEngine::programBody()
 // whatever the answer, so the question is only a warning.
 void OperationEngine::askSizeQuestion(qint64 fileSize, bool canDecline)
 {
-    const OperationQuestion question{OperationQuestion::Kind::SizeMismatch,
-                                     QCoreApplication::translate("OperationEngine", SizeWarning).arg(imageSize()),
-                                     fileSize,
-                                     imageSize(),
-                                     m_outcome.imagePath,
-                                     canDecline};
-    if (!m_observer->answer(question) && canDecline)
+    if (!m_observer->answer(sizeQuestion(m_outcome.imagePath, fileSize, imageSize(), canDecline)) && canDecline)
         throw OperationCancelled();
+}
+
+OperationQuestion OperationEngine::sizeQuestion(const QString &path, qint64 fileSize, qint64 imageSize,
+                                                bool canDecline)
+{
+    return {OperationQuestion::Kind::SizeMismatch, QCoreApplication::translate("OperationEngine", SizeWarning).arg(imageSize), fileSize, imageSize,
+            path, canDecline};
 }
 
 // A text file's gaps and omissions are told before "c"; the image goes on.
 void OperationEngine::tellFileWarnings(const QStringList &warnings)
 {
-    if (warnings.isEmpty())
-        return;
-    const OperationQuestion question{OperationQuestion::Kind::FileWarnings,
-                                     warnings.join(QLatin1Char('\n')),
-                                     imageSize(),
-                                     imageSize(),
-                                     m_outcome.imagePath,
-                                     false};
-    m_observer->answer(question);
+    if (!warnings.isEmpty())
+        m_observer->answer(fileWarningsQuestion(m_outcome.imagePath, warnings, imageSize()));
+}
+
+OperationQuestion OperationEngine::fileWarningsQuestion(const QString &path, const QStringList &warnings,
+                                                        qint64 imageSize)
+{
+    return {OperationQuestion::Kind::FileWarnings, warnings.join(QLatin1Char('\n')), imageSize, imageSize, path, false};
 }
 
 void OperationEngine::verifyBody()

@@ -53,6 +53,10 @@ public:
     // Why the request cannot be carried out (no chip, a family the command
     // does not support); nothing when it can.
     static std::optional<QString> refusal(const OperationRequest &request);
+    // The notices about PROGRAM's file, for a job that tells them before the
+    // command begins: its size differs from the chip's, a text file's gaps.
+    static OperationQuestion sizeQuestion(const QString &path, qint64 fileSize, qint64 imageSize, bool canDecline);
+    static OperationQuestion fileWarningsQuestion(const QString &path, const QStringList &warnings, qint64 imageSize);
 
 private:
     void execute();

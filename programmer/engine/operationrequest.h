@@ -29,4 +29,8 @@ struct OperationRequest
     // PROGRAM: ask about a file of another size before "c", where a "no"
     // still drops the command; otherwise the size is only told, after "c".
     bool confirmSizeBeforeStart = false;
+    // PROGRAM: the file's size and what a text file leaves open were told
+    // before the whole command began (a job that reads a backup first); the
+    // operation does not tell them again.
+    bool fileToldBeforeStart = false;
 };

@@ -1,5 +1,7 @@
 #include "frame/dialogs.h"
 
+#include "frame/global.h"
+
 #include <QClipboard>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -196,6 +198,8 @@ std::optional<int> QtDialogs::chooseFromList(QWidget *parent, const ListRequest 
     for (int column = 0; column < list->columnCount(); ++column)
         width += list->columnWidth(column);
     dialog.resize(qMax(dialog.sizeHint().width(), width + 4 * list->frameWidth() + 40), dialog.sizeHint().height());
+    // Never wider than the screen: the list scrolls sideways rather than the buttons going off it.
+    Global::CenterForm(&dialog);
     if (dialog.exec() != QDialog::Accepted || !list->currentItem())
         return std::nullopt;
     return list->indexOfTopLevelItem(list->currentItem());

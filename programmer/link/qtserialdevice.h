@@ -42,6 +42,8 @@ public:
     void SetDtr(bool on);
     // USB adapters hold received bytes up to their latency timer; asks for the shortest.
     void LowerLatency();
+    // The system's words for the last failure of the port.
+    QString ErrorText() const { return m_port.errorString(); }
     // Bytes written but not yet on the line, or nothing when the device cannot tell.
     std::optional<qint64> PendingOutput();
 

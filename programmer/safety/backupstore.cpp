@@ -1,10 +1,13 @@
 #include "safety/backupstore.h"
 
+#include "checksum/crc.h"
 #include "safety/datafolders.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <algorithm>
@@ -31,6 +34,41 @@ const QRegularExpression &BackupName()
     static const QRegularExpression name(QStringLiteral("^([A-Za-z0-9_.]+)-(\\d{8}-\\d{6})(%1)?(?:-(\\d+))?\\.bin$")
                                              .arg(QLatin1String(BeforeRestoreTag)));
     return name;
+}
+
+constexpr char NoteExtension[] = ".json";
+constexpr char BeforeKey[] = "taken_before";
+
+struct BeforeName
+{
+    BackupStore::Before before;
+    const char *name;
+};
+
+constexpr BeforeName BeforeNames[] = {
+    {BackupStore::Before::Program, "PROGRAM"},
+    {BackupStore::Before::BulkErase, "BULK ERASE"},
+    {BackupStore::Before::Restore, "restore"},
+};
+
+// What the note beside a backup says; Unknown without one or for one that
+// cannot be read.
+BackupStore::Before ReadNote(const QString &backupPath)
+{
+    QFile file(BackupStore::notePath(backupPath));
+    if (!file.open(QIODevice::ReadOnly) || file.size() > 4096)
+        return BackupStore::Before::Unknown;
+    const QString name = QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String(BeforeKey)).toString();
+    for (const BeforeName &entry : BeforeNames) {
+        if (name == QLatin1String(entry.name))
+            return entry.before;
+    }
+    return BackupStore::Before::Unknown;
+}
+
+QString Tr(const char *text)
+{
+    return QCoreApplication::translate("BackupStore", text);
 }
 
 } // namespace
@@ -71,6 +109,26 @@ BackupStore::Saved BackupStore::save(const QString &chip, const QByteArray &imag
     return {path, QString()};
 }
 
+QString BackupStore::notePath(const QString &backupPath)
+{
+    return backupPath + QLatin1String(NoteExtension);
+}
+
+bool BackupStore::noteBefore(const QString &backupPath, Before before)
+{
+    for (const BeforeName &entry : BeforeNames) {
+        if (entry.before != before)
+            continue;
+        QJsonObject note;
+        note.insert(QLatin1String(BeforeKey), QLatin1String(entry.name));
+        const QByteArray text = QJsonDocument(note).toJson(QJsonDocument::Compact) + '\n';
+        QSaveFile file(notePath(backupPath));
+        return file.open(QIODevice::WriteOnly) && file.setPermissions(DataFolders::PrivateFile)
+               && file.write(text) == text.size() && file.commit();
+    }
+    return false;
+}
+
 QString BackupStore::newPath(const QString &chip, const QDateTime &when, Kind kind) const
 {
     return freePath(fileName(chip, when, kind));
@@ -89,13 +147,16 @@ std::optional<BackupStore::Entry> BackupStore::describe(const QString &path)
     if (!entry.taken.isValid())
         return std::nullopt;
     entry.kind = match.capturedLength(3) > 0 ? Kind::BeforeRestore : Kind::BeforeWriting;
+    entry.before = entry.kind == Kind::BeforeRestore ? Before::Restore : ReadNote(entry.path);
     entry.size = info.size();
     if (entry.size > 0 && entry.size <= LargestLookedAt) {
         QFile file(path);
         if (file.open(QIODevice::ReadOnly)) {
             const QByteArray content = file.readAll();
-            entry.erased = content.size() == entry.size
-                           && std::all_of(content.cbegin(), content.cend(), [](char c) { return quint8(c) == 0xFF; });
+            if (content.size() == entry.size) {
+                entry.erased = std::all_of(content.cbegin(), content.cend(), [](char c) { return quint8(c) == 0xFF; });
+                entry.crc32 = Crc(Crc::Crc32).Of(content);
+            }
         }
     }
     return entry;

@@ -12,11 +12,14 @@
 // "<chip>-<yyyymmdd-hhmmss>.bin" and written whole or not at all. The one
 // read before a backup is programmed back ends in "-before-restore": it holds
 // what the restore replaced (an erased chip, often), never the image a later
-// restore should offer first.
+// restore should offer first. What a backup was taken before is kept beside
+// it in "<backup>.json"; a backup without that note tells only what its name does.
 class BackupStore
 {
 public:
     enum class Kind { BeforeWriting, BeforeRestore };
+    // The operation a backup was taken before; Unknown for one without a note.
+    enum class Before { Unknown, Program, BulkErase, Restore };
 
     struct Saved
     {
@@ -38,6 +41,9 @@ public:
         qint64 size = 0;
         // Every byte is FFh: the chip was erased when it was read.
         bool erased = false;
+        Before before = Before::Unknown;
+        // The CRC-32 of its content, when the content was looked at.
+        std::optional<quint32> crc32;
     };
 
     explicit BackupStore(const QString &folder);
@@ -58,6 +64,12 @@ public:
     QStringList backups() const;
     // The newest backup that is not one read before a restore.
     QString latest() const;
+
+    // Notes beside a saved backup what it was taken before. False when the
+    // note cannot be written; the backup stays as it is.
+    static bool noteBefore(const QString &backupPath, Before before);
+    // "<backup>.json".
+    static QString notePath(const QString &backupPath);
 
     // A backup's name and content; nothing when the name is not a backup's.
     static std::optional<Entry> describe(const QString &path);

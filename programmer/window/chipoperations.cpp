@@ -100,6 +100,8 @@ void ChipOperations::Run(Operation operation, const QString &imagePath)
     const ChipJobOutcome outcome = m_job.run(request, *this);
     if (!scope.Closing())
         PresentJob(outcome, scope);
+    if (!scope.Closing() && !m_restoring.isEmpty() && outcome.succeeded())
+        PresentRestored(outcome);
     m_scope = nullptr;
     m_chosen.reset();
     const bool closing = scope.Closing();

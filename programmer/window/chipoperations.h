@@ -81,6 +81,7 @@ private:
     // What the Options ask to check after PROGRAM.
     VerifyAfter VerifyMode() const;
     void PresentJob(const ChipJobOutcome &outcome, OperationScope &scope);
+    void PresentRestored(const ChipJobOutcome &outcome);
     // A read of the job's own (backup, read-back, comparison) that did not
     // give the whole chip: the lead says what that stops.
     void PresentReadFailure(const OperationOutcome &read, const QString &lead, OperationScope &scope);
@@ -110,6 +111,8 @@ private:
     QString m_comparedPath;
     // How the backup before a PROGRAM is named: a restore's is its own kind.
     BackupStore::Kind m_backupKind = BackupStore::Kind::BeforeWriting;
+    // The backup a restore programs, named once it is in the chip.
+    QString m_restoring;
     // The file and filter the user chose.
     std::optional<Dialogs::ChosenFile> m_chosen;
 };

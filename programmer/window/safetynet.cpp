@@ -36,6 +36,8 @@ constexpr char MismatchAt[] = QT_TRANSLATE_NOOP("ChipOperations", "\n\nThe box r
 constexpr char BackupReadFailed[] = QT_TRANSLATE_NOOP("ChipOperations", "%1 was not started: the backup read of the chip failed.");
 constexpr char BackupNotSaved[] = QT_TRANSLATE_NOOP("ChipOperations", "%1 was not started: the backup could not be saved.\n\n%2");
 constexpr char ReadBackFailed[] = QT_TRANSLATE_NOOP("ChipOperations", "The chip could not be read back after PROGRAM.");
+constexpr char ProgrammedNotChecked[] = QT_TRANSLATE_NOOP("ChipOperations", "The chip was programmed, but the verify after PROGRAM was stopped before it "
+                                                            "had finished, so the chip was not checked.");
 constexpr char ReadBackMatches[] = QT_TRANSLATE_NOOP("ChipOperations", "Verify after PROGRAM: the chip holds the programmed image (%1 bytes).");
 constexpr char ReadBackDiffers[] = QT_TRANSLATE_NOOP("ChipOperations", "Verify after PROGRAM found differences.\n\n%1");
 constexpr char AgainstFailed[] = QT_TRANSLATE_NOOP("ChipOperations", "The chip could not be read for the comparison.");
@@ -78,6 +80,27 @@ QString SaveComparedImage(const QString &chipImagePath, const QByteArray &image)
     if (!file.open(QIODevice::WriteOnly) || file.write(image) != image.size() || !file.commit())
         return QString();
     return path;
+}
+
+// What a backup holds: an erased chip, or data told apart by its CRC-32.
+QString BackupContent(const BackupStore::Entry &entry)
+{
+    if (entry.erased)
+        return QCoreApplication::translate("ChipOperations", "all FFh (an erased chip)");
+    if (entry.crc32)
+        return QCoreApplication::translate("ChipOperations", "data, CRC-32 %1").arg(QString::number(*entry.crc32, 16).toUpper().rightJustified(8, QLatin1Char('0')));
+    return QCoreApplication::translate("ChipOperations", "data");
+}
+
+QString BackupBefore(BackupStore::Before before)
+{
+    switch (before) {
+    case BackupStore::Before::Program: return QCoreApplication::translate("ChipOperations", "PROGRAM");
+    case BackupStore::Before::BulkErase: return QCoreApplication::translate("ChipOperations", "BULK ERASE");
+    case BackupStore::Before::Restore: return QCoreApplication::translate("ChipOperations", "a restore");
+    case BackupStore::Before::Unknown: break;
+    }
+    return QCoreApplication::translate("ChipOperations", "unknown");
 }
 
 } // namespace
@@ -181,6 +204,11 @@ void ChipOperations::PresentJob(const ChipJobOutcome &outcome, OperationScope &s
 
 void ChipOperations::PresentVerifyAfter(const ChipJobOutcome &outcome, OperationScope &scope)
 {
+    if (outcome.programmedNotChecked()) {
+        scope.End();
+        Tell(Translate(ProgrammedNotChecked), Icon::Exclamation);
+        return;
+    }
     if (outcome.verifyRan == VerifyAfter::Box) {
         Present(*outcome.verify, scope);
         return;
@@ -309,14 +337,10 @@ void ChipOperations::RestoreBackup()
     request.title = QCoreApplication::translate("ChipOperations", "Restore backup");
     request.label = QCoreApplication::translate("ChipOperations", "Backups of the %1, newest first. The one you choose is programmed into the chip.")
                         .arg(chip);
-    request.columns = QStringList{QCoreApplication::translate("ChipOperations", "Taken"), QCoreApplication::translate("ChipOperations", "Content"), QCoreApplication::translate("ChipOperations", "File")};
-    for (const BackupStore::Entry &entry : found) {
-        QString content = entry.erased ? QCoreApplication::translate("ChipOperations", "all FFh (an erased chip)") : QCoreApplication::translate("ChipOperations", "data");
-        if (entry.kind == BackupStore::Kind::BeforeRestore)
-            content += QCoreApplication::translate("ChipOperations", ", read before a restore");
-        request.rows.append({entry.taken.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), content,
-                             QFileInfo(entry.path).fileName()});
-    }
+    request.columns = QStringList{QCoreApplication::translate("ChipOperations", "Taken"), QCoreApplication::translate("ChipOperations", "Content"), QCoreApplication::translate("ChipOperations", "Taken before"), QCoreApplication::translate("ChipOperations", "File")};
+    for (const BackupStore::Entry &entry : found)
+        request.rows.append({entry.taken.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), BackupContent(entry),
+                             BackupBefore(entry.before), QFileInfo(entry.path).fileName()});
     request.current = BackupStore::lastBackupIndex(found);
     const std::optional<int> chosen = m_host.dialogs().chooseFromList(&m_host.HostWindow(), request);
     if (!chosen || *chosen < 0 || *chosen >= found.size())
@@ -329,6 +353,27 @@ void ChipOperations::RestoreBackup()
         return;
     }
     m_backupKind = BackupStore::Kind::BeforeRestore;
+    m_restoring = path;
     Run(Operation::Program, path);
+    m_restoring.clear();
     m_backupKind = BackupStore::Kind::BeforeWriting;
+}
+
+// The last word of a restore names the backup now in the chip.
+void ChipOperations::PresentRestored(const ChipJobOutcome &outcome)
+{
+    const std::optional<BackupStore::Entry> entry = BackupStore::describe(m_restoring);
+    const QString chip = m_net.chipName ? m_net.chipName() : QString();
+    QString text =
+        QCoreApplication::translate("ChipOperations", "The %1 was restored from the backup \"%2\".").arg(chip, QFileInfo(m_restoring).fileName());
+    if (entry) {
+        const QString taken = entry->taken.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        const QString when = entry->before == BackupStore::Before::Unknown
+                                 ? QCoreApplication::translate("ChipOperations", "Taken %1").arg(taken)
+                                 : QCoreApplication::translate("ChipOperations", "Taken %1 before %2").arg(taken, BackupBefore(entry->before));
+        text += QStringLiteral("\n\n%1; %2.").arg(when, BackupContent(*entry));
+    }
+    if (!outcome.backupPath.isEmpty())
+        text += QCoreApplication::translate("ChipOperations", "\n\nWhat the chip held before is kept as \"%1\".").arg(QFileInfo(outcome.backupPath).fileName());
+    Tell(text, Icon::Information);
 }

@@ -408,7 +408,7 @@ void tst_VeltraCliSimulator::backupBeforeErase()
     const QString folder = m_cli->FilePath(QStringLiteral("backups"));
     const CliProcess::Result result = Sim({QStringLiteral("-c"), QStringLiteral("TMS370C742A"), QStringLiteral("erase"), QStringLiteral("--backup"), folder, QStringLiteral("--json")});
     QCOMPARE(result.exitCode, 0);
-    const QStringList backups = QDir(folder).entryList(QDir::Files);
+    const QStringList backups = QDir(folder).entryList({QStringLiteral("*.bin")}, QDir::Files);
     QCOMPARE(backups.size(), 1);
     QVERIFY(QRegularExpression(QStringLiteral("^TMS370C742A-\\d{8}-\\d{6}\\.bin$")).match(backups.first()).hasMatch());
     QCOMPARE(ReadFile(QDir(folder).filePath(backups.first())), Pattern(256, 5));
@@ -615,7 +615,7 @@ void tst_VeltraCliSimulator::privateFiles()
     QCOMPARE(Sim({QStringLiteral("-c"), QStringLiteral("TMS370C742A"), QStringLiteral("read"), earlier}).exitCode, 0);
     PlatformFiles::SetCreationMask(mask);
     const auto owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
-    const QStringList backups = QDir(folder).entryList(QDir::Files);
+    const QStringList backups = QDir(folder).entryList({QStringLiteral("*.bin")}, QDir::Files);
     QCOMPARE(backups.size(), 1);
     QCOMPARE(QFile::permissions(folder), owner | QFile::ExeOwner | QFile::ExeUser);
     QCOMPARE(QFile::permissions(QDir(folder).filePath(backups.first())), owner);

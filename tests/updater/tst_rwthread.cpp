@@ -502,15 +502,23 @@ void tst_rwThread::portErrorUnderDefaultTitle()
     QCOMPARE(record.closeRequests, 1);
     QCOMPARE(record.outcomes.size(), 1);
     QCOMPARE(record.outcomes[0].kind, UpdateOutcome::Kind::PortUnusable);
+    // The system's reason under the text, and an icon.
+    const UpdateOutcome::Message shown = *record.outcomes[0].windowMessage();
+    QCOMPARE(shown.icon, UpdateOutcome::Message::Icon::Critical);
+    QVERIFY2(shown.detail.contains(QStringLiteral("No such file"), Qt::CaseInsensitive), qPrintable(shown.detail));
 }
 
 void tst_rwThread::cancel_data()
 {
     QTest::addColumn<int>("stopAtBlock");
     QTest::addColumn<int>("blocksSent");
+    QTest::addColumn<QString>("message");
 
-    QTest::newRow("before the first block") << -1 << 0;
-    QTest::newRow("during the fourth block") << 3 << 4;
+    // Nothing sent, nothing changed in the box: nothing to tell.
+    QTest::newRow("before the first block") << -1 << 0 << QString();
+    QTest::newRow("during the fourth block")
+        << 3 << 4
+        << "The update was stopped after block 4 of 10: the box's firmware is incomplete; run the update again.";
 }
 
 // The stop flag is seen before each block: the box is still restarted and
@@ -519,6 +527,7 @@ void tst_rwThread::cancel()
 {
     QFETCH(int, stopAtBlock);
     QFETCH(int, blocksSent);
+    QFETCH(QString, message);
     rwThread *running = nullptr;
     BootLoaderSimulator::Behaviour behaviour;
     behaviour.blockArrived = [&](int n) {
@@ -536,7 +545,10 @@ void tst_rwThread::cancel()
     const RunRecord record = runOnce(worker);
 
     QCOMPARE(box.received().toHex(), blockStream(image, blocksSent).toHex());
-    QCOMPARE(record.messages.size(), 0);
+    QStringList texts;
+    for (const RunRecord::Message &shown : record.messages)
+        texts << shown.text;
+    QCOMPARE(texts, message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(record.closeRequests, 1);
     QCOMPARE(record.outcomes.size(), 1);
     QCOMPARE(record.outcomes[0].kind, UpdateOutcome::Kind::Stopped);

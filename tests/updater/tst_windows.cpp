@@ -36,7 +36,7 @@ public:
         Icon icon;
     };
 
-    void show(QWidget *, const QString &text, const QString &caption, Icon icon) override
+    void show(QWidget *, const QString &text, const QString &caption, Icon icon, const QString &) override
     {
         shown.append({text, caption, icon});
         if (whileShown)
@@ -77,6 +77,8 @@ public:
     QString widgetTitle;
     QString platformTitle;
     QString desktopCaption;
+    QString detail;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
     bool answered = false;
 
 private:
@@ -89,6 +91,8 @@ private:
         widgetTitle = box->windowTitle();
         platformTitle = box->windowHandle() ? box->windowHandle()->title() : QString();
         desktopCaption = captionOnDesktop(*box);
+        detail = box->informativeText();
+        icon = box->icon();
         answered = true;
         box->button(QMessageBox::Ok)->click();
     }
@@ -116,6 +120,7 @@ private slots:
     void failureShownThenWindowCloses();
     void failureBoxOutlivesTheWorker();
     void escapeCancelsTheRun();
+    void blockAndResendsBesideTheBar();
     void startAgainWaitsForTheCancelledRun();
     void windowCaptionsOnScreen();
     void messageCaptionsOnScreen_data();
@@ -292,7 +297,46 @@ void tst_Windows::escapeCancelsTheRun()
     QVERIFY(runsOut(*form2));
 
     QCOMPARE(box.blocks().size(), 1);
-    QCOMPARE(m_boxes.shown.size(), 0);
+    // The box now holds one block of ten: the user is told.
+    QCOMPARE(m_boxes.shown.size(), 1);
+    QCOMPARE(m_boxes.shown[0].text, QStringLiteral("The update was stopped after block 1 of 10: the box's firmware is "
+                                                   "incomplete; run the update again."));
+    QCOMPARE(m_boxes.shown[0].caption, QString());
+    QCOMPARE(m_boxes.shown[0].icon, MessageBoxes::Icon::Warning);
+}
+
+// A box that keeps answering with a wrong echo: the window keeps sending the
+// block, and beside the bar says which block and how often it went again.
+void tst_Windows::blockAndResendsBesideTheBar()
+{
+    std::atomic<bool> released = false;
+    BootLoaderSimulator::Behaviour behaviour;
+    // The second block's first three sendings get a wrong echo.
+    behaviour.echo = [](int n, const QByteArray &data) -> std::optional<quint8> {
+        return n >= 1 && n <= 3 ? quint8(~quint8(data.back())) : quint8(data.back());
+    };
+    behaviour.blockArrived = [&](int n) {
+        while (n == 4 && !released.load())
+            std::this_thread::sleep_for(1ms);
+    };
+    BootLoaderSimulator box(behaviour);
+    pointCom1At(box.devicePath());
+    writeImage(1300);
+    TForm1 form1(m_boxes, quickOptions());
+    form1.show();
+    QTest::mouseClick(form1.Button5(), Qt::LeftButton);
+    TForm2 *form2 = form1.Form2();
+
+    QTRY_COMPARE(box.blocks().size(), 5);
+    QTRY_COMPARE(form2->blockLabel()->text(), QStringLiteral("Block 2 of 10, sent again 3 times"));
+    QVERIFY(form2->isVisible());
+    QTest::mouseClick(form2->Button1(), Qt::LeftButton);
+    released.store(true);
+    QVERIFY(runsOut(*form2));
+
+    QCOMPARE(m_boxes.shown.size(), 1);
+    QCOMPARE(m_boxes.shown[0].text, QStringLiteral("The update was stopped after block 2 of 10: the box's firmware is "
+                                                   "incomplete; run the update again."));
 }
 
 // The cancelled run still holds the port while its block finishes; the new
@@ -364,12 +408,14 @@ void tst_Windows::messageCaptionsOnScreen_data()
     QTest::addColumn<bool>("portExists");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("caption");
+    QTest::addColumn<QMessageBox::Icon>("icon");
+    QTest::addColumn<QString>("reason");
 
     QTest::newRow("missing file, caption Error") << true << QStringLiteral("Could not open File")
-                                                 << QStringLiteral("Error");
-    QTest::newRow("missing port, no caption of its own")
+                                                 << QStringLiteral("Error") << QMessageBox::NoIcon << QString();
+    QTest::newRow("missing port, no caption of its own, its reason")
         << false << QStringLiteral("Error Open Port /dev/veltra-no-such-port")
-        << QStringLiteral("VELTRA Programmer Update");
+        << QStringLiteral("VELTRA Programmer Update") << QMessageBox::Critical << QStringLiteral("No such file");
 }
 
 // The updater's real message boxes, as the desktop shows them.
@@ -378,6 +424,8 @@ void tst_Windows::messageCaptionsOnScreen()
     QFETCH(bool, portExists);
     QFETCH(QString, text);
     QFETCH(QString, caption);
+    QFETCH(QMessageBox::Icon, icon);
+    QFETCH(QString, reason);
     BootLoaderSimulator box;
     pointCom1At(portExists ? box.devicePath() : QStringLiteral("/dev/veltra-no-such-port"));
     UpdaterApplication updater(quickOptions());
@@ -392,6 +440,9 @@ void tst_Windows::messageCaptionsOnScreen()
     QCOMPARE(watch.widgetTitle, caption);
     QCOMPARE(watch.platformTitle, caption);
     QCOMPARE(watch.desktopCaption, caption);
+    QCOMPARE(watch.icon, icon);
+    QVERIFY2(watch.detail.contains(reason, Qt::CaseInsensitive), qPrintable(watch.detail));
+    QCOMPARE(watch.detail.isEmpty(), reason.isEmpty());
 }
 
 // Wherever Form1 stands, the progress window opens at the centre of the

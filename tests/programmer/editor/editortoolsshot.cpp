@@ -1,8 +1,8 @@
 // Writes a picture of the memory editor with its data inspector and
-// bookmarks panels, for the README:
+// bookmarks panels as it opens on a 1280 x 1024 screen, for the README:
 //   editortoolsshot docs/editor-tools.png
-// Runs on the offscreen platform with settings of its own, so it needs no
-// display and leaves the user's settings alone.
+// Runs on the offscreen platform (with one screen of that size) and with
+// settings of its own, so it needs no display and leaves the user's settings alone.
 
 #include "editor/bookmarkpanel.h"
 #include "editor/editortools.h"
@@ -15,7 +15,7 @@
 int main(int argc, char *argv[])
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + VELTRA_SHOT_SCREEN);
     const IsolatedSettings settings;
     QApplication app(argc, argv);
     if (argc != 2) {
@@ -48,7 +48,8 @@ int main(int argc, char *argv[])
     }
     fixture.Open(path);
     fixture.editor->GoToPosition(0x11);
-    QApplication::processEvents();
+    // The inspector follows the cursor at the next frame.
+    QTest::qWait(2 * EditorTools::InspectorFrameMs);
     if (!fixture.editor->grab().save(QString::fromLocal8Bit(argv[1]))) {
         std::fprintf(stderr, "editortoolsshot: cannot write %s\n", argv[1]);
         return 1;

@@ -25,6 +25,8 @@ public:
     bool answer(const OperationQuestion &question) override
     {
         questions << question;
+        if (onQuestion)
+            onQuestion(question);
         return answerYes;
     }
     void stepStarted(const ChipJobStep &step) override { steps << step; }
@@ -36,6 +38,7 @@ public:
     QList<OperationQuestion> questions;
     QList<ChipJobStep> steps;
     QList<ChipJobProgress> progress_;
+    std::function<void(const OperationQuestion &)> onQuestion;
 };
 
 } // namespace
@@ -56,6 +59,8 @@ private slots:
     void compareJob();
     void incompleteBackupIsNeverKept();
     void fileChosenBeforeBackup();
+    void sizeWarningBeforeFirstByte_data();
+    void sizeWarningBeforeFirstByte();
     void overallProgress();
     void stopBetweenSteps();
 };
@@ -157,7 +162,7 @@ void tst_ChipJob::operationJob()
     QCOMPARE(f.box->ReceivedBytes(), wire);
     QVERIFY(!f.box->IsOpen());
     QCOMPARE(outcome.backup.has_value(), backup != Backup::None);
-    const QStringList kept = QDir(backups).entryList(QDir::Files);
+    const QStringList kept = QDir(backups).entryList({QStringLiteral("*.bin")}, QDir::Files);
     if (backup == Backup::Ok) {
         QCOMPARE(kept.size(), 1);
         QCOMPARE(outcome.backupPath, QDir(backups).filePath(kept.first()));
@@ -306,6 +311,62 @@ void tst_ChipJob::fileChosenBeforeBackup()
     QVERIFY(recorder.steps.isEmpty());
 }
 
+void tst_ChipJob::sizeWarningBeforeFirstByte_data()
+{
+    QTest::addColumn<bool>("backup");
+    QTest::addColumn<bool>("mayDecline");
+    QTest::addColumn<bool>("answerYes");
+    QTest::addColumn<QByteArray>("sentWhenAsked");
+    QTest::addColumn<JobKind>("kind");
+
+    // With a backup first the warning comes before the backup's read; without
+    // one, the operation's own order stands (after "c", or before it where the
+    // front end may still decline).
+    QTest::newRow("backup, warning only") << true << false << false << QByteArray() << JobKind::Success;
+    QTest::newRow("backup, declined") << true << true << false << QByteArray() << JobKind::NotStarted;
+    QTest::newRow("backup, accepted") << true << true << true << QByteArray() << JobKind::Success;
+    QTest::newRow("no backup, warning only") << false << false << false << QByteArray("ypc") << JobKind::Success;
+    QTest::newRow("no backup, declined") << false << true << false << QByteArray("yp") << JobKind::OperationFailed;
+}
+
+// A 100-byte file for a 256-byte chip: the size warning is told once, and
+// before anything of the whole command goes to the box when a backup comes first.
+void tst_ChipJob::sizeWarningBeforeFirstByte()
+{
+    QFETCH(bool, backup);
+    QFETCH(bool, mayDecline);
+    QFETCH(bool, answerYes);
+    QFETCH(QByteArray, sentWhenAsked);
+    QFETCH(JobKind, kind);
+    EngineFixture f;
+    ChipJob job(f.engine, f.clock);
+    JobRecorder recorder;
+    recorder.answerYes = answerYes;
+    QList<QByteArray> sent;
+    recorder.onQuestion = [&](const OperationQuestion &) { sent << f.box->ReceivedBytes(); };
+    const QString image = f.FilePath(QStringLiteral("short.bin"));
+    f.WriteFile(image, QByteArray(100, '\x5A'));
+    ChipJobRequest request;
+    request.operation.operation = Operation::Program;
+    request.operation.familyCode = QString::fromLatin1(EngineFixture::Y);
+    request.operation.imagePath = image;
+    request.operation.confirmSizeBeforeStart = mayDecline;
+    if (backup)
+        request.backupFolder = f.FilePath(QStringLiteral("backups"));
+    const ChipJobOutcome outcome = job.run(request, recorder);
+
+    QCOMPARE(outcome.kind, kind);
+    QCOMPARE(recorder.questions.size(), 1);
+    QCOMPARE(recorder.questions.first().kind, OperationQuestion::Kind::SizeMismatch);
+    QCOMPARE(recorder.questions.first().text, QStringLiteral("Warning: uploading buffer size <> 256 bytes!"));
+    QCOMPARE(recorder.questions.first().canDecline, mayDecline);
+    QCOMPARE(sent, QList<QByteArray>{sentWhenAsked});
+    if (kind == JobKind::Success)
+        QCOMPARE(f.box->Eeprom().left(101), QByteArray(100, '\x5A') + '\xFF');
+    else if (backup)
+        QCOMPARE(f.box->ReceivedBytes(), QByteArray());
+}
+
 // One bar for the whole command: the time left counts every step still to
 // come, and never grows from one report to the next.
 void tst_ChipJob::overallProgress()
@@ -356,6 +417,7 @@ void tst_ChipJob::stopBetweenSteps()
 
     QCOMPARE(outcome.kind, JobKind::Stopped);
     QVERIFY(outcome.operation->succeeded());
+    QVERIFY(outcome.programmedNotChecked());
     QCOMPARE(f.box->ReceivedBytes(), QByteArray("xpc") + Reversed(512));
     QCOMPARE(f.box->Eeprom(), Reversed(512));
 }

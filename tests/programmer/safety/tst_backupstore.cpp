@@ -26,6 +26,8 @@ private slots:
     void noBackups();
     void describe_data();
     void describe();
+    void takenBefore_data();
+    void takenBefore();
     void backupsOfOneChip();
     void lastBackupSkipsRestoreBackups_data();
     void lastBackupSkipsRestoreBackups();
@@ -247,6 +249,57 @@ void tst_BackupStore::describe()
     QCOMPARE(entry->kind, kind);
     QCOMPARE(entry->size, content.size());
     QCOMPARE(entry->erased, erased);
+}
+
+// What a backup was taken before comes from the note beside it; a backup
+// without one (or with one that makes no sense) is Unknown, and a name that
+// says "before-restore" is a restore's whatever a note says. Its CRC-32 is
+// that of its content.
+void tst_BackupStore::takenBefore_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<BackupStore::Before>("noted");
+    QTest::addColumn<QByteArray>("noteText");
+    QTest::addColumn<BackupStore::Before>("before");
+    using B = BackupStore::Before;
+    const QString plain = QStringLiteral("TMS370C742A-20261216-074502.bin");
+    const QString restore = QStringLiteral("TMS370C742A-20261216-074502-before-restore.bin");
+    QTest::newRow("older backup, no note") << plain << B::Unknown << QByteArray() << B::Unknown;
+    QTest::newRow("noted PROGRAM") << plain << B::Program << QByteArray() << B::Program;
+    QTest::newRow("noted BULK ERASE") << plain << B::BulkErase << QByteArray() << B::BulkErase;
+    QTest::newRow("restore's, no note") << restore << B::Unknown << QByteArray() << B::Restore;
+    QTest::newRow("restore's, noted PROGRAM") << restore << B::Program << QByteArray() << B::Restore;
+    QTest::newRow("note not JSON") << plain << B::Unknown << QByteArray("PROGRAM") << B::Unknown;
+    QTest::newRow("note of another kind") << plain << B::Unknown << QByteArray(R"({"taken_before": "READ"})") << B::Unknown;
+    QTest::newRow("note written by hand") << plain << B::Unknown << QByteArray(R"({"taken_before": "BULK ERASE"})")
+                                          << B::BulkErase;
+}
+
+void tst_BackupStore::takenBefore()
+{
+    QFETCH(QString, name);
+    QFETCH(BackupStore::Before, noted);
+    QFETCH(QByteArray, noteText);
+    QFETCH(BackupStore::Before, before);
+    QTemporaryDir root;
+    const QString path = root.filePath(name);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("123456789");
+    file.close();
+    if (noted != BackupStore::Before::Unknown)
+        QVERIFY(BackupStore::noteBefore(path, noted));
+    if (!noteText.isEmpty()) {
+        QFile note(BackupStore::notePath(path));
+        QVERIFY(note.open(QIODevice::WriteOnly));
+        note.write(noteText);
+    }
+    const std::optional<BackupStore::Entry> entry = BackupStore::describe(path);
+    QVERIFY(entry);
+    QCOMPARE(entry->before, before);
+    QCOMPARE(entry->crc32, std::optional<quint32>(0xCBF43926));
+    // The note is no backup of its own.
+    QCOMPARE(BackupStore(root.path()).backups(), QStringList{QFileInfo(path).absoluteFilePath()});
 }
 
 // One chip's backups, newest first by the time in their names, whatever the

@@ -1,3 +1,4 @@
+#include "checksum/crc.h"
 #include "safety/datafolders.h"
 #include "tests/programmer/window/operationsfixture.h"
 #include "tests/support/bytepatterns.h"
@@ -6,6 +7,7 @@
 #include <QAction>
 #include <QDir>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QtTest>
 
 using Icon = Dialogs::Icon;
@@ -37,6 +39,7 @@ private slots:
     void cancelledSendsNothing();
     void afterAnotherChipsProgram();
     void backupBeforeRestoreIsNotTheLast();
+    void listSaysWhatEachWasTakenBefore();
 
 private:
     void Start(int device);
@@ -44,6 +47,8 @@ private:
     void Restore();
     // The file names of the rows of the last list shown.
     QStringList ListedFiles() const;
+    // The backups in the folder, without the notes beside them.
+    QStringList BackupFiles() const;
     void VerifyIdle() const;
 
     std::unique_ptr<VirtualClock> m_clock;
@@ -94,6 +99,11 @@ QStringList tst_RestoreBackup::ListedFiles() const
     return files;
 }
 
+QStringList tst_RestoreBackup::BackupFiles() const
+{
+    return QDir(m_folders.backups()).entryList({QStringLiteral("*.bin")}, QDir::Files);
+}
+
 void tst_RestoreBackup::VerifyIdle() const
 {
     QVERIFY(m_f->window->isVisible());
@@ -128,7 +138,12 @@ void tst_RestoreBackup::offersThisChipsBackups()
     QVERIFY(!list.rows.at(0).at(1).contains(QStringLiteral("FFh")));
     QCOMPARE(m_f->Wire(), QByteArray("ypc") + Reversed(256));
     QCOMPARE(m_f->box->Eeprom().left(256), Reversed(256));
-    QVERIFY(m_f->dialogs.Messages().isEmpty()); // no size warning: a backup is the chip's size
+    // No size warning (a backup is the chip's size); the last word names the backup.
+    QCOMPARE(m_f->dialogs.Texts(),
+             QStringList{QStringLiteral("The TMS370C742A was restored from the backup \"TMS370C742A-20261215-080000.bin\"."
+                                        "\n\nTaken 2026-12-15 08:00:00; data, CRC-32 %1.")
+                             .arg(QString::number(Crc(Crc::Crc32).Of(Reversed(256)), 16).toUpper().rightJustified(8, '0'))});
+    QCOMPARE(m_f->dialogs.Messages().at(0).message.icon, Icon::Information);
     VerifyIdle();
 }
 
@@ -200,8 +215,8 @@ void tst_RestoreBackup::afterAnotherChipsProgram()
     m_f->WriteFile(image, Reversed(512));
     m_f->dialogs.AnswerFiles({image});
     m_f->Click(Program);
-    QCOMPARE(QDir(m_folders.backups()).entryList(QDir::Files).size(), 1);
-    QVERIFY(QDir(m_folders.backups()).entryList(QDir::Files).at(0).startsWith(QStringLiteral("TMS370C756A-")));
+    QCOMPARE(BackupFiles().size(), 1);
+    QVERIFY(BackupFiles().at(0).startsWith(QStringLiteral("TMS370C756A-")));
 
     m_f->window->mnuDevice_Click(Y);
     m_f->box->ClearReceived();
@@ -225,14 +240,14 @@ void tst_RestoreBackup::backupBeforeRestoreIsNotTheLast()
     m_f->box->SetEeprom(Reversed(256));
     m_f->Click(BulkErase);
     QCOMPARE(m_f->box->Eeprom().left(256), QByteArray(256, char(0xFF)));
-    const QStringList afterErase = QDir(m_folders.backups()).entryList(QDir::Files);
+    const QStringList afterErase = BackupFiles();
     QCOMPARE(afterErase.size(), 1);
     const QString beforeErase = afterErase.at(0);
 
     m_f->dialogs.AnswerLists({0});
     Restore();
     QCOMPARE(m_f->box->Eeprom().left(256), Reversed(256));
-    QStringList now = QDir(m_folders.backups()).entryList(QDir::Files);
+    QStringList now = BackupFiles();
     QCOMPARE(now.size(), 2);
     now.removeOne(beforeErase);
     const QString restoreBackup = now.at(0);
@@ -249,9 +264,55 @@ void tst_RestoreBackup::backupBeforeRestoreIsNotTheLast()
     QCOMPARE(files.at(list.current), beforeErase);
     const QStringList erasedRow = list.rows.at(files.indexOf(restoreBackup));
     QVERIFY2(erasedRow.at(1).contains(QStringLiteral("all FFh")), qPrintable(erasedRow.join(',')));
-    QVERIFY2(erasedRow.at(1).contains(QStringLiteral("before a restore")), qPrintable(erasedRow.join(',')));
+    QCOMPARE(erasedRow.at(2), QStringLiteral("a restore"));
     QCOMPARE(m_f->Wire(), QByteArray());
     VerifyIdle();
+}
+
+// With backups on: PROGRAM, BULK ERASE, then a restore of the backup taken
+// before the erase. Each backup is listed with what it was taken before and
+// its CRC-32, and the restore's last word names the backup it programmed.
+void tst_RestoreBackup::listSaysWhatEachWasTakenBefore()
+{
+    Start(Y);
+    m_f->window->mnuOptions()->backupEntry()->setChecked(true);
+    const QByteArray first = AllByteValues(256);
+    const QByteArray programmed = Reversed(256);
+    const auto crc = [](const QByteArray &bytes) {
+        return QStringLiteral("CRC-32 %1").arg(QString::number(Crc(Crc::Crc32).Of(bytes), 16).toUpper().rightJustified(8, '0'));
+    };
+    m_f->box->SetEeprom(first);
+    const QString image = m_f->FilePath(QStringLiteral("image.bin"));
+    m_f->WriteFile(image, programmed);
+    m_f->dialogs.AnswerFiles({image});
+    m_f->Click(Program);
+    m_f->Click(BulkErase);
+    m_f->dialogs.Clear();
+    m_f->dialogs.AnswerLists({0}); // the newest: taken before the erase
+    Restore();
+    QCOMPARE(m_f->box->Eeprom().left(256), programmed);
+    QCOMPARE(m_f->dialogs.Texts().size(), 1);
+    const QString restored = m_f->dialogs.Texts().first();
+    QVERIFY2(restored.contains(QStringLiteral("before BULK ERASE; data, %1.").arg(crc(programmed))), qPrintable(restored));
+    QVERIFY2(QRegularExpression(QStringLiteral("^The TMS370C742A was restored from the backup \"TMS370C742A-\\d{8}-\\d{6}(-2)?\\.bin\"\\."))
+                 .match(restored).hasMatch(),
+             qPrintable(restored));
+    QVERIFY2(restored.contains(QStringLiteral("-before-restore.bin")), qPrintable(restored));
+
+    m_f->dialogs.Clear();
+    Restore(); // cancelled: only the list is looked at
+    QStringList before;
+    for (const QStringList &row : m_f->dialogs.ListRequests().at(0).rows) {
+        if (row.at(1).contains(crc(first)))
+            QCOMPARE(row.at(2), QStringLiteral("PROGRAM"));
+        else if (row.at(1).contains(crc(programmed)))
+            QCOMPARE(row.at(2), QStringLiteral("BULK ERASE"));
+        else
+            QCOMPARE(row.at(1), QStringLiteral("all FFh (an erased chip)"));
+        before << row.at(2);
+    }
+    before.sort();
+    QCOMPARE(before, QStringList({"BULK ERASE", "PROGRAM", "a restore"}));
 }
 
 QTEST_MAIN(tst_RestoreBackup)

@@ -1,13 +1,16 @@
 #include "safety/datafolders.h"
 #include "tests/programmer/window/operationsfixture.h"
 #include "tests/support/bytepatterns.h"
+#include "window/form3.h"
 #include "window/optionsmenu.h"
+#include "window/progresspanel.h"
 
 #include <QAction>
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QtTest>
 
 using Icon = Dialogs::Icon;
@@ -41,6 +44,8 @@ private slots:
     void optionsOffKeepTheExchange();
     void verifyAfterProgram();
     void verifyAfterProgramReadFails();
+    void verifyAfterProgramStopped_data();
+    void verifyAfterProgramStopped();
     void verifyErrorOffset_data();
     void verifyErrorOffset();
     void verifyAgainstFile_data();
@@ -54,6 +59,8 @@ private:
     void Start(int device);
     void SetOptions(bool backup, bool verifyAfter, bool wireLog);
     QStringList Files(const QString &folder) const;
+    // The backups, without the notes beside them.
+    QStringList BackupFiles() const;
     void VerifyIdle() const;
 
     std::unique_ptr<VirtualClock> m_clock;
@@ -97,6 +104,11 @@ void tst_SafetyNet::SetOptions(bool backup, bool verifyAfter, bool wireLog)
 QStringList tst_SafetyNet::Files(const QString &folder) const
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+QStringList tst_SafetyNet::BackupFiles() const
+{
+    return QDir(m_folders.backups()).entryList({QStringLiteral("*.bin")}, QDir::Files | QDir::Hidden, QDir::Name);
 }
 
 void tst_SafetyNet::VerifyIdle() const
@@ -144,7 +156,7 @@ void tst_SafetyNet::backupBeforeWriting()
     const QByteArray family = device == X ? "x" : "y";
     QCOMPARE(m_f->Wire(), family + "rc" + operationWire);
     QCOMPARE(m_f->box->Eeprom().left(size), chipAfter);
-    const QStringList backups = Files(m_folders.backups());
+    const QStringList backups = BackupFiles();
     QCOMPARE(backups.size(), 1);
     QVERIFY2(QRegularExpression(QStringLiteral("^%1-\\d{8}-\\d{6}\\.bin$").arg(chip)).match(backups.first()).hasMatch(),
              qPrintable(backups.first()));
@@ -163,7 +175,7 @@ void tst_SafetyNet::cancelledProgramReadsNothing()
     m_f->Click(Program);
     QCOMPARE(m_f->Wire(), QByteArray());
     QCOMPARE(m_f->dialogs.FileRequests().size(), 1);
-    QVERIFY(Files(m_folders.backups()).isEmpty());
+    QVERIFY(BackupFiles().isEmpty());
     QVERIFY(m_f->dialogs.Texts().isEmpty());
     VerifyIdle();
 }
@@ -219,7 +231,7 @@ void tst_SafetyNet::failingBackupStops()
              qPrintable(m_f->dialogs.Messages().at(0).message.text));
     QCOMPARE(m_f->dialogs.Messages().at(0).message.icon, Icon::Exclamation);
     if (!folderBlocked)
-        QVERIFY(Files(m_folders.backups()).isEmpty());
+        QVERIFY(BackupFiles().isEmpty());
     VerifyIdle();
 }
 
@@ -278,6 +290,40 @@ void tst_SafetyNet::verifyAfterProgramReadFails()
     QCOMPARE(m_f->Wire(), QByteArray("ypc") + Reversed(256) + "yrc");
     QCOMPARE(m_f->dialogs.Messages().size(), 1);
     QVERIFY(m_f->dialogs.Texts().first().startsWith(QStringLiteral("The chip could not be read back after PROGRAM.")));
+    QCOMPARE(m_f->dialogs.Messages().at(0).message.icon, Icon::Exclamation);
+    VerifyIdle();
+}
+
+void tst_SafetyNet::verifyAfterProgramStopped_data()
+{
+    QTest::addColumn<bool>("readBack");
+    QTest::newRow("read back") << true;
+    QTest::newRow("box verify") << false;
+}
+
+// Stop during the verify after PROGRAM: the chip was programmed, not checked,
+// and no READ or VERIFY the user did not start is named.
+void tst_SafetyNet::verifyAfterProgramStopped()
+{
+    QFETCH(bool, readBack);
+    Start(Y);
+    SetOptions(false, readBack, false);
+    m_f->window->mnuOptions()->boxVerifyAfterProgramEntry()->setChecked(!readBack);
+    const QString path = m_f->FilePath(QStringLiteral("new.bin"));
+    m_f->WriteFile(path, Reversed(256));
+    m_f->dialogs.AnswerFiles({path});
+    // PROGRAM of 256 bytes is over after about 12.3 s; the verify takes 19 s more.
+    m_clock->CallAfter(std::chrono::seconds(16), m_f->window.get(), [] {
+        Form3 *busy = OperationsFixture::BusyWindow();
+        if (QPushButton *stop = busy ? busy->Progress()->stopButton() : nullptr)
+            QTest::mouseClick(stop, Qt::LeftButton);
+    });
+    m_f->Click(Program);
+
+    QCOMPARE(m_f->box->Eeprom().left(256), Reversed(256));
+    QCOMPARE(m_f->dialogs.Texts(),
+             QStringList{QStringLiteral("The chip was programmed, but the verify after PROGRAM was stopped before it "
+                                        "had finished, so the chip was not checked.")});
     QCOMPARE(m_f->dialogs.Messages().at(0).message.icon, Icon::Exclamation);
     VerifyIdle();
 }
