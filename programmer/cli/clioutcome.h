@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/clioptions.h"
+#include "engine/chipjob.h"
 #include "safety/chipcomparison.h"
 
 #include <QJsonObject>
@@ -36,6 +37,8 @@ struct CliOutcome
     std::optional<qint64> firstDifference;
     // Production runs: the serial number the chip was given (used up or not).
     QString serial;
+    // program: what the job says about the chip (whether it may hold the image).
+    ChipJobOutcome::ProgramVerdict programVerdict = ChipJobOutcome::ProgramVerdict::NotWritten;
     // The image written or read whole, for its checksums; not in the JSON.
     QByteArray image;
 
