@@ -176,15 +176,16 @@ std::optional<QString> ProductionRun::checkFiles(int round, const std::vector<st
 {
     FileClash files;
     QStringList outputs;
+    std::optional<QString> existing;
     const auto addOutput = [&](const QString &role, const QString &path, bool replaced) -> std::optional<QString> {
         if (path.isEmpty() || path == QLatin1String("-"))
             return std::nullopt;
         const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
         if (outputs.contains(absolute))
             return QStringLiteral("%1 is written twice by the command (%2); nothing was sent to the box").arg(path, role);
-        if (replaced && !m_options.overwrite && QFileInfo(path).isFile())
-            return QStringLiteral("%1 (%2) exists, and a production run replaces no file without --overwrite; nothing was sent to the box")
-                .arg(path, role);
+        if (replaced && !m_options.overwrite && !existing && QFileInfo(path).isFile())
+            existing = QStringLiteral("%1 (%2) exists, and a production run replaces no file without --overwrite; nothing was sent to the box")
+                           .arg(path, role);
         outputs << absolute;
         files.addOutput(role, path);
         return std::nullopt;
@@ -220,7 +221,9 @@ std::optional<QString> ProductionRun::checkFiles(int round, const std::vector<st
         files.addInput(QStringLiteral("--against"), m_options.against);
     if (!m_options.jobFile.isEmpty())
         files.addInput(QStringLiteral("the job file"), m_options.jobFile);
-    return files.find();
+    if (const auto clash = files.find())
+        return clash;
+    return existing;
 }
 
 std::optional<QString> ProductionRun::openSerials()
