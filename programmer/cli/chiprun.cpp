@@ -17,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <algorithm>
 #include <array>
@@ -218,6 +219,8 @@ CliOutcome ChipRun::Execute()
 {
     Connect();
     m_start = m_clock->Now();
+    QElapsedTimer realTime;
+    realTime.start();
     switch (m_options.command) {
     case CliCommand::Read: Read(); break;
     case CliCommand::Program: Program(); break;
@@ -227,6 +230,7 @@ CliOutcome ChipRun::Execute()
     default: break;
     }
     m_outcome.seconds = double((m_clock->Now() - m_start).count()) / 1e6;
+    m_outcome.realSeconds = double(realTime.nsecsElapsed()) / 1e9;
     CloseWireLog();
     FinishInterrupted();
     // The box's objects belong to the thread that ran the command.

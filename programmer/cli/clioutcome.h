@@ -19,7 +19,11 @@ struct CliOutcome
     QString file;
     QString backup;
     qint64 bytes = 0;
+    // By the command's clock: without the box's waits (--sim-instant), the
+    // time the box would have taken.
     double seconds = 0.0;
+    // By the wall clock.
+    double realSeconds = 0.0;
     int exitStatus = ExitStatus::Success;
     QString message;
     // Set where the exit status alone does not say it ("no-box").

@@ -100,7 +100,7 @@ ProductionRun::Result ProductionRun::run()
     QStringList names;
     for (const Port &port : std::as_const(m_ports))
         names << port.options.port;
-    MultiProgress progress(style, names, [](const QString &text) { Terminal::WriteError(text); });
+    MultiProgress progress(style, names, [](const QString &text) { Terminal::WriteError(text); }, Terminal::StderrColumns());
     for (int round = 1;; ++round) {
         progress.restart();
         std::optional<QString> refusal;
@@ -336,6 +336,16 @@ QList<CliOutcome> ProductionRun::runRound(int round, MultiProgress &progress, st
     return outcomes;
 }
 
+// The command on its port. A table and a log tell the time that passed:
+// without the box's waits, not the time the box would have taken.
+CliOutcome ProductionRun::Executed(ChipRun &run) const
+{
+    CliOutcome outcome = run.Execute();
+    if (m_options.simInstant)
+        outcome.seconds = outcome.realSeconds;
+    return outcome;
+}
+
 // One port's chip: its serial number taken out, the command, the number used
 // up or handed back, the log line.
 CliOutcome ProductionRun::runPort(ChipRun &run, const Port &port)
@@ -367,7 +377,7 @@ CliOutcome ProductionRun::runPort(ChipRun &run, const Port &port)
             return failed;
         }
         run.SetProgramImage(*stamped);
-        CliOutcome outcome = run.Execute();
+        CliOutcome outcome = Executed(run);
         outcome.operation = ArgumentParser::NameOf(m_options.command);
         outcome.serial = QString::number(*serial);
         // Used up only by a chip that was programmed and verified; given up
@@ -392,7 +402,7 @@ CliOutcome ProductionRun::runPort(ChipRun &run, const Port &port)
         }
         return outcome;
     }
-    CliOutcome outcome = run.Execute();
+    CliOutcome outcome = Executed(run);
     outcome.operation = ArgumentParser::NameOf(m_options.command);
     logChip(port, outcome);
     return outcome;
