@@ -338,7 +338,7 @@ QList<CliOutcome> ProductionRun::runRound(int round, MultiProgress &progress, st
 
 // The command on its port. A table and a log tell the time that passed:
 // without the box's waits, not the time the box would have taken.
-CliOutcome ProductionRun::Executed(ChipRun &run) const
+CliOutcome ProductionRun::executed(ChipRun &run) const
 {
     CliOutcome outcome = run.Execute();
     if (m_options.simInstant)
@@ -354,7 +354,7 @@ CliOutcome ProductionRun::runPort(ChipRun &run, const Port &port)
     if (m_serial) {
         serial = m_pool.reserve();
         if (!serial) {
-            CliOutcome failed = Refused(ExitStatus::Usage, QStringLiteral("%1: the serial-number state could not be written (%2); nothing was sent to the box")
+            CliOutcome failed = Refused(ExitStatus::Usage, QStringLiteral("%1: no serial number could be taken (%2); nothing was sent to the box")
                                                                .arg(m_options.serialState, m_pool.errorString()));
             failed.port = port.options.port;
             failed.chip = m_chipName;
@@ -377,7 +377,7 @@ CliOutcome ProductionRun::runPort(ChipRun &run, const Port &port)
             return failed;
         }
         run.SetProgramImage(*stamped);
-        CliOutcome outcome = Executed(run);
+        CliOutcome outcome = executed(run);
         outcome.operation = ArgumentParser::NameOf(m_options.command);
         outcome.serial = QString::number(*serial);
         // Used up only by a chip that was programmed and verified; given up
@@ -402,7 +402,7 @@ CliOutcome ProductionRun::runPort(ChipRun &run, const Port &port)
         }
         return outcome;
     }
-    CliOutcome outcome = Executed(run);
+    CliOutcome outcome = executed(run);
     outcome.operation = ArgumentParser::NameOf(m_options.command);
     logChip(port, outcome);
     return outcome;

@@ -67,7 +67,7 @@ private:
     // round 1: refusal is set when a port is not ready, and nothing ran.
     QList<CliOutcome> runRound(int round, MultiProgress &progress, std::optional<QString> &refusal);
     CliOutcome runPort(ChipRun &run, const Port &port);
-    CliOutcome Executed(ChipRun &run) const;
+    CliOutcome executed(ChipRun &run) const;
     void logChip(const Port &port, const CliOutcome &outcome);
     bool logSkipped(const QString &port, quint64 number, const QString &why);
     bool nextRound(int round);
