@@ -13,7 +13,7 @@ struct KindName
 };
 
 constexpr KindName KindNames[] = {
-    {Kind::Sum8, "sum8"}, {Kind::Sum16Le, "sum16le"}, {Kind::Sum16Be, "sum16be"},
+    {Kind::Sum8, "sum8"}, {Kind::ByteSum16, "sum16"}, {Kind::Sum16Le, "sum16le"}, {Kind::Sum16Be, "sum16be"},
     {Kind::TwosComplement8, "twos8"}, {Kind::Xor8, "xor8"}, {Kind::Crc, "crc"},
 };
 
@@ -132,7 +132,8 @@ int ChecksumDefinition::ResultBytes() const
 {
     switch (kind) {
     case Kind::Sum16Le:
-    case Kind::Sum16Be: return 2;
+    case Kind::Sum16Be:
+    case Kind::ByteSum16: return 2;
     case Kind::Crc: return (width + 7) / 8;
     default: return 1;
     }
@@ -233,7 +234,8 @@ quint32 ChecksumCalculator::Value() const
         return (value ^ m_definition.finalXor) & Mask(m_definition.width);
     }
     case Kind::Sum16Le:
-    case Kind::Sum16Be: return quint32(m_sum & 0xFFFF);
+    case Kind::Sum16Be:
+    case Kind::ByteSum16: return quint32(m_sum & 0xFFFF);
     case Kind::TwosComplement8: return quint32((0x100 - (m_sum & 0xFF)) & 0xFF);
     default: return quint32(m_sum & 0xFF);
     }

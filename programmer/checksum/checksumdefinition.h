@@ -24,7 +24,8 @@ struct ChecksumDefinition
 public:
     // Sum16 adds the bytes as 16-bit words read in the given order; an odd
     // last byte is a word whose other byte is zero.
-    enum class Kind { Sum8, Sum16Le, Sum16Be, TwosComplement8, Xor8, Crc };
+    // ByteSum16: the bytes added up, modulo 65536 ("sum16", as the production log gives it).
+    enum class Kind { Sum8, Sum16Le, Sum16Be, TwosComplement8, Xor8, Crc, ByteSum16 };
 
     Kind kind = Kind::Crc;
     int width = 32;

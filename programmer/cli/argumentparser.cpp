@@ -1,6 +1,7 @@
 #include "cli/argumentparser.h"
 
 #include "cli/clihelp.h"
+#include "cli/portresolver.h"
 #include "formats/imageformat.h"
 #include "production/jobfile.h"
 #include "production/serialnumber.h"
@@ -38,7 +39,7 @@ struct OptionEntry
     unsigned commands;
 };
 
-constexpr std::array<OptionEntry, 37> Options{{
+constexpr std::array<OptionEntry, 38> Options{{
     {"port", 'p', &CliOptions::port, nullptr, PortCommands},
     {"ports", 0, &CliOptions::port, nullptr, ChipCommands},
     {"serial-at", 0, &CliOptions::serialAt, nullptr, Bit(CliCommand::Program)},
@@ -49,6 +50,7 @@ constexpr std::array<OptionEntry, 37> Options{{
     {"serial-step", 0, &CliOptions::serialStep, nullptr, Bit(CliCommand::Program)},
     {"log", 0, &CliOptions::log, nullptr, ChipCommands},
     {"loop", 0, nullptr, &CliOptions::loop, ChipCommands},
+    {"overwrite", 0, nullptr, &CliOptions::overwrite, ChipCommands},
     {"chip", 'c', &CliOptions::chip, nullptr, ChipCommands},
     {"quiet", 'q', nullptr, &CliOptions::quiet, PortCommands},
     {"yes", 'y', nullptr, &CliOptions::yes, PortCommands},
@@ -320,6 +322,12 @@ std::optional<QString> CheckProductionOptions(const CliOptions &options)
         return problem;
     if (options.loop && options.command == CliCommand::Read && !options.file.contains(QLatin1String("{round}")))
         return QCoreApplication::translate("ArgumentParser", "read: with --loop FILE must hold {round}, which each round's number replaces");
+    // Every round keeps its own wire log.
+    if (options.loop && !options.wireLog.isEmpty() && !options.wireLog.contains(QLatin1String("{round}")))
+        return QCoreApplication::translate("ArgumentParser", "option '--wire-log' needs {round} in its name with --loop, which each round's number replaces");
+    // Standard input answers the prompt between rounds: it holds no image then.
+    if (options.loop && (options.file == QLatin1String("-") || options.against == QLatin1String("-")))
+        return QCoreApplication::translate("ArgumentParser", "'-' reads the image from standard input, which --loop needs for its prompt between rounds; give a file");
     const bool serial = !options.serialAt.isEmpty() || !options.serialWidth.isEmpty() || !options.serialEncoding.isEmpty()
                         || !options.serialStart.isEmpty() || !options.serialStep.isEmpty();
     if (serial && (options.serialState.isEmpty() || options.serialAt.isEmpty()))
@@ -344,8 +352,11 @@ std::optional<QString> CheckSimulatorOptions(const CliOptions &options)
 {
     bool simulator = !options.ports.isEmpty();
     for (const QString &port : options.ports) {
-        static const QRegularExpression simulatorName(QStringLiteral("^simulator(:[1-9][0-9]?)?$"), QRegularExpression::CaseInsensitiveOption);
-        simulator = simulator && simulatorName.match(port).hasMatch();
+        // A simulator with no such number is the port's fault, not an option's.
+        if (PortResolver::SimulatorNumber(port) < 0)
+            return QStringLiteral("port '%1': simulated programmers are numbered simulator:1 to simulator:99").arg(port);
+        simulator = simulator
+                    && (port.compare(QLatin1String("simulator"), Qt::CaseInsensitive) == 0 || PortResolver::SimulatorNumber(port) > 0);
     }
     if (!simulator && !options.simChip.isEmpty())
         return QCoreApplication::translate("ArgumentParser", "option '--sim-chip' needs '-p simulator'");
@@ -398,9 +409,13 @@ ParseResult ArgumentParser::Scan(const QStringList &arguments)
         if (scan.operands.size() > 2)
             return Error(QCoreApplication::translate("ArgumentParser", "run: unexpected argument '%1'").arg(scan.operands.at(2)));
         QStringList overridden;
-        for (const OptionEntry *entry : scan.seen)
+        for (const OptionEntry *entry : scan.seen) {
             overridden << (entry->value == &CliOptions::port ? QStringList{QStringLiteral("port"), QStringLiteral("ports")}
                                                              : QStringList{QLatin1String(entry->longName)});
+            // --no-verify on the command line takes the place of the job's verify.
+            if (entry->flag == &CliOptions::noVerify)
+                overridden << QStringLiteral("verify");
+        }
         return ScanJob(scan.operands.value(1), arguments, scan.operandIndexes, overridden);
     }
     if (const auto error = CheckCommand(scan, *command))
@@ -435,7 +450,9 @@ ParseResult ArgumentParser::ScanJob(const QString &path, const QStringList &argu
     QStringList given = arguments;
     for (qsizetype i = runOperands.size() - 1; i >= 0; --i)
         given.removeAt(runOperands.at(i));
-    return Scan(job.arguments(overridden) + given);
+    ParseResult result = Scan(job.arguments(overridden) + given);
+    result.options.jobFile = path;
+    return result;
 }
 
 CliCommand ArgumentParser::CommandNamed(const QString &name)

@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <QJsonDocument>
 
 namespace {
@@ -153,7 +155,9 @@ std::optional<QString> ChecksumRun::ParseWrite()
     const std::optional<qint64> at = Number(m_options.writeAt);
     if (!at)
         return QCoreApplication::translate("ChecksumRun", "checksum: --write-at takes an offset, not '%1'").arg(m_options.writeAt);
-    if (m_options.order != QLatin1String("le") && m_options.order != QLatin1String("be"))
+    // Any case, as --format takes it.
+    const QString order = m_options.order.toLower();
+    if (order != QLatin1String("le") && order != QLatin1String("be"))
         return QCoreApplication::translate("ChecksumRun", "checksum: --write-at needs --order=le or --order=be");
     const qint64 bytes = m_definition.ResultBytes();
     if (*at + bytes > m_image.bytes.size())
@@ -167,7 +171,10 @@ std::optional<QString> ChecksumRun::ParseWrite()
     if (m_options.inPlace == !m_options.output.isEmpty())
         return QCoreApplication::translate("ChecksumRun", "checksum: --write-at needs either --output=FILE or --in-place");
     m_target = m_options.inPlace ? m_options.file : m_options.output;
-    if (!m_options.inPlace) {
+    // "-o -": the image goes to standard output, and the outcome to standard error.
+    if (m_target == QLatin1String("-") && !m_options.inPlace && m_options.json)
+        return QStringLiteral("checksum: '-o -' writes the image to standard output, where --json would write too");
+    if (!m_options.inPlace && m_target != QLatin1String("-")) {
         FileClash clash;
         clash.addInput(QStringLiteral("FILE"), m_options.file);
         clash.addOutput(QStringLiteral("--output"), m_options.output);
@@ -175,10 +182,10 @@ std::optional<QString> ChecksumRun::ParseWrite()
             return QCoreApplication::translate("ChecksumRun", "checksum: %1 (use --in-place to write over FILE)").arg(*problem);
     }
     const QFileInfo target(m_target);
-    if (target.exists() && !target.isFile())
+    if (m_target != QLatin1String("-") && target.exists() && !target.isFile())
         return QCoreApplication::translate("ChecksumRun", "checksum: %1: not a plain file").arg(m_target);
     m_writeAt = *at;
-    m_littleEndian = m_options.order == QLatin1String("le");
+    m_littleEndian = order == QLatin1String("le");
     return std::nullopt;
 }
 
@@ -201,6 +208,11 @@ std::optional<QString> ChecksumRun::WriteResult()
                 merged.append(span);
         }
         options.spans = merged;
+    }
+    if (ToStandardOutput()) {
+        if (!Terminal::WriteOutputBytes(ImageFile::encode(image, m_format, options)))
+            return QStringLiteral("standard output: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return std::nullopt;
     }
     QString error;
     if (!ImageFile::write(m_target, image, m_format, options, &error))
@@ -246,5 +258,14 @@ int ChecksumRun::Succeed()
             text += QCoreApplication::translate("ChecksumRun", "written at %1 (%2) to %3\n")
                         .arg(Hex(m_writeAt), m_littleEndian ? QStringLiteral("le") : QStringLiteral("be"), m_target);
     }
+    if (ToStandardOutput()) {
+        Terminal::WriteError(text.replace(QLatin1String("to -\n"), QLatin1String("to standard output\n")));
+        return ExitStatus::Success;
+    }
     return Terminal::WriteOutput(text) ? ExitStatus::Success : ExitStatus::Usage;
+}
+
+bool ChecksumRun::ToStandardOutput() const
+{
+    return m_writeAt >= 0 && !m_options.inPlace && m_target == QLatin1String("-");
 }

@@ -27,6 +27,8 @@ private:
     std::optional<QString> ParseRange();
     std::optional<QString> ParseWrite();
     std::optional<QString> WriteResult();
+    // --output - : the image goes to standard output.
+    bool ToStandardOutput() const;
     int Fail(const QString &message);
     int Succeed();
 

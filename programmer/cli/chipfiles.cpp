@@ -4,6 +4,7 @@
 #include "cli/terminal.h"
 #include "engine/wirelogwriter.h"
 #include "formats/imagefile.h"
+#include "link/simulatedprogrammer.h"
 #include "safety/backupstore.h"
 #include "safety/datafolders.h"
 #include "safety/fileidentity.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <mutex>
 
 namespace {
 
@@ -26,6 +28,22 @@ constexpr char SimChipRole[] = "--sim-chip";
 bool IsStandardStream(const QString &path)
 {
     return path == QLatin1String(ImageOutput::StandardOutput);
+}
+
+// Standard input is read once: every port of a run gets the same bytes.
+bool ReadStandardInputOnce(QByteArray &bytes)
+{
+    static std::mutex mutex;
+    static std::optional<QByteArray> read;
+    static bool ok = false;
+    const std::lock_guard lock(mutex);
+    if (!read) {
+        QByteArray content;
+        ok = Terminal::ReadInput(content);
+        read = content;
+    }
+    bytes = *read;
+    return ok;
 }
 
 } // namespace
@@ -89,7 +107,7 @@ std::optional<QString> ChipFiles::Load(const QString &path, ImageReadResult &ima
     QByteArray content;
     const QString shown = shownInput();
     if (IsStandardStream(path)) {
-        if (!Terminal::ReadInput(content))
+        if (!ReadStandardInputOnce(content))
             return QCoreApplication::translate("ChipFiles", "standard input cannot be read");
     } else {
         if (QFileInfo(path).isDir())
@@ -125,11 +143,23 @@ std::optional<QString> ChipFiles::CheckOutputs()
     }
     if (!m_options.wireLog.isEmpty() && QFileInfo(m_options.wireLog).isDir())
         return QCoreApplication::translate("ChipFiles", "%1: is a folder").arg(m_options.wireLog);
+    // A raw image of the chip stays one; any other size is no chip at all.
+    const QFileInfo simulated(m_simulatorFile);
+    if (!m_simulatorFile.isEmpty() && simulated.isFile()
+        && !SimulatedProgrammer::TakesStorageSize(simulated.size(), m_imageSize))
+        return QCoreApplication::translate("ChipFiles", "%1: %2 bytes are neither a raw image of the %3's %4 bytes nor a simulated chip's own file (%5 to %6 bytes)")
+            .arg(m_simulatorFile)
+            .arg(simulated.size())
+            .arg(m_chipName)
+            .arg(m_imageSize)
+            .arg(SimulatedProgrammer::EepromSize + 1)
+            .arg(2 * SimulatedProgrammer::EepromSize + 1);
     if (m_options.backupDir.isEmpty())
         return std::nullopt;
     if (const auto problem = CheckBackupFolder())
         return problem;
-    m_backupOutput = std::make_unique<ImageOutput>(BackupStore(m_options.backupDir).newPath(m_chipName, QDateTime::currentDateTime()));
+    m_backupOutput = std::make_unique<ImageOutput>(
+        BackupStore(m_options.backupDir).newPath(m_chipName, QDateTime::currentDateTime(), BackupStore::Kind::BeforeWriting, m_options.backupTag));
     return std::nullopt;
 }
 
@@ -161,6 +191,9 @@ std::optional<QString> ChipFiles::FindClash() const
     if (m_options.command == CliCommand::Program)
         addInput(QLatin1String(FileRole), m_options.file);
     addInput(QLatin1String(AgainstRole), m_options.against);
+    // The job must still be there to run again.
+    if (!m_options.jobFile.isEmpty())
+        files.addInput(QStringLiteral("the job file"), m_options.jobFile);
     // The simulated chip is read and written: as an output it may be no
     // other file.
     if (!m_simulatorFile.isEmpty())
@@ -174,6 +207,20 @@ std::optional<QString> ChipFiles::FindClash() const
     files.addOutputDescriptor(QCoreApplication::translate("ChipFiles", "standard output"), 1);
     files.addOutputDescriptor(QCoreApplication::translate("ChipFiles", "standard error"), 2);
     return files.find();
+}
+
+QList<std::pair<QString, QString>> ChipFiles::outputs() const
+{
+    QList<std::pair<QString, QString>> files;
+    if (m_readOutput && !m_readOutput->isStandardOutput())
+        files.append({QLatin1String(FileRole), m_options.file});
+    if (!m_options.wireLog.isEmpty())
+        files.append({QLatin1String(WireLogRole), m_options.wireLog});
+    if (m_backupOutput)
+        files.append({QLatin1String(BackupRole), m_backupOutput->path()});
+    if (!m_simulatorFile.isEmpty())
+        files.append({QLatin1String(SimChipRole), m_simulatorFile});
+    return files;
 }
 
 std::optional<QString> ChipFiles::OpenOutputs()

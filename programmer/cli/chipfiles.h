@@ -45,6 +45,9 @@ public:
     ImageOutput *readOutput() { return m_readOutput.get(); }
     ImageOutput *backupOutput() { return m_backupOutput.get(); }
     WireLogWriter *wireLog() { return m_wireLog.get(); }
+    // Every file the command writes, by the name the user knows it by
+    // ("FILE", "--wire-log", ...), once check() passed.
+    QList<std::pair<QString, QString>> outputs() const;
     // Warnings a text image gave on reading (positions not in the file).
     const QStringList &inputWarnings() const { return m_warnings; }
 

@@ -17,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <algorithm>
 #include <array>
@@ -161,9 +162,12 @@ int ChipRun::StatusFor(OperationOutcome::Kind kind)
     return ExitStatus::Refused;
 }
 
-QString ChipRun::DefaultSimulatorFile()
+QString ChipRun::DefaultSimulatorFile(int simulator)
 {
-    return QDir(DataFolders::standardRoot()).filePath(QString::fromLatin1(SimulatedProgrammer::StorageFileName));
+    const QDir root(DataFolders::standardRoot());
+    if (simulator > 0)
+        return root.filePath(QStringLiteral("simulated-programmer-%1.eeprom").arg(simulator));
+    return root.filePath(QString::fromLatin1(SimulatedProgrammer::StorageFileName));
 }
 
 VerifyAfter ChipRun::VerifyFor(const CliOptions &options)
@@ -184,9 +188,26 @@ CliOutcome ChipRun::Run()
 
 std::optional<QString> ChipRun::Prepare()
 {
+    if (const auto problem = Check())
+        return problem;
+    return Open();
+}
+
+std::optional<QString> ChipRun::Check()
+{
     SignalCatcher::setNotice(StoppingNotice());
     SignalCatcher::install();
     return CheckBeforeBox();
+}
+
+std::optional<QString> ChipRun::Open()
+{
+    return m_files->open();
+}
+
+QList<std::pair<QString, QString>> ChipRun::Outputs() const
+{
+    return m_files ? m_files->outputs() : QList<std::pair<QString, QString>>();
 }
 
 const QByteArray &ChipRun::ProgramImage() const
@@ -198,6 +219,8 @@ CliOutcome ChipRun::Execute()
 {
     Connect();
     m_start = m_clock->Now();
+    QElapsedTimer realTime;
+    realTime.start();
     switch (m_options.command) {
     case CliCommand::Read: Read(); break;
     case CliCommand::Program: Program(); break;
@@ -207,6 +230,7 @@ CliOutcome ChipRun::Execute()
     default: break;
     }
     m_outcome.seconds = double((m_clock->Now() - m_start).count()) / 1e6;
+    m_outcome.realSeconds = double(realTime.nsecsElapsed()) / 1e9;
     CloseWireLog();
     FinishInterrupted();
     // The box's objects belong to the thread that ran the command.
@@ -250,7 +274,9 @@ std::optional<QString> ChipRun::CheckBeforeBox()
     if (m_target.kind == PortTarget::Kind::Invalid)
         return m_target.problem;
     const bool simulator = m_target.kind == PortTarget::Kind::Simulator;
-    const QString simulatorFile = !simulator ? QString() : m_options.simChip.isEmpty() ? DefaultSimulatorFile() : m_options.simChip;
+    const QString simulatorFile = !simulator                  ? QString()
+                                  : m_options.simChip.isEmpty() ? DefaultSimulatorFile(m_target.simulator)
+                                                                : m_options.simChip;
     m_files = std::make_unique<ChipFiles>(m_options, m_outcome.chip, m_chip.imageSize, simulatorFile);
     if (const auto problem = m_files->check())
         return problem;
@@ -259,7 +285,7 @@ std::optional<QString> ChipRun::CheckBeforeBox()
     if (m_options.command == CliCommand::Program)
         if (const auto problem = CheckProgramSize())
             return problem;
-    return m_files->open();
+    return std::nullopt;
 }
 
 // A file of another size than the chip's image is programmed only when the
@@ -280,7 +306,7 @@ void ChipRun::Connect()
 {
     if (m_target.kind == PortTarget::Kind::Simulator) {
         auto simulator = std::make_shared<SimulatedProgrammer>(*m_clock);
-        const QString file = m_options.simChip.isEmpty() ? DefaultSimulatorFile() : m_options.simChip;
+        const QString file = m_options.simChip.isEmpty() ? DefaultSimulatorFile(m_target.simulator) : m_options.simChip;
         QDir().mkpath(QFileInfo(file).absolutePath());
         simulator->SetStorageFile(file);
         // For the command line's own tests: a box whose DSR is off.
@@ -481,6 +507,7 @@ void ChipRun::Program()
     ChipJobRequest request = Request(Operation::Program, copy);
     request.verify = VerifyFor(m_options);
     const ChipJobOutcome job = RunJob(request);
+    m_outcome.programVerdict = job.programVerdict();
     m_outcome.verify = QString::fromLatin1(VerifyAfterName(job.verifyRan));
     if (!BackupPresented(job))
         return;

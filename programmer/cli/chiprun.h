@@ -37,6 +37,13 @@ public:
     // any box is touched (the problem, or nothing), then the command on the
     // thread that is to own the box. The box is let go at the end of Execute().
     std::optional<QString> Prepare();
+    // Prepare() in two halves: every check, then the outputs opened (the
+    // backup folder made, the wire log begun), so that the files of several
+    // ports can be checked against each other in between.
+    std::optional<QString> Check();
+    std::optional<QString> Open();
+    // What the command writes, as (role, path), once Check() passed.
+    QList<std::pair<QString, QString>> Outputs() const;
     CliOutcome Execute();
     // program: the image as read from FILE, and a replacement for it (the
     // chip's own copy with its serial number), sent in its place.
@@ -50,8 +57,9 @@ public:
 
     // The exit status for an engine outcome.
     static int StatusFor(OperationOutcome::Kind kind);
-    // The simulated chip's file when --sim-chip names none.
-    static QString DefaultSimulatorFile();
+    // The simulated chip's file when --sim-chip names none: each numbered
+    // simulator ("simulator:N") has its own.
+    static QString DefaultSimulatorFile(int simulator = 0);
     // What --verify and --no-verify ask for after PROGRAM.
     static VerifyAfter VerifyFor(const CliOptions &options);
 

@@ -132,8 +132,12 @@ int CliApplication::RunProduction(const CliOptions &options, QSettings &settings
                  + outcome.chip.leftJustified(13) + (options.serialState.isEmpty() ? QString() : outcome.serial.leftJustified(12))
                  + outcome.Result().leftJustified(12) + QString::number(outcome.seconds, 'f', 1).rightJustified(8) + QStringLiteral("  ")
                  + (crc.isEmpty() ? QStringLiteral("-") : crc) + QLatin1Char('\n');
+        // A message that names its port already is not given the port again.
         if (!outcome.Succeeded())
-            Terminal::WriteError(QStringLiteral("%1: %2: %3\n").arg(QLatin1String(ProgramName), outcome.port, outcome.message));
+            Terminal::WriteError(QStringLiteral("%1: %2\n").arg(QLatin1String(ProgramName),
+                                                                 outcome.message.startsWith(outcome.port + QStringLiteral(": "))
+                                                                     ? outcome.message
+                                                                     : QStringLiteral("%1: %2").arg(outcome.port, outcome.message)));
     }
     CliOutcome worst;
     worst.exitStatus = result.exitStatus();

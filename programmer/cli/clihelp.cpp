@@ -54,6 +54,7 @@ Options:
                              file's extension), ihex (Intel HEX) or srec
                              (Motorola S-record)
       --sim-chip=FILE        with -p simulator: keep the simulated chip in FILE
+                             (a raw image of the chip's size stays raw)
       --sim-instant          with -p simulator: skip the protocol's waits, for
                              demonstrations and tests
       --ports=PORT,PORT...   several boxes at once (as does -p given again);
@@ -61,6 +62,7 @@ Options:
       --log=FILE             append a line per chip (JSON lines, or CSV for
                              a name ending in .csv)
       --loop                 round after round, waiting for Enter between
+      --overwrite            let a production run replace files that exist
       --serial-at=OFFSET --serial-width=N --serial-encoding=ENC
       --serial-state=FILE --serial-start=N --serial-step=K
                              program: a serial number in each chip (see
@@ -228,14 +230,23 @@ clear-wpo and erase run on every port at once, each with its own box; one that
 fails never stops the others. FILE of read, --wire-log and --sim-chip must hold
 {port}, which the port's name replaces ("/dev/" left off, "/" and ":" as "-").
 A table (port, chip, result, seconds, CRC-32) ends the run; the exit status
-is the worst port's; --json gives one object with an entry per port.
+is the worst port's; --json gives one object with an entry per port. Every
+file a round writes is checked against every other file of the run before
+the round starts. FILE '-' is read once and goes to every port. A backup's
+name holds its port: <chip>-<yyyymmdd-hhmmss>-on-<port>.bin.
 
       --loop           after each round: "Put the next chips in and press
-                       Enter; q and Enter to stop"; Ctrl-C there ends the run
-                       with the table of all rounds; read's FILE needs {round}
+                       Enter; q and Enter to stop"; only an empty line starts
+                       the next round, q, quit or exit end the run, anything
+                       else is asked again; Ctrl-C there ends the run with the
+                       table of all rounds; read's FILE and --wire-log need
+                       {round}; FILE '-' does not go with --loop
+      --overwrite      replace files that exist; without it a run replaces
+                       none (its log and serial state are appended and kept)
       --log=FILE       append one line per chip and port: time, port, chip,
-                       operation, serial, crc32, sum16, result, seconds,
-                       backup (JSON lines; CSV for a name ending in .csv)
+                       operation, serial, crc32, sum16 (checksum --algo=sum16),
+                       result, seconds, backup (JSON lines; CSV for a name
+                       ending in .csv)
       --serial-at=OFFSET      program: where the number goes (0x for hex)
       --serial-width=N        1 to 8 bytes (default 4)
       --serial-encoding=ENC   be (default), le, bcd-be, bcd-le, ascii-dec,
@@ -245,12 +256,20 @@ is the worst port's; --json gives one object with an entry per port.
       --serial-step=K         the step between numbers (default 1)
 
 A number is used up only by a chip programmed and verified (read back by
-default); a failed chip's number goes to the next chip. A number that was in
-use when a run ended unfinished is never given again; a log line says so.
+default); a chip that failed before its data went, or failed its verify,
+gives its number to the next chip. A chip that took the data but was never
+judged (stopped, a port that failed during the verify) keeps its number, and
+so does one in use when a run ended unfinished: such a number is never given
+again, and a log line says so. One run at a time uses a state file: it holds
+FILE.lock while it runs, and a second run is refused with the process that
+holds it. A state file with a number twice, a number at or past its next, or
+a next that would pass 2^64 - 1 is refused. A new state file is made only
+once the first chip gets its number.
 
 JOB keys: operation, chip, ports, image, against, format, verify, backup,
 log, wire_log, loop, yes, sim_chip, sim_instant, and serial with at, width,
-encoding, state, start, step. Any other key is an error.
+encoding, state, start, step. Any other key is an error. Numbers of 2^53 or
+more go in as texts ("9007199254740993"). No file the run writes may be JOB.
 )");
 
 constexpr char ChecksumPage[] = QT_TRANSLATE_NOOP("CliHelp", R"(Usage: veltra-cli checksum FILE --algo=NAME [OPTION]...
@@ -259,7 +278,8 @@ Compute a checksum over FILE, or over a range of it, without a box. With
 goes to --output=FILE, or back over FILE with --in-place (the whole file is
 replaced only once the new one is complete).
 
-  --algo=NAME      sum8, sum16le, sum16be (16-bit words in that order), twos8
+  --algo=NAME      sum8, sum16 (the bytes added up in 16 bits), sum16le,
+                   sum16be (16-bit words in that order), twos8
                    (two's complement of the 8-bit sum), xor8, crc-8/smbus,
                    crc-8/maxim-dow, crc-16/ccitt-false, crc-16/arc,
                    crc-16/modbus, crc-16/xmodem, crc-16/kermit, crc-32/iso-hdlc
@@ -274,8 +294,10 @@ replaced only once the new one is complete).
                    or hex as 0x1F0 or 1F0h); either may be left out; default
                    the whole image
   --write-at=OFFSET  write the result at OFFSET (outside the range)
-  --order=le|be    the result's byte order at OFFSET (needed with --write-at)
-  -o, --output=FILE  where the image with the result goes
+  --order=le|be    the result's byte order at OFFSET (needed with --write-at;
+                   any case)
+  -o, --output=FILE  where the image with the result goes; '-' is standard
+                   output (the outcome then goes to standard error)
   --in-place       write the image with the result back over FILE
   --format=FORMAT  the file's format: raw (the default), ihex or srec; a
                    written image keeps it

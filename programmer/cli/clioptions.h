@@ -56,6 +56,12 @@ struct CliOptions
     QString serialStep;
     QString log;
     bool loop = false;
+    // Production runs: an existing file may be replaced by one the run writes.
+    bool overwrite = false;
+    // run JOB: the job file, which nothing the command writes may be.
+    QString jobFile;
+    // Several ports: what each port's backup name holds so that no two are alike.
+    QString backupTag;
 
     // Several ports, rounds, serial numbers or a log: the run reports per
     // port and per chip.

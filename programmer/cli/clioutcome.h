@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/clioptions.h"
+#include "engine/chipjob.h"
 #include "safety/chipcomparison.h"
 
 #include <QJsonObject>
@@ -18,7 +19,11 @@ struct CliOutcome
     QString file;
     QString backup;
     qint64 bytes = 0;
+    // By the command's clock: without the box's waits (--sim-instant), the
+    // time the box would have taken.
     double seconds = 0.0;
+    // By the wall clock.
+    double realSeconds = 0.0;
     int exitStatus = ExitStatus::Success;
     QString message;
     // Set where the exit status alone does not say it ("no-box").
@@ -36,6 +41,8 @@ struct CliOutcome
     std::optional<qint64> firstDifference;
     // Production runs: the serial number the chip was given (used up or not).
     QString serial;
+    // program: what the job says about the chip (whether it may hold the image).
+    ChipJobOutcome::ProgramVerdict programVerdict = ChipJobOutcome::ProgramVerdict::NotWritten;
     // The image written or read whole, for its checksums; not in the JSON.
     QByteArray image;
 

@@ -1,9 +1,12 @@
 #include "cli/multiprogress.h"
 
-MultiProgress::MultiProgress(ProgressRenderer::Style style, const QStringList &ports, Sink sink)
+#include <algorithm>
+
+MultiProgress::MultiProgress(ProgressRenderer::Style style, const QStringList &ports, Sink sink, int columns)
     : m_style(style)
     , m_ports(ports)
     , m_sink(std::move(sink))
+    , m_columns(std::max(columns, 20))
 {
     for (const QString &port : ports)
         m_nameWidth = std::max(m_nameWidth, int(port.size()));
@@ -43,8 +46,11 @@ void MultiProgress::redrawLocked()
     QString block;
     if (m_drawn)
         block += QStringLiteral("\x1b[%1A").arg(m_lines.size());
+    // Short of the last column: a terminal moves on to the next line once
+    // that is written.
     for (qsizetype i = 0; i < m_lines.size(); ++i)
-        block += QStringLiteral("\r\x1b[K") + m_ports.at(i).leftJustified(m_nameWidth) + QStringLiteral("  ") + m_lines.at(i) + QLatin1Char('\n');
+        block += QStringLiteral("\r\x1b[K") + (m_ports.at(i).leftJustified(m_nameWidth) + QStringLiteral("  ") + m_lines.at(i)).left(m_columns - 1)
+                 + QLatin1Char('\n');
     m_drawn = true;
     m_sink(block);
 }

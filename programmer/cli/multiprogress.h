@@ -17,7 +17,9 @@ class MultiProgress
 public:
     using Sink = ProgressRenderer::Sink;
 
-    MultiProgress(ProgressRenderer::Style style, const QStringList &ports, Sink sink);
+    // columns: the terminal's width; a redrawn line is cut to fit it, since
+    // one that wrapped would throw the redraw out of place.
+    MultiProgress(ProgressRenderer::Style style, const QStringList &ports, Sink sink, int columns = 80);
 
     ProgressRenderer &rendererFor(qsizetype port) { return *m_renderers.at(size_t(port)); }
     // Starts a new block of lines (the next round).
@@ -31,6 +33,7 @@ private:
     QStringList m_ports;
     Sink m_sink;
     int m_nameWidth = 0;
+    int m_columns = 80;
     std::mutex m_mutex;
     QStringList m_lines;
     bool m_drawn = false;

@@ -10,6 +10,7 @@
 #include "link/simulatedprogrammer.h"
 #include "production/imagesums.h"
 #include "production/parallelports.h"
+#include "production/roundprompt.h"
 #include "safety/datafolders.h"
 
 #include <QCoreApplication>
@@ -28,14 +29,6 @@
 #endif
 
 namespace {
-
-// "simulator:N": the simulated programmer number N, with its own chip.
-int SimulatorNumber(const QString &port)
-{
-    static const QRegularExpression numbered(QStringLiteral("^simulator:([1-9][0-9]?)$"), QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = numbered.match(port.trimmed());
-    return match.hasMatch() ? match.captured(1).toInt() : 0;
-}
 
 CliOutcome Refused(int status, const QString &message)
 {
@@ -107,7 +100,7 @@ ProductionRun::Result ProductionRun::run()
     QStringList names;
     for (const Port &port : std::as_const(m_ports))
         names << port.options.port;
-    MultiProgress progress(style, names, [](const QString &text) { Terminal::WriteError(text); });
+    MultiProgress progress(style, names, [](const QString &text) { Terminal::WriteError(text); }, Terminal::StderrColumns());
     for (int round = 1;; ++round) {
         progress.restart();
         std::optional<QString> refusal;
@@ -119,7 +112,7 @@ ProductionRun::Result ProductionRun::run()
         for (const CliOutcome &outcome : outcomes)
             result.entries.append({round, outcome});
         result.rounds = round;
-        if (!m_options.loop)
+        if (!m_options.loop || m_lastRound)
             return result;
         if (!m_options.json) {
             for (const CliOutcome &outcome : outcomes)
@@ -143,8 +136,10 @@ std::optional<QString> ProductionRun::prepare()
         port.options = m_options;
         port.options.port = name;
         port.options.ports = QStringList{name};
-        const int simulator = SimulatorNumber(name);
-        port.target = simulator > 0 ? PortTarget{PortTarget::Kind::Simulator, {}, {}} : PortResolver::Resolve(name, m_settings);
+        // Backups of several boxes taken in the same second keep apart.
+        if (m_options.ports.size() > 1)
+            port.options.backupTag = fileNameOf(name);
+        port.target = PortResolver::Resolve(name, m_settings);
         if (port.target.kind == PortTarget::Kind::Invalid)
             return port.target.problem;
         const QString fileName = fileNameOf(name);
@@ -152,9 +147,8 @@ std::optional<QString> ProductionRun::prepare()
         port.options.file.replace(token, fileName);
         port.options.wireLog.replace(token, fileName);
         port.options.simChip.replace(token, fileName);
-        if (port.target.kind == PortTarget::Kind::Simulator && port.options.simChip.isEmpty() && simulator > 0)
-            port.options.simChip = QDir(DataFolders::standardRoot())
-                                       .filePath(QStringLiteral("simulated-programmer-%1.eeprom").arg(simulator));
+        if (port.target.kind == PortTarget::Kind::Simulator && port.options.simChip.isEmpty() && port.target.simulator > 0)
+            port.options.simChip = ChipRun::DefaultSimulatorFile(port.target.simulator);
         const QString device = port.target.kind == PortTarget::Kind::Simulator
                                    ? QStringLiteral("simulator ") + (port.options.simChip.isEmpty() ? ChipRun::DefaultSimulatorFile() : port.options.simChip)
                                    : QFileInfo(port.target.device).canonicalFilePath().isEmpty() ? port.target.device
@@ -164,7 +158,7 @@ std::optional<QString> ProductionRun::prepare()
         devices << device;
         m_ports.append(port);
     }
-    if (const auto problem = checkFiles())
+    if (const auto problem = checkFiles(1, nullptr))
         return problem;
     if (!m_options.log.isEmpty())
         if (const auto problem = m_log.open(m_options.log))
@@ -172,40 +166,64 @@ std::optional<QString> ProductionRun::prepare()
     return openSerials();
 }
 
-// The files of every port against those of every other and against the
-// log and the state file; each port's own are checked by its command.
-std::optional<QString> ProductionRun::checkFiles() const
+// The files a round writes, for every port, against those of every other
+// port and against the log, the state file and every file the run reads;
+// each port's own are checked by its command as well. A name made per round
+// ({round}) is checked with the round's number; the backups with the names
+// the round's commands chose (runs, once checked). Without --overwrite no
+// file that exists is replaced.
+std::optional<QString> ProductionRun::checkFiles(int round, const std::vector<std::unique_ptr<ChipRun>> *runs) const
 {
     FileClash files;
     QStringList outputs;
-    const auto addOutput = [&](const QString &role, const QString &path) -> std::optional<QString> {
+    std::optional<QString> existing;
+    const auto addOutput = [&](const QString &role, const QString &path, bool replaced) -> std::optional<QString> {
         if (path.isEmpty() || path == QLatin1String("-"))
             return std::nullopt;
         const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
         if (outputs.contains(absolute))
             return QCoreApplication::translate("ProductionRun", "%1 is written twice by the command (%2); nothing was sent to the box").arg(path, role);
+        if (replaced && !m_options.overwrite && !existing && QFileInfo(path).isFile())
+            existing = QCoreApplication::translate("ProductionRun", "%1 (%2) exists, and a production run replaces no file without --overwrite; nothing was sent to the box")
+                           .arg(path, role);
         outputs << absolute;
         files.addOutput(role, path);
         return std::nullopt;
     };
-    for (const Port &port : m_ports) {
-        if (port.options.command == CliCommand::Read && !m_options.loop)
-            if (const auto problem = addOutput(QCoreApplication::translate("ProductionRun", "FILE of %1").arg(port.options.port), port.options.file))
+    const QString roundText = QString::number(round);
+    for (qsizetype i = 0; i < m_ports.size(); ++i) {
+        const Port &port = m_ports.at(i);
+        QList<std::tuple<QString, QString, bool>> written;
+        if (port.options.command == CliCommand::Read)
+            written.append({QCoreApplication::translate("ProductionRun", "FILE of %1").arg(port.options.port), QString(port.options.file).replace(QLatin1String("{round}"), roundText), true});
+        written.append({QCoreApplication::translate("ProductionRun", "the wire log of %1").arg(port.options.port), QString(port.options.wireLog).replace(QLatin1String("{round}"), roundText), true});
+        written.append({QCoreApplication::translate("ProductionRun", "the simulated chip of %1").arg(port.options.port), port.options.simChip, false});
+        if (runs) {
+            for (const auto &[role, path] : runs->at(std::size_t(i))->Outputs()) {
+                if (role == QLatin1String("the --backup file"))
+                    written.append({QCoreApplication::translate("ProductionRun", "the backup of %1").arg(port.options.port), path, false});
+            }
+        }
+        for (const auto &[role, path, replaced] : written)
+            if (const auto problem = addOutput(role, path, replaced))
                 return problem;
-        if (const auto problem = addOutput(QCoreApplication::translate("ProductionRun", "the wire log of %1").arg(port.options.port), port.options.wireLog))
-            return problem;
-        if (const auto problem = addOutput(QCoreApplication::translate("ProductionRun", "the simulated chip of %1").arg(port.options.port), port.options.simChip))
-            return problem;
     }
-    if (const auto problem = addOutput(QStringLiteral("--log"), m_options.log))
+    if (const auto problem = addOutput(QStringLiteral("--log"), m_options.log, false))
         return problem;
-    if (const auto problem = addOutput(QStringLiteral("--serial-state"), m_options.serialState))
+    if (const auto problem = addOutput(QStringLiteral("--serial-state"), m_options.serialState, false))
         return problem;
+    if (!m_options.serialState.isEmpty())
+        if (const auto problem = addOutput(QStringLiteral("the lock of --serial-state"), SerialPool::lockPathFor(m_options.serialState), false))
+            return problem;
     if (m_options.command == CliCommand::Program && m_options.file != QLatin1String("-"))
         files.addInput(QStringLiteral("FILE"), m_options.file);
     if (!m_options.against.isEmpty() && m_options.against != QLatin1String("-"))
         files.addInput(QStringLiteral("--against"), m_options.against);
-    return files.find();
+    if (!m_options.jobFile.isEmpty())
+        files.addInput(QStringLiteral("the job file"), m_options.jobFile);
+    if (const auto clash = files.find())
+        return clash;
+    return existing;
 }
 
 std::optional<QString> ProductionRun::openSerials()
@@ -229,20 +247,18 @@ std::optional<QString> ProductionRun::openSerials()
     if (!opened.note.isEmpty())
         warn(opened.note);
     // A number that was in use when a run ended is never handed out again;
-    // the log keeps the record of it.
+    // the log keeps the record of it, written before the state file lets
+    // the number go, so that a crash in between leaves it to the next run.
     for (const quint64 skipped : opened.skipped) {
         const QString why = QCoreApplication::translate("ProductionRun", "serial number %1 skipped: a run ended while its chip was under way").arg(skipped);
         warn(why);
-        ChipLogEntry entry;
-        entry.time = ChipLog::now();
-        entry.chip = m_chipName;
-        entry.operation = ArgumentParser::NameOf(m_options.command);
-        entry.serial = QString::number(skipped);
-        entry.result = QStringLiteral("skipped");
-        entry.message = why;
-        if (m_log.isOpen() && !m_log.write(entry))
-            warn(QCoreApplication::translate("ProductionRun", "%1: the log could not be written (%2)").arg(m_options.log, m_log.errorString()));
+        if (!logSkipped(QString(), skipped, why))
+            return QCoreApplication::translate("ProductionRun", "--log: %1 could not be written (%2); serial number %3 stays noted in use")
+                .arg(m_options.log, m_log.errorString())
+                .arg(skipped);
     }
+    if (!m_pool.giveUpSkipped())
+        return QStringLiteral("--serial-state: %1 could not be written (%2)").arg(m_options.serialState, m_pool.errorString());
     for (const quint64 upcoming : m_pool.upcoming(int(m_ports.size()))) {
         if (!layout.fits(upcoming))
             return QCoreApplication::translate("ProductionRun", "program: serial number %1 does not fit %2 bytes of %3 (largest %4)")
@@ -259,31 +275,75 @@ QList<CliOutcome> ProductionRun::runRound(int round, MultiProgress &progress, st
 {
     std::vector<std::unique_ptr<ChipRun>> runs;
     QList<CliOutcome> outcomes(m_ports.size());
-    QList<std::function<void()>> work;
+    QList<Port> ports;
+    QList<bool> ready;
+    // A port that is not ready: round 1 sends nothing to any box; a later
+    // round tells it for that port.
+    const auto notReady = [&](qsizetype i, const QString &problem) {
+        if (round == 1) {
+            refusal = m_ports.size() == 1 ? problem : QStringLiteral("%1: %2").arg(ports.at(i).options.port, problem);
+            return;
+        }
+        outcomes[i] = Refused(ExitStatus::Usage, problem);
+        outcomes[i].port = ports.at(i).options.port;
+        outcomes[i].chip = m_chipName;
+        outcomes[i].operation = ArgumentParser::NameOf(m_options.command);
+        logChip(ports.at(i), outcomes[i]);
+        ready[i] = false;
+    };
     for (qsizetype i = 0; i < m_ports.size(); ++i) {
         Port port = m_ports.at(i);
         port.options.file.replace(QStringLiteral("{round}"), QString::number(round));
         port.options.wireLog.replace(QStringLiteral("{round}"), QString::number(round));
+        ports.append(port);
+        ready.append(true);
         runs.push_back(std::make_unique<ChipRun>(port.options, *m_chip, port.target, progress.rendererFor(i)));
-        ChipRun &run = *runs.back();
-        run.SetAskOnTerminal(m_ports.size() == 1 && !m_options.loop);
-        if (const auto problem = run.Prepare()) {
-            // Nothing goes to any box before every port is ready.
-            if (round == 1) {
-                refusal = m_ports.size() == 1 ? *problem : QStringLiteral("%1: %2").arg(port.options.port, *problem);
+        runs.back()->SetAskOnTerminal(m_ports.size() == 1 && !m_options.loop);
+        if (const auto problem = runs.back()->Check()) {
+            notReady(i, *problem);
+            if (refusal)
                 return {};
-            }
-            outcomes[i] = Refused(ExitStatus::Usage, *problem);
-            outcomes[i].port = port.options.port;
-            outcomes[i].chip = m_chipName;
-            outcomes[i].operation = ArgumentParser::NameOf(m_options.command);
-            logChip(port, outcomes[i]);
+        }
+    }
+    // Every name this round makes, against every other file of the run,
+    // before any of them is opened; a round that cannot keep its files apart
+    // ends the run.
+    if (const auto problem = checkFiles(round, &runs)) {
+        m_lastRound = true;
+        for (qsizetype i = 0; i < m_ports.size(); ++i) {
+            if (ready.at(i))
+                notReady(i, *problem);
+            if (refusal)
+                return {};
+        }
+        return outcomes;
+    }
+    QList<std::function<void()>> work;
+    for (qsizetype i = 0; i < m_ports.size(); ++i) {
+        if (!ready.at(i))
+            continue;
+        if (const auto problem = runs.at(std::size_t(i))->Open()) {
+            notReady(i, *problem);
+            if (refusal)
+                return {};
             continue;
         }
+        ChipRun &run = *runs.at(std::size_t(i));
+        const Port port = ports.at(i);
         work.append([this, &run, &outcomes, i, port] { outcomes[i] = runPort(run, port); });
     }
     ParallelPorts::run(work);
     return outcomes;
+}
+
+// The command on its port. A table and a log tell the time that passed:
+// without the box's waits, not the time the box would have taken.
+CliOutcome ProductionRun::executed(ChipRun &run) const
+{
+    CliOutcome outcome = run.Execute();
+    if (m_options.simInstant)
+        outcome.seconds = outcome.realSeconds;
+    return outcome;
 }
 
 // One port's chip: its serial number taken out, the command, the number used
@@ -294,7 +354,7 @@ CliOutcome ProductionRun::runPort(ChipRun &run, const Port &port)
     if (m_serial) {
         serial = m_pool.reserve();
         if (!serial) {
-            CliOutcome failed = Refused(ExitStatus::Usage, QCoreApplication::translate("ProductionRun", "%1: the serial-number state could not be written (%2); nothing was sent to the box")
+            CliOutcome failed = Refused(ExitStatus::Usage, QCoreApplication::translate("ProductionRun", "%1: no serial number could be taken (%2); nothing was sent to the box")
                                                                .arg(m_options.serialState, m_pool.errorString()));
             failed.port = port.options.port;
             failed.chip = m_chipName;
@@ -317,24 +377,32 @@ CliOutcome ProductionRun::runPort(ChipRun &run, const Port &port)
             return failed;
         }
         run.SetProgramImage(*stamped);
-        CliOutcome outcome = run.Execute();
+        CliOutcome outcome = executed(run);
         outcome.operation = ArgumentParser::NameOf(m_options.command);
         outcome.serial = QString::number(*serial);
-        // Used up only by a chip that was programmed and verified.
-        const bool passed = outcome.Succeeded() && outcome.verify != QLatin1String("none");
-        if (passed)
+        // Used up only by a chip that was programmed and verified; given up
+        // for good by one that took the data but was never judged.
+        const SerialPool::Fate fate = SerialPool::fateFor(outcome.programVerdict);
+        if (fate == SerialPool::Fate::UsedUp)
             CrashIfAsked(reservation, "programmed");
-        // The log line first: cut off between the two, the number is still
-        // in use in the state file and the next run logs it as skipped, so
-        // no chip's number is ever without a line.
+        // The log lines first: cut off before the state file is written, the
+        // number is still in use there and the next run logs it as skipped,
+        // so no chip's number is ever without a line.
         logChip(port, outcome);
-        if (!(passed ? m_pool.consume(*serial) : m_pool.release(*serial))) {
+        if (fate == SerialPool::Fate::GivenUp) {
+            const QString why = QCoreApplication::translate("ProductionRun", "serial number %1 skipped: the chip on %2 took the data but no verify judged it (%3)")
+                                    .arg(*serial)
+                                    .arg(port.options.port, outcome.message);
+            warn(why);
+            logSkipped(port.options.port, *serial, why);
+        }
+        if (!m_pool.settle(*serial, fate)) {
             outcome.warnings << QCoreApplication::translate("ProductionRun", "%1: the serial-number state could not be written (%2)").arg(m_options.serialState, m_pool.errorString());
             warn(outcome.warnings.constLast());
         }
         return outcome;
     }
-    CliOutcome outcome = run.Execute();
+    CliOutcome outcome = executed(run);
     outcome.operation = ArgumentParser::NameOf(m_options.command);
     logChip(port, outcome);
     return outcome;
@@ -362,39 +430,76 @@ void ProductionRun::logChip(const Port &port, const CliOutcome &outcome)
         warn(QCoreApplication::translate("ProductionRun", "%1: the log could not be written (%2)").arg(m_options.log, m_log.errorString()));
 }
 
+// A line for a serial number given up: found in use, or in a chip that was
+// never judged. False when the log could not take it.
+bool ProductionRun::logSkipped(const QString &port, quint64 number, const QString &why)
+{
+    if (!m_log.isOpen())
+        return true;
+    ChipLogEntry entry;
+    entry.time = ChipLog::now();
+    entry.port = port;
+    entry.chip = m_chipName;
+    entry.operation = ArgumentParser::NameOf(m_options.command);
+    entry.serial = QString::number(number);
+    entry.result = QStringLiteral("skipped");
+    entry.message = why;
+    if (m_log.write(entry))
+        return true;
+    warn(QStringLiteral("%1: the log could not be written (%2)").arg(m_options.log, m_log.errorString()));
+    return false;
+}
+
 // Between rounds: the technician puts the next chips in. Ctrl-C, "q", or the
-// end of standard input ends the run; no box is mid-operation here.
+// end of standard input ends the run; no box is mid-operation here. Only an
+// empty line starts the next round; any other answer is asked again.
 bool ProductionRun::nextRound(int round)
 {
     if (SignalCatcher::caught())
         return false;
     SignalCatcher::setNotice(QCoreApplication::translate("ProductionRun", "veltra-cli: interrupted between rounds; the run ends"));
     Terminal::WriteError(QCoreApplication::translate("ProductionRun", "Round %1 done. Put the next chips in and press Enter; q and Enter to stop\n").arg(round));
+    for (;;) {
+        const std::optional<QByteArray> line = readAnswer();
+        if (!line || SignalCatcher::caught())
+            return false;
+        switch (RoundPrompt::answerTo(QString::fromLocal8Bit(*line))) {
+        case RoundPrompt::Answer::NextRound: return true;
+        case RoundPrompt::Answer::Stop: return false;
+        case RoundPrompt::Answer::AskAgain: break;
+        }
+        Terminal::WriteError(QCoreApplication::translate("ProductionRun", "Press Enter alone for the next round, or q and Enter to stop\n"));
+    }
+}
+
+// One line from standard input, without its line end; nothing at its end or
+// on Ctrl-C.
+std::optional<QByteArray> ProductionRun::readAnswer()
+{
     QByteArray line;
 #ifndef Q_OS_WIN
     // Waits in short steps, so that Ctrl-C ends the wait at once although
     // the read itself would carry on after a signal.
     for (;;) {
         if (SignalCatcher::caught())
-            return false;
+            return std::nullopt;
         pollfd input{STDIN_FILENO, POLLIN, 0};
         if (::poll(&input, 1, 100) <= 0)
             continue;
         char byte = 0;
         const ssize_t got = ::read(STDIN_FILENO, &byte, 1);
         if (got <= 0)
-            return false;
+            return std::nullopt;
         if (byte == '\n')
-            break;
+            return line;
         line += byte;
     }
 #else
     char buffer[256];
     if (!std::fgets(buffer, sizeof buffer, stdin))
-        return false;
-    line = QByteArray(buffer).trimmed();
+        return std::nullopt;
+    return QByteArray(buffer).trimmed();
 #endif
-    return !SignalCatcher::caught() && line.trimmed().toLower() != "q";
 }
 
 void ProductionRun::warn(const QString &text)

@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <memory>
+#include <vector>
 #include <optional>
 
 class ChipRun;
@@ -61,13 +62,16 @@ private:
     };
 
     std::optional<QString> prepare();
-    std::optional<QString> checkFiles() const;
+    std::optional<QString> checkFiles(int round, const std::vector<std::unique_ptr<ChipRun>> *runs) const;
     std::optional<QString> openSerials();
     // round 1: refusal is set when a port is not ready, and nothing ran.
     QList<CliOutcome> runRound(int round, MultiProgress &progress, std::optional<QString> &refusal);
     CliOutcome runPort(ChipRun &run, const Port &port);
+    CliOutcome executed(ChipRun &run) const;
     void logChip(const Port &port, const CliOutcome &outcome);
+    bool logSkipped(const QString &port, quint64 number, const QString &why);
     bool nextRound(int round);
+    static std::optional<QByteArray> readAnswer();
     void warn(const QString &text);
 
     CliOptions m_options;
@@ -78,4 +82,6 @@ private:
     std::optional<SerialLayout> m_serial;
     SerialPool m_pool;
     ChipLog m_log;
+    // A round found files it could not keep apart: no further round.
+    bool m_lastRound = false;
 };

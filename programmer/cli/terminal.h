@@ -6,6 +6,8 @@
 namespace Terminal {
 
 bool StderrIsTerminal();
+// The width of the terminal standard error shows on; 80 when it cannot be told.
+int StderrColumns();
 // Both standard input and standard error are terminals: a question can be asked.
 bool CanAsk();
 // Writes the question to standard error and reads a line from standard

@@ -42,6 +42,22 @@ const char *VerifyAfterName(VerifyAfter verify)
     return "";
 }
 
+ChipJobOutcome::ProgramVerdict ChipJobOutcome::programVerdict() const
+{
+    if (!operation || !operation->dataPhaseBegan)
+        return ProgramVerdict::NotWritten;
+    if (!operation->succeeded() || !verify)
+        return ProgramVerdict::Unjudged;
+    if (verifyRan == VerifyAfter::Box)
+        return verify->succeeded() ? ProgramVerdict::Passed
+               : verify->kind == OperationOutcome::Kind::Mismatch ? ProgramVerdict::Rejected
+                                                                  : ProgramVerdict::Unjudged;
+    // The chip read back whole and compared.
+    if (!comparison)
+        return ProgramVerdict::Unjudged;
+    return comparison->matches() ? ProgramVerdict::Passed : ProgramVerdict::Rejected;
+}
+
 ChipJob::ChipJob(OperationEngine &engine, Clock &clock)
     : m_engine(engine)
     , m_clock(clock)

@@ -145,6 +145,22 @@ struct ChipJobOutcome
         const bool verifyStopped = verify && verify->kind == OperationOutcome::Kind::Stopped;
         return programmed && (verifyStopped || kind == Kind::Stopped);
     }
+
+    // What a PROGRAM job says about the chip, for whoever has to know
+    // whether the chip holds the image (a serial number in it, say).
+    enum class ProgramVerdict {
+        // Nothing was sent before the box was told to go: the chip is as it was.
+        NotWritten,
+        // Programmed and verified.
+        Passed,
+        // Programmed, and the verify showed it differs: a reject.
+        Rejected,
+        // The data went (or may have gone) to the chip, but no verify judged
+        // it: stopped, a port that failed, a box that went silent. The chip
+        // may hold the image.
+        Unjudged,
+    };
+    ProgramVerdict programVerdict() const;
 };
 
 // The work around a chip operation, for every front end: a backup of the

@@ -183,6 +183,7 @@ void OperationEngine::verifyBody()
 void OperationEngine::commandBody(char command)
 {
     m_steps->Preamble(m_request.familyCode, command);
+    m_outcome.dataPhaseBegan = true;
     m_observer->dataPhaseStarted(m_request.operation);
     m_meter->report(0, Span(ProtocolSteps::CommandRunWait));
     m_steps->WaitCommandRun();
@@ -197,6 +198,9 @@ void OperationEngine::startData(std::chrono::milliseconds goWait, qint64 total, 
 {
     stopIfAsked();
     m_stoppable = m_request.operation != Operation::Program;
+    // Set before "c" goes out: a port that fails while sending it leaves the
+    // box's state unknown.
+    m_outcome.dataPhaseBegan = true;
     m_steps->StartDataPhase(goWait);
     m_observer->dataPhaseStarted(m_request.operation);
     m_meter->setTotal(total);

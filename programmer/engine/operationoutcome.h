@@ -49,6 +49,9 @@ struct OperationOutcome
     qint64 imageSize = 0;
     // READ and VERIFY: bytes that came from the box. PROGRAM: data bytes sent.
     qint64 bytesTransferred = 0;
+    // The box was told to go ("c"): from here on it may have taken data or
+    // carried out its command, whatever came after.
+    bool dataPhaseBegan = false;
     // ExtraBytes: how many more than the chip holds.
     qint64 extraBytes = 0;
     // READ: the image as written (also when kept in memory only).

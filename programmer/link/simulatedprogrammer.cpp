@@ -41,7 +41,15 @@ void SimulatedProgrammer::SetEeprom(const QByteArray &bytes)
 void SimulatedProgrammer::SetStorageFile(const QString &path)
 {
     m_storageFile = path;
+    m_rawStorageSize = 0;
     Load();
+}
+
+bool SimulatedProgrammer::TakesStorageSize(qint64 fileSize, qint64 chipSize)
+{
+    // Its own form: the EEPROM, the WPO register, then the image last
+    // programmed (none, or up to a whole EEPROM).
+    return fileSize == chipSize || (fileSize >= EepromSize + 1 && fileSize <= 2 * EepromSize + 1);
 }
 
 void SimulatedProgrammer::FailAfterReceived(qint64 k, int code)
@@ -176,6 +184,11 @@ void SimulatedProgrammer::Load()
     if (m_storageFile.isEmpty() || !file.open(QIODevice::ReadOnly))
         return;
     const QByteArray bytes = file.readAll();
+    if (bytes.size() > 0 && bytes.size() <= EepromSize) {
+        m_rawStorageSize = bytes.size();
+        m_eeprom = bytes + QByteArray(EepromSize - bytes.size(), char(0xFF));
+        return;
+    }
     if (bytes.size() < EepromSize + 1)
         return;
     m_eeprom = bytes.left(EepromSize);
@@ -190,8 +203,12 @@ void SimulatedProgrammer::Save() const
     QSaveFile file(m_storageFile);
     if (!file.open(QIODevice::WriteOnly))
         return;
-    file.write(m_eeprom);
-    file.write(QByteArray(1, char(m_wpo)));
-    file.write(m_reference);
+    if (m_rawStorageSize > 0) {
+        file.write(m_eeprom.left(m_rawStorageSize));
+    } else {
+        file.write(m_eeprom);
+        file.write(QByteArray(1, char(m_wpo)));
+        file.write(m_reference);
+    }
     file.commit();
 }

@@ -37,8 +37,15 @@ public:
     void SetLastProgrammed(const QByteArray &image) { m_reference = image; }
     quint8 Wpo() const { return m_wpo; }
     // Keeps the chip in this file from now on: loads it if the file exists and
-    // saves every change to it ("" keeps the chip in memory only).
+    // saves every change to it ("" keeps the chip in memory only). The file
+    // is in the simulator's own form (the EEPROM, the WPO register and the
+    // image last programmed), or a raw chip image of 1 to EepromSize bytes,
+    // which is taken as the chip's first bytes and written back raw, at its
+    // own size.
     void SetStorageFile(const QString &path);
+    // Whether a storage file of this size is one the simulator takes for a
+    // chip of chipSize bytes: its own form, or a raw image of the chip's size.
+    static bool TakesStorageSize(qint64 fileSize, qint64 chipSize);
 
     // Test controls; each holds until changed.
     void SetSilent(bool silent) { m_silent = silent; }
@@ -84,6 +91,8 @@ private:
     QByteArray m_reference;
     quint8 m_wpo = 0xFF;
     QString m_storageFile;
+    // The size of a raw storage file, 0 for the simulator's own form.
+    qint64 m_rawStorageSize = 0;
 
     bool m_silent = false;
     qint64 m_stopAfter = -1;

@@ -78,6 +78,22 @@ std::optional<QString> valueText(const QJsonValue &value, Type type, const QDir 
     return std::nullopt;
 }
 
+// The largest whole number a JSON number holds exactly; a larger one was
+// rounded when the file was read, so what the file says cannot be known.
+constexpr double ExactNumbers = 9007199254740992.0; // 2^53
+
+bool tooLargeForJson(const QJsonValue &value, Type type)
+{
+    return type == Type::Number && value.isDouble() && value.toDouble() >= ExactNumbers;
+}
+
+QString tooLargeText(const QString &path, const QString &key)
+{
+    return QStringLiteral("%1: \"%2\" is 2^53 (9007199254740992) or more, which a JSON number does not hold exactly; "
+                          "write it as a text, in quotes, as the serial-number state file does")
+        .arg(path, key);
+}
+
 QString typeName(Type type)
 {
     switch (type) {
@@ -115,6 +131,8 @@ std::optional<QString> JobFile::read(const QString &path, JobFile &job)
                 const Key *key = find(SerialKeys, entry.key());
                 if (!key)
                     return QCoreApplication::translate("JobFile", "%1: unknown key \"serial.%2\"").arg(path, entry.key());
+                if (tooLargeForJson(entry.value(), key->type))
+                    return tooLargeText(path, QStringLiteral("serial.") + entry.key());
                 const std::optional<QString> value = valueText(entry.value(), key->type, base);
                 if (!value)
                     return QCoreApplication::translate("JobFile", "%1: \"serial.%2\" must be %3").arg(path, entry.key(), typeName(key->type));
@@ -134,6 +152,8 @@ std::optional<QString> JobFile::read(const QString &path, JobFile &job)
             }
             continue;
         }
+        if (tooLargeForJson(it.value(), key->type))
+            return tooLargeText(path, name);
         const std::optional<QString> value = valueText(it.value(), key->type, base);
         if (!value)
             return QCoreApplication::translate("JobFile", "%1: \"%2\" must be %3").arg(path, name, typeName(key->type));

@@ -17,6 +17,7 @@ namespace {
 constexpr char TimeFormat[] = "yyyyMMdd-HHmmss";
 constexpr char Extension[] = ".bin";
 constexpr char BeforeRestoreTag[] = "-before-restore";
+constexpr char PortTag[] = "-on-";
 // Larger files are no chip image; their content is not looked at.
 constexpr qint64 LargestLookedAt = 64 * 1024;
 
@@ -28,11 +29,13 @@ QString SafeChipName(const QString &chip)
     return name.isEmpty() ? QStringLiteral("chip") : name;
 }
 
-// "<chip>-<yyyyMMdd>-<HHmmss>[-before-restore][-<n>].bin"; the chip part holds no "-".
+// "<chip>-<yyyyMMdd>-<HHmmss>[-on-<port>][-before-restore][-<n>].bin"; the
+// chip and port parts hold no "-".
 const QRegularExpression &BackupName()
 {
-    static const QRegularExpression name(QStringLiteral("^([A-Za-z0-9_.]+)-(\\d{8}-\\d{6})(%1)?(?:-(\\d+))?\\.bin$")
-                                             .arg(QLatin1String(BeforeRestoreTag)));
+    static const QRegularExpression name(
+        QStringLiteral("^([A-Za-z0-9_.]+)-(\\d{8}-\\d{6})(?:%1([A-Za-z0-9_.]+))?(%2)?(?:-(\\d+))?\\.bin$")
+            .arg(QLatin1String(PortTag), QLatin1String(BeforeRestoreTag)));
     return name;
 }
 
@@ -78,9 +81,10 @@ BackupStore::BackupStore(const QString &folder)
 {
 }
 
-QString BackupStore::fileName(const QString &chip, const QDateTime &when, Kind kind)
+QString BackupStore::fileName(const QString &chip, const QDateTime &when, Kind kind, const QString &port)
 {
     return SafeChipName(chip) + QLatin1Char('-') + when.toString(QLatin1String(TimeFormat))
+           + (port.isEmpty() ? QString() : QLatin1String(PortTag) + SafeChipName(port))
            + (kind == Kind::BeforeRestore ? QLatin1String(BeforeRestoreTag) : QLatin1String())
            + QLatin1String(Extension);
 }
@@ -129,9 +133,9 @@ bool BackupStore::noteBefore(const QString &backupPath, Before before)
     return false;
 }
 
-QString BackupStore::newPath(const QString &chip, const QDateTime &when, Kind kind) const
+QString BackupStore::newPath(const QString &chip, const QDateTime &when, Kind kind, const QString &port) const
 {
-    return freePath(fileName(chip, when, kind));
+    return freePath(fileName(chip, when, kind, port));
 }
 
 std::optional<BackupStore::Entry> BackupStore::describe(const QString &path)
@@ -146,7 +150,8 @@ std::optional<BackupStore::Entry> BackupStore::describe(const QString &path)
     entry.taken = QDateTime::fromString(match.captured(2), QLatin1String(TimeFormat));
     if (!entry.taken.isValid())
         return std::nullopt;
-    entry.kind = match.capturedLength(3) > 0 ? Kind::BeforeRestore : Kind::BeforeWriting;
+    entry.port = match.captured(3);
+    entry.kind = match.capturedLength(4) > 0 ? Kind::BeforeRestore : Kind::BeforeWriting;
     entry.before = entry.kind == Kind::BeforeRestore ? Before::Restore : ReadNote(entry.path);
     entry.size = info.size();
     if (entry.size > 0 && entry.size <= LargestLookedAt) {
@@ -170,7 +175,7 @@ QList<BackupStore::Entry> BackupStore::entries() const
     const QFileInfoList files = QDir(m_folder).entryInfoList({QLatin1Char('*') + QLatin1String(Extension)}, QDir::Files);
     for (const QFileInfo &info : files) {
         if (const std::optional<Entry> entry = describe(info.absoluteFilePath())) {
-            const QString number = BackupName().match(info.fileName()).captured(4);
+            const QString number = BackupName().match(info.fileName()).captured(5);
             found.append({*entry, number.isEmpty() ? 1 : number.toInt()});
         }
     }

@@ -38,6 +38,8 @@ public:
         // When it was taken, from its name.
         QDateTime taken;
         Kind kind = Kind::BeforeWriting;
+        // The port it was read on when several boxes were backed up at once.
+        QString port;
         qint64 size = 0;
         // Every byte is FFh: the chip was erased when it was read.
         bool erased = false;
@@ -49,16 +51,20 @@ public:
     explicit BackupStore(const QString &folder);
 
     QString folder() const { return m_folder; }
-    // "TMS370C756A-20261216-074502.bin" ("...-before-restore.bin"); characters
-    // a file name cannot safely hold become "_".
-    static QString fileName(const QString &chip, const QDateTime &when, Kind kind = Kind::BeforeWriting);
+    // "TMS370C756A-20261216-074502.bin" ("...-before-restore.bin"); with a
+    // port, for backups of several boxes at once, "...-074502-on-ttyUSB0.bin".
+    // Characters a file name cannot safely hold (and "-" in the chip or
+    // port) become "_".
+    static QString fileName(const QString &chip, const QDateTime &when, Kind kind = Kind::BeforeWriting,
+                            const QString &port = QString());
     // Creates the folder when needed. A second backup within the same second
     // gets "-2", "-3", ... rather than replacing the first.
     Saved save(const QString &chip, const QByteArray &image, const QDateTime &when,
                Kind kind = Kind::BeforeWriting) const;
     // A path in the folder for a new backup that no file holds yet ("-2",
     // "-3", ... as save gives them); the folder need not exist.
-    QString newPath(const QString &chip, const QDateTime &when, Kind kind = Kind::BeforeWriting) const;
+    QString newPath(const QString &chip, const QDateTime &when, Kind kind = Kind::BeforeWriting,
+                    const QString &port = QString()) const;
     // Every backup of every chip, newest first by the time in its name; files
     // not named as backups are left out. Empty when there are none.
     QStringList backups() const;

@@ -113,6 +113,10 @@ void tst_ArgumentParser::usageErrors_data()
     QTest::newRow("several ports, one wire log") << "--ports Comm1,Comm2 -c x erase --wire-log w" << "option '--wire-log' needs {port} in its name with several ports";
     QTest::newRow("several simulators, one chip") << "--ports simulator:1,simulator:2 --sim-chip c -c x erase" << "option '--sim-chip' needs {port} in its name with several ports";
     QTest::newRow("sim-instant with a real port among them") << "--ports simulator:1,Comm1 --sim-instant -c x erase" << "option '--sim-instant' needs '-p simulator'";
+    QTest::newRow("simulator 100 among the ports") << "--ports simulator:1,simulator:100 --sim-chip c{port} -c x erase" << "port 'simulator:100': simulated programmers are numbered simulator:1 to simulator:99";
+    QTest::newRow("simulator 0") << "-p simulator:0 --sim-instant -c x erase" << "port 'simulator:0': simulated programmers are numbered simulator:1 to simulator:99";
+    QTest::newRow("rounds, one wire log") << "-p Comm1 -c x erase --loop --wire-log w.jsonl" << "option '--wire-log' needs {round} in its name with --loop, which each round's number replaces";
+    QTest::newRow("rounds from standard input") << "-p Comm1 -c x program - --loop" << "'-' reads the image from standard input, which --loop needs for its prompt between rounds; give a file";
     QTest::newRow("read in rounds, one file") << "-p Comm1 -c x read a.bin --loop" << "read: with --loop FILE must hold {round}, which each round's number replaces";
     QTest::newRow("serial without state") << "-p Comm1 -c x program a --serial-at 16" << "program: serial numbers need both --serial-at OFFSET and --serial-state FILE";
     QTest::newRow("state without offset") << "-p Comm1 -c x program a --serial-state s" << "program: option '--serial-state' needs --serial-at OFFSET";

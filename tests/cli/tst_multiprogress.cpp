@@ -10,6 +10,8 @@ private slots:
     void linesCarryThePortsName();
     void barsRedrawOneLinePerPortInPlace();
     void silentShowsNothing();
+    void barsFitTheTerminal_data();
+    void barsFitTheTerminal();
 };
 
 void tst_MultiProgress::linesCarryThePortsName()
@@ -54,6 +56,36 @@ void tst_MultiProgress::silentShowsNothing()
     progress.rendererFor(0).Update(512, 512, 1.0, 0.0);
     progress.rendererFor(0).Note(QStringLiteral("x"));
     QVERIFY(written.isEmpty());
+}
+
+void tst_MultiProgress::barsFitTheTerminal_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<QStringList>("ports");
+    QTest::newRow("80, two simulators") << 80 << QStringList{"simulator:1", "simulator:2"};
+    QTest::newRow("80, by-id names") << 80 << QStringList{"/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0", "Comm2"};
+    QTest::newRow("40") << 40 << QStringList{"Comm1", "Comm2", "Comm3"};
+}
+
+// A line as wide as the terminal would wrap, and the redraw, which goes up
+// one line per port, would land in the wrong place.
+void tst_MultiProgress::barsFitTheTerminal()
+{
+    QFETCH(int, columns);
+    QFETCH(QStringList, ports);
+    QStringList written;
+    MultiProgress progress(ProgressRenderer::Style::Bar, ports, [&written](const QString &text) { written << text; }, columns);
+    for (qsizetype i = 0; i < ports.size(); ++i) {
+        progress.rendererFor(i).Begin(QStringLiteral("program"));
+        progress.rendererFor(i).Update(100 + i, 512, 1.5, 1234.0);
+    }
+    QVERIFY(!written.isEmpty());
+    const QStringList lines = written.last().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), ports.size());
+    for (QString line : lines) {
+        line.remove(QStringLiteral("\x1b[K")).remove(QLatin1Char('\r')).remove(QRegularExpression(QStringLiteral("^\\x1b\\[\\d+A")));
+        QVERIFY2(line.size() < columns, qPrintable(line));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_MultiProgress)

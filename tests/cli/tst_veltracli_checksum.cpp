@@ -19,6 +19,8 @@ private slots:
     void refusedWritesNothing();
     void writesIntoOutput();
     void writesInPlace();
+    void writesToStandardOutput_data();
+    void writesToStandardOutput();
     void json();
     void intelHexKeepsItsFormat();
 
@@ -38,6 +40,8 @@ void tst_VeltraCliChecksum::values_data()
     QTest::newRow("range") << QStringList{"--algo=sum8", "--range=1:3"} << "sum8 over 0x1:0x3: 65";
     QTest::newRow("range open end") << QStringList{"--algo=xor8", "--range=8:"} << "xor8 over 0x8:0x9: 39";
     QTest::newRow("sum16 be") << QStringList{"--algo=sum16be"} << "sum16be over 0x0:0x9: 09D4";
+    // The production log's sum16: the bytes added up in 16 bits.
+    QTest::newRow("sum16") << QStringList{"--algo=sum16"} << "sum16 over 0x0:0x9: 01DD";
 }
 
 void tst_VeltraCliChecksum::values()
@@ -114,6 +118,32 @@ void tst_VeltraCliChecksum::writesInPlace()
                                                  "--order=le", "--in-place"});
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(ReadFile(file), QByteArray("123456789\x26\x39\xF4\xCB"));
+}
+
+// "-o -" is standard output, whatever the case of --order; the outcome
+// goes to standard error then, and no file named "-" is made.
+void tst_VeltraCliChecksum::writesToStandardOutput_data()
+{
+    QTest::addColumn<QString>("order");
+    QTest::addColumn<QByteArray>("result");
+    QTest::newRow("be") << "be" << QByteArray("\x29\xB1");
+    QTest::newRow("BE") << "BE" << QByteArray("\x29\xB1");
+    QTest::newRow("Le") << "Le" << QByteArray("\xB1\x29");
+}
+
+void tst_VeltraCliChecksum::writesToStandardOutput()
+{
+    QFETCH(QString, order);
+    QFETCH(QByteArray, result);
+    const QByteArray content = QByteArray("123456789") + QByteArray(3, '\0');
+    const QString file = WriteFile(m_cli.FilePath(QStringLiteral("in.bin")), content);
+    const CliProcess::Result run = m_cli.Run({"checksum", file, "--algo=crc-16/ccitt-false", "--range=0:9", "--write-at=9",
+                                              "--order=" + order, "-o", "-"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QByteArray("123456789") + result + QByteArray(1, '\0'));
+    QVERIFY2(run.err.contains("to standard output"), run.err.constData());
+    QVERIFY(!QFile::exists(m_cli.FilePath(QStringLiteral("-"))));
+    QCOMPARE(ReadFile(file), content);
 }
 
 void tst_VeltraCliChecksum::json()

@@ -13,6 +13,10 @@
 #include <QSet>
 #include <QtTest>
 #include <csignal>
+#ifdef Q_OS_UNIX
+#include <QDirIterator>
+#include <sys/syscall.h>
+#endif
 
 class tst_VeltraCliProduction : public QObject
 {
@@ -28,6 +32,16 @@ private slots:
     void jobFileUnknownKey();
     void readOnSeveralPortsNamesFilesByPort();
     void ctrlCBetweenRoundsEndsWithTheTable();
+    void secondRunOnTheStateFileIsRefused();
+    void ctrlCDuringProgramGivesTheNumberUp();
+    void answersAtThePrompt_data();
+    void answersAtThePrompt();
+    void backupsOfSeveralPortsKeepApart();
+    void standardInputGoesToEveryPort();
+    void jobFileIsNeverWritten_data();
+    void jobFileIsNeverWritten();
+    void namesOfLaterRoundsAreChecked();
+    void existingFileNeedsOverwrite();
 
 private:
     QStringList ProductionArguments(int ports) const;
@@ -215,6 +229,12 @@ void tst_VeltraCliProduction::numberThatDoesNotFitSendsNothing()
     QVERIFY(result.err.contains("serial number 10000 does not fit 2 bytes of bcd-be (largest 9999)"));
     QVERIFY(!QFile::exists(m_cli->FilePath(QStringLiteral("chip-simulator-1.eeprom"))));
     QVERIFY(!QFile::exists(m_cli->FilePath(QStringLiteral("chip-simulator-2.eeprom"))));
+    // No state file stays behind, so a corrected start number counts.
+    QVERIFY(!QFile::exists(m_cli->FilePath(QStringLiteral("serial.json"))));
+    arguments[arguments.indexOf(QStringLiteral("9999"))] = QStringLiteral("9998");
+    const CliProcess::Result corrected = m_cli->Run(arguments);
+    QCOMPARE(corrected.exitCode, 0);
+    QCOMPARE(ReadFile(m_cli->FilePath(QStringLiteral("chip-simulator-1.eeprom"))).mid(0x1F0, 2), QByteArray("\x99\x98"));
 
     arguments = ProductionArguments(1);
     arguments[arguments.indexOf(QStringLiteral("0x1F0"))] = QStringLiteral("510");
@@ -309,6 +329,221 @@ void tst_VeltraCliProduction::ctrlCBetweenRoundsEndsWithTheTable()
 #else
     QSKIP("sends SIGINT");
 #endif
+}
+
+namespace {
+
+#ifdef Q_OS_UNIX
+// Some thread of the process waits inside a write to its standard error.
+bool AnyThreadWritingError(qint64 pid)
+{
+    QDirIterator tasks(QStringLiteral("/proc/%1/task").arg(pid), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (tasks.hasNext()) {
+        const QList<QByteArray> call = ReadFile(tasks.next() + QStringLiteral("/syscall")).split(' ');
+        if (call.size() > 1 && call.at(0).toLong() == SYS_write && call.at(1) == "0x2")
+            return true;
+    }
+    return false;
+}
+#endif
+
+} // namespace
+
+// A second run on the state file while the first waits between its rounds is
+// refused, naming the first; the first goes on, and no number is in two chips.
+void tst_VeltraCliProduction::secondRunOnTheStateFileIsRefused()
+{
+#ifdef Q_OS_UNIX
+    QProcess first;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_cli->FilePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), m_cli->FilePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("HOME"), m_cli->Folder());
+    first.setProcessEnvironment(environment);
+    QStringList arguments = ProductionArguments(2);
+    arguments.removeOne(QStringLiteral("-q"));
+    first.start(CliProcess::Executable(), arguments);
+    QVERIFY(first.waitForStarted());
+    first.setReadChannel(QProcess::StandardError);
+    QByteArray err;
+    while (!err.contains("Round 1 done.")) {
+        QVERIFY2(first.waitForReadyRead(60000), err.constData());
+        err += first.readAllStandardError();
+    }
+    QStringList second = ProductionArguments(2);
+    second.replaceInStrings(QStringLiteral("simulator:1"), QStringLiteral("simulator:3"));
+    second.replaceInStrings(QStringLiteral("simulator:2"), QStringLiteral("simulator:4"));
+    second[second.indexOf(m_cli->FilePath(QStringLiteral("log.jsonl")))] = m_cli->FilePath(QStringLiteral("second.jsonl"));
+    const CliProcess::Result refused = m_cli->Run(second, {Rounds(2), {}, false});
+    QCOMPARE(refused.exitCode, 2);
+    QVERIFY2(refused.err.contains(QStringLiteral("is in use by another run: process %1").arg(first.processId()).toUtf8()), refused.err.constData());
+    first.write("\nq\n");
+    first.closeWriteChannel();
+    QVERIFY(first.waitForFinished(60000));
+    QCOMPARE(first.exitCode(), 0);
+    QList<QByteArray> lines = ReadFile(m_cli->FilePath(QStringLiteral("log.jsonl"))).split('\n')
+                              + ReadFile(m_cli->FilePath(QStringLiteral("second.jsonl"))).split('\n');
+    QSet<QString> used;
+    for (const QByteArray &line : lines) {
+        if (line.isEmpty())
+            continue;
+        const QString serial = Field(QJsonDocument::fromJson(line).object(), "serial");
+        QVERIFY2(!used.contains(serial), qPrintable(serial + QStringLiteral(" in two chips")));
+        used.insert(serial);
+    }
+    QCOMPARE(used.size(), 4);
+    // The lock went with the run.
+    QVERIFY(!QFile::exists(m_cli->FilePath(QStringLiteral("serial.json.lock"))));
+#else
+    QSKIP("reads the prompt of a running process");
+#endif
+}
+
+// Ctrl-C while the box takes the data: the PROGRAM ends, the verify is not
+// run. The chip may hold its number, so the number is never handed out again:
+// logged as given up, with the port, and neither in use nor returned.
+void tst_VeltraCliProduction::ctrlCDuringProgramGivesTheNumberUp()
+{
+#ifdef Q_OS_UNIX
+    m_cli->SetVariable(QStringLiteral("VELTRA_TEST_TIME_SCALE"), QStringLiteral("0.05"));
+    QStringList arguments = ProductionArguments(1);
+    arguments.removeOne(QStringLiteral("-q"));
+    arguments.removeOne(QStringLiteral("--sim-instant"));
+    arguments.removeOne(QStringLiteral("--loop"));
+    const CliProcess::Result result = m_cli->RunSignalled(arguments, AnyThreadWritingError, {SIGINT}, 120000);
+    QVERIFY(result.finished);
+    QCOMPARE(result.exitCode, 4);
+    const QList<QJsonObject> lines = LogLines();
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(Field(lines.at(0), "result"), QStringLiteral("interrupted"));
+    QCOMPARE(Field(lines.at(1), "result"), QStringLiteral("skipped"));
+    QCOMPARE(Field(lines.at(1), "port"), QStringLiteral("simulator:1"));
+    QCOMPARE(Field(lines.at(1), "serial"), QString::number(Start));
+    const QJsonObject state = QJsonDocument::fromJson(ReadFile(m_cli->FilePath(QStringLiteral("serial.json")))).object();
+    QCOMPARE(Field(state, "next"), QString::number(Start + 1));
+    QCOMPARE(state.value(QStringLiteral("in_use")).toArray(), QJsonArray());
+    QCOMPARE(state.value(QStringLiteral("returned")).toArray(), QJsonArray());
+#else
+    QSKIP("sends SIGINT");
+#endif
+}
+
+// Between rounds only an empty line starts the next one; q, quit and exit
+// end the run, anything else is asked again.
+void tst_VeltraCliProduction::answersAtThePrompt_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("rounds");
+    QTest::newRow("n") << QByteArray("n\n") << 1;
+    QTest::newRow("quit") << QByteArray("quit\n\n") << 1;
+    QTest::newRow("EXIT") << QByteArray("EXIT\n\n") << 1;
+    QTest::newRow("yes, asked again") << QByteArray("yes\n\nq\n") << 2;
+    QTest::newRow("blanks") << QByteArray("  \nq\n") << 2;
+}
+
+void tst_VeltraCliProduction::answersAtThePrompt()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(int, rounds);
+    const CliProcess::Result result = m_cli->Run(ProductionArguments(1), {input, {}, false});
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(LogLines().size(), rounds);
+}
+
+// Two ports backed up in the same second: a backup each, named by its port,
+// each holding its own chip.
+void tst_VeltraCliProduction::backupsOfSeveralPortsKeepApart()
+{
+    for (int port = 1; port <= 2; ++port)
+        WriteFile(m_cli->FilePath(QStringLiteral("chip-simulator-%1.eeprom").arg(port)), Pattern(ChipSize, 10 + port));
+    const CliProcess::Result result = m_cli->Run({QStringLiteral("-q"), QStringLiteral("--sim-instant"), QStringLiteral("-c"), QStringLiteral("TMS370C756A"),
+                                                  QStringLiteral("--ports"), QStringLiteral("simulator:1,simulator:2"), QStringLiteral("--sim-chip"),
+                                                  m_cli->FilePath(QStringLiteral("chip-{port}.eeprom")), QStringLiteral("--backup"),
+                                                  m_cli->FilePath(QStringLiteral("backups")), QStringLiteral("erase")});
+    QCOMPARE(result.exitCode, 0);
+    const QDir backups(m_cli->FilePath(QStringLiteral("backups")));
+    for (int port = 1; port <= 2; ++port) {
+        const QStringList names = backups.entryList({QStringLiteral("TMS370C756A-*-on-simulator_%1.bin").arg(port)}, QDir::Files);
+        QCOMPARE(names.size(), 1);
+        QCOMPARE(ReadFile(backups.filePath(names.first())), Pattern(ChipSize, 10 + port));
+    }
+}
+
+void tst_VeltraCliProduction::standardInputGoesToEveryPort()
+{
+    const CliProcess::Result result = m_cli->Run({QStringLiteral("-q"), QStringLiteral("--sim-instant"), QStringLiteral("-c"), QStringLiteral("TMS370C756A"),
+                                                  QStringLiteral("--ports"), QStringLiteral("simulator:1,simulator:2,simulator:3"), QStringLiteral("--sim-chip"),
+                                                  m_cli->FilePath(QStringLiteral("chip-{port}.eeprom")), QStringLiteral("program"), QStringLiteral("-")},
+                                                 {Pattern(ChipSize, 7), {}, false});
+    QCOMPARE(result.exitCode, 0);
+    for (int port = 1; port <= 3; ++port)
+        QCOMPARE(ReadFile(m_cli->FilePath(QStringLiteral("chip-simulator-%1.eeprom").arg(port))).left(ChipSize), Pattern(ChipSize, 7));
+}
+
+// The job must be there to run again: no file the run writes may be it.
+void tst_VeltraCliProduction::jobFileIsNeverWritten_data()
+{
+    QTest::addColumn<QString>("job");
+    QTest::addColumn<QString>("role");
+    const QString base = QStringLiteral(R"("chip": "TMS370C756A", "ports": "simulator:1", "sim_instant": true, )");
+    QTest::newRow("log") << base + R"("operation": "program", "image": "image.bin", "sim_chip": "c.eeprom", "log": "job.json")" << "--log";
+    QTest::newRow("wire log") << base + R"("operation": "program", "image": "image.bin", "sim_chip": "c.eeprom", "wire_log": "job.json")" << "--wire-log";
+    QTest::newRow("simulated chip") << base + R"("operation": "program", "image": "image.bin", "sim_chip": "job.json")" << "--sim-chip";
+    QTest::newRow("read image") << base + R"("operation": "read", "image": "job.json", "sim_chip": "c.eeprom")" << "FILE";
+    QTest::newRow("read image, with a log") << base + R"("operation": "read", "image": "job.json", "sim_chip": "c.eeprom", "log": "l.jsonl")" << "FILE";
+}
+
+void tst_VeltraCliProduction::jobFileIsNeverWritten()
+{
+    QFETCH(QString, job);
+    QFETCH(QString, role);
+    // Of a size a simulated chip's own file may have, so that only the clash can refuse it.
+    const QByteArray text = QStringLiteral("{%1}").arg(job).toUtf8().leftJustified(600, ' ');
+    const QString path = WriteFile(m_cli->FilePath(QStringLiteral("job.json")), text);
+    const CliProcess::Result result = m_cli->Run({QStringLiteral("-q"), QStringLiteral("run"), path});
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY2(result.err.contains("the job file") && result.err.contains(role.toUtf8()), result.err.constData());
+    QCOMPARE(ReadFile(path), text);
+}
+
+// The names of round 2 are checked before round 2: a read file that would
+// be the log ends the run with the log as it was.
+void tst_VeltraCliProduction::namesOfLaterRoundsAreChecked()
+{
+    WriteFile(m_cli->FilePath(QStringLiteral("chip-simulator-1.eeprom")), Pattern(ChipSize, 4));
+    const CliProcess::Result result = m_cli->Run({QStringLiteral("-q"), QStringLiteral("--sim-instant"), QStringLiteral("-c"), QStringLiteral("TMS370C756A"),
+                                                  QStringLiteral("-p"), QStringLiteral("simulator:1"), QStringLiteral("--sim-chip"),
+                                                  m_cli->FilePath(QStringLiteral("chip-{port}.eeprom")), QStringLiteral("--log"),
+                                                  m_cli->FilePath(QStringLiteral("r2.bin")), QStringLiteral("--loop"), QStringLiteral("read"),
+                                                  m_cli->FilePath(QStringLiteral("r{round}.bin"))},
+                                                 {Rounds(3), {}, false});
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY2(result.err.contains("is written twice by the command"), result.err.constData());
+    QCOMPARE(ReadFile(m_cli->FilePath(QStringLiteral("r1.bin"))), Pattern(ChipSize, 4));
+    // The log holds round 1's line and round 2's refusal, nothing else.
+    const QList<QByteArray> lines = ReadFile(m_cli->FilePath(QStringLiteral("r2.bin"))).split('\n');
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(Field(QJsonDocument::fromJson(lines.at(0)).object(), "result"), QStringLiteral("ok"));
+    QCOMPARE(Field(QJsonDocument::fromJson(lines.at(1)).object(), "result"), QStringLiteral("usage"));
+}
+
+// A production run replaces no file unless told: a second session's
+// dump-1.bin keeps the first's.
+void tst_VeltraCliProduction::existingFileNeedsOverwrite()
+{
+    WriteFile(m_cli->FilePath(QStringLiteral("chip-simulator-1.eeprom")), Pattern(ChipSize, 4));
+    const QString earlier = WriteFile(m_cli->FilePath(QStringLiteral("dump-1.bin")), "earlier session");
+    QStringList arguments{QStringLiteral("-q"), QStringLiteral("--sim-instant"), QStringLiteral("-c"), QStringLiteral("TMS370C756A"),
+                          QStringLiteral("-p"), QStringLiteral("simulator:1"), QStringLiteral("--sim-chip"),
+                          m_cli->FilePath(QStringLiteral("chip-{port}.eeprom")), QStringLiteral("--loop"), QStringLiteral("read"),
+                          m_cli->FilePath(QStringLiteral("dump-{round}.bin"))};
+    const CliProcess::Result refused = m_cli->Run(arguments, {Rounds(1), {}, false});
+    QCOMPARE(refused.exitCode, 2);
+    QVERIFY2(refused.err.contains("a production run replaces no file without --overwrite"), refused.err.constData());
+    QCOMPARE(ReadFile(earlier), QByteArray("earlier session"));
+    const CliProcess::Result replaced = m_cli->Run(arguments << QStringLiteral("--overwrite"), {Rounds(1), {}, false});
+    QCOMPARE(replaced.exitCode, 0);
+    QCOMPARE(ReadFile(earlier), Pattern(ChipSize, 4));
 }
 
 QTEST_GUILESS_MAIN(tst_VeltraCliProduction)

@@ -57,6 +57,11 @@ private slots:
     void usageErrorsInJson_data();
     void usageErrorsInJson();
     void formatInAnyCase();
+    void messagesNameWhatIsWrong_data();
+    void messagesNameWhatIsWrong();
+    void rawSimulatedChip_data();
+    void rawSimulatedChip();
+    void instantSimulatorTellsRealSeconds();
 
 private:
     CliProcess::Result Sim(QStringList arguments);
@@ -735,6 +740,99 @@ void tst_VeltraCliSimulator::formatInAnyCase()
     QCOMPARE(Sim({QStringLiteral("-c"), QStringLiteral("TMS370C742A"), QStringLiteral("read"), hex, QStringLiteral("--format=IHEX")}).exitCode, 0);
     QVERIFY(ReadFile(hex).startsWith(":10000000"));
     QCOMPARE(Sim({QStringLiteral("-c"), QStringLiteral("TMS370C742A"), QStringLiteral("verify"), QStringLiteral("--against"), hex, QStringLiteral("--format"), QStringLiteral("IHex")}).exitCode, 0);
+}
+
+// Each message names what is wrong, once: "@" stands for the test's folder,
+// MISSING for a serial device that is not there.
+void tst_VeltraCliSimulator::messagesNameWhatIsWrong_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("notSaid");
+    QTest::newRow("a numbered simulator alone")
+        << "-p simulator:1 --sim-instant -c TMS370C756A read @out.bin" << 0 << "" << "no such serial port";
+    QTest::newRow("two missing ports, each named once")
+        << "-q -p MISSING -p MISSING2 -c TMS370C756A read @o-{port}.bin" << 3 << "veltra-cli: MISSING: no such serial port"
+        << "MISSING: MISSING";
+    QTest::newRow("--no-verify in place of the job's verify")
+        << "-q run @job.json --no-verify" << 0 << "" << "contradict";
+    QTest::newRow("simulator 0 is the port's fault")
+        << "-p simulator:0 --sim-instant -c TMS370C756A erase" << 2 << "port 'simulator:0'" << "--sim-instant";
+}
+
+void tst_VeltraCliSimulator::messagesNameWhatIsWrong()
+{
+    QFETCH(QString, line);
+    QFETCH(int, exitCode);
+    QFETCH(QString, said);
+    QFETCH(QString, notSaid);
+    const QString missing = PlatformFiles::MissingSerialDevice();
+    WriteFile(m_cli->FilePath(QStringLiteral("image.bin")), Pattern(512, 2));
+    WriteFile(m_cli->FilePath(QStringLiteral("job.json")),
+              R"({"operation": "program", "chip": "TMS370C756A", "ports": "simulator", "image": "image.bin",
+                  "sim_chip": "job.eeprom", "sim_instant": true, "verify": "box"})");
+    QStringList arguments = line.split(QLatin1Char(' '));
+    for (QString &argument : arguments) {
+        argument.replace(QLatin1String("MISSING"), missing);
+        if (argument.startsWith(QLatin1Char('@')))
+            argument = m_cli->FilePath(argument.mid(1));
+    }
+    said.replace(QLatin1String("MISSING"), missing);
+    notSaid.replace(QLatin1String("MISSING"), missing);
+    const CliProcess::Result result = m_cli->Run(arguments);
+    QVERIFY2(result.exitCode == exitCode, result.err.constData());
+    QVERIFY2(result.err.contains(said.toUtf8()), result.err.constData());
+    QVERIFY2(!result.err.contains(notSaid.toUtf8()), result.err.constData());
+}
+
+// A raw image of the chip's size is the chip, and stays a raw image of it;
+// another size that is not the simulator's own file is refused untouched.
+void tst_VeltraCliSimulator::rawSimulatedChip_data()
+{
+    QTest::addColumn<QString>("chip");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("512 bytes, 512-byte chip") << "TMS370C756A" << 512 << true;
+    QTest::newRow("256 bytes, 256-byte chip") << "TMS370C742A" << 256 << true;
+    QTest::newRow("256 bytes, 512-byte chip") << "TMS370C756A" << 256 << false;
+    QTest::newRow("300 bytes") << "TMS370C756A" << 300 << false;
+    QTest::newRow("empty") << "TMS370C756A" << 0 << false;
+}
+
+void tst_VeltraCliSimulator::rawSimulatedChip()
+{
+    QFETCH(QString, chip);
+    QFETCH(int, size);
+    QFETCH(bool, taken);
+    const QByteArray contents = Pattern(size, 3);
+    WriteFile(SimChip(), contents);
+    const QString out = m_cli->FilePath(QStringLiteral("out.bin"));
+    const CliProcess::Result read = Sim({QStringLiteral("-c"), chip, QStringLiteral("read"), out});
+    if (!taken) {
+        QCOMPARE(read.exitCode, 2);
+        QVERIFY2(read.err.contains("neither a raw image"), read.err.constData());
+        QCOMPARE(ReadFile(SimChip()), contents);
+        return;
+    }
+    QCOMPARE(read.exitCode, 0);
+    QCOMPARE(ReadFile(out), contents);
+    const QString image = WriteFile(m_cli->FilePath(QStringLiteral("image.bin")), Pattern(size, 8));
+    QCOMPARE(Sim({QStringLiteral("-c"), chip, QStringLiteral("program"), image}).exitCode, 0);
+    QCOMPARE(ReadFile(SimChip()), Pattern(size, 8));
+}
+
+// Without the box's waits the simulated minute of a program and its verify
+// never passed: the log of a run tells the real seconds.
+void tst_VeltraCliSimulator::instantSimulatorTellsRealSeconds()
+{
+    const QString image = WriteFile(m_cli->FilePath(QStringLiteral("image.bin")), Pattern(512, 8));
+    const QString log = m_cli->FilePath(QStringLiteral("log.jsonl"));
+    const CliProcess::Result result = Sim({QStringLiteral("--log"), log, QStringLiteral("-c"), QStringLiteral("TMS370C756A"), QStringLiteral("program"), image});
+    QCOMPARE(result.exitCode, 0);
+    // Simulated, PROGRAM and the box's VERIFY of 512 bytes take over 60 s.
+    const double seconds = QJsonDocument::fromJson(ReadFile(log)).object().value(QStringLiteral("seconds")).toDouble();
+    QVERIFY2(seconds < 60.0, qPrintable(QString::number(seconds)));
 }
 
 QTEST_GUILESS_MAIN(tst_VeltraCliSimulator)

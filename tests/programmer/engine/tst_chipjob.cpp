@@ -12,6 +12,9 @@ using StepKind = ChipJobStep::Kind;
 
 enum class Backup { None, Ok, Unreadable, Unsaveable };
 
+// What goes wrong around a PROGRAM, for the verdict on the chip.
+enum class Fault { None, NoBox, PortFailsBeforeGo, PortFailsDuringData, BoxVerifyMismatch, WornCell, PortFailsDuringReadBack };
+
 // Follows the job: its steps, its overall progress, and answers the questions
 // like the engine's recording observer (unscripted: no).
 class JobRecorder final : public ChipJobObserver
@@ -47,6 +50,8 @@ Q_DECLARE_METATYPE(Backup)
 Q_DECLARE_METATYPE(VerifyAfter)
 Q_DECLARE_METATYPE(JobKind)
 Q_DECLARE_METATYPE(Operation)
+Q_DECLARE_METATYPE(Fault)
+Q_DECLARE_METATYPE(ChipJobOutcome::ProgramVerdict)
 
 class tst_ChipJob : public QObject
 {
@@ -63,6 +68,8 @@ private slots:
     void sizeWarningBeforeFirstByte();
     void overallProgress();
     void stopBetweenSteps();
+    void programVerdict_data();
+    void programVerdict();
 };
 
 // Backup x operation x verify: what goes to the box, what is kept, and the
@@ -420,6 +427,55 @@ void tst_ChipJob::stopBetweenSteps()
     QVERIFY(outcome.programmedNotChecked());
     QCOMPARE(f.box->ReceivedBytes(), QByteArray("xpc") + Reversed(512));
     QCOMPARE(f.box->Eeprom(), Reversed(512));
+}
+
+// Whether the chip may hold the image, from the job's typed outcome: never
+// written, passed, a reject (its verify showed a difference), or never judged
+// (the data went, but no verify finished).
+void tst_ChipJob::programVerdict_data()
+{
+    using Verdict = ChipJobOutcome::ProgramVerdict;
+    QTest::addColumn<VerifyAfter>("verify");
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<Verdict>("verdict");
+    QTest::newRow("read back and right") << VerifyAfter::ReadBack << Fault::None << Verdict::Passed;
+    QTest::newRow("box verify OK") << VerifyAfter::Box << Fault::None << Verdict::Passed;
+    QTest::newRow("no verify asked") << VerifyAfter::None << Fault::None << Verdict::Unjudged;
+    QTest::newRow("no box") << VerifyAfter::ReadBack << Fault::NoBox << Verdict::NotWritten;
+    QTest::newRow("port fails before go") << VerifyAfter::ReadBack << Fault::PortFailsBeforeGo << Verdict::NotWritten;
+    QTest::newRow("port fails during the data") << VerifyAfter::ReadBack << Fault::PortFailsDuringData << Verdict::Unjudged;
+    QTest::newRow("box verify mismatch") << VerifyAfter::Box << Fault::BoxVerifyMismatch << Verdict::Rejected;
+    QTest::newRow("worn cell read back") << VerifyAfter::ReadBack << Fault::WornCell << Verdict::Rejected;
+    QTest::newRow("port fails during the read-back") << VerifyAfter::ReadBack << Fault::PortFailsDuringReadBack << Verdict::Unjudged;
+}
+
+void tst_ChipJob::programVerdict()
+{
+    QFETCH(VerifyAfter, verify);
+    QFETCH(Fault, fault);
+    QFETCH(ChipJobOutcome::ProgramVerdict, verdict);
+    EngineFixture f;
+    ChipJob job(f.engine, f.clock);
+    JobRecorder recorder;
+    const QString image = f.FilePath(QStringLiteral("image.bin"));
+    f.WriteFile(image, Reversed(512));
+    switch (fault) {
+    case Fault::None: break;
+    case Fault::NoBox: f.box->SetDsr(false); break;
+    case Fault::PortFailsBeforeGo: f.box->FailAfterReceived(1, SerialError::WriteFailed); break;
+    case Fault::PortFailsDuringData: f.box->FailAfterReceived(3 + 10, SerialError::WriteFailed); break;
+    case Fault::BoxVerifyMismatch: f.box->MismatchAtPass(5); break;
+    case Fault::WornCell: f.box->SetWeakCell(7); break;
+    // "xpc", the image, "xrc", then the answer fails part-way.
+    case Fault::PortFailsDuringReadBack: f.box->FailAfterSent(100, SerialError::ReadFailed); break;
+    }
+    ChipJobRequest request;
+    request.operation.operation = Operation::Program;
+    request.operation.familyCode = QString::fromLatin1(EngineFixture::X);
+    request.operation.chipName = QStringLiteral("TMS370C756A");
+    request.operation.imagePath = image;
+    request.verify = verify;
+    QCOMPARE(job.run(request, recorder).programVerdict(), verdict);
 }
 
 QTEST_GUILESS_MAIN(tst_ChipJob)

@@ -11,6 +11,7 @@ class tst_JobFile : public QObject
 private slots:
     void wholeJobAsArguments();
     void commandLineOverrides();
+    void largeNumberAsText();
     void refusedJobs_data();
     void refusedJobs();
 };
@@ -53,6 +54,15 @@ void tst_JobFile::wholeJobAsArguments()
     QCOMPARE(arguments, expected);
 }
 
+// A number too large for a JSON number goes in as a text, exactly.
+void tst_JobFile::largeNumberAsText()
+{
+    QTemporaryDir dir;
+    JobFile job;
+    QCOMPARE(JobFile::read(Write(dir, R"({"operation": "program", "serial": {"start": "9007199254740993"}})"), job), std::nullopt);
+    QCOMPARE(job.arguments({}), (QStringList{"--serial-start=9007199254740993", "program"}));
+}
+
 void tst_JobFile::commandLineOverrides()
 {
     QTemporaryDir dir;
@@ -70,6 +80,11 @@ void tst_JobFile::refusedJobs_data()
     QTest::newRow("no operation") << QByteArray(R"({"chip": "x"})") << "no \"operation\" given";
     QTest::newRow("width as text list") << QByteArray(R"({"operation": "program", "serial": {"width": [4]}})") << "\"serial.width\" must be a number";
     QTest::newRow("negative number") << QByteArray(R"({"operation": "program", "serial": {"start": -1}})") << "\"serial.start\" must be a number";
+    // Rounded when read (9007199254740993 becomes ...992): refused, never rounded.
+    QTest::newRow("start past 2^53") << QByteArray(R"({"operation": "program", "serial": {"start": 9007199254740993}})")
+                                     << "\"serial.start\" is 2^53 (9007199254740992) or more";
+    QTest::newRow("step far past 2^64") << QByteArray(R"({"operation": "program", "serial": {"step": 1e30}})")
+                                        << "\"serial.step\" is 2^53";
     QTest::newRow("loop as text") << QByteArray(R"({"operation": "read", "loop": "yes"})") << "\"loop\" must be true or false";
     QTest::newRow("port number") << QByteArray(R"({"operation": "read", "ports": [1]})") << "\"ports\" must be a port or a list of ports";
     QTest::newRow("no object") << QByteArray("[1]") << "a job is one JSON object";
