@@ -119,7 +119,8 @@ ProductionRun::Result ProductionRun::run()
         for (const CliOutcome &outcome : outcomes)
             result.entries.append({round, outcome});
         result.rounds = round;
-        if (!m_options.loop)
+        // A chip without its log line ends the run: no further number goes out.
+        if (!m_options.loop || m_log.failure())
             return result;
         if (!m_options.json) {
             for (const CliOutcome &outcome : outcomes)
@@ -169,7 +170,11 @@ std::optional<QString> ProductionRun::prepare()
     if (!m_options.log.isEmpty())
         if (const auto problem = m_log.open(m_options.log))
             return QStringLiteral("--log: %1").arg(*problem);
-    return openSerials();
+    if (const auto problem = openSerials())
+        return problem;
+    if (const auto failure = m_log.failure())
+        return QStringLiteral("--log: %1 could not be written (%2); nothing was sent to the box").arg(m_options.log, *failure);
+    return std::nullopt;
 }
 
 // The files of every port against those of every other and against the
@@ -277,7 +282,8 @@ QList<CliOutcome> ProductionRun::runRound(int round, MultiProgress &progress, st
             outcomes[i].port = port.options.port;
             outcomes[i].chip = m_chipName;
             outcomes[i].operation = ArgumentParser::NameOf(m_options.command);
-            logChip(port, outcomes[i]);
+            if (!logChip(port, outcomes[i]))
+                notLogged(outcomes[i]);
             continue;
         }
         work.append([this, &run, &outcomes, i, port] { outcomes[i] = runPort(run, port); });
@@ -292,6 +298,14 @@ CliOutcome ProductionRun::runPort(ChipRun &run, const Port &port)
 {
     std::optional<quint64> serial;
     if (m_serial) {
+        if (const auto failure = m_log.failure()) {
+            CliOutcome stopped = Refused(ExitStatus::Usage, QStringLiteral("%1: the log could not be written (%2); no serial number was given and nothing was sent to the box")
+                                                                .arg(m_options.log, *failure));
+            stopped.port = port.options.port;
+            stopped.chip = m_chipName;
+            stopped.operation = ArgumentParser::NameOf(m_options.command);
+            return stopped;
+        }
         serial = m_pool.reserve();
         if (!serial) {
             CliOutcome failed = Refused(ExitStatus::Usage, QStringLiteral("%1: the serial-number state could not be written (%2); nothing was sent to the box")
@@ -327,7 +341,8 @@ CliOutcome ProductionRun::runPort(ChipRun &run, const Port &port)
         // The log line first: cut off between the two, the number is still
         // in use in the state file and the next run logs it as skipped, so
         // no chip's number is ever without a line.
-        logChip(port, outcome);
+        if (!logChip(port, outcome))
+            notLogged(outcome);
         if (!(passed ? m_pool.consume(*serial) : m_pool.release(*serial))) {
             outcome.warnings << QStringLiteral("%1: the serial-number state could not be written (%2)").arg(m_options.serialState, m_pool.errorString());
             warn(outcome.warnings.constLast());
@@ -336,14 +351,15 @@ CliOutcome ProductionRun::runPort(ChipRun &run, const Port &port)
     }
     CliOutcome outcome = run.Execute();
     outcome.operation = ArgumentParser::NameOf(m_options.command);
-    logChip(port, outcome);
+    if (!logChip(port, outcome))
+        notLogged(outcome);
     return outcome;
 }
 
-void ProductionRun::logChip(const Port &port, const CliOutcome &outcome)
+bool ProductionRun::logChip(const Port &port, const CliOutcome &outcome)
 {
     if (!m_log.isOpen())
-        return;
+        return true;
     ChipLogEntry entry;
     entry.time = ChipLog::now();
     entry.port = port.options.port;
@@ -358,8 +374,23 @@ void ProductionRun::logChip(const Port &port, const CliOutcome &outcome)
     entry.seconds = outcome.seconds;
     entry.backup = outcome.backup;
     entry.message = outcome.Succeeded() ? QString() : outcome.message;
-    if (!m_log.write(entry))
-        warn(QStringLiteral("%1: the log could not be written (%2)").arg(m_options.log, m_log.errorString()));
+    return m_log.write(entry);
+}
+
+// The chip in hand is told with its number, as its log line is missing; the
+// run stops before the next chip gets one.
+void ProductionRun::notLogged(CliOutcome &outcome)
+{
+    QString text = QStringLiteral("%1: the log could not be written (%2); the run stops").arg(m_options.log, m_log.errorString());
+    if (!outcome.serial.isEmpty())
+        text += QStringLiteral(": the chip on %1 holds serial number %2, which is in no log line").arg(outcome.port, outcome.serial);
+    warn(text);
+    outcome.warnings << text;
+    if (outcome.Succeeded()) {
+        outcome.exitStatus = ExitStatus::Usage;
+        outcome.resultName = QStringLiteral("not-logged");
+        outcome.message += QStringLiteral("; ") + text;
+    }
 }
 
 // Between rounds: the technician puts the next chips in. Ctrl-C, "q", or the

@@ -66,7 +66,9 @@ private:
     // round 1: refusal is set when a port is not ready, and nothing ran.
     QList<CliOutcome> runRound(int round, MultiProgress &progress, std::optional<QString> &refusal);
     CliOutcome runPort(ChipRun &run, const Port &port);
-    void logChip(const Port &port, const CliOutcome &outcome);
+    // False when the log could not take the line (see ChipLog::failure()).
+    bool logChip(const Port &port, const CliOutcome &outcome);
+    void notLogged(CliOutcome &outcome);
     bool nextRound(int round);
     void warn(const QString &text);
 

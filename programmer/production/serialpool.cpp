@@ -1,10 +1,11 @@
 #include "production/serialpool.h"
 
+#include "formats/atomicfile.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace {
@@ -167,14 +168,9 @@ bool SerialPool::saveLocked()
                             {QStringLiteral("step"), QString::number(m_step)},
                             {QStringLiteral("in_use"), toJson(m_inUse)},
                             {QStringLiteral("returned"), toJson(m_returned)}};
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        m_error = file.errorString();
-        return false;
-    }
-    file.write(QJsonDocument(state).toJson(QJsonDocument::Indented));
-    if (!file.commit()) {
-        m_error = file.errorString();
+    // Whole and on the disk, or the old state stays and the caller hears why.
+    if (const std::optional<QString> problem = AtomicFile::writeWhole(m_path, QJsonDocument(state).toJson(QJsonDocument::Indented))) {
+        m_error = *problem;
         return false;
     }
     return true;

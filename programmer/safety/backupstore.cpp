@@ -1,12 +1,12 @@
 #include "safety/backupstore.h"
 
 #include "safety/datafolders.h"
+#include "formats/atomicfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace {
@@ -68,11 +68,9 @@ BackupStore::Saved BackupStore::save(const QString &chip, const QByteArray &imag
     if (!DataFolders::makePrivatePath(m_folder))
         return {QString(), QStringLiteral("The folder \"%1\" cannot be made.").arg(QDir::toNativeSeparators(m_folder))};
     const QString path = freePath(fileName(chip, when, kind));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(DataFolders::PrivateFile)
-        || file.write(image) != image.size() || !file.commit())
+    if (const std::optional<QString> problem = AtomicFile::writeWhole(path, image, DataFolders::PrivateFile))
         return {path, QStringLiteral("The file \"%1\" cannot be written: %2")
-                          .arg(QDir::toNativeSeparators(path), file.errorString())};
+                          .arg(QDir::toNativeSeparators(path), *problem)};
     return {path, QString()};
 }
 
