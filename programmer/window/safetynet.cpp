@@ -6,6 +6,7 @@
 #include "safety/backupstore.h"
 #include "window/chipoperations.h"
 #include "window/form3.h"
+#include "formats/atomicfile.h"
 #include "formats/imageformat.h"
 #include "safety/logfolder.h"
 #include "safety/offsettext.h"
@@ -20,7 +21,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -78,10 +78,7 @@ QString SaveComparedImage(const QString &chipImagePath, const QByteArray &image)
     const QString path = info.dir().filePath(info.completeBaseName() + QLatin1String(ComparedSuffix));
     if (QFileInfo::exists(path))
         return QString();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(image) != image.size() || !file.commit())
-        return QString();
-    return path;
+    return AtomicFile::writeWhole(path, image) ? QString() : path;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // production log, the checksum's output and the editor's save. Each one
 // fails with the system's reason and leaves what was on the disk as it was.
 #include "cli/imageoutput.h"
+#include "editor/bookmarks.h"
 #include "editor/workdocument.h"
 #include "engine/imagewriter.h"
 #include "engine/operationfailures.h"
@@ -90,6 +91,14 @@ std::optional<QString> EditorSave(const QString &path, rlim_t room)
     return document.SaveTo(path, nullptr) ? std::nullopt : std::optional<QString>(document.ErrorString());
 }
 
+std::optional<QString> EditorBookmarks(const QString &path, rlim_t room)
+{
+    const FileSizeLimit limit{room};
+    Bookmark bookmark;
+    bookmark.name = QString(400, QLatin1Char('b'));
+    return BookmarkFile::Save(path, {bookmark}, {});
+}
+
 } // namespace
 
 class tst_FullFileSystem : public QObject
@@ -114,6 +123,7 @@ void tst_FullFileSystem::failedWriteKeepsWhatWasThere_data()
                                               << QByteArray("{\"next\": \"1000\", \"step\": \"1\", \"in_use\": [], \"returned\": []}\n");
     QTest::newRow("checksum output") << Writer(ChecksumOutput) << "image.bin" << Before;
     QTest::newRow("editor's save") << Writer(EditorSave) << "image.bin" << Before;
+    QTest::newRow("editor's bookmarks") << Writer(EditorBookmarks) << "image.bin.bookmarks.json" << Before;
 }
 
 void tst_FullFileSystem::failedWriteKeepsWhatWasThere()
