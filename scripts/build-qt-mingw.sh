@@ -43,16 +43,31 @@ sudo_cmd=()
 
 # Debian serves source packages once a deb-src entry names its archive; ours
 # lives in a file of its own so the machine's own sources stay as they are.
+# The archive is the one the machine already takes its Debian packages from
+# (a mirror, a proxy), found in its own apt sources.
 deb_src=/etc/apt/sources.list.d/veltra-deb-src.sources
 if [ ! -f "$deb_src" ]; then
-    echo "Adding $deb_src"
-    "${sudo_cmd[@]}" tee "$deb_src" >/dev/null <<'SOURCES'
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm bookworm-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-SOURCES
+    source scripts/debian-archive.sh
+    codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+    archive=$(debian_archive "$codename")
+    if [ -z "$archive" ]; then
+        echo "No apt source of this machine gives Debian's '$codename' suite with the component main;" >&2
+        echo "add one (or a deb-src entry for it) and run this again" >&2
+        exit 1
+    fi
+    archive_uri=${archive%%$'\t'*}
+    archive_key=${archive#*$'\t'}
+    echo "Adding $deb_src (source packages from $archive_uri)"
+    suites=$codename
+    # The updates suite where the machine takes its packages from it too.
+    if grep -qs -- "$codename-updates" /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; then
+        suites="$suites $codename-updates"
+    fi
+    entry="Types: deb-src"$'\n'"URIs: $archive_uri"$'\n'"Suites: $suites"$'\n'"Components: main"
+    if [ -n "$archive_key" ]; then
+        entry+=$'\n'"Signed-By: $archive_key"
+    fi
+    echo "$entry" | "${sudo_cmd[@]}" tee "$deb_src" >/dev/null
     "${sudo_cmd[@]}" apt-get update -qq
 fi
 

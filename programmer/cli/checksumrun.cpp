@@ -160,7 +160,8 @@ std::optional<QString> ChecksumRun::ParseWrite()
     if (order != QLatin1String("le") && order != QLatin1String("be"))
         return QCoreApplication::translate("ChecksumRun", "checksum: --write-at needs --order=le or --order=be");
     const qint64 bytes = m_definition.ResultBytes();
-    if (*at + bytes > m_image.bytes.size())
+    // Compared without adding to the offset, which may be as large as a qint64 goes.
+    if (*at > m_image.bytes.size() - bytes)
         return QCoreApplication::translate("ChecksumRun", "checksum: the %1-byte result at %2 does not fit in the image of %3 bytes")
             .arg(bytes)
             .arg(Hex(*at))

@@ -3,6 +3,7 @@
 #include "cli/fileclash.h"
 #include "cli/terminal.h"
 #include "engine/wirelogwriter.h"
+#include "formats/boundedread.h"
 #include "formats/imagefile.h"
 #include "link/simulatedprogrammer.h"
 #include "safety/backupstore.h"
@@ -25,13 +26,18 @@ constexpr char WireLogRole[] = "--wire-log";
 constexpr char BackupRole[] = QT_TRANSLATE_NOOP("ChipFiles", "the --backup file");
 constexpr char SimChipRole[] = "--sim-chip";
 
+// The text of a chip's image is a few KiB; no text image for the chip comes
+// near this, and a longer input (/dev/zero, say) is not read further.
+constexpr qint64 LargestTextImage = qint64(1) << 20;
+
 bool IsStandardStream(const QString &path)
 {
     return path == QLatin1String(ImageOutput::StandardOutput);
 }
 
 // Standard input is read once: every port of a run gets the same bytes.
-bool ReadStandardInputOnce(QByteArray &bytes)
+// Every port reads the same limit (the chip's size and one byte).
+bool ReadStandardInputOnce(QByteArray &bytes, qint64 limit)
 {
     static std::mutex mutex;
     static std::optional<QByteArray> read;
@@ -39,7 +45,7 @@ bool ReadStandardInputOnce(QByteArray &bytes)
     const std::lock_guard lock(mutex);
     if (!read) {
         QByteArray content;
-        ok = Terminal::ReadInput(content);
+        ok = Terminal::ReadInput(content, limit);
         read = content;
     }
     bytes = *read;
@@ -106,19 +112,40 @@ std::optional<QString> ChipFiles::Load(const QString &path, ImageReadResult &ima
 {
     QByteArray content;
     const QString shown = shownInput();
+    // A raw image is read to one byte beyond the chip, which is enough to
+    // know that it is longer (a program sends no more); a text one to the
+    // most its text can be. A regular file compared with the chip is read
+    // whole, as far as an image goes, so that what lies beyond the chip is
+    // counted right.
+    const QFileInfo info(path);
+    const bool wholeFile = m_options.command == CliCommand::Verify && !IsStandardStream(path) && info.isFile();
+    const qint64 limit = m_format != ImageFormat::Raw ? LargestTextImage
+                         : wholeFile                  ? ImageBuilder::MaxImageBytes
+                                                      : m_imageSize + 1;
+    m_inputSize = info.isFile() ? info.size() : -1;
     if (IsStandardStream(path)) {
-        if (!ReadStandardInputOnce(content))
+        if (!ReadStandardInputOnce(content, limit + 1))
             return QCoreApplication::translate("ChipFiles", "standard input cannot be read");
     } else {
-        if (QFileInfo(path).isDir())
+        if (info.isDir())
             return QCoreApplication::translate("ChipFiles", "%1: is a folder").arg(path);
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return QStringLiteral("%1: %2").arg(path, file.errorString());
-        content = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            return QStringLiteral("%1: %2").arg(path, file.errorString());
+        BoundedRead::Result read = BoundedRead::read(file, limit + 1);
+        if (!read.ok())
+            return QStringLiteral("%1: %2").arg(path, read.error);
+        content = std::move(read.bytes);
     }
+    if (content.size() > limit) {
+        if (m_format != ImageFormat::Raw)
+            return QStringLiteral("%1: longer than any text image of the %2 (more than %3 bytes)").arg(shown, m_chipName).arg(limit);
+        if (wholeFile)
+            return QStringLiteral("%1: larger than the largest image this program holds (%2 bytes)").arg(shown).arg(limit);
+        content.truncate(limit);
+    }
+    if (m_inputSize < content.size())
+        m_inputSize = content.size() > m_imageSize ? -1 : content.size();
     if (m_format == ImageFormat::Raw) {
         image = ImageFile::decode(content, m_format);
         return std::nullopt;

@@ -40,6 +40,10 @@ public:
     // verify --against: the file to compare with as it was read, with the
     // positions it gives (all of a raw file, whatever its size).
     const ImageReadResult &expectedFile() const { return m_expected; }
+    // The length of the image file read last (FILE, or --against), as far
+    // as it is known: -1 for a stream that went on beyond the chip, of which
+    // no more was read.
+    qint64 inputSize() const { return m_inputSize; }
     // The shown name of the image file (FILE, or "standard input").
     QString shownInput() const;
     ImageOutput *readOutput() { return m_readOutput.get(); }
@@ -66,6 +70,7 @@ private:
     QString m_simulatorFile;
     ImageFormat m_format = ImageFormat::Raw;
     QByteArray m_programImage;
+    qint64 m_inputSize = 0;
     ImageReadResult m_expected;
     QStringList m_warnings;
     QTemporaryFile m_programCopy;

@@ -292,11 +292,12 @@ std::optional<QString> ChipRun::CheckBeforeBox()
 // user says so: with --yes, or on the terminal.
 std::optional<QString> ChipRun::CheckProgramSize()
 {
-    const qint64 size = m_files->programImage().size();
+    const qint64 size = m_files->inputSize();
     if (m_format != ImageFormat::Raw || size == m_chip.imageSize || m_options.yes)
         return std::nullopt;
+    const QString bytes = size < 0 ? QCoreApplication::translate("ChipRun", "more than %1").arg(m_chip.imageSize) : QString::number(size);
     const QString what = QCoreApplication::translate("ChipRun", "%1 is %2 bytes, but the %3 holds %4")
-                             .arg(m_files->shownInput()).arg(size).arg(m_outcome.chip).arg(m_chip.imageSize);
+                             .arg(m_files->shownInput(), bytes, m_outcome.chip).arg(m_chip.imageSize);
     if (Terminal::CanAsk() && Terminal::AskYesNo(what + QCoreApplication::translate("ChipRun", "; program it all the same?")))
         return std::nullopt;
     return what + QCoreApplication::translate("ChipRun", " (--yes programs it all the same)");

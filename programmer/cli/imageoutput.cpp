@@ -1,6 +1,7 @@
 #include "cli/imageoutput.h"
 
 #include "cli/terminal.h"
+#include "formats/atomicfile.h"
 #include "safety/datafolders.h"
 #include "safety/fileidentity.h"
 
@@ -46,8 +47,8 @@ std::optional<QString> ImageOutput::open()
     if (isStandardOutput())
         return std::nullopt;
     const bool isNew = FileIdentity::kindOf(m_path) == FileIdentity::Kind::Missing;
-    m_file = std::make_unique<QSaveFile>(m_path);
-    if (!m_file->open(QIODevice::WriteOnly) || (isNew && !m_file->setPermissions(DataFolders::PrivateFile))) {
+    m_file = std::make_unique<AtomicFile>(m_path);
+    if (!m_file->open() || (isNew && !m_file->setPermissions(DataFolders::PrivateFile))) {
         const QString problem = QStringLiteral("%1: %2").arg(m_path, m_file->errorString());
         m_file.reset();
         return problem;
@@ -64,8 +65,11 @@ std::optional<QString> ImageOutput::commit(const QByteArray &content)
     }
     if (!m_file)
         return QCoreApplication::translate("ImageOutput", "%1: not opened").arg(m_path);
-    if (m_file->write(content) != content.size() || !m_file->commit())
-        return QStringLiteral("%1: %2").arg(m_path, m_file->errorString());
+    if (!m_file->write(content) || !m_file->commit()) {
+        const QString problem = QCoreApplication::translate("ImageOutput", "%1: %2").arg(m_path, m_file->errorString());
+        m_file.reset();
+        return problem;
+    }
     m_file.reset();
     return std::nullopt;
 }

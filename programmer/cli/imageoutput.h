@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QSaveFile>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -13,6 +12,8 @@
 // before the first byte goes to the box, so that a folder that takes no file
 // is known before the chip is touched; a new file is its owner's only (0600),
 // an existing one keeps its permissions.
+class AtomicFile;
+
 class ImageOutput
 {
 public:
@@ -32,5 +33,5 @@ public:
 
 private:
     QString m_path;
-    std::unique_ptr<QSaveFile> m_file;
+    std::unique_ptr<AtomicFile> m_file;
 };

@@ -112,7 +112,8 @@ ProductionRun::Result ProductionRun::run()
         for (const CliOutcome &outcome : outcomes)
             result.entries.append({round, outcome});
         result.rounds = round;
-        if (!m_options.loop || m_lastRound)
+        // A chip without its log line ends the run: no further number goes out.
+        if (!m_options.loop || m_lastRound || m_log.failure())
             return result;
         if (!m_options.json) {
             for (const CliOutcome &outcome : outcomes)
@@ -163,7 +164,11 @@ std::optional<QString> ProductionRun::prepare()
     if (!m_options.log.isEmpty())
         if (const auto problem = m_log.open(m_options.log))
             return QCoreApplication::translate("ProductionRun", "--log: %1").arg(*problem);
-    return openSerials();
+    if (const auto problem = openSerials())
+        return problem;
+    if (const auto failure = m_log.failure())
+        return QCoreApplication::translate("ProductionRun", "--log: %1 could not be written (%2); nothing was sent to the box").arg(m_options.log, *failure);
+    return std::nullopt;
 }
 
 // The files a round writes, for every port, against those of every other
@@ -288,7 +293,8 @@ QList<CliOutcome> ProductionRun::runRound(int round, MultiProgress &progress, st
         outcomes[i].port = ports.at(i).options.port;
         outcomes[i].chip = m_chipName;
         outcomes[i].operation = ArgumentParser::NameOf(m_options.command);
-        logChip(ports.at(i), outcomes[i]);
+        if (!logChip(ports.at(i), outcomes[i]))
+            notLogged(outcomes[i]);
         ready[i] = false;
     };
     for (qsizetype i = 0; i < m_ports.size(); ++i) {
@@ -352,6 +358,14 @@ CliOutcome ProductionRun::runPort(ChipRun &run, const Port &port)
 {
     std::optional<quint64> serial;
     if (m_serial) {
+        if (const auto failure = m_log.failure()) {
+            CliOutcome stopped = Refused(ExitStatus::Usage, QStringLiteral("%1: the log could not be written (%2); no serial number was given and nothing was sent to the box")
+                                                                .arg(m_options.log, *failure));
+            stopped.port = port.options.port;
+            stopped.chip = m_chipName;
+            stopped.operation = ArgumentParser::NameOf(m_options.command);
+            return stopped;
+        }
         serial = m_pool.reserve();
         if (!serial) {
             CliOutcome failed = Refused(ExitStatus::Usage, QCoreApplication::translate("ProductionRun", "%1: no serial number could be taken (%2); nothing was sent to the box")
@@ -359,7 +373,8 @@ CliOutcome ProductionRun::runPort(ChipRun &run, const Port &port)
             failed.port = port.options.port;
             failed.chip = m_chipName;
             failed.operation = ArgumentParser::NameOf(m_options.command);
-            logChip(port, failed);
+            if (!logChip(port, failed))
+                notLogged(failed);
             return failed;
         }
         const quint64 reservation = ++g_reservations;
@@ -373,7 +388,8 @@ CliOutcome ProductionRun::runPort(ChipRun &run, const Port &port)
             failed.chip = m_chipName;
             failed.operation = ArgumentParser::NameOf(m_options.command);
             failed.serial = QString::number(*serial);
-            logChip(port, failed);
+            if (!logChip(port, failed))
+                notLogged(failed);
             return failed;
         }
         run.SetProgramImage(*stamped);
@@ -388,7 +404,8 @@ CliOutcome ProductionRun::runPort(ChipRun &run, const Port &port)
         // The log lines first: cut off before the state file is written, the
         // number is still in use there and the next run logs it as skipped,
         // so no chip's number is ever without a line.
-        logChip(port, outcome);
+        if (!logChip(port, outcome))
+            notLogged(outcome);
         if (fate == SerialPool::Fate::GivenUp) {
             const QString why = QCoreApplication::translate("ProductionRun", "serial number %1 skipped: the chip on %2 took the data but no verify judged it (%3)")
                                     .arg(*serial)
@@ -404,14 +421,15 @@ CliOutcome ProductionRun::runPort(ChipRun &run, const Port &port)
     }
     CliOutcome outcome = executed(run);
     outcome.operation = ArgumentParser::NameOf(m_options.command);
-    logChip(port, outcome);
+    if (!logChip(port, outcome))
+        notLogged(outcome);
     return outcome;
 }
 
-void ProductionRun::logChip(const Port &port, const CliOutcome &outcome)
+bool ProductionRun::logChip(const Port &port, const CliOutcome &outcome)
 {
     if (!m_log.isOpen())
-        return;
+        return true;
     ChipLogEntry entry;
     entry.time = ChipLog::now();
     entry.port = port.options.port;
@@ -426,8 +444,23 @@ void ProductionRun::logChip(const Port &port, const CliOutcome &outcome)
     entry.seconds = outcome.seconds;
     entry.backup = outcome.backup;
     entry.message = outcome.Succeeded() ? QString() : outcome.message;
-    if (!m_log.write(entry))
-        warn(QCoreApplication::translate("ProductionRun", "%1: the log could not be written (%2)").arg(m_options.log, m_log.errorString()));
+    return m_log.write(entry);
+}
+
+// The chip in hand is told with its number, as its log line is missing; the
+// run stops before the next chip gets one.
+void ProductionRun::notLogged(CliOutcome &outcome)
+{
+    QString text = QCoreApplication::translate("ProductionRun", "%1: the log could not be written (%2); the run stops").arg(m_options.log, m_log.errorString());
+    if (!outcome.serial.isEmpty())
+        text += QCoreApplication::translate("ProductionRun", ": the chip on %1 holds serial number %2, which is in no log line").arg(outcome.port, outcome.serial);
+    warn(text);
+    outcome.warnings << text;
+    if (outcome.Succeeded()) {
+        outcome.exitStatus = ExitStatus::Usage;
+        outcome.resultName = QStringLiteral("not-logged");
+        outcome.message += QStringLiteral("; ") + text;
+    }
 }
 
 // A line for a serial number given up: found in use, or in a chip that was
@@ -446,7 +479,7 @@ bool ProductionRun::logSkipped(const QString &port, quint64 number, const QStrin
     entry.message = why;
     if (m_log.write(entry))
         return true;
-    warn(QStringLiteral("%1: the log could not be written (%2)").arg(m_options.log, m_log.errorString()));
+    warn(QCoreApplication::translate("ProductionRun", "%1: the log could not be written (%2)").arg(m_options.log, m_log.errorString()));
     return false;
 }
 

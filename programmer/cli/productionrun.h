@@ -68,7 +68,9 @@ private:
     QList<CliOutcome> runRound(int round, MultiProgress &progress, std::optional<QString> &refusal);
     CliOutcome runPort(ChipRun &run, const Port &port);
     CliOutcome executed(ChipRun &run) const;
-    void logChip(const Port &port, const CliOutcome &outcome);
+    // False when the log could not take the line (see ChipLog::failure()).
+    bool logChip(const Port &port, const CliOutcome &outcome);
+    void notLogged(CliOutcome &outcome);
     bool logSkipped(const QString &port, quint64 number, const QString &why);
     bool nextRound(int round);
     static std::optional<QByteArray> readAnswer();

@@ -1,5 +1,6 @@
 #include "cli/terminal.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <iostream>
@@ -94,17 +95,18 @@ bool WriteOutputBytes(const QByteArray &bytes)
 
 // All of standard input, byte for byte: on Windows not in text mode, which
 // would end the input at the first Ctrl-Z and drop the CR of each CR LF.
-bool ReadInput(QByteArray &bytes)
+bool ReadInput(QByteArray &bytes, qint64 limit)
 {
 #ifdef Q_OS_WIN
     _setmode(_fileno(stdin), _O_BINARY);
 #endif
     bytes.clear();
     std::array<char, 65536> buffer;
-    for (;;) {
-        const std::size_t count = std::fread(buffer.data(), 1, buffer.size(), stdin);
+    while (bytes.size() < limit) {
+        const std::size_t wanted = std::size_t(std::min<qint64>(qint64(buffer.size()), limit - bytes.size()));
+        const std::size_t count = std::fread(buffer.data(), 1, wanted, stdin);
         bytes.append(buffer.data(), qsizetype(count));
-        if (count < buffer.size())
+        if (count < wanted)
             break;
     }
     return !std::ferror(stdin);

@@ -17,8 +17,9 @@ void WriteError(const QString &text);
 // False when standard output did not take the text (a full disk, a closed pipe).
 bool WriteOutput(const QString &text);
 bool WriteOutputBytes(const QByteArray &bytes);
-// Reads standard input to its end; false when it fails.
-bool ReadInput(QByteArray &bytes);
+// Reads standard input to its end, but never more than limit bytes (an
+// input fed from /dev/zero never ends); false when it fails.
+bool ReadInput(QByteArray &bytes, qint64 limit);
 // Makes sure descriptors 0, 1 and 2 are open (on the null device where they
 // were closed), before any file is opened: a file would otherwise take one
 // of their numbers, and progress or the outcome would be written into it.

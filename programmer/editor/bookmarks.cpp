@@ -1,10 +1,11 @@
 #include "editor/bookmarks.h"
 
+#include "formats/atomicfile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
 
 namespace {
 
@@ -206,13 +207,7 @@ std::optional<QString> BookmarkFile::Save(const QString &path, const QList<Bookm
     const QFileInfo info(path);
     if (info.exists() && !info.isFile())
         return tr("%1 is not a plain file").arg(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    file.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
-    if (!file.commit())
-        return file.errorString();
-    return std::nullopt;
+    return AtomicFile::writeWhole(path, QJsonDocument(root).toJson(QJsonDocument::Indented));
 }
 
 std::optional<QString> BookmarkFile::Carry(const QString &newImagePath, const QList<Bookmark> &bookmarks,

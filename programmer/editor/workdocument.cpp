@@ -1,10 +1,10 @@
 #include "editor/workdocument.h"
 
 #include "editor/filerelease.h"
+#include "formats/atomicfile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cerrno>
 #include <utility>
 
@@ -170,32 +170,31 @@ bool WorkDocument::SaveTo(const QString &userFile, const ChunkCopy::Progress &pr
     m_systemError = 0;
     if (!IsOpen() || !m_work.seek(0))
         return Fail(Problem::SaveFailed, m_work);
-    QSaveFile target(userFile);
     // Writing straight into the file would not be safe; a folder we may not
-    // write in makes the save fail instead.
-    target.setDirectWriteFallback(false);
-    errno = 0;
-    if (!target.open(QIODevice::WriteOnly)) {
-        m_systemError = errno;
-        return Fail(Problem::SaveFailed, target);
+    // write in makes the save fail instead (AtomicFile never falls back).
+    AtomicFile target(userFile);
+    if (!target.open()) {
+        m_systemError = target.systemError();
+        return Fail(Problem::SaveFailed, int(QFileDevice::OpenError), target.errorString());
     }
     QString reason;
-    if (!ChunkCopy::Copy(m_work, target, m_length, progress, &reason, ChunkCopy::WriteBack::Start,
+    if (!ChunkCopy::Copy(m_work, target.device(), m_length, progress, &reason, ChunkCopy::WriteBack::Start,
                          &m_systemError)) {
-        FailCopy(Problem::SaveFailed, target, m_work, reason);
-        target.cancelWriting();
+        FailCopy(Problem::SaveFailed, target.device(), m_work, reason);
+        target.cancel();
         return false;
     }
-    if (tail == Tail::Keep && !CopyTail(userFile, target)) {
-        target.cancelWriting();
+    if (tail == Tail::Keep && !CopyTail(userFile, target.device())) {
+        target.cancel();
         return false;
     }
     // The old file's blocks are freed after the save, not during the rename.
     const FileRelease::Hold oldFile(userFile);
-    errno = 0;
+    // The sync before the rename is checked too: a disk that did not take
+    // the last chunks keeps the old file.
     if (!target.commit()) {
-        m_systemError = errno;
-        return Fail(Problem::SaveFailed, target);
+        m_systemError = target.systemError();
+        return Fail(Problem::SaveFailed, int(QFileDevice::WriteError), target.errorString());
     }
     return true;
 }

@@ -32,7 +32,7 @@ void ImageWriter::Open()
     const QFileInfo target(m_path);
     if (target.exists() && !target.isWritable())
         throw FileFailure(CannotWrite(m_path, QCoreApplication::translate("OperationEngine", "the file is read-only.")));
-    if (!m_file.open(QIODevice::WriteOnly))
+    if (!m_file.open())
         throw FileFailure(CannotWrite(m_path, m_file.errorString()));
 }
 
@@ -48,6 +48,6 @@ void ImageWriter::Commit()
     if (m_path.isEmpty())
         return;
     const QByteArray content = m_format == ImageFormat::Raw ? m_image : ImageFile::encode(m_image, m_format, m_options);
-    if (m_file.write(content) != content.size() || !m_file.commit())
+    if (!m_file.write(content) || !m_file.commit())
         throw FileFailure(CannotWrite(m_path, m_file.errorString()));
 }

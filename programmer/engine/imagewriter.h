@@ -1,10 +1,10 @@
 #pragma once
 
+#include "formats/atomicfile.h"
 #include "formats/imageformat.h"
 #include "formats/imagewriteoptions.h"
 
 #include <QByteArray>
-#include <QSaveFile>
 #include <QString>
 
 // The image a read writes. The bytes gather beside the chosen file and
@@ -29,7 +29,7 @@ public:
 
 private:
     QString m_path;
-    QSaveFile m_file;
+    AtomicFile m_file;
     QByteArray m_image;
     ImageFormat m_format = ImageFormat::Raw;
     ImageWriteOptions m_options;

@@ -1,5 +1,7 @@
 #include "formats/imagefile.h"
 
+#include "formats/atomicfile.h"
+#include "formats/boundedread.h"
 #include "formats/imagebuilder.h"
 #include "formats/intelhexreader.h"
 #include "formats/intelhexwriter.h"
@@ -8,8 +10,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -61,24 +63,32 @@ ImageReadResult readPieces(QFile &file, RecordReader &reader)
     }
 }
 
-ImageReadResult readRaw(QFile &file)
+// A device such as /dev/zero says it holds nothing and never ends: the
+// file is read only up to what an image can hold.
+ImageReadResult readRaw(QFile &file, qint64 readLimit)
 {
-    if (file.size() > ImageBuilder::MaxImageBytes) {
-        return failure(QCoreApplication::translate("ImageFormats", "the file is larger than the largest image this program holds (%1 bytes)")
-                           .arg(ImageBuilder::MaxImageBytes));
-    }
+    const auto tooLarge = [readLimit] {
+        return failure(QCoreApplication::translate("ImageFormats", "the file is larger than the largest image this program holds (%1 bytes)").arg(readLimit));
+    };
+    if (file.size() > readLimit)
+        return tooLarge();
+    BoundedRead::Result read = BoundedRead::read(file, readLimit);
+    if (!read.ok())
+        return readFailure(file);
+    if (read.longer)
+        return tooLarge();
     ImageReadResult result;
-    result.bytes = file.readAll();
+    result.bytes = std::move(read.bytes);
     if (!result.bytes.isEmpty())
         result.given = {{0, result.bytes.size()}};
-    return file.error() == QFileDevice::NoError ? result : readFailure(file);
+    return result;
 }
 
 // The text goes to the file a piece at a time, so that a large image never
 // needs its whole text in memory.
-bool writeContent(QSaveFile &file, QByteArrayView image, ImageFormat format, const ImageWriteOptions &options)
+bool writeContent(AtomicFile &file, QByteArrayView image, ImageFormat format, const ImageWriteOptions &options)
 {
-    const auto sink = [&file](QByteArrayView piece) { return file.write(piece.data(), piece.size()) == piece.size(); };
+    const auto sink = [&file](QByteArrayView piece) { return file.write(piece); };
     const bool spans = !options.spans.isEmpty();
     switch (format) {
     case ImageFormat::IntelHex:
@@ -139,7 +149,7 @@ QByteArray ImageFile::encode(QByteArrayView image, ImageFormat format, const Ima
 }
 
 ImageReadResult ImageFile::read(const QString &path, ImageFormat format, qint64 sizeLimit,
-                                ImageBuilder::GapWording wording)
+                                ImageBuilder::GapWording wording, qint64 rawLimit)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -156,21 +166,14 @@ ImageReadResult ImageFile::read(const QString &path, ImageFormat format, qint64 
     case ImageFormat::Raw:
         break;
     }
-    return readRaw(file);
+    return readRaw(file, std::min(rawLimit, ImageBuilder::MaxImageBytes));
 }
 
 bool ImageFile::write(const QString &path, QByteArrayView image, ImageFormat format,
                       const ImageWriteOptions &options, QString *errorText)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(errorText, QCoreApplication::translate("ImageFormats", "cannot write the file: %1").arg(file.errorString()));
-    if (!writeContent(file, image, format, options)) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return fail(errorText, QCoreApplication::translate("ImageFormats", "cannot write the file: %1").arg(reason));
-    }
-    if (!file.commit())
+    AtomicFile file(path);
+    if (!file.open() || !writeContent(file, image, format, options) || !file.commit())
         return fail(errorText, QCoreApplication::translate("ImageFormats", "cannot write the file: %1").arg(file.errorString()));
     return true;
 }

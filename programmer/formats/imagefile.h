@@ -25,8 +25,11 @@ public:
     static QByteArray encode(QByteArrayView image, ImageFormat format, const ImageWriteOptions &options = {});
 
     // decode() of the file at path; a file that cannot be read is an error (line 0).
+    // A raw file longer than rawLimit (at most MaxImageBytes) is refused
+    // without being read further: a device such as /dev/zero never ends.
     static ImageReadResult read(const QString &path, ImageFormat format, qint64 sizeLimit = -1,
-                                ImageBuilder::GapWording wording = ImageBuilder::GapWording::Programmed);
+                                ImageBuilder::GapWording wording = ImageBuilder::GapWording::Programmed,
+                                qint64 rawLimit = ImageBuilder::MaxImageBytes);
     // Writes the whole file or nothing: a new copy replaces the file only once
     // it is complete on the disk. On failure errorText, when given, says why.
     static bool write(const QString &path, QByteArrayView image, ImageFormat format,

@@ -28,14 +28,15 @@ std::optional<QString> ChipLog::open(const QString &path)
 {
     const std::lock_guard lock(m_mutex);
     m_csv = path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
+    m_failure.reset();
     m_file.setFileName(path);
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append))
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
         return QCoreApplication::translate("ChipLog", "%1 could not be opened for appending (%2)").arg(path, m_file.errorString());
-    if (m_csv && m_file.size() == 0) {
-        const QByteArray header = QByteArray(CsvHeader) + '\n';
-        if (m_file.write(header) != header.size() || !m_file.flush())
-            return QCoreApplication::translate("ChipLog", "%1 could not be written (%2)").arg(path, m_file.errorString());
-    }
+    const bool startsAnew = m_file.size() == 0;
+    if (!endsInLineEnd() && !append("\n"))
+        return QCoreApplication::translate("ChipLog", "%1 could not be written (%2)").arg(path, m_file.errorString());
+    if (m_csv && startsAnew && !append(QByteArray(CsvHeader) + '\n'))
+        return QCoreApplication::translate("ChipLog", "%1 could not be written (%2)").arg(path, m_file.errorString());
     return std::nullopt;
 }
 
@@ -43,16 +44,50 @@ bool ChipLog::write(const ChipLogEntry &entry)
 {
     const std::lock_guard lock(m_mutex);
     const QByteArray line = m_csv ? csvLine(entry) : jsonLine(entry);
-    if (m_file.write(line) == line.size() && m_file.flush())
+    // A line cut off by an earlier failure is ended first.
+    if ((!m_failure || endsInLineEnd() || append("\n")) && append(line))
         return true;
     m_error = m_file.errorString();
+    m_failure = m_error;
     return false;
+}
+
+// Unbuffered: what write() took is with the system, and a part that did not
+// go is tried again, so that the failing write tells the system's reason.
+bool ChipLog::append(const QByteArray &bytes)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 written = m_file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
+// Read through a second handle, as the log is open for appending only. A
+// file that cannot be read back (a device) is taken as ending its lines.
+bool ChipLog::endsInLineEnd() const
+{
+    QFile reader(m_file.fileName());
+    const qint64 size = reader.size();
+    if (size <= 0 || !reader.open(QIODevice::ReadOnly) || !reader.seek(size - 1))
+        return true;
+    char last = '\n';
+    return reader.read(&last, 1) != 1 || last == '\n';
 }
 
 QString ChipLog::errorString() const
 {
     const std::lock_guard lock(m_mutex);
     return m_error;
+}
+
+std::optional<QString> ChipLog::failure() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_failure;
 }
 
 QString ChipLog::now()

@@ -30,6 +30,10 @@ struct ChipLogEntry
 // may hold the lines of earlier runs. JSON lines, or CSV (with a header
 // line when the file is new or empty) when the name ends in ".csv". Every
 // line is flushed as it is written, so a crash loses none that was told.
+// A file whose last line was cut off (a full disk, a crash) gets its line
+// end before the next line, so that no two lines run together.
+// Once a line could not be written, failure() says why: a run hands out no
+// further serial number after that, as its chips would go unrecorded.
 // Safe to use from several threads at once.
 class ChipLog
 {
@@ -42,6 +46,9 @@ public:
     // False when the line could not be written whole (see errorString()).
     bool write(const ChipLogEntry &entry);
     QString errorString() const;
+    // Why a line could not be written, once one could not; nothing while
+    // every line went whole.
+    std::optional<QString> failure() const;
     // The time as a log line gives it, for now.
     static QString now();
 
@@ -49,8 +56,12 @@ public:
     static QByteArray csvLine(const ChipLogEntry &entry);
 
 private:
+    bool endsInLineEnd() const;
+    bool append(const QByteArray &bytes);
+
     mutable std::mutex m_mutex;
     QFile m_file;
     bool m_csv = false;
     QString m_error;
+    std::optional<QString> m_failure;
 };

@@ -1,6 +1,9 @@
 #include "production/jobfile.h"
 
+#include "formats/boundedread.h"
+
 #include <QCoreApplication>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +13,9 @@
 #include <array>
 
 namespace {
+
+// Far beyond any job a person writes.
+constexpr qint64 LargestJobFile = 512 * 1024;
 
 enum class Type { Text, Path, Number, Flag };
 
@@ -112,8 +118,14 @@ std::optional<QString> JobFile::read(const QString &path, JobFile &job)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QCoreApplication::translate("JobFile", "%1: could not be read (%2)").arg(path, file.errorString());
+    // A job is a few lines; what is longer (/dev/zero, say) is not read further.
+    const BoundedRead::Result content = BoundedRead::read(file, LargestJobFile);
+    if (!content.ok())
+        return QCoreApplication::translate("JobFile", "%1: could not be read (%2)").arg(path, content.error);
+    if (content.longer)
+        return QCoreApplication::translate("JobFile", "%1: longer than a job file can be (%2 KiB)").arg(path).arg(LargestJobFile / 1024);
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(content.bytes, &error);
     if (error.error != QJsonParseError::NoError)
         return QCoreApplication::translate("JobFile", "%1: no JSON at byte %2 (%3)").arg(path).arg(error.offset).arg(error.errorString());
     if (!document.isObject())

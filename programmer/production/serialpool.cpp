@@ -1,5 +1,7 @@
 #include "production/serialpool.h"
 
+#include "formats/atomicfile.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QLockFile>
@@ -7,7 +9,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <algorithm>
 #include <limits>
 
@@ -322,14 +323,9 @@ bool SerialPool::saveLocked()
                             {QStringLiteral("step"), QString::number(m_step)},
                             {QStringLiteral("in_use"), toJson(m_inUse)},
                             {QStringLiteral("returned"), toJson(m_returned)}};
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        m_error = file.errorString();
-        return false;
-    }
-    file.write(QJsonDocument(state).toJson(QJsonDocument::Indented));
-    if (!file.commit()) {
-        m_error = file.errorString();
+    // Whole and on the disk, or the old state stays and the caller hears why.
+    if (const std::optional<QString> problem = AtomicFile::writeWhole(m_path, QJsonDocument(state).toJson(QJsonDocument::Indented))) {
+        m_error = *problem;
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include "checksum/crc.h"
 #include "safety/datafolders.h"
+#include "formats/atomicfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,7 +10,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace {
@@ -105,11 +105,9 @@ BackupStore::Saved BackupStore::save(const QString &chip, const QByteArray &imag
     if (!DataFolders::makePrivatePath(m_folder))
         return {QString(), QCoreApplication::translate("BackupStore", "The folder \"%1\" cannot be made.").arg(QDir::toNativeSeparators(m_folder))};
     const QString path = freePath(fileName(chip, when, kind));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(DataFolders::PrivateFile)
-        || file.write(image) != image.size() || !file.commit())
+    if (const std::optional<QString> problem = AtomicFile::writeWhole(path, image, DataFolders::PrivateFile))
         return {path, QCoreApplication::translate("BackupStore", "The file \"%1\" cannot be written: %2")
-                          .arg(QDir::toNativeSeparators(path), file.errorString())};
+                          .arg(QDir::toNativeSeparators(path), *problem)};
     return {path, QString()};
 }
 

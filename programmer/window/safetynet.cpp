@@ -7,6 +7,7 @@
 #include "frame/nativepath.h"
 #include "window/chipoperations.h"
 #include "window/form3.h"
+#include "formats/atomicfile.h"
 #include "formats/imageformat.h"
 #include "safety/logfolder.h"
 #include "safety/offsettext.h"
@@ -21,7 +22,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -76,10 +76,7 @@ QString SaveComparedImage(const QString &chipImagePath, const QByteArray &image)
     const QString path = info.dir().filePath(info.completeBaseName() + QLatin1String(ComparedSuffix));
     if (QFileInfo::exists(path))
         return QString();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(image) != image.size() || !file.commit())
-        return QString();
-    return path;
+    return AtomicFile::writeWhole(path, image) ? QString() : path;
 }
 
 // What a backup holds: an erased chip, or data told apart by its CRC-32.

@@ -47,6 +47,23 @@ CliProcess::Result CliProcess::Run(const QStringList &arguments, const Streams &
     process.start(Executable(), arguments);
     process.write(streams.input);
     process.closeWriteChannel();
+    return Finish(process, timer, timeoutMs);
+}
+
+CliProcess::Result CliProcess::RunWithInputFile(const QStringList &arguments, const QString &inputFile, int timeoutMs) const
+{
+    QProcess process;
+    process.setProcessEnvironment(m_environment);
+    process.setWorkingDirectory(m_home.path());
+    process.setStandardInputFile(inputFile);
+    QElapsedTimer timer;
+    timer.start();
+    process.start(Executable(), arguments);
+    return Finish(process, timer, timeoutMs);
+}
+
+CliProcess::Result CliProcess::Finish(QProcess &process, const QElapsedTimer &timer, int timeoutMs)
+{
     Result result;
     result.finished = process.waitForFinished(timeoutMs);
     if (!result.finished) {

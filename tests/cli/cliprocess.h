@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -42,6 +44,8 @@ public:
         bool appendOutput = false;
     };
     Result Run(const QStringList &arguments, const Streams &streams, int timeoutMs = 60000) const;
+    // Standard input from a file (/dev/zero, say).
+    Result RunWithInputFile(const QStringList &arguments, const QString &inputFile, int timeoutMs = 60000) const;
 #ifdef Q_OS_UNIX
     // Signals and /proc: POSIX only (cliprocess_posix.cpp).
     // Runs the program with its standard error on a pipe that is full before
@@ -58,6 +62,8 @@ public:
     static QString Executable();
 
 private:
+    static Result Finish(QProcess &process, const QElapsedTimer &timer, int timeoutMs);
+
     QTemporaryDir m_home;
     QProcessEnvironment m_environment;
 };

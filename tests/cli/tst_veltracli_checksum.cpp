@@ -1,4 +1,5 @@
 #include "tests/cli/cliprocess.h"
+#include "tests/support/filesizelimit.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -21,6 +22,8 @@ private slots:
     void writesInPlace();
     void writesToStandardOutput_data();
     void writesToStandardOutput();
+    void fullDiskKeepsTheFile_data();
+    void fullDiskKeepsTheFile();
     void json();
     void intelHexKeepsItsFormat();
 
@@ -76,6 +79,20 @@ void tst_VeltraCliChecksum::refusedWritesNothing_data()
     QTest::newRow("result past the end") << QStringList{"--algo=crc32", "--range=0:8", "--write-at=14", "--order=be",
                                                         "--in-place"}
                                          << "does not fit";
+    // Offsets at the edges: the test that the result fits never overflows.
+    QTest::newRow("result one byte past the end") << QStringList{"--algo=crc32", "--range=0:8", "--write-at=13", "--order=le",
+                                                                 "--in-place"}
+                                                  << "does not fit";
+    QTest::newRow("result at the largest offset") << QStringList{"--algo=crc32", "--range=0:8",
+                                                                 "--write-at=0x7FFFFFFFFFFFFFFF", "--order=le", "--in-place"}
+                                                  << "does not fit";
+    QTest::newRow("result ending past the largest offset") << QStringList{"--algo=crc32", "--range=0:8",
+                                                                          "--write-at=0x7FFFFFFFFFFFFFFD", "--order=le",
+                                                                          "--in-place"}
+                                                           << "does not fit";
+    QTest::newRow("offset beyond any file") << QStringList{"--algo=sum8", "--range=0:8",
+                                                           "--write-at=0x8000000000000000", "--order=le", "--in-place"}
+                                            << "takes an offset";
     QTest::newRow("output is FILE") << QStringList{"--algo=sum8", "--range=0:8", "--write-at=8", "--order=le",
                                                    "--output=@FILE"}
                                     << "--in-place";
@@ -144,6 +161,39 @@ void tst_VeltraCliChecksum::writesToStandardOutput()
     QVERIFY2(run.err.contains("to standard output"), run.err.constData());
     QVERIFY(!QFile::exists(m_cli.FilePath(QStringLiteral("-"))));
     QCOMPARE(ReadFile(file), content);
+}
+
+// The result written on a disk that has no room for the new copy: the
+// command fails with the system's reason and the file is as it was.
+void tst_VeltraCliChecksum::fullDiskKeepsTheFile_data()
+{
+    QTest::addColumn<QStringList>("target");
+    QTest::newRow("--in-place") << QStringList{"--in-place"};
+    QTest::newRow("--output over an earlier file") << QStringList{"-o", "@OUT"};
+}
+
+void tst_VeltraCliChecksum::fullDiskKeepsTheFile()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QStringList, target);
+    const QByteArray content = Pattern(512);
+    const QString file = WriteFile(m_cli.FilePath(QStringLiteral("full.bin")), content);
+    const QString output = WriteFile(m_cli.FilePath(QStringLiteral("earlier.bin")), Pattern(200, 1));
+    for (QString &argument : target)
+        argument.replace(QLatin1String("@OUT"), output);
+    CliProcess::Result result;
+    {
+        const FileSizeLimit limit{rlim_t(300)};
+        result = m_cli.Run(QStringList{"checksum", file, "--algo=crc32", "--range=0:0x1FC", "--write-at=0x1FC", "--order=le"} + target);
+    }
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY2(result.err.contains("File too large"), result.err.constData());
+    QVERIFY(result.out.isEmpty());
+    QCOMPARE(ReadFile(file), content);
+    QCOMPARE(ReadFile(output), Pattern(200, 1));
+#else
+    QSKIP("needs a file-size limit to make the disk fail");
+#endif
 }
 
 void tst_VeltraCliChecksum::json()

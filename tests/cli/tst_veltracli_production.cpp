@@ -42,6 +42,7 @@ private slots:
     void jobFileIsNeverWritten();
     void namesOfLaterRoundsAreChecked();
     void existingFileNeedsOverwrite();
+    void logThatCannotBeWrittenStopsTheRun();
 
 private:
     QStringList ProductionArguments(int ports) const;
@@ -544,6 +545,36 @@ void tst_VeltraCliProduction::existingFileNeedsOverwrite()
     const CliProcess::Result replaced = m_cli->Run(arguments << QStringLiteral("--overwrite"), {Rounds(1), {}, false});
     QCOMPARE(replaced.exitCode, 0);
     QCOMPARE(ReadFile(earlier), Pattern(ChipSize, 4));
+}
+
+// A log line the disk does not take: the chips in hand are told with their
+// numbers, and no further round gives out a number.
+void tst_VeltraCliProduction::logThatCannotBeWrittenStopsTheRun()
+{
+    VELTRA_POSIX_ONLY("/dev/full, a device that is always full");
+    QStringList arguments = ProductionArguments(2);
+    arguments[arguments.indexOf(m_cli->FilePath(QStringLiteral("log.jsonl")))] = QStringLiteral("/dev/full");
+    arguments.prepend(QStringLiteral("--json"));
+    const CliProcess::Result result = m_cli->Run(arguments, {Rounds(3), {}, false}, 60000);
+    QVERIFY(result.finished);
+    QCOMPARE(result.exitCode, 2);
+    const QJsonObject json = QJsonDocument::fromJson(result.out).object();
+    QCOMPARE(json.value(QStringLiteral("rounds")).toInt(), 1);
+    const QJsonArray ports = json.value(QStringLiteral("ports")).toArray();
+    QCOMPARE(ports.size(), 2);
+    QSet<QString> serials;
+    for (const QJsonValue &port : ports) {
+        const QJsonObject outcome = port.toObject();
+        QCOMPARE(Field(outcome, "result"), QStringLiteral("not-logged"));
+        serials.insert(Field(outcome, "serial"));
+        QVERIFY2(result.err.contains(QByteArray("holds serial number ") + Field(outcome, "serial").toUtf8()), result.err.constData());
+    }
+    QCOMPARE(serials, (QSet<QString>{QString::number(Start), QString::number(Start + 1)}));
+    QVERIFY2(result.err.contains("No space left on device"), result.err.constData());
+    // The two chips hold their numbers: used up, and none given out after them.
+    const QJsonObject state = QJsonDocument::fromJson(ReadFile(m_cli->FilePath(QStringLiteral("serial.json")))).object();
+    QCOMPARE(Field(state, "next"), QString::number(Start + 2));
+    QCOMPARE(state.value(QStringLiteral("in_use")).toArray().size(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_VeltraCliProduction)

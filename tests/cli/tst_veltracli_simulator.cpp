@@ -3,6 +3,7 @@
 // on the virtual clock (--sim-instant) except in the few real-clock cases.
 #include "safety/fileidentity.h"
 #include "tests/cli/cliprocess.h"
+#include "tests/support/filesizelimit.h"
 #include "tests/support/platformfiles.h"
 
 #include <QDir>
@@ -52,6 +53,10 @@ private slots:
     void backupFolder();
     void wireLogWriteFailureIsAWarning_data();
     void wireLogWriteFailureIsAWarning();
+    void fullDiskSendsNothing_data();
+    void fullDiskSendsNothing();
+    void endlessInputIsReadAsFarAsItIsUsed_data();
+    void endlessInputIsReadAsFarAsItIsUsed();
     void fullStandardOutputIsAFailure_data();
     void fullStandardOutputIsAFailure();
     void usageErrorsInJson_data();
@@ -836,4 +841,100 @@ void tst_VeltraCliSimulator::instantSimulatorTellsRealSeconds()
 }
 
 QTEST_GUILESS_MAIN(tst_VeltraCliSimulator)
+// A disk with room for less than the file a command must replace: the
+// command fails with the system's reason, the earlier file is as it was,
+// and a command whose backup or serial-number state could not be written
+// sends nothing to the box (the simulated chip is untouched).
+void tst_VeltraCliSimulator::fullDiskSendsNothing_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("room");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("read over an earlier file") << QStringList{"read", "@DIR/earlier.bin"} << 300 << "earlier.bin";
+    QTest::newRow("backup before an erase") << QStringList{"erase", "--backup", "@DIR/backups"} << 300 << "";
+    QTest::newRow("serial-number state file") << QStringList{"program", "@DIR/image.bin", "--serial-at", "0x1F0", "--serial-state",
+                                                             "@DIR/serial.json"}
+                                              << 600 << "serial.json";
+}
+
+void tst_VeltraCliSimulator::fullDiskSendsNothing()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QStringList, arguments);
+    QFETCH(int, room);
+    QFETCH(QString, kept);
+    const QString folder = m_cli->Folder();
+    WriteFile(m_cli->FilePath(QStringLiteral("image.bin")), Pattern(512));
+    WriteFile(m_cli->FilePath(QStringLiteral("earlier.bin")), Pattern(300, 5));
+    // A state file longer than the room, which the program's own copy of
+    // its image (512 bytes) fits in.
+    QStringList returned;
+    for (int number = 1; number <= 60; ++number)
+        returned << QStringLiteral("\"%1\"").arg(number);
+    WriteFile(m_cli->FilePath(QStringLiteral("serial.json")),
+              QStringLiteral(R"({"next": "1000", "step": "1", "in_use": [], "returned": [%1]})").arg(returned.join(QLatin1Char(','))).toUtf8());
+    QCOMPARE(Sim({QStringLiteral("-c"), QStringLiteral("TMS370C756A"), QStringLiteral("program"), m_cli->FilePath(QStringLiteral("image.bin"))}).exitCode, 0);
+    const QByteArray chip = ReadFile(SimChip());
+    const QByteArray before = kept.isEmpty() ? QByteArray() : ReadFile(m_cli->FilePath(kept));
+    for (QString &argument : arguments)
+        argument.replace(QLatin1String("@DIR"), folder);
+    CliProcess::Result result;
+    {
+        const FileSizeLimit limit{rlim_t(room)};
+        result = Sim(QStringList{QStringLiteral("-c"), QStringLiteral("TMS370C756A"), QStringLiteral("-y")} + arguments);
+    }
+    QVERIFY(result.finished);
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY2(result.err.contains("File too large"), result.err.constData());
+    QCOMPARE(ReadFile(SimChip()), chip);
+    if (!kept.isEmpty())
+        QCOMPARE(ReadFile(m_cli->FilePath(kept)), before);
+    QCOMPARE(QDir(m_cli->FilePath(QStringLiteral("backups"))).entryList(QDir::Files | QDir::Hidden), QStringList());
+#else
+    QSKIP("needs a file-size limit to make the disk fail");
+#endif
+}
+
+// An input that never ends (/dev/zero) is read only as far as the command
+// can use it: the chip's size and one byte more, a job file's largest
+// size. The command ends with its verdict instead of running out of memory;
+// the time limit of the run only guards the suite.
+void tst_VeltraCliSimulator::endlessInputIsReadAsFarAsItIsUsed_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("standardInput");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("program") << QStringList{"-c", "TMS370C756A", "program", "/dev/zero"} << false << 2
+                             << "/dev/zero is more than 512 bytes, but the TMS370C756A holds 512";
+    QTest::newRow("program from standard input") << QStringList{"-c", "TMS370C756A", "program", "-"} << true << 2
+                                                 << "standard input is more than 512 bytes";
+    QTest::newRow("program as Intel HEX") << QStringList{"-c", "TMS370C756A", "--format", "ihex", "program", "/dev/zero"} << false << 2
+                                          << "longer than any text image of the TMS370C756A";
+    QTest::newRow("verify against") << QStringList{"-c", "TMS370C756A", "verify", "--against", "/dev/zero"} << false << 1 << "";
+    QTest::newRow("verify against standard input") << QStringList{"-c", "TMS370C756A", "verify", "--against", "-"} << true << 1 << "";
+    QTest::newRow("job file") << QStringList{"run", "/dev/zero"} << false << 2 << "longer than a job file can be";
+}
+
+void tst_VeltraCliSimulator::endlessInputIsReadAsFarAsItIsUsed()
+{
+    VELTRA_POSIX_ONLY("/dev/zero, an input that never ends");
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, standardInput);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    // A chip that holds the pattern, so that no comparison matches zeros.
+    WriteFile(m_cli->FilePath(QStringLiteral("image.bin")), Pattern(512));
+    QCOMPARE(Sim({QStringLiteral("-c"), QStringLiteral("TMS370C756A"), QStringLiteral("program"), m_cli->FilePath(QStringLiteral("image.bin"))}).exitCode, 0);
+    const QByteArray chip = ReadFile(SimChip());
+    arguments << QStringLiteral("-p") << QStringLiteral("simulator") << QStringLiteral("--sim-instant")
+              << QStringLiteral("--sim-chip") << SimChip() << QStringLiteral("-q");
+    const CliProcess::Result result = standardInput ? m_cli->RunWithInputFile(arguments, QStringLiteral("/dev/zero"), 30000)
+                                                    : m_cli->Run(arguments, 30000);
+    QVERIFY(result.finished);
+    QCOMPARE(result.exitCode, exitCode);
+    QVERIFY2(result.err.contains(message.toUtf8()), result.err.constData());
+    QCOMPARE(ReadFile(SimChip()), chip);
+}
+
 #include "tst_veltracli_simulator.moc"

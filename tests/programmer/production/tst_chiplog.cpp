@@ -5,6 +5,8 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cerrno>
+#include <cstring>
 
 class tst_ChipLog : public QObject
 {
@@ -17,6 +19,9 @@ private slots:
     void csvHeaderOnceAndQuotedFields();
     void eachLineIsOnDiskAtOnce();
     void unwritablePathIsToldAtOpen();
+    void cutOffLastLineIsEnded_data();
+    void cutOffLastLineIsEnded();
+    void fullDeviceFailsTheLine();
 };
 
 namespace {
@@ -124,6 +129,58 @@ void tst_ChipLog::unwritablePathIsToldAtOpen()
     ChipLog log;
     QVERIFY(log.open(dir.filePath(QStringLiteral("no/such/folder/log.csv"))).has_value());
     QVERIFY(!log.isOpen());
+}
+
+// A run that ended in the middle of a line (a full disk, a crash) left it
+// without its line end: the next line starts on a line of its own.
+void tst_ChipLog::cutOffLastLineIsEnded_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("added");
+    const QByteArray line = ChipLog::jsonLine(Entry(QStringLiteral("7")));
+    const QByteArray csv = ChipLog::csvLine(Entry(QStringLiteral("7")));
+    const QByteArray header = QByteArray(ChipLog::CsvHeader) + '\n';
+    QTest::newRow("whole lines") << "log.jsonl" << QByteArray("{\"serial\": \"6\"}\n") << line;
+    QTest::newRow("cut off line") << "log.jsonl" << QByteArray("{\"serial\": \"6\", \"res") << '\n' + line;
+    QTest::newRow("one byte, no line end") << "log.jsonl" << QByteArray("{") << '\n' + line;
+    QTest::newRow("new csv") << "log.csv" << QByteArray() << header + csv;
+    QTest::newRow("csv cut off") << "log.csv" << header + "2026-01-02,Co" << '\n' + csv;
+    QTest::newRow("windows line end") << "log.csv" << header + "x\r\n" << csv;
+}
+
+void tst_ChipLog::cutOffLastLineIsEnded()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, added);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(name);
+    if (!before.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(before), before.size());
+    }
+    ChipLog log;
+    QCOMPARE(log.open(path), std::nullopt);
+    QVERIFY(log.write(Entry(QStringLiteral("7"))));
+    QCOMPARE(Read(path), before + added);
+    QVERIFY(!log.failure());
+}
+
+// A line the disk does not take is a failure that stays, with the system's
+// reason: the run hands out no further number after it.
+void tst_ChipLog::fullDeviceFailsTheLine()
+{
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        QSKIP("needs /dev/full, a device that is always full");
+    ChipLog log;
+    QCOMPARE(log.open(QStringLiteral("/dev/full")), std::nullopt);
+    QVERIFY(!log.failure());
+    QVERIFY(!log.write(Entry(QStringLiteral("7"))));
+    QCOMPARE(log.failure(), std::optional<QString>(QString::fromLocal8Bit(std::strerror(ENOSPC))));
+    QCOMPARE(log.errorString(), *log.failure());
 }
 
 QTEST_GUILESS_MAIN(tst_ChipLog)
