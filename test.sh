@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: a debug build and a check of what it
-# installs and packages, then the same suite under AddressSanitizer and
+# installs and packages, the translations' completeness, then the same suite under AddressSanitizer and
 # UndefinedBehaviorSanitizer, then the parser fuzzers; last, where Qt for
 # Windows has been built, the Windows build and its tests under Wine.
 set -euo pipefail
@@ -28,6 +28,9 @@ run_suite build-test -DCMAKE_BUILD_TYPE=Debug
 
 echo "== Installed tree and Debian package"
 scripts/check-install.sh build-test
+
+echo "== Translations: every text in every .ts file, every one translated"
+scripts/check-translations.sh
 
 echo "== Sanitizer build (address, undefined) and tests"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

@@ -3,6 +3,7 @@
 #include "frame/dialogs.h"
 #include "editor/frmeditor.h"
 #include "frame/global.h"
+#include "frame/languages.h"
 #include "frame/startoptions.h"
 #include "frame/workfile.h"
 #include "window/veltra.h"
@@ -37,6 +38,11 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VELTRA"));
     Global::StartUp();
+    // The windows speak the language of the language file; with a file of the
+    // user's own they speak English, as they always did.
+    const Languages::Language *language = Languages::ForLanguageFile(Global::LanguageFile());
+    Languages::Install(language ? *language : Languages::English(),
+                       Languages::SearchFolders(QCoreApplication::applicationDirPath()));
     // Work copies left by earlier runs that were killed would otherwise stay for good.
     WorkFile::RemoveAbandoned();
 

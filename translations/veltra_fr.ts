@@ -2401,6 +2401,18 @@ Copy copies this path.</source>
 
 Copier copie ce chemin.</translation>
     </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The language could not be stored in the settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program speaks the chosen language from its next start.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PortAssignments</name>

@@ -2397,6 +2397,18 @@ Copy copies this path.</source>
 
 Kopiuj kopiuje tę ścieżkę.</translation>
     </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The language could not be stored in the settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program speaks the chosen language from its next start.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PortAssignments</name>

@@ -1,12 +1,23 @@
 #include "updater/updaterapplication.h"
 
+#include "frame/languages.h"
+#include "frame/productnames.h"
+
 #include <QApplication>
+#include <QLocale>
+#include <QSettings>
 #include <QMessageBox>
 #include <exception>
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    // The language veltra speaks: its "Language" setting, else the system's.
+    const QString name = QString::fromLatin1(ProductNames::ApplicationName);
+    const QSettings settings(QSettings::NativeFormat, QSettings::UserScope, name, name);
+    Languages::Install(Languages::ForSetting(settings.value(QStringLiteral("Language")).toString(),
+                                             QLocale::system().uiLanguages()),
+                       Languages::SearchFolders(QCoreApplication::applicationDirPath()));
     try {
         UpdaterApplication updater;
         updater.show();

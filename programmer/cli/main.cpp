@@ -1,7 +1,9 @@
 #include "cli/cliapplication.h"
 #include "cli/terminal.h"
+#include "frame/languages.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 int main(int argc, char *argv[])
 {
@@ -11,5 +13,13 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QString::fromLatin1(CliApplication::ProgramName));
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
+    // The locale's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG; the
+    // system's on Windows), except for --json, which programs read: it is the
+    // same in every language.
+    if (!arguments.contains(QStringLiteral("--json"))) {
+        const auto variable = [](const char *name) { return qEnvironmentVariable(name); };
+        Languages::Install(Languages::ForEnvironment(variable, QLocale::system().uiLanguages()),
+                           Languages::SearchFolders(QCoreApplication::applicationDirPath()));
+    }
     return CliApplication().Run(arguments);
 }

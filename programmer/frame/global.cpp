@@ -2,11 +2,13 @@
 
 #include "frame/dialogs.h"
 #include "frame/languagefile.h"
+#include "frame/languages.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -65,7 +67,13 @@ QString ProgramFolder(const QString &executableFolder, const QString &dataFolder
 
 void StartUp()
 {
-    g_languageFile = Settings()->value(QStringLiteral("Language"), QString::fromLatin1(DefaultLanguageFile)).toString();
+    // Without a setting, the system's language when the program has its
+    // file, else English.lpk.
+    const std::unique_ptr<QSettings> settings = Settings();
+    g_languageFile = settings->contains(QStringLiteral("Language"))
+                         ? settings->value(QStringLiteral("Language")).toString()
+                         : Languages::FirstStartFile(QLocale::system().uiLanguages(),
+                                                     Languages::SearchFolders(QCoreApplication::applicationDirPath()));
     g_appPath = ProgramFolder(QCoreApplication::applicationDirPath(), QString::fromUtf8(VELTRA_DATA_FOLDER),
                               g_languageFile);
 }
@@ -82,7 +90,8 @@ QString LanguageFile()
 
 std::optional<QString> LangText(qint16 record)
 {
-    ::LanguageFile file(AppPath() + LanguageFile());
+    const Languages::Language *language = Languages::ForLanguageFile(LanguageFile());
+    ::LanguageFile file(AppPath() + LanguageFile(), language ? language->codePage : 0);
     return file.text(record);
 }
 

@@ -1,7 +1,10 @@
 #include "frame/languagefile.h"
 
-LanguageFile::LanguageFile(const QString &path)
+#include "frame/codepages.h"
+
+LanguageFile::LanguageFile(const QString &path, int codePage)
     : m_file(path)
+    , m_codePage(codePage)
 {
     if (!m_file.open(QIODevice::ReadOnly))
         m_file.setFileName(QString());
@@ -17,6 +20,7 @@ std::optional<QString> LanguageFile::text(qint16 record)
     const QByteArray bytes = m_file.read(TextLength);
     if (bytes.size() != TextLength)
         return std::nullopt;
-    // The texts are single-byte characters; Latin-1 keeps every byte readable.
-    return QString::fromLatin1(bytes).trimmed();
+    // The texts are single-byte characters of the language's code page; a
+    // file of unknown language keeps every byte readable as Latin-1.
+    return CodePages::Decode(bytes, m_codePage).trimmed();
 }

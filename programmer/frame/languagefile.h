@@ -13,7 +13,9 @@ public:
     static constexpr qint64 TextOffset = 4;
     static constexpr qint64 TextLength = 100;
 
-    explicit LanguageFile(const QString &path);
+    // codePage: the Windows code page of the texts (1250, 1251 or 1252); any
+    // other reads the bytes as Latin-1.
+    explicit LanguageFile(const QString &path, int codePage = 0);
 
     bool isOpen() const { return m_file.isOpen(); }
     // The text of record n without leading and trailing blanks, or nothing when
@@ -22,4 +24,5 @@ public:
 
 private:
     QFile m_file;
+    int m_codePage = 0;
 };

@@ -42,11 +42,24 @@ void Form3::ShowPleaseWait()
 {
     m_notice->setText(tr(PleaseWaitText));
     m_notice->show();
+    FitTexts();
 }
 
 void Form3::SetOperation(const QString &name, bool stoppable, const QString &reason)
 {
     m_progress->setOperation(name, stoppable, reason);
+    FitTexts();
+}
+
+// A window of its own does not grow by itself for wrapped texts (a longer
+// reason, a longer language): it takes the height its width needs for them.
+void Form3::FitTexts()
+{
+    QLayout *box = layout();
+    box->activate();
+    const int needed = box->hasHeightForWidth() ? box->totalHeightForWidth(width()) : box->totalSizeHint().height();
+    if (needed > height())
+        resize(width(), needed);
 }
 
 void Form3::closeEvent(QCloseEvent *event)

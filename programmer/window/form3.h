@@ -34,6 +34,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void FitTexts();
+
+private:
     QLabel *m_lblState = nullptr;
     QLabel *m_notice = nullptr;
     ProgressPanel *m_progress = nullptr;

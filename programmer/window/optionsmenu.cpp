@@ -2,7 +2,9 @@
 
 #include "frame/dialogs.h"
 #include "frame/global.h"
+#include "frame/languages.h"
 
+#include <QActionGroup>
 #include <QDir>
 #include <QSettings>
 #include <QUrl>
@@ -39,6 +41,44 @@ OptionsMenu::OptionsMenu(Dialogs &dialogs, QWidget *parent)
     connect(m_openBackups, &QAction::triggered, this, [this] { openFolder(m_folders.backups()); });
     m_openLogs = addCommand(tr("Open &logs folder"), "mnuOpenLogs");
     connect(m_openLogs, &QAction::triggered, this, [this] { openFolder(m_folders.logs()); });
+    addSeparator();
+    addLanguages();
+}
+
+void OptionsMenu::addLanguages()
+{
+    m_language = addMenu(tr("&Language"));
+    m_language->setObjectName(QStringLiteral("mnuLanguage"));
+    auto *group = new QActionGroup(m_language);
+    for (const Languages::Language &language : Languages::All) {
+        const QString file = QString::fromLatin1(language.languageFile);
+        QAction *entry = m_language->addAction(QString::fromUtf8(language.nativeName));
+        entry->setObjectName(QStringLiteral("mnuLanguage_%1").arg(QLatin1String(language.code)));
+        entry->setCheckable(true);
+        // A language file of the user's own checks none of them.
+        entry->setChecked(file.compare(Global::LanguageFile(), Qt::CaseInsensitive) == 0);
+        group->addAction(entry);
+        connect(entry, &QAction::triggered, this, [this, file] { chooseLanguage(file); });
+    }
+}
+
+void OptionsMenu::chooseLanguage(const QString &languageFile)
+{
+    const std::unique_ptr<QSettings> settings = Global::Settings();
+    if (settings->value(QStringLiteral("Language")).toString() == languageFile)
+        return;
+    settings->setValue(QStringLiteral("Language"), languageFile);
+    settings->sync();
+    Dialogs::Message message{QString::fromLatin1(Global::ProgramTitle), QString(), Dialogs::Icon::Information};
+    if (settings->status() != QSettings::NoError) {
+        message.icon = Dialogs::Icon::Exclamation;
+        message.text = tr("The language could not be stored in the settings.");
+    } else if (languageFile.compare(Global::LanguageFile(), Qt::CaseInsensitive) == 0) {
+        return;
+    } else {
+        message.text = tr("The program speaks the chosen language from its next start.");
+    }
+    m_dialogs.message(parentWidget(), message);
 }
 
 QAction *OptionsMenu::addOption(const QString &text, const char *name, bool checked)

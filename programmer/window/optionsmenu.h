@@ -34,6 +34,9 @@ public:
     QAction *restoreEntry() const { return m_restore; }
     QAction *openBackupsEntry() const { return m_openBackups; }
     QAction *openLogsEntry() const { return m_openLogs; }
+    // "Language": one entry per language, named in that language; the
+    // choice is stored in the "Language" setting and counts from the next start.
+    QMenu *languageMenu() const { return m_language; }
 
 signals:
     void verifyAgainstFileRequested();
@@ -44,6 +47,8 @@ private:
     QAction *addCommand(const QString &text, const char *name);
     void store() const;
     void openFolder(const QString &path) const;
+    void addLanguages();
+    void chooseLanguage(const QString &languageFile);
 
     Dialogs &m_dialogs;
     DataFolders m_folders;
@@ -55,4 +60,5 @@ private:
     QAction *m_restore = nullptr;
     QAction *m_openBackups = nullptr;
     QAction *m_openLogs = nullptr;
+    QMenu *m_language = nullptr;
 };

@@ -23,6 +23,10 @@ CliProcess::CliProcess()
     m_environment.insert(QStringLiteral("XDG_DATA_HOME"), m_home.filePath(QStringLiteral("data")));
     m_environment.insert(QStringLiteral("HOME"), m_home.path());
     m_environment.remove(QStringLiteral("VELTRA_TEST_TIME_SCALE"));
+    // The messages the tests read are the English ones, whatever the
+    // language of the machine that runs them.
+    m_environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    m_environment.remove(QStringLiteral("LANGUAGE"));
 }
 
 QString CliProcess::Executable()

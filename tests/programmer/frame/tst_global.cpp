@@ -32,6 +32,8 @@ private slots:
     void startUpReadsLanguageSetting();
     void langTextReadsFileBesideProgram();
     void langTextWithoutFile();
+    void langTextInTheLanguagesCodePage_data();
+    void langTextInTheLanguagesCodePage();
     void centerForm();
 
 private:
@@ -200,6 +202,36 @@ void tst_Global::langTextWithoutFile()
     Global::Settings()->setValue(QStringLiteral("Language"), QStringLiteral("no-such-language.lpk"));
     Global::StartUp();
     QCOMPARE(Global::LangText(1), std::nullopt);
+}
+
+void tst_Global::langTextInTheLanguagesCodePage_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Russian: 1251") << "Russian.lpk" << QByteArray("\xD1\xF2\xF0.") << QStringLiteral("\u0421\u0442\u0440.");
+    QTest::newRow("Polish: 1250") << "Polish.lpk" << QByteArray("\xA3\xF3\xBF") << QStringLiteral("\u0141\u00F3\u017C");
+    QTest::newRow("German: 1252") << "German.lpk" << QByteArray("\x80 \xC4") << QStringLiteral("\u20AC \u00C4");
+    QTest::newRow("the user's own: Latin-1") << "Mine.lpk" << QByteArray("\xC4") << QStringLiteral("\u00C4");
+}
+
+// A language file is read in its language's code page.
+void tst_Global::langTextInTheLanguagesCodePage()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    // Beside the program, where StartUp looks first, under the language's own name.
+    QFile language(Global::AppPath() + name);
+    QVERIFY2(!language.exists(), "the build tree holds no language files beside the tests");
+    QVERIFY(language.open(QIODevice::WriteOnly));
+    language.write(QByteArray("0001") + bytes.leftJustified(100, ' '));
+    language.close();
+    Global::Settings()->setValue(QStringLiteral("Language"), name);
+    Global::StartUp();
+    const std::optional<QString> read = Global::LangText(1);
+    language.remove();
+    QCOMPARE(read, std::optional<QString>(text));
 }
 
 void tst_Global::centerForm()

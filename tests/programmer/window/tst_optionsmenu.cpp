@@ -26,6 +26,9 @@ private slots:
     void openFolders();
     void folderThatCannotBeMade();
     void commandsSignal();
+    void languagesByTheirOwnNames();
+    void languageChosen_data();
+    void languageChosen();
 
 private:
     std::unique_ptr<IsolatedSettings> m_settings;
@@ -55,7 +58,8 @@ void tst_OptionsMenu::entriesInOrder()
     QCOMPARE(texts, QStringList({"Read a &backup before PROGRAM and BULK ERASE", "&Verify after PROGRAM",
                                  "Verify after PROGRAM by the box's own VERIFY",
                                  "Keep a log of the serial traffic", "-", "Verify against file...",
-                                 "Restore last backup...", "-", "Open &backups folder", "Open &logs folder"}));
+                                 "Restore last backup...", "-", "Open &backups folder", "Open &logs folder", "-",
+                                 "&Language"}));
 }
 
 void tst_OptionsMenu::offByDefault()
@@ -185,6 +189,64 @@ void tst_OptionsMenu::commandsSignal()
     QCOMPARE(restore.count(), 0);
     menu.restoreEntry()->trigger();
     QCOMPARE(restore.count(), 1);
+}
+
+// Each language named as its speakers write it; the one the program speaks
+// (its language file) is checked, none for a file of the user's own.
+void tst_OptionsMenu::languagesByTheirOwnNames()
+{
+    Global::Settings()->setValue(QStringLiteral("Language"), QStringLiteral("Polish.lpk"));
+    Global::StartUp();
+    OptionsMenu menu(m_dialogs);
+    QStringList names;
+    QStringList checked;
+    for (const QAction *entry : menu.languageMenu()->actions()) {
+        names << entry->text();
+        if (entry->isChecked())
+            checked << entry->objectName();
+    }
+    QCOMPARE(names, QStringList({QStringLiteral("English"), QStringLiteral("Deutsch"), QStringLiteral("Fran\u00E7ais"),
+                                 QStringLiteral("Espa\u00F1ol"), QStringLiteral("Polski"),
+                                 QStringLiteral("\u0420\u0443\u0441\u0441\u043A\u0438\u0439")}));
+    QCOMPARE(checked, QStringList{QStringLiteral("mnuLanguage_pl")});
+
+    Global::Settings()->setValue(QStringLiteral("Language"), QStringLiteral("Mine.lpk"));
+    Global::StartUp();
+    OptionsMenu own(m_dialogs);
+    for (const QAction *entry : own.languageMenu()->actions())
+        QVERIFY2(!entry->isChecked(), qPrintable(entry->objectName()));
+}
+
+void tst_OptionsMenu::languageChosen_data()
+{
+    QTest::addColumn<QString>("running");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("messages");
+    QTest::newRow("another language") << "English.lpk" << "mnuLanguage_ru" << "Russian.lpk" << 1;
+    QTest::newRow("back to English") << "German.lpk" << "mnuLanguage_en" << "English.lpk" << 1;
+    QTest::newRow("the one it speaks") << "French.lpk" << "mnuLanguage_fr" << "French.lpk" << 0;
+    QTest::newRow("from a file of one's own") << "Mine.lpk" << "mnuLanguage_es" << "Spanish.lpk" << 1;
+}
+
+// The choice goes into the "Language" setting, which the next start reads;
+// the user is told when that changes the language.
+void tst_OptionsMenu::languageChosen()
+{
+    QFETCH(QString, running);
+    QFETCH(QString, entry);
+    QFETCH(QString, stored);
+    QFETCH(int, messages);
+    Global::Settings()->setValue(QStringLiteral("Language"), running);
+    Global::StartUp();
+    OptionsMenu menu(m_dialogs);
+    QAction *chosen = menu.languageMenu()->findChild<QAction *>(entry);
+    QVERIFY(chosen);
+    chosen->trigger();
+    QCOMPARE(Global::Settings()->value(QStringLiteral("Language")).toString(), stored);
+    QCOMPARE(m_dialogs.Messages().size(), messages);
+    Global::StartUp();
+    QCOMPARE(Global::LanguageFile(), stored);
 }
 
 QTEST_MAIN(tst_OptionsMenu)
