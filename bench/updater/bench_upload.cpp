@@ -52,7 +52,6 @@ int main(int argc, char *argv[])
         ended = outcome;
         if (const auto message = outcome.windowMessage())
             out << "message: " << message->text << Qt::endl;
-        worker.outcomeShown();
     });
     QElapsedTimer clock;
     clock.start();

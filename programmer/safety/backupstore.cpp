@@ -69,11 +69,6 @@ BackupStore::Before ReadNote(const QString &backupPath)
     return BackupStore::Before::Unknown;
 }
 
-QString Tr(const char *text)
-{
-    return QCoreApplication::translate("BackupStore", text);
-}
-
 } // namespace
 
 BackupStore::BackupStore(const QString &folder)
@@ -124,9 +119,7 @@ bool BackupStore::noteBefore(const QString &backupPath, Before before)
         QJsonObject note;
         note.insert(QLatin1String(BeforeKey), QLatin1String(entry.name));
         const QByteArray text = QJsonDocument(note).toJson(QJsonDocument::Compact) + '\n';
-        QSaveFile file(notePath(backupPath));
-        return file.open(QIODevice::WriteOnly) && file.setPermissions(DataFolders::PrivateFile)
-               && file.write(text) == text.size() && file.commit();
+        return !AtomicFile::writeWhole(notePath(backupPath), text, DataFolders::PrivateFile);
     }
     return false;
 }

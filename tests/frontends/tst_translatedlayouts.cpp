@@ -90,7 +90,7 @@ public:
 class SilentBoxes final : public MessageBoxes
 {
 public:
-    void show(QWidget *, const QString &, const QString &, Icon) override {}
+    void show(QWidget *, const QString &, const QString &, Icon, const QString &) override {}
 };
 
 QString Name(const QWidget *widget)
