@@ -147,6 +147,14 @@
         <source>run: %1: &quot;operation&quot; takes read, program, verify, clear-wpo or erase, not &apos;%2&apos;</source>
         <translation>run: %1: &quot;operation&quot; nimmt read, program, verify, clear-wpo oder erase, nicht &apos;%2&apos;</translation>
     </message>
+    <message>
+        <source>option &apos;--wire-log&apos; needs {round} in its name with --loop, which each round&apos;s number replaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;-&apos; reads the image from standard input, which --loop needs for its prompt between rounds; give a file</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BackupStore</name>
@@ -264,13 +272,6 @@
         <source>Bookmarks</source>
         <translation>Lesezeichen</translation>
     </message>
-    <message numerus="yes">
-        <source>past the end (the image has %n byte(s))</source>
-        <translation>
-            <numerusform>hinter dem Ende (das Image hat %n Byte)</numerusform>
-            <numerusform>hinter dem Ende (das Image hat %n Bytes)</numerusform>
-        </translation>
-    </message>
     <message>
         <source>matches at %1</source>
         <translation>stimmt überein bei %1</translation>
@@ -286,13 +287,6 @@
     <message>
         <source>Bookmark</source>
         <translation>Lesezeichen</translation>
-    </message>
-    <message numerus="yes">
-        <source>Name of the bookmark over %n byte(s) from %1:</source>
-        <translation>
-            <numerusform>Name des Lesezeichens über %n Byte ab %1:</numerusform>
-            <numerusform>Name des Lesezeichens über %n Bytes ab %1:</numerusform>
-        </translation>
     </message>
     <message>
         <source>Bookmark %1</source>
@@ -321,6 +315,14 @@
     <message>
         <source>%1 has no bookmarks (no %2).</source>
         <translation>%1 hat keine Lesezeichen (kein %2).</translation>
+    </message>
+    <message>
+        <source>past the end (the image has %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name of the bookmark over %1:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -394,10 +396,6 @@
         <translation>(ungültig)</translation>
     </message>
     <message>
-        <source>A %1 value must be from %2 to %3.</source>
-        <translation>Ein Wert %1 muss zwischen %2 und %3 liegen.</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a number.</source>
         <translation>&quot;%1&quot; ist keine Zahl.</translation>
     </message>
@@ -420,6 +418,14 @@
     <message>
         <source>(not BCD)</source>
         <translation>(kein BCD)</translation>
+    </message>
+    <message>
+        <source>A %1 value is a decimal number from %2 to %3, or a hex number from 0 to %4h (written 0x%4 or %4h).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A %1 value is a decimal number from 0 to %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -494,30 +500,9 @@
         <source>Store as bookmark...</source>
         <translation>Als Lesezeichen speichern...</translation>
     </message>
-    <message numerus="yes">
-        <source>the selection: %n byte(s) from %1h</source>
-        <translation>
-            <numerusform>die Auswahl: %n Byte ab %1h</numerusform>
-            <numerusform>die Auswahl: %n Bytes ab %1h</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the whole document: %n byte(s)</source>
-        <translation>
-            <numerusform>das ganze Dokument: %n Byte</numerusform>
-            <numerusform>das ganze Dokument: %n Bytes</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The polynomial, initial value and final XOR are hex numbers.</source>
         <translation>Polynom, Startwert und End-XOR sind Hex-Zahlen.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The %n-byte result does not fit at %1h.</source>
-        <translation>
-            <numerusform>Das %n-Byte-Ergebnis passt nicht an %1h.</numerusform>
-            <numerusform>Das %n-Byte-Ergebnis passt nicht an %1h.</numerusform>
-        </translation>
     </message>
     <message>
         <source>The result would lie inside the range it is computed over.</source>
@@ -530,10 +515,6 @@
     <message>
         <source>Write result at offset</source>
         <translation>Ergebnis an Offset schreiben</translation>
-    </message>
-    <message>
-        <source>Offset (hex as 1F0h or 0x1F0, or decimal):</source>
-        <translation>Offset (hex als 1F0h oder 0x1F0, oder dezimal):</translation>
     </message>
     <message>
         <source>Little-endian (least significant byte first)</source>
@@ -554,6 +535,35 @@
     <message>
         <source>Name:</source>
         <translation>Name:</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n-byte result does not fit at %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Offset of the %n-byte result (hex as 1F0h or 0x1F0, or decimal):</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChecksumRange</name>
+    <message>
+        <source>the selection: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the whole document: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The result is written outside the bytes it is computed over, and they fill the whole document. Select the bytes the checksum covers first, then write the result.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -734,6 +744,10 @@
         <source>a private copy of %1 cannot be made: %2</source>
         <translation>eine eigene Kopie von %1 kann nicht angelegt werden: %2</translation>
     </message>
+    <message>
+        <source>%1: %2 bytes are neither a raw image of the %3&apos;s %4 bytes nor a simulated chip&apos;s own file (%5 to %6 bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChipJob</name>
@@ -894,10 +908,6 @@ Das Image des Chips im Speichereditor öffnen?</translation>
         <translation>Daten</translation>
     </message>
     <message>
-        <source>, read before a restore</source>
-        <translation>, gelesen vor einer Wiederherstellung</translation>
-    </message>
-    <message>
         <source>
 
 Nothing was sent to the box.</source>
@@ -912,6 +922,52 @@ Es wurde nichts an das Gerät gesendet.</translation>
     <message>
         <source>Open</source>
         <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>The chip was programmed, but the verify after PROGRAM was stopped before it had finished, so the chip was not checked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>data, CRC-32 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROGRAM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BULK ERASE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taken before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 was restored from the backup &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taken %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taken %1 before %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+
+What the chip held before is kept as &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1144,14 @@ Es wurde nichts an das Gerät gesendet.</translation>
         <source>the box erases the %1</source>
         <translation>das Gerät löscht den %1</translation>
     </message>
+    <message>
+        <source>more than %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; the verify was stopped before it had finished, so the chip was not checked</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChunkCopy</name>
@@ -1133,189 +1197,6 @@ Es wurde nichts an das Gerät gesendet.</translation>
 </context>
 <context>
     <name>CliHelp</name>
-    <message>
-        <source>Usage: veltra-cli [OPTION]... COMMAND [ARGUMENT]
-Drive the VELTRA EEPROM programmer box for TMS370 microcontrollers from the
-command line: read, program, verify, clear the WPO register, bulk-erase, and
-update the box&apos;s firmware.
-
-Commands:
-  chips                      list the chips: entry name, chip, family code,
-                             EEPROM size and socket adapter
-  ports                      list the serial ports found, and the devices
-                             the port entries Comm1..Comm8 point at
-  read FILE                  read the chip&apos;s EEPROM into FILE
-  program FILE               program FILE into the chip, then have the box
-                             verify it
-  verify                     have the box compare the chip with the image it
-                             last programmed
-  verify --against FILE      read the chip and compare it with FILE
-  clear-wpo                  have the box set the chip&apos;s WPO register to 00h
-  erase                      have the box bulk-erase the EEPROM to FFh
-  update FIRMWARE            send a firmware dump to the box&apos;s boot loader
-  run JOB                    run the command a job file describes
-  checksum FILE              a sum or CRC over FILE or a range of it, and
-                             written into a copy of it if asked
-  help [COMMAND]             show this text, or the page of COMMAND
-
-Options:
-  -p, --port=PORT            the box&apos;s serial port: a device path such as
-                             /dev/ttyUSB0 or /dev/serial/by-id/..., COM3 on
-                             Windows, Comm1..Comm8 as mapped in the settings,
-                             or &apos;simulator&apos; for the simulated programmer
-  -c, --chip=CHIP            the chip in the adapter: its Device menu entry
-                             (TMS370CX56A) or its own name (TMS370C756A), in
-                             any case; &apos;veltra-cli chips&apos; lists them
-  -q, --quiet                show no progress
-  -y, --yes, --accept-size-mismatch
-                             program a file of another size than the chip&apos;s
-                             EEPROM without asking
-      --keep-incomplete      read: keep an incomplete image (never a backup)
-      --json                 print the outcome as one JSON object on stdout
-      --wire-log=FILE        write every byte sent and received, with its time
-                             in milliseconds, to FILE as JSON lines
-      --backup=DIR           before program or erase, read the chip into
-                             DIR/&lt;chip&gt;-&lt;yyyymmdd-hhmmss&gt;.bin
-      --no-verify            program without the box&apos;s verify afterwards
-      --against=FILE         verify: compare the chip with FILE
-      --format=FORMAT        image file format: raw (the default, whatever the
-                             file&apos;s extension), ihex (Intel HEX) or srec
-                             (Motorola S-record)
-      --sim-chip=FILE        with -p simulator: keep the simulated chip in FILE
-      --sim-instant          with -p simulator: skip the protocol&apos;s waits, for
-                             demonstrations and tests
-      --ports=PORT,PORT...   several boxes at once (as does -p given again);
-                             &apos;simulator:1&apos;... are numbered simulators
-      --log=FILE             append a line per chip (JSON lines, or CSV for
-                             a name ending in .csv)
-      --loop                 round after round, waiting for Enter between
-      --serial-at=OFFSET --serial-width=N --serial-encoding=ENC
-      --serial-state=FILE --serial-start=N --serial-step=K
-                             program: a serial number in each chip (see
-                             &apos;veltra-cli help run&apos;)
-  -h, --help                 show this help, or the help of the COMMAND given
-      --version              show the version and end
-
-Without those flags, the questions are asked on the terminal; with no terminal
-they are answered no. Progress goes to standard error: a bar on a terminal, one
-line per 10 % otherwise. FILE &apos;-&apos; is standard output for read, standard input
-for program and verify --against. Every file written is checked against every
-file read before anything is sent. INT, TERM and HUP stop a read or verify at
-its next pass; a program, clear-wpo or erase under way finishes first.
-
-Exit status:
-  0  success
-  1  the box or the chip said no: verify mismatch, incomplete read, silent
-     box, wrong echo run given up
-  2  usage or file problem: unknown chip, unreadable file, bad option;
-     nothing was sent to the box
-  3  serial failure: port missing, busy, no permission, vanished mid-run
-  4  interrupted by INT, TERM or HUP (after the step the box was in)
-
-Examples:
-  veltra-cli -p /dev/ttyUSB0 -c TMS370C756A read chip.bin
-  veltra-cli -p Comm1 -c tms370cx42a program --backup=backups image.bin
-  veltra-cli -p simulator -c TMS370C756A verify --against image.bin --json
-</source>
-        <translation>Aufruf: veltra-cli [OPTION]... COMMAND [ARGUMENT]
-Steuert das VELTRA-EEPROM-Programmiergerät für TMS370-Mikrocontroller von der
-Kommandozeile: auslesen, programmieren, prüfen, WPO-Register löschen,
-Bulk Erase und die Firmware des Geräts aktualisieren.
-
-Befehle:
-  chips                      die Chips auflisten: Menüeintrag, Chip,
-                             Familiencode, EEPROM-Größe und Sockeladapter
-  ports                      die gefundenen seriellen Ports auflisten, und die
-                             Geräte, auf die Comm1..Comm8 zeigen
-  read FILE                  das EEPROM des Chips in FILE auslesen
-  program FILE               FILE in den Chip programmieren, dann vom Gerät
-                             prüfen lassen
-  verify                     das Gerät den Chip mit dem zuletzt programmierten
-                             Image vergleichen lassen
-  verify --against FILE      den Chip auslesen und mit FILE vergleichen
-  clear-wpo                  das Gerät das WPO-Register des Chips auf 00h
-                             setzen lassen
-  erase                      das Gerät das EEPROM komplett auf FFh löschen
-                             lassen (Bulk Erase)
-  update FIRMWARE            einen Firmware-Dump an den Bootloader des Geräts
-                             senden
-  run JOB                    den Befehl ausführen, den eine Job-Datei
-                             beschreibt
-  checksum FILE              eine Summe oder CRC über FILE oder einen Bereich
-                             davon, auf Wunsch in eine Kopie geschrieben
-  help [COMMAND]             diesen Text zeigen, oder die Seite zu COMMAND
-
-Optionen:
-  -p, --port=PORT            serieller Port des Geräts: ein Gerätepfad wie
-                             /dev/ttyUSB0 oder /dev/serial/by-id/..., COM3
-                             unter Windows, Comm1..Comm8 wie in den
-                             Einstellungen zugeordnet, oder &apos;simulator&apos; für
-                             das simulierte Programmiergerät
-  -c, --chip=CHIP            der Chip im Adapter: sein Eintrag im Menü Baustein
-                             (TMS370CX56A) oder sein eigener Name
-                             (TMS370C756A), Groß-/Kleinschreibung egal;
-                             &apos;veltra-cli chips&apos; listet sie auf
-  -q, --quiet                keinen Fortschritt anzeigen
-  -y, --yes, --accept-size-mismatch
-                             eine Datei anderer Größe als das EEPROM des Chips
-                             ohne Rückfrage programmieren
-      --keep-incomplete      read: ein unvollständiges Image behalten (nie
-                             eine Sicherung)
-      --json                 das Ergebnis als ein JSON-Objekt auf stdout
-                             ausgeben
-      --wire-log=FILE        jedes gesendete und empfangene Byte mit seiner
-                             Zeit in Millisekunden als JSON-Zeilen in FILE
-                             schreiben
-      --backup=DIR           vor program oder erase den Chip nach
-                             DIR/&lt;chip&gt;-&lt;yyyymmdd-hhmmss&gt;.bin auslesen
-      --no-verify            ohne anschließende Prüfung durch das Gerät
-                             programmieren
-      --against=FILE         verify: den Chip mit FILE vergleichen
-      --format=FORMAT        Format der Image-Datei: raw (Vorgabe, egal
-                             welche Dateiendung), ihex (Intel HEX) oder srec
-                             (Motorola S-record)
-      --sim-chip=FILE        mit -p simulator: den simulierten Chip in FILE
-                             halten
-      --sim-instant          mit -p simulator: die Wartezeiten des Protokolls
-                             überspringen, für Vorführungen und Tests
-      --ports=PORT,PORT...   mehrere Geräte gleichzeitig (wie mehrfaches -p);
-                             &apos;simulator:1&apos;... sind nummerierte Simulatoren
-      --log=FILE             eine Zeile pro Chip anhängen (JSON-Zeilen, oder
-                             CSV bei einem Namen auf .csv)
-      --loop                 Runde um Runde, dazwischen auf Enter warten
-      --serial-at=OFFSET --serial-width=N --serial-encoding=ENC
-      --serial-state=FILE --serial-start=N --serial-step=K
-                             program: eine Seriennummer in jeden Chip (siehe
-                             &apos;veltra-cli help run&apos;)
-  -h, --help                 diese Hilfe zeigen, oder die Hilfe zu COMMAND
-      --version              die Version zeigen und beenden
-
-Ohne diese Schalter werden die Fragen im Terminal gestellt; ohne Terminal
-werden sie mit Nein beantwortet. Der Fortschritt geht auf die
-Standardfehlerausgabe: ein Balken im Terminal, sonst eine Zeile je 10 %.
-FILE &apos;-&apos; ist die Standardausgabe bei read, die Standardeingabe bei program und
-verify --against. Jede zu schreibende Datei wird gegen jede zu lesende Datei
-geprüft, bevor etwas gesendet wird. INT, TERM und HUP halten read oder verify
-beim nächsten Durchlauf an; ein laufendes program, clear-wpo oder erase läuft
-erst zu Ende.
-
-Exit-Status:
-  0  Erfolg
-  1  Gerät oder Chip hat abgelehnt: Prüfung ergab Unterschiede, Auslesen
-     unvollständig, Gerät stumm, falsches Echo, Vorgang aufgegeben
-  2  Aufruf- oder Dateiproblem: unbekannter Chip, Datei nicht lesbar,
-     falsche Option; nichts wurde an das Gerät gesendet
-  3  serieller Fehler: Port fehlt, belegt, keine Berechtigung, während des
-     Laufs verschwunden
-  4  unterbrochen durch INT, TERM oder HUP (nach dem laufenden Schritt des
-     Geräts)
-
-Beispiele:
-  veltra-cli -p /dev/ttyUSB0 -c TMS370C756A read chip.bin
-  veltra-cli -p Comm1 -c tms370cx42a program --backup=backups image.bin
-  veltra-cli -p simulator -c TMS370C756A verify --against image.bin --json
-</translation>
-    </message>
     <message>
         <source>Usage: veltra-cli chips [--json]
 List the eight chips the box serves, in the order of the Device menu: entry
@@ -1583,6 +1464,94 @@ kein Firmware-Dump, 3 serieller Fehler, 4 durch ein Signal unterbrochen.
 </translation>
     </message>
     <message>
+        <source>Usage: veltra-cli [OPTION]... COMMAND [ARGUMENT]
+Drive the VELTRA EEPROM programmer box for TMS370 microcontrollers from the
+command line: read, program, verify, clear the WPO register, bulk-erase, and
+update the box&apos;s firmware.
+
+Commands:
+  chips                      list the chips: entry name, chip, family code,
+                             EEPROM size and socket adapter
+  ports                      list the serial ports found, and the devices
+                             the port entries Comm1..Comm8 point at
+  read FILE                  read the chip&apos;s EEPROM into FILE
+  program FILE               program FILE into the chip, then have the box
+                             verify it
+  verify                     have the box compare the chip with the image it
+                             last programmed
+  verify --against FILE      read the chip and compare it with FILE
+  clear-wpo                  have the box set the chip&apos;s WPO register to 00h
+  erase                      have the box bulk-erase the EEPROM to FFh
+  update FIRMWARE            send a firmware dump to the box&apos;s boot loader
+  run JOB                    run the command a job file describes
+  checksum FILE              a sum or CRC over FILE or a range of it, and
+                             written into a copy of it if asked
+  help [COMMAND]             show this text, or the page of COMMAND
+
+Options:
+  -p, --port=PORT            the box&apos;s serial port: a device path such as
+                             /dev/ttyUSB0 or /dev/serial/by-id/..., COM3 on
+                             Windows, Comm1..Comm8 as mapped in the settings,
+                             or &apos;simulator&apos; for the simulated programmer
+  -c, --chip=CHIP            the chip in the adapter: its Device menu entry
+                             (TMS370CX56A) or its own name (TMS370C756A), in
+                             any case; &apos;veltra-cli chips&apos; lists them
+  -q, --quiet                show no progress
+  -y, --yes, --accept-size-mismatch
+                             program a file of another size than the chip&apos;s
+                             EEPROM without asking
+      --keep-incomplete      read: keep an incomplete image (never a backup)
+      --json                 print the outcome as one JSON object on stdout
+      --wire-log=FILE        write every byte sent and received, with its time
+                             in milliseconds, to FILE as JSON lines
+      --backup=DIR           before program or erase, read the chip into
+                             DIR/&lt;chip&gt;-&lt;yyyymmdd-hhmmss&gt;.bin
+      --no-verify            program without the box&apos;s verify afterwards
+      --against=FILE         verify: compare the chip with FILE
+      --format=FORMAT        image file format: raw (the default, whatever the
+                             file&apos;s extension), ihex (Intel HEX) or srec
+                             (Motorola S-record)
+      --sim-chip=FILE        with -p simulator: keep the simulated chip in FILE
+                             (a raw image of the chip&apos;s size stays raw)
+      --sim-instant          with -p simulator: skip the protocol&apos;s waits, for
+                             demonstrations and tests
+      --ports=PORT,PORT...   several boxes at once (as does -p given again);
+                             &apos;simulator:1&apos;... are numbered simulators
+      --log=FILE             append a line per chip (JSON lines, or CSV for
+                             a name ending in .csv)
+      --loop                 round after round, waiting for Enter between
+      --overwrite            let a production run replace files that exist
+      --serial-at=OFFSET --serial-width=N --serial-encoding=ENC
+      --serial-state=FILE --serial-start=N --serial-step=K
+                             program: a serial number in each chip (see
+                             &apos;veltra-cli help run&apos;)
+  -h, --help                 show this help, or the help of the COMMAND given
+      --version              show the version and end
+
+Without those flags, the questions are asked on the terminal; with no terminal
+they are answered no. Progress goes to standard error: a bar on a terminal, one
+line per 10 % otherwise. FILE &apos;-&apos; is standard output for read, standard input
+for program and verify --against. Every file written is checked against every
+file read before anything is sent. INT, TERM and HUP stop a read or verify at
+its next pass; a program, clear-wpo or erase under way finishes first.
+
+Exit status:
+  0  success
+  1  the box or the chip said no: verify mismatch, incomplete read, silent
+     box, wrong echo run given up
+  2  usage or file problem: unknown chip, unreadable file, bad option;
+     nothing was sent to the box
+  3  serial failure: port missing, busy, no permission, vanished mid-run
+  4  interrupted by INT, TERM or HUP (after the step the box was in)
+
+Examples:
+  veltra-cli -p /dev/ttyUSB0 -c TMS370C756A read chip.bin
+  veltra-cli -p Comm1 -c tms370cx42a program --backup=backups image.bin
+  veltra-cli -p simulator -c TMS370C756A verify --against image.bin --json
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Usage: veltra-cli run [OPTION]... JOB
 Several boxes, serial numbers and a per-chip log. The same options go with
 the chip commands themselves; run takes them from the JSON object in JOB,
@@ -1593,14 +1562,23 @@ clear-wpo and erase run on every port at once, each with its own box; one that
 fails never stops the others. FILE of read, --wire-log and --sim-chip must hold
 {port}, which the port&apos;s name replaces (&quot;/dev/&quot; left off, &quot;/&quot; and &quot;:&quot; as &quot;-&quot;).
 A table (port, chip, result, seconds, CRC-32) ends the run; the exit status
-is the worst port&apos;s; --json gives one object with an entry per port.
+is the worst port&apos;s; --json gives one object with an entry per port. Every
+file a round writes is checked against every other file of the run before
+the round starts. FILE &apos;-&apos; is read once and goes to every port. A backup&apos;s
+name holds its port: &lt;chip&gt;-&lt;yyyymmdd-hhmmss&gt;-on-&lt;port&gt;.bin.
 
       --loop           after each round: &quot;Put the next chips in and press
-                       Enter; q and Enter to stop&quot;; Ctrl-C there ends the run
-                       with the table of all rounds; read&apos;s FILE needs {round}
+                       Enter; q and Enter to stop&quot;; only an empty line starts
+                       the next round, q, quit or exit end the run, anything
+                       else is asked again; Ctrl-C there ends the run with the
+                       table of all rounds; read&apos;s FILE and --wire-log need
+                       {round}; FILE &apos;-&apos; does not go with --loop
+      --overwrite      replace files that exist; without it a run replaces
+                       none (its log and serial state are appended and kept)
       --log=FILE       append one line per chip and port: time, port, chip,
-                       operation, serial, crc32, sum16, result, seconds,
-                       backup (JSON lines; CSV for a name ending in .csv)
+                       operation, serial, crc32, sum16 (checksum --algo=sum16),
+                       result, seconds, backup (JSON lines; CSV for a name
+                       ending in .csv)
       --serial-at=OFFSET      program: where the number goes (0x for hex)
       --serial-width=N        1 to 8 bytes (default 4)
       --serial-encoding=ENC   be (default), le, bcd-be, bcd-le, ascii-dec,
@@ -1610,51 +1588,22 @@ is the worst port&apos;s; --json gives one object with an entry per port.
       --serial-step=K         the step between numbers (default 1)
 
 A number is used up only by a chip programmed and verified (read back by
-default); a failed chip&apos;s number goes to the next chip. A number that was in
-use when a run ended unfinished is never given again; a log line says so.
+default); a chip that failed before its data went, or failed its verify,
+gives its number to the next chip. A chip that took the data but was never
+judged (stopped, a port that failed during the verify) keeps its number, and
+so does one in use when a run ended unfinished: such a number is never given
+again, and a log line says so. One run at a time uses a state file: it holds
+FILE.lock while it runs, and a second run is refused with the process that
+holds it. A state file with a number twice, a number at or past its next, or
+a next that would pass 2^64 - 1 is refused. A new state file is made only
+once the first chip gets its number.
 
 JOB keys: operation, chip, ports, image, against, format, verify, backup,
 log, wire_log, loop, yes, sim_chip, sim_instant, and serial with at, width,
-encoding, state, start, step. Any other key is an error.
+encoding, state, start, step. Any other key is an error. Numbers of 2^53 or
+more go in as texts (&quot;9007199254740993&quot;). No file the run writes may be JOB.
 </source>
-        <translation>Aufruf: veltra-cli run [OPTION]... JOB
-Mehrere Geräte, Seriennummern und ein Protokoll pro Chip. Dieselben Optionen
-gelten auch für die Chip-Befehle selbst; run nimmt sie aus dem JSON-Objekt in
-JOB, und Optionen auf der Kommandozeile ersetzen die der Datei.
-
-Mehrere Ports (-p mehrfach, oder --ports=A,B): read, program, verify,
-clear-wpo und erase laufen auf allen Ports gleichzeitig, jeder mit seinem
-eigenen Gerät; ein fehlschlagender hält die anderen nie an. FILE von read,
---wire-log und --sim-chip müssen {port} enthalten, das durch den Namen des
-Ports ersetzt wird (&quot;/dev/&quot; weggelassen, &quot;/&quot; und &quot;:&quot; als &quot;-&quot;). Eine Tabelle
-(Port, Chip, Ergebnis, Sekunden, CRC-32) beendet den Lauf; der Exit-Status ist
-der des schlechtesten Ports; --json liefert ein Objekt mit einem Eintrag je
-Port.
-
-      --loop           nach jeder Runde: &quot;Nächste Chips einsetzen und Enter
-                       drücken; q und Enter zum Beenden&quot;; Strg-C dort beendet
-                       den Lauf mit der Tabelle aller Runden; FILE von read
-                       braucht {round}
-      --log=FILE       eine Zeile pro Chip und Port anhängen: time, port,
-                       chip, operation, serial, crc32, sum16, result, seconds,
-                       backup (JSON-Zeilen; CSV bei einem Namen auf .csv)
-      --serial-at=OFFSET      program: wohin die Nummer kommt (0x für hex)
-      --serial-width=N        1 bis 8 Bytes (Vorgabe 4)
-      --serial-encoding=ENC   be (Vorgabe), le, bcd-be, bcd-le, ascii-dec,
-                              ascii-hex
-      --serial-state=FILE     die nächste Nummer; nach jedem Chip ersetzt
-      --serial-start=N        legt eine neue Zustandsdatei ab N an
-      --serial-step=K         Schrittweite zwischen Nummern (Vorgabe 1)
-
-Eine Nummer wird nur von einem programmierten und geprüften Chip verbraucht
-(standardmäßig zurückgelesen); die Nummer eines fehlerhaften Chips geht an den
-nächsten Chip. Eine Nummer, die in Gebrauch war, als ein Lauf unvollendet
-endete, wird nie wieder vergeben; eine Protokollzeile vermerkt das.
-
-JOB-Schlüssel: operation, chip, ports, image, against, format, verify, backup,
-log, wire_log, loop, yes, sim_chip, sim_instant, und serial mit at, width,
-encoding, state, start, step. Jeder andere Schlüssel ist ein Fehler.
-</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Usage: veltra-cli checksum FILE --algo=NAME [OPTION]...
@@ -1663,7 +1612,8 @@ Compute a checksum over FILE, or over a range of it, without a box. With
 goes to --output=FILE, or back over FILE with --in-place (the whole file is
 replaced only once the new one is complete).
 
-  --algo=NAME      sum8, sum16le, sum16be (16-bit words in that order), twos8
+  --algo=NAME      sum8, sum16 (the bytes added up in 16 bits), sum16le,
+                   sum16be (16-bit words in that order), twos8
                    (two&apos;s complement of the 8-bit sum), xor8, crc-8/smbus,
                    crc-8/maxim-dow, crc-16/ccitt-false, crc-16/arc,
                    crc-16/modbus, crc-16/xmodem, crc-16/kermit, crc-32/iso-hdlc
@@ -1678,8 +1628,10 @@ replaced only once the new one is complete).
                    or hex as 0x1F0 or 1F0h); either may be left out; default
                    the whole image
   --write-at=OFFSET  write the result at OFFSET (outside the range)
-  --order=le|be    the result&apos;s byte order at OFFSET (needed with --write-at)
-  -o, --output=FILE  where the image with the result goes
+  --order=le|be    the result&apos;s byte order at OFFSET (needed with --write-at;
+                   any case)
+  -o, --output=FILE  where the image with the result goes; &apos;-&apos; is standard
+                   output (the outcome then goes to standard error)
   --in-place       write the image with the result back over FILE
   --format=FORMAT  the file&apos;s format: raw (the default), ihex or srec; a
                    written image keeps it
@@ -1688,39 +1640,7 @@ replaced only once the new one is complete).
 Exit status: 0 computed (and written), 2 usage or file problem; nothing is
 written then.
 </source>
-        <translation>Aufruf: veltra-cli checksum FILE --algo=NAME [OPTION]...
-Berechnet eine Prüfsumme über FILE oder einen Bereich davon, ohne Gerät. Mit
---write-at wird das Ergebnis außerdem bei OFFSET in das Image geschrieben, und
-das Image geht nach --output=FILE, oder mit --in-place zurück über FILE (die
-ganze Datei wird erst ersetzt, wenn die neue vollständig ist).
-
-  --algo=NAME      sum8, sum16le, sum16be (16-Bit-Wörter in der Reihenfolge),
-                   twos8 (Zweierkomplement der 8-Bit-Summe), xor8,
-                   crc-8/smbus, crc-8/maxim-dow, crc-16/ccitt-false,
-                   crc-16/arc, crc-16/modbus, crc-16/xmodem, crc-16/kermit,
-                   crc-32/iso-hdlc (auch crc32), crc-32/bzip2, crc-32/iscsi,
-                   oder crc mit:
-    --width=BITS   1 bis 32
-    --poly=VALUE   das Polynom ohne sein oberstes Bit (0x1021)
-    --init=VALUE   der Startwert (Vorgabe 0)
-    --refin        Bits jedes Bytes vom niedrigsten an genommen
-    --refout       die Bits des Ergebnisses vor dem End-XOR gespiegelt
-    --xorout=VALUE mit dem Ergebnis XOR-verknüpft (Vorgabe 0)
-  --range=START:END  die Bytes ab START bis ausschließlich END (dezimal,
-                   oder hex als 0x1F0 oder 1F0h); beide dürfen fehlen;
-                   Vorgabe das ganze Image
-  --write-at=OFFSET  das Ergebnis bei OFFSET schreiben (außerhalb des Bereichs)
-  --order=le|be    Bytereihenfolge des Ergebnisses bei OFFSET (nötig mit
-                   --write-at)
-  -o, --output=FILE  wohin das Image mit dem Ergebnis geht
-  --in-place       das Image mit dem Ergebnis zurück über FILE schreiben
-  --format=FORMAT  Format der Datei: raw (Vorgabe), ihex oder srec; ein
-                   geschriebenes Image behält es
-  --json           das Ergebnis als ein JSON-Objekt auf stdout ausgeben
-
-Exit-Status: 0 berechnet (und geschrieben), 2 Aufruf- oder Dateiproblem; dann
-wird nichts geschrieben.
-</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1779,9 +1699,12 @@ wird nichts geschrieben.
         <source>The first %1 runs; F6 goes on to the ones after them.</source>
         <translation>Die ersten %1 Bereiche; F6 geht zu den folgenden weiter.</translation>
     </message>
-    <message>
-        <source>%1 runs of differing bytes.</source>
-        <translation>%1 Bereiche mit abweichenden Bytes.</translation>
+    <message numerus="yes">
+        <source>%n run(s) of differing bytes.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1848,8 +1771,12 @@ wird nichts geschrieben.
         <translation>&quot;%1&quot; ist kein Byte in Hex (00 bis FF).</translation>
     </message>
     <message>
-        <source>Fill with the byte (hex):</source>
-        <translation>Füllen mit dem Byte (hex):</translation>
+        <source>Fill %1 with the byte (hex):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste over %1?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2060,6 +1987,10 @@ wird nichts geschrieben.
         <source>%1: not opened</source>
         <translation>%1: nicht geöffnet</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished">%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>JobFile</name>
@@ -2118,6 +2049,10 @@ wird nichts geschrieben.
     <message>
         <source>%1: no &quot;operation&quot; given</source>
         <translation>%1: keine &quot;operation&quot; angegeben</translation>
+    </message>
+    <message>
+        <source>%1: longer than a job file can be (%2 KiB)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2227,6 +2162,28 @@ wird nichts geschrieben.
 </source>
         <translation>Port-Einträge:
 </translation>
+    </message>
+</context>
+<context>
+    <name>OffsetText</name>
+    <message>
+        <source>%1 byte(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>offset %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>offsets %1 to %2 (%3)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2562,10 +2519,6 @@ Kopieren kopiert diesen Pfad.</translation>
         <translation>program: Seriennummer %1 passt nicht in %2 Bytes von %3 (höchstens %4)</translation>
     </message>
     <message>
-        <source>%1: the serial-number state could not be written (%2); nothing was sent to the box</source>
-        <translation>%1: der Seriennummernzustand konnte nicht geschrieben werden (%2); es wurde nichts an das Gerät gesendet</translation>
-    </message>
-    <message>
         <source>program: serial number %1 does not fit %2 bytes of %3; nothing was sent to the box</source>
         <translation>program: Seriennummer %1 passt nicht in %2 Bytes von %3; es wurde nichts an das Gerät gesendet</translation>
     </message>
@@ -2588,6 +2541,43 @@ Kopieren kopiert diesen Pfad.</translation>
 </source>
         <translation>veltra-cli: Warnung: %1
 </translation>
+    </message>
+    <message>
+        <source>--log: %1 could not be written (%2); nothing was sent to the box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2) exists, and a production run replaces no file without --overwrite; nothing was sent to the box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the backup of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--log: %1 could not be written (%2); serial number %3 stays noted in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no serial number could be taken (%2); nothing was sent to the box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>serial number %1 skipped: the chip on %2 took the data but no verify judged it (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the log could not be written (%2); the run stops</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: the chip on %1 holds serial number %2, which is in no log line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Enter alone for the next round, or q and Enter to stop
+</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2748,10 +2738,6 @@ Kopieren kopiert diesen Pfad.</translation>
         <translation>%1 existiert nicht; --serial-start N legt eine neue an</translation>
     </message>
     <message>
-        <source>%1 could not be written (%2)</source>
-        <translation>%1 konnte nicht geschrieben werden (%2)</translation>
-    </message>
-    <message>
         <source>%1 could not be read (%2)</source>
         <translation>%1 konnte nicht gelesen werden (%2)</translation>
     </message>
@@ -2853,6 +2839,18 @@ Try &apos;veltra --help&apos; for more information.
         <source>Programming FLASH ....</source>
         <translation>FLASH wird programmiert ....</translation>
     </message>
+    <message>
+        <source>Block %1 of %2, sent again %3 times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block %1 of %2, sent again once</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>UpdateOutcome</name>
@@ -2907,6 +2905,10 @@ Try &apos;veltra --help&apos; for more information.
     <message>
         <source>The programmer does not take data: CTS or DSR stays off</source>
         <translation>Das Programmiergerät nimmt keine Daten an: CTS oder DSR bleibt aus</translation>
+    </message>
+    <message>
+        <source>The update was stopped after block %1 of %2: the box&apos;s firmware is incomplete; run the update again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2986,13 +2988,6 @@ Try &apos;veltra --help&apos; for more information.
         <source>Compared file</source>
         <translation>Vergleichsdatei</translation>
     </message>
-    <message numerus="yes">
-        <source>The value needs %n byte(s) from the cursor on, past the end of the document.</source>
-        <translation>
-            <numerusform>Der Wert braucht %n Byte ab dem Cursor, über das Ende des Dokuments hinaus.</numerusform>
-            <numerusform>Der Wert braucht %n Bytes ab dem Cursor, über das Ende des Dokuments hinaus.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The value could not be written.</source>
         <translation>Der Wert konnte nicht geschrieben werden.</translation>
@@ -3000,6 +2995,13 @@ Try &apos;veltra --help&apos; for more information.
     <message>
         <source>Data inspector</source>
         <translation>Dateninspektor</translation>
+    </message>
+    <message numerus="yes">
+        <source>The value needs %n byte(s) from its place on, past the end of the document.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3133,22 +3135,6 @@ Try &apos;veltra --help&apos; for more information.
     <message>
         <source>   Differences: %1</source>
         <translation>   Unterschiede: %1</translation>
-    </message>
-    <message>
-        <source>(the file is %1 bytes longer)</source>
-        <translation>(die Datei ist %1 Bytes länger)</translation>
-    </message>
-    <message>
-        <source>(the file is %1 bytes shorter)</source>
-        <translation>(die Datei ist %1 Bytes kürzer)</translation>
-    </message>
-    <message>
-        <source>The file is %1 bytes longer: it goes on after offset %2, the document&apos;s end.</source>
-        <translation>Die Datei ist %1 Bytes länger: Sie geht nach Offset %2, dem Ende des Dokuments, weiter.</translation>
-    </message>
-    <message>
-        <source>The file is %1 bytes shorter: it ends before offset %2.</source>
-        <translation>Die Datei ist %1 Bytes kürzer: Sie endet vor Offset %2.</translation>
     </message>
     <message>
         <source>OFFSET DEC</source>
@@ -3399,10 +3385,6 @@ Try &apos;veltra --help&apos; for more information.
         <translation>&quot;%1&quot; ist keine Zahl. Geben Sie den Offset dezimal (496), hex mit 0x oder h (0x1F0, 1F0h) oder relativ mit Vorzeichen (+16, -0x10) an.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not an offset in this file (0 to %2).</source>
-        <translation>&quot;%1&quot; ist kein Offset in dieser Datei (0 bis %2).</translation>
-    </message>
-    <message>
         <source>The search went on from the start of the file.</source>
         <translation>Die Suche wurde am Anfang der Datei fortgesetzt.</translation>
     </message>
@@ -3423,24 +3405,12 @@ Try &apos;veltra --help&apos; for more information.
         <translation>Kein Dokument</translation>
     </message>
     <message>
-        <source>Offset %1h (%2)</source>
-        <translation>Offset %1h (%2)</translation>
-    </message>
-    <message>
-        <source>Selection %1 to %2 (%3 bytes)</source>
-        <translation>Auswahl %1 bis %2 (%3 Bytes)</translation>
-    </message>
-    <message>
         <source>Other file: %1</source>
         <translation>Andere Datei: %1</translation>
     </message>
     <message>
         <source>Other file: ended</source>
         <translation>Andere Datei: Ende</translation>
-    </message>
-    <message>
-        <source>%1 bytes, %2</source>
-        <translation>%1 Bytes, %2</translation>
     </message>
     <message>
         <source>modified</source>
@@ -3473,6 +3443,38 @@ Overwrite it with the editor&apos;s document (Yes), or save under another name (
         <translation>%1 wurde seit dem Öffnen auf dem Datenträger geändert.
 
 Mit dem Dokument des Editors überschreiben (Ja) oder unter anderem Namen speichern (Nein)?</translation>
+    </message>
+    <message>
+        <source>(the file is %1 longer)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(the file is %1 shorter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is %1 longer: it goes on after offset %2, the document&apos;s end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is %1 shorter: it ends before offset %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an offset in this file (%2 to %3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selection %1 to %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished">%1: %2 {1,?}</translation>
     </message>
 </context>
 </TS>

@@ -147,6 +147,14 @@
         <source>run: %1: &quot;operation&quot; takes read, program, verify, clear-wpo or erase, not &apos;%2&apos;</source>
         <translation>run: %1: &quot;operation&quot; admite read, program, verify, clear-wpo o erase, no &apos;%2&apos;</translation>
     </message>
+    <message>
+        <source>option &apos;--wire-log&apos; needs {round} in its name with --loop, which each round&apos;s number replaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;-&apos; reads the image from standard input, which --loop needs for its prompt between rounds; give a file</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BackupStore</name>
@@ -264,13 +272,6 @@
         <source>Bookmarks</source>
         <translation>Marcadores</translation>
     </message>
-    <message numerus="yes">
-        <source>past the end (the image has %n byte(s))</source>
-        <translation>
-            <numerusform>más allá del final (la imagen tiene %n byte)</numerusform>
-            <numerusform>más allá del final (la imagen tiene %n bytes)</numerusform>
-        </translation>
-    </message>
     <message>
         <source>matches at %1</source>
         <translation>coincide en %1</translation>
@@ -286,13 +287,6 @@
     <message>
         <source>Bookmark</source>
         <translation>Marcador</translation>
-    </message>
-    <message numerus="yes">
-        <source>Name of the bookmark over %n byte(s) from %1:</source>
-        <translation>
-            <numerusform>Nombre del marcador sobre %n byte desde %1:</numerusform>
-            <numerusform>Nombre del marcador sobre %n bytes desde %1:</numerusform>
-        </translation>
     </message>
     <message>
         <source>Bookmark %1</source>
@@ -321,6 +315,14 @@
     <message>
         <source>%1 has no bookmarks (no %2).</source>
         <translation>%1 no tiene marcadores (no hay %2).</translation>
+    </message>
+    <message>
+        <source>past the end (the image has %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name of the bookmark over %1:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -394,10 +396,6 @@
         <translation>(no válido)</translation>
     </message>
     <message>
-        <source>A %1 value must be from %2 to %3.</source>
-        <translation>Un valor %1 debe estar entre %2 y %3.</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a number.</source>
         <translation>&quot;%1&quot; no es un número.</translation>
     </message>
@@ -420,6 +418,14 @@
     <message>
         <source>(not BCD)</source>
         <translation>(no es BCD)</translation>
+    </message>
+    <message>
+        <source>A %1 value is a decimal number from %2 to %3, or a hex number from 0 to %4h (written 0x%4 or %4h).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A %1 value is a decimal number from 0 to %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -494,30 +500,9 @@
         <source>Store as bookmark...</source>
         <translation>Guardar como marcador...</translation>
     </message>
-    <message numerus="yes">
-        <source>the selection: %n byte(s) from %1h</source>
-        <translation>
-            <numerusform>la selección: %n byte desde %1h</numerusform>
-            <numerusform>la selección: %n bytes desde %1h</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the whole document: %n byte(s)</source>
-        <translation>
-            <numerusform>todo el documento: %n byte</numerusform>
-            <numerusform>todo el documento: %n bytes</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The polynomial, initial value and final XOR are hex numbers.</source>
         <translation>El polinomio, el valor inicial y el XOR final son números hexadecimales.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The %n-byte result does not fit at %1h.</source>
-        <translation>
-            <numerusform>El resultado de %n byte no cabe en %1h.</numerusform>
-            <numerusform>El resultado de %n bytes no cabe en %1h.</numerusform>
-        </translation>
     </message>
     <message>
         <source>The result would lie inside the range it is computed over.</source>
@@ -530,10 +515,6 @@
     <message>
         <source>Write result at offset</source>
         <translation>Escribir el resultado en el offset</translation>
-    </message>
-    <message>
-        <source>Offset (hex as 1F0h or 0x1F0, or decimal):</source>
-        <translation>Offset (hex como 1F0h o 0x1F0, o decimal):</translation>
     </message>
     <message>
         <source>Little-endian (least significant byte first)</source>
@@ -554,6 +535,35 @@
     <message>
         <source>Name:</source>
         <translation>Nombre:</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n-byte result does not fit at %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Offset of the %n-byte result (hex as 1F0h or 0x1F0, or decimal):</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChecksumRange</name>
+    <message>
+        <source>the selection: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the whole document: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The result is written outside the bytes it is computed over, and they fill the whole document. Select the bytes the checksum covers first, then write the result.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -734,6 +744,10 @@
         <source>a private copy of %1 cannot be made: %2</source>
         <translation>no se puede hacer una copia privada de %1: %2</translation>
     </message>
+    <message>
+        <source>%1: %2 bytes are neither a raw image of the %3&apos;s %4 bytes nor a simulated chip&apos;s own file (%5 to %6 bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChipJob</name>
@@ -894,10 +908,6 @@ Open the chip&apos;s image in the memory editor?</source>
         <translation>datos</translation>
     </message>
     <message>
-        <source>, read before a restore</source>
-        <translation>, lectura previa a una restauración</translation>
-    </message>
-    <message>
         <source>
 
 Nothing was sent to the box.</source>
@@ -912,6 +922,52 @@ No se envió nada al equipo.</translation>
     <message>
         <source>Open</source>
         <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>The chip was programmed, but the verify after PROGRAM was stopped before it had finished, so the chip was not checked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>data, CRC-32 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROGRAM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BULK ERASE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taken before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 was restored from the backup &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taken %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taken %1 before %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+
+What the chip held before is kept as &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1144,14 @@ No se envió nada al equipo.</translation>
         <source>the box erases the %1</source>
         <translation>el equipo borra el %1</translation>
     </message>
+    <message>
+        <source>more than %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; the verify was stopped before it had finished, so the chip was not checked</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChunkCopy</name>
@@ -1133,183 +1197,6 @@ No se envió nada al equipo.</translation>
 </context>
 <context>
     <name>CliHelp</name>
-    <message>
-        <source>Usage: veltra-cli [OPTION]... COMMAND [ARGUMENT]
-Drive the VELTRA EEPROM programmer box for TMS370 microcontrollers from the
-command line: read, program, verify, clear the WPO register, bulk-erase, and
-update the box&apos;s firmware.
-
-Commands:
-  chips                      list the chips: entry name, chip, family code,
-                             EEPROM size and socket adapter
-  ports                      list the serial ports found, and the devices
-                             the port entries Comm1..Comm8 point at
-  read FILE                  read the chip&apos;s EEPROM into FILE
-  program FILE               program FILE into the chip, then have the box
-                             verify it
-  verify                     have the box compare the chip with the image it
-                             last programmed
-  verify --against FILE      read the chip and compare it with FILE
-  clear-wpo                  have the box set the chip&apos;s WPO register to 00h
-  erase                      have the box bulk-erase the EEPROM to FFh
-  update FIRMWARE            send a firmware dump to the box&apos;s boot loader
-  run JOB                    run the command a job file describes
-  checksum FILE              a sum or CRC over FILE or a range of it, and
-                             written into a copy of it if asked
-  help [COMMAND]             show this text, or the page of COMMAND
-
-Options:
-  -p, --port=PORT            the box&apos;s serial port: a device path such as
-                             /dev/ttyUSB0 or /dev/serial/by-id/..., COM3 on
-                             Windows, Comm1..Comm8 as mapped in the settings,
-                             or &apos;simulator&apos; for the simulated programmer
-  -c, --chip=CHIP            the chip in the adapter: its Device menu entry
-                             (TMS370CX56A) or its own name (TMS370C756A), in
-                             any case; &apos;veltra-cli chips&apos; lists them
-  -q, --quiet                show no progress
-  -y, --yes, --accept-size-mismatch
-                             program a file of another size than the chip&apos;s
-                             EEPROM without asking
-      --keep-incomplete      read: keep an incomplete image (never a backup)
-      --json                 print the outcome as one JSON object on stdout
-      --wire-log=FILE        write every byte sent and received, with its time
-                             in milliseconds, to FILE as JSON lines
-      --backup=DIR           before program or erase, read the chip into
-                             DIR/&lt;chip&gt;-&lt;yyyymmdd-hhmmss&gt;.bin
-      --no-verify            program without the box&apos;s verify afterwards
-      --against=FILE         verify: compare the chip with FILE
-      --format=FORMAT        image file format: raw (the default, whatever the
-                             file&apos;s extension), ihex (Intel HEX) or srec
-                             (Motorola S-record)
-      --sim-chip=FILE        with -p simulator: keep the simulated chip in FILE
-      --sim-instant          with -p simulator: skip the protocol&apos;s waits, for
-                             demonstrations and tests
-      --ports=PORT,PORT...   several boxes at once (as does -p given again);
-                             &apos;simulator:1&apos;... are numbered simulators
-      --log=FILE             append a line per chip (JSON lines, or CSV for
-                             a name ending in .csv)
-      --loop                 round after round, waiting for Enter between
-      --serial-at=OFFSET --serial-width=N --serial-encoding=ENC
-      --serial-state=FILE --serial-start=N --serial-step=K
-                             program: a serial number in each chip (see
-                             &apos;veltra-cli help run&apos;)
-  -h, --help                 show this help, or the help of the COMMAND given
-      --version              show the version and end
-
-Without those flags, the questions are asked on the terminal; with no terminal
-they are answered no. Progress goes to standard error: a bar on a terminal, one
-line per 10 % otherwise. FILE &apos;-&apos; is standard output for read, standard input
-for program and verify --against. Every file written is checked against every
-file read before anything is sent. INT, TERM and HUP stop a read or verify at
-its next pass; a program, clear-wpo or erase under way finishes first.
-
-Exit status:
-  0  success
-  1  the box or the chip said no: verify mismatch, incomplete read, silent
-     box, wrong echo run given up
-  2  usage or file problem: unknown chip, unreadable file, bad option;
-     nothing was sent to the box
-  3  serial failure: port missing, busy, no permission, vanished mid-run
-  4  interrupted by INT, TERM or HUP (after the step the box was in)
-
-Examples:
-  veltra-cli -p /dev/ttyUSB0 -c TMS370C756A read chip.bin
-  veltra-cli -p Comm1 -c tms370cx42a program --backup=backups image.bin
-  veltra-cli -p simulator -c TMS370C756A verify --against image.bin --json
-</source>
-        <translation>Uso: veltra-cli [OPTION]... COMMAND [ARGUMENT]
-Controla el equipo programador de EEPROM VELTRA para microcontroladores TMS370
-desde la línea de comandos: leer, programar, verificar, borrar el registro
-WPO, borrado total (bulk erase) y actualizar el firmware del equipo.
-
-Comandos:
-  chips                      lista los chips: entrada de menú, chip, código de
-                             familia, tamaño de EEPROM y adaptador de zócalo
-  ports                      lista los puertos serie encontrados, y los
-                             dispositivos a los que apuntan Comm1..Comm8
-  read FILE                  lee la EEPROM del chip en FILE
-  program FILE               programa FILE en el chip y luego hace que el
-                             equipo lo verifique
-  verify                     hace que el equipo compare el chip con la última
-                             imagen programada
-  verify --against FILE      lee el chip y lo compara con FILE
-  clear-wpo                  hace que el equipo ponga el registro WPO del chip
-                             a 00h
-  erase                      hace que el equipo borre toda la EEPROM a FFh
-  update FIRMWARE            envía un volcado de firmware al cargador de
-                             arranque del equipo
-  run JOB                    ejecuta el comando que describe un archivo job
-  checksum FILE              una suma o CRC sobre FILE o un rango de él, y
-                             escrita en una copia si se pide
-  help [COMMAND]             muestra este texto, o la página de COMMAND
-
-Opciones:
-  -p, --port=PORT            el puerto serie del equipo: una ruta de
-                             dispositivo como /dev/ttyUSB0 o
-                             /dev/serial/by-id/..., COM3 en Windows,
-                             Comm1..Comm8 según la configuración, o
-                             &apos;simulator&apos; para el programador simulado
-  -c, --chip=CHIP            el chip del adaptador: su entrada del menú Chip
-                             (TMS370CX56A) o su propio nombre (TMS370C756A),
-                             en mayúsculas o minúsculas; &apos;veltra-cli chips&apos;
-                             los lista
-  -q, --quiet                no muestra el progreso
-  -y, --yes, --accept-size-mismatch
-                             programa sin preguntar un archivo de tamaño
-                             distinto al de la EEPROM del chip
-      --keep-incomplete      read: conserva una imagen incompleta (nunca una
-                             copia de seguridad)
-      --json                 imprime el resultado como un objeto JSON en
-                             stdout
-      --wire-log=FILE        escribe cada byte enviado y recibido, con su
-                             hora en milisegundos, en FILE como líneas JSON
-      --backup=DIR           antes de program o erase, lee el chip en
-                             DIR/&lt;chip&gt;-&lt;yyyymmdd-hhmmss&gt;.bin
-      --no-verify            programa sin la verificación posterior del
-                             equipo
-      --against=FILE         verify: compara el chip con FILE
-      --format=FORMAT        formato del archivo de imagen: raw (por defecto,
-                             sea cual sea la extensión), ihex (Intel HEX) o
-                             srec (Motorola S-record)
-      --sim-chip=FILE        con -p simulator: guarda el chip simulado en FILE
-      --sim-instant          con -p simulator: omite las esperas del
-                             protocolo, para demostraciones y pruebas
-      --ports=PORT,PORT...   varios equipos a la vez (como -p repetido);
-                             &apos;simulator:1&apos;... son simuladores numerados
-      --log=FILE             añade una línea por chip (líneas JSON, o CSV
-                             para un nombre terminado en .csv)
-      --loop                 ronda tras ronda, esperando Intro entre ellas
-      --serial-at=OFFSET --serial-width=N --serial-encoding=ENC
-      --serial-state=FILE --serial-start=N --serial-step=K
-                             program: un número de serie en cada chip (vea
-                             &apos;veltra-cli help run&apos;)
-  -h, --help                 muestra esta ayuda, o la ayuda de COMMAND
-      --version              muestra la versión y termina
-
-Sin esas opciones, las preguntas se hacen en el terminal; sin terminal, la
-respuesta es no. El progreso va a la salida de error estándar: una barra en
-un terminal, si no una línea cada 10 %. FILE &apos;-&apos; es la salida estándar para
-read, la entrada estándar para program y verify --against. Cada archivo que se
-escribe se comprueba contra cada archivo que se lee antes de enviar nada. INT,
-TERM y HUP detienen read o verify en su siguiente pasada; un program,
-clear-wpo o erase en curso termina primero.
-
-Estado de salida:
-  0  éxito
-  1  el equipo o el chip dijo que no: diferencia al verificar, lectura
-     incompleta, equipo mudo, eco erróneo, operación abandonada
-  2  problema de uso o de archivo: chip desconocido, archivo ilegible,
-     opción errónea; no se envió nada al equipo
-  3  fallo serie: puerto ausente, ocupado, sin permiso, desaparecido durante
-     la ejecución
-  4  interrumpido por INT, TERM o HUP (tras el paso en curso del equipo)
-
-Ejemplos:
-  veltra-cli -p /dev/ttyUSB0 -c TMS370C756A read chip.bin
-  veltra-cli -p Comm1 -c tms370cx42a program --backup=backups image.bin
-  veltra-cli -p simulator -c TMS370C756A verify --against image.bin --json
-</translation>
-    </message>
     <message>
         <source>Usage: veltra-cli chips [--json]
 List the eight chips the box serves, in the order of the Device menu: entry
@@ -1575,6 +1462,94 @@ volcado de firmware, 3 fallo serie, 4 interrumpido por una señal.
 </translation>
     </message>
     <message>
+        <source>Usage: veltra-cli [OPTION]... COMMAND [ARGUMENT]
+Drive the VELTRA EEPROM programmer box for TMS370 microcontrollers from the
+command line: read, program, verify, clear the WPO register, bulk-erase, and
+update the box&apos;s firmware.
+
+Commands:
+  chips                      list the chips: entry name, chip, family code,
+                             EEPROM size and socket adapter
+  ports                      list the serial ports found, and the devices
+                             the port entries Comm1..Comm8 point at
+  read FILE                  read the chip&apos;s EEPROM into FILE
+  program FILE               program FILE into the chip, then have the box
+                             verify it
+  verify                     have the box compare the chip with the image it
+                             last programmed
+  verify --against FILE      read the chip and compare it with FILE
+  clear-wpo                  have the box set the chip&apos;s WPO register to 00h
+  erase                      have the box bulk-erase the EEPROM to FFh
+  update FIRMWARE            send a firmware dump to the box&apos;s boot loader
+  run JOB                    run the command a job file describes
+  checksum FILE              a sum or CRC over FILE or a range of it, and
+                             written into a copy of it if asked
+  help [COMMAND]             show this text, or the page of COMMAND
+
+Options:
+  -p, --port=PORT            the box&apos;s serial port: a device path such as
+                             /dev/ttyUSB0 or /dev/serial/by-id/..., COM3 on
+                             Windows, Comm1..Comm8 as mapped in the settings,
+                             or &apos;simulator&apos; for the simulated programmer
+  -c, --chip=CHIP            the chip in the adapter: its Device menu entry
+                             (TMS370CX56A) or its own name (TMS370C756A), in
+                             any case; &apos;veltra-cli chips&apos; lists them
+  -q, --quiet                show no progress
+  -y, --yes, --accept-size-mismatch
+                             program a file of another size than the chip&apos;s
+                             EEPROM without asking
+      --keep-incomplete      read: keep an incomplete image (never a backup)
+      --json                 print the outcome as one JSON object on stdout
+      --wire-log=FILE        write every byte sent and received, with its time
+                             in milliseconds, to FILE as JSON lines
+      --backup=DIR           before program or erase, read the chip into
+                             DIR/&lt;chip&gt;-&lt;yyyymmdd-hhmmss&gt;.bin
+      --no-verify            program without the box&apos;s verify afterwards
+      --against=FILE         verify: compare the chip with FILE
+      --format=FORMAT        image file format: raw (the default, whatever the
+                             file&apos;s extension), ihex (Intel HEX) or srec
+                             (Motorola S-record)
+      --sim-chip=FILE        with -p simulator: keep the simulated chip in FILE
+                             (a raw image of the chip&apos;s size stays raw)
+      --sim-instant          with -p simulator: skip the protocol&apos;s waits, for
+                             demonstrations and tests
+      --ports=PORT,PORT...   several boxes at once (as does -p given again);
+                             &apos;simulator:1&apos;... are numbered simulators
+      --log=FILE             append a line per chip (JSON lines, or CSV for
+                             a name ending in .csv)
+      --loop                 round after round, waiting for Enter between
+      --overwrite            let a production run replace files that exist
+      --serial-at=OFFSET --serial-width=N --serial-encoding=ENC
+      --serial-state=FILE --serial-start=N --serial-step=K
+                             program: a serial number in each chip (see
+                             &apos;veltra-cli help run&apos;)
+  -h, --help                 show this help, or the help of the COMMAND given
+      --version              show the version and end
+
+Without those flags, the questions are asked on the terminal; with no terminal
+they are answered no. Progress goes to standard error: a bar on a terminal, one
+line per 10 % otherwise. FILE &apos;-&apos; is standard output for read, standard input
+for program and verify --against. Every file written is checked against every
+file read before anything is sent. INT, TERM and HUP stop a read or verify at
+its next pass; a program, clear-wpo or erase under way finishes first.
+
+Exit status:
+  0  success
+  1  the box or the chip said no: verify mismatch, incomplete read, silent
+     box, wrong echo run given up
+  2  usage or file problem: unknown chip, unreadable file, bad option;
+     nothing was sent to the box
+  3  serial failure: port missing, busy, no permission, vanished mid-run
+  4  interrupted by INT, TERM or HUP (after the step the box was in)
+
+Examples:
+  veltra-cli -p /dev/ttyUSB0 -c TMS370C756A read chip.bin
+  veltra-cli -p Comm1 -c tms370cx42a program --backup=backups image.bin
+  veltra-cli -p simulator -c TMS370C756A verify --against image.bin --json
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Usage: veltra-cli run [OPTION]... JOB
 Several boxes, serial numbers and a per-chip log. The same options go with
 the chip commands themselves; run takes them from the JSON object in JOB,
@@ -1585,14 +1560,23 @@ clear-wpo and erase run on every port at once, each with its own box; one that
 fails never stops the others. FILE of read, --wire-log and --sim-chip must hold
 {port}, which the port&apos;s name replaces (&quot;/dev/&quot; left off, &quot;/&quot; and &quot;:&quot; as &quot;-&quot;).
 A table (port, chip, result, seconds, CRC-32) ends the run; the exit status
-is the worst port&apos;s; --json gives one object with an entry per port.
+is the worst port&apos;s; --json gives one object with an entry per port. Every
+file a round writes is checked against every other file of the run before
+the round starts. FILE &apos;-&apos; is read once and goes to every port. A backup&apos;s
+name holds its port: &lt;chip&gt;-&lt;yyyymmdd-hhmmss&gt;-on-&lt;port&gt;.bin.
 
       --loop           after each round: &quot;Put the next chips in and press
-                       Enter; q and Enter to stop&quot;; Ctrl-C there ends the run
-                       with the table of all rounds; read&apos;s FILE needs {round}
+                       Enter; q and Enter to stop&quot;; only an empty line starts
+                       the next round, q, quit or exit end the run, anything
+                       else is asked again; Ctrl-C there ends the run with the
+                       table of all rounds; read&apos;s FILE and --wire-log need
+                       {round}; FILE &apos;-&apos; does not go with --loop
+      --overwrite      replace files that exist; without it a run replaces
+                       none (its log and serial state are appended and kept)
       --log=FILE       append one line per chip and port: time, port, chip,
-                       operation, serial, crc32, sum16, result, seconds,
-                       backup (JSON lines; CSV for a name ending in .csv)
+                       operation, serial, crc32, sum16 (checksum --algo=sum16),
+                       result, seconds, backup (JSON lines; CSV for a name
+                       ending in .csv)
       --serial-at=OFFSET      program: where the number goes (0x for hex)
       --serial-width=N        1 to 8 bytes (default 4)
       --serial-encoding=ENC   be (default), le, bcd-be, bcd-le, ascii-dec,
@@ -1602,50 +1586,22 @@ is the worst port&apos;s; --json gives one object with an entry per port.
       --serial-step=K         the step between numbers (default 1)
 
 A number is used up only by a chip programmed and verified (read back by
-default); a failed chip&apos;s number goes to the next chip. A number that was in
-use when a run ended unfinished is never given again; a log line says so.
+default); a chip that failed before its data went, or failed its verify,
+gives its number to the next chip. A chip that took the data but was never
+judged (stopped, a port that failed during the verify) keeps its number, and
+so does one in use when a run ended unfinished: such a number is never given
+again, and a log line says so. One run at a time uses a state file: it holds
+FILE.lock while it runs, and a second run is refused with the process that
+holds it. A state file with a number twice, a number at or past its next, or
+a next that would pass 2^64 - 1 is refused. A new state file is made only
+once the first chip gets its number.
 
 JOB keys: operation, chip, ports, image, against, format, verify, backup,
 log, wire_log, loop, yes, sim_chip, sim_instant, and serial with at, width,
-encoding, state, start, step. Any other key is an error.
+encoding, state, start, step. Any other key is an error. Numbers of 2^53 or
+more go in as texts (&quot;9007199254740993&quot;). No file the run writes may be JOB.
 </source>
-        <translation>Uso: veltra-cli run [OPTION]... JOB
-Varios equipos, números de serie y un registro por chip. Las mismas opciones
-valen para los propios comandos de chip; run las toma del objeto JSON de JOB,
-y las opciones de la línea de comandos sustituyen a las del archivo.
-
-Varios puertos (-p repetido, o --ports=A,B): read, program, verify,
-clear-wpo y erase se ejecutan en todos los puertos a la vez, cada uno con su
-equipo; uno que falla nunca detiene a los demás. FILE de read, --wire-log y
---sim-chip deben contener {port}, que se sustituye por el nombre del puerto
-(&quot;/dev/&quot; omitido, &quot;/&quot; y &quot;:&quot; como &quot;-&quot;). Una tabla (puerto, chip, resultado,
-segundos, CRC-32) cierra la ejecución; el estado de salida es el del peor
-puerto; --json da un objeto con una entrada por puerto.
-
-      --loop           tras cada ronda: &quot;Coloque los siguientes chips y pulse
-                       Intro; q e Intro para terminar&quot;; Ctrl-C ahí termina
-                       la ejecución con la tabla de todas las rondas; FILE de
-                       read necesita {round}
-      --log=FILE       añade una línea por chip y puerto: time, port, chip,
-                       operation, serial, crc32, sum16, result, seconds,
-                       backup (líneas JSON; CSV para un nombre en .csv)
-      --serial-at=OFFSET      program: dónde va el número (0x para hex)
-      --serial-width=N        de 1 a 8 bytes (por defecto 4)
-      --serial-encoding=ENC   be (por defecto), le, bcd-be, bcd-le,
-                              ascii-dec, ascii-hex
-      --serial-state=FILE     el siguiente número; se sustituye tras cada chip
-      --serial-start=N        crea un archivo de estado nuevo que empieza en N
-      --serial-step=K         el paso entre números (por defecto 1)
-
-Un número solo se gasta con un chip programado y verificado (releído por
-defecto); el número de un chip fallido pasa al chip siguiente. Un número que
-estaba en uso cuando una ejecución terminó sin acabar no se vuelve a dar
-nunca; una línea del registro lo indica.
-
-Claves de JOB: operation, chip, ports, image, against, format, verify, backup,
-log, wire_log, loop, yes, sim_chip, sim_instant, y serial con at, width,
-encoding, state, start, step. Cualquier otra clave es un error.
-</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Usage: veltra-cli checksum FILE --algo=NAME [OPTION]...
@@ -1654,7 +1610,8 @@ Compute a checksum over FILE, or over a range of it, without a box. With
 goes to --output=FILE, or back over FILE with --in-place (the whole file is
 replaced only once the new one is complete).
 
-  --algo=NAME      sum8, sum16le, sum16be (16-bit words in that order), twos8
+  --algo=NAME      sum8, sum16 (the bytes added up in 16 bits), sum16le,
+                   sum16be (16-bit words in that order), twos8
                    (two&apos;s complement of the 8-bit sum), xor8, crc-8/smbus,
                    crc-8/maxim-dow, crc-16/ccitt-false, crc-16/arc,
                    crc-16/modbus, crc-16/xmodem, crc-16/kermit, crc-32/iso-hdlc
@@ -1669,8 +1626,10 @@ replaced only once the new one is complete).
                    or hex as 0x1F0 or 1F0h); either may be left out; default
                    the whole image
   --write-at=OFFSET  write the result at OFFSET (outside the range)
-  --order=le|be    the result&apos;s byte order at OFFSET (needed with --write-at)
-  -o, --output=FILE  where the image with the result goes
+  --order=le|be    the result&apos;s byte order at OFFSET (needed with --write-at;
+                   any case)
+  -o, --output=FILE  where the image with the result goes; &apos;-&apos; is standard
+                   output (the outcome then goes to standard error)
   --in-place       write the image with the result back over FILE
   --format=FORMAT  the file&apos;s format: raw (the default), ihex or srec; a
                    written image keeps it
@@ -1679,39 +1638,7 @@ replaced only once the new one is complete).
 Exit status: 0 computed (and written), 2 usage or file problem; nothing is
 written then.
 </source>
-        <translation>Uso: veltra-cli checksum FILE --algo=NAME [OPTION]...
-Calcula una suma de comprobación sobre FILE, o sobre un rango de él, sin
-equipo. Con --write-at el resultado también se escribe en la imagen en
-OFFSET, y la imagen va a --output=FILE, o sobre el propio FILE con --in-place
-(el archivo entero solo se sustituye cuando el nuevo está completo).
-
-  --algo=NAME      sum8, sum16le, sum16be (palabras de 16 bits en ese orden),
-                   twos8 (complemento a dos de la suma de 8 bits), xor8,
-                   crc-8/smbus, crc-8/maxim-dow, crc-16/ccitt-false,
-                   crc-16/arc, crc-16/modbus, crc-16/xmodem, crc-16/kermit,
-                   crc-32/iso-hdlc (también crc32), crc-32/bzip2,
-                   crc-32/iscsi, o crc con:
-    --width=BITS   de 1 a 32
-    --poly=VALUE   el polinomio sin su bit más alto (0x1021)
-    --init=VALUE   el valor inicial (por defecto 0)
-    --refin        bits de cada byte tomados desde el más bajo
-    --refout       bits del resultado invertidos antes del XOR final
-    --xorout=VALUE combinado con el resultado por XOR (por defecto 0)
-  --range=START:END  los bytes desde START hasta END sin incluirlo (decimal,
-                   o hex como 0x1F0 o 1F0h); se puede omitir cualquiera;
-                   por defecto toda la imagen
-  --write-at=OFFSET  escribe el resultado en OFFSET (fuera del rango)
-  --order=le|be    el orden de bytes del resultado en OFFSET (necesario con
-                   --write-at)
-  -o, --output=FILE  adónde va la imagen con el resultado
-  --in-place       escribe la imagen con el resultado sobre FILE
-  --format=FORMAT  formato del archivo: raw (por defecto), ihex o srec; una
-                   imagen escrita lo conserva
-  --json           imprime el resultado como un objeto JSON en stdout
-
-Estado de salida: 0 calculado (y escrito), 2 problema de uso o de archivo;
-en ese caso no se escribe nada.
-</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1770,9 +1697,12 @@ en ese caso no se escribe nada.
         <source>The first %1 runs; F6 goes on to the ones after them.</source>
         <translation>Los primeros %1 tramos; F6 pasa a los siguientes.</translation>
     </message>
-    <message>
-        <source>%1 runs of differing bytes.</source>
-        <translation>%1 tramos de bytes distintos.</translation>
+    <message numerus="yes">
+        <source>%n run(s) of differing bytes.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1839,8 +1769,12 @@ en ese caso no se escribe nada.
         <translation>&quot;%1&quot; no es un byte en hex (00 a FF).</translation>
     </message>
     <message>
-        <source>Fill with the byte (hex):</source>
-        <translation>Rellenar con el byte (hex):</translation>
+        <source>Fill %1 with the byte (hex):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste over %1?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2051,6 +1985,10 @@ en ese caso no se escribe nada.
         <source>%1: not opened</source>
         <translation>%1: no abierto</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished">%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>JobFile</name>
@@ -2109,6 +2047,10 @@ en ese caso no se escribe nada.
     <message>
         <source>%1: no &quot;operation&quot; given</source>
         <translation>%1: no se indicó &quot;operation&quot;</translation>
+    </message>
+    <message>
+        <source>%1: longer than a job file can be (%2 KiB)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2218,6 +2160,28 @@ en ese caso no se escribe nada.
 </source>
         <translation>Entradas de puerto:
 </translation>
+    </message>
+</context>
+<context>
+    <name>OffsetText</name>
+    <message>
+        <source>%1 byte(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>offset %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>offsets %1 to %2 (%3)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2553,10 +2517,6 @@ Copiar copia esta ruta.</translation>
         <translation>program: el número de serie %1 no cabe en %2 bytes de %3 (máximo %4)</translation>
     </message>
     <message>
-        <source>%1: the serial-number state could not be written (%2); nothing was sent to the box</source>
-        <translation>%1: no se pudo escribir el estado de números de serie (%2); no se envió nada al equipo</translation>
-    </message>
-    <message>
         <source>program: serial number %1 does not fit %2 bytes of %3; nothing was sent to the box</source>
         <translation>program: el número de serie %1 no cabe en %2 bytes de %3; no se envió nada al equipo</translation>
     </message>
@@ -2579,6 +2539,43 @@ Copiar copia esta ruta.</translation>
 </source>
         <translation>veltra-cli: aviso: %1
 </translation>
+    </message>
+    <message>
+        <source>--log: %1 could not be written (%2); nothing was sent to the box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2) exists, and a production run replaces no file without --overwrite; nothing was sent to the box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the backup of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--log: %1 could not be written (%2); serial number %3 stays noted in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no serial number could be taken (%2); nothing was sent to the box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>serial number %1 skipped: the chip on %2 took the data but no verify judged it (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the log could not be written (%2); the run stops</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: the chip on %1 holds serial number %2, which is in no log line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Enter alone for the next round, or q and Enter to stop
+</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2739,10 +2736,6 @@ Copiar copia esta ruta.</translation>
         <translation>%1 no existe; --serial-start N crea uno nuevo</translation>
     </message>
     <message>
-        <source>%1 could not be written (%2)</source>
-        <translation>%1 no se pudo escribir (%2)</translation>
-    </message>
-    <message>
         <source>%1 could not be read (%2)</source>
         <translation>%1 no se pudo leer (%2)</translation>
     </message>
@@ -2843,6 +2836,18 @@ Pruebe &apos;veltra --help&apos; para más información.
         <source>Programming FLASH ....</source>
         <translation>Programando la FLASH ....</translation>
     </message>
+    <message>
+        <source>Block %1 of %2, sent again %3 times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block %1 of %2, sent again once</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>UpdateOutcome</name>
@@ -2897,6 +2902,10 @@ Pruebe &apos;veltra --help&apos; para más información.
     <message>
         <source>The programmer does not take data: CTS or DSR stays off</source>
         <translation>El programador no acepta datos: CTS o DSR sigue desactivada</translation>
+    </message>
+    <message>
+        <source>The update was stopped after block %1 of %2: the box&apos;s firmware is incomplete; run the update again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2976,13 +2985,6 @@ Pruebe &apos;veltra --help&apos; para más información.
         <source>Compared file</source>
         <translation>Archivo comparado</translation>
     </message>
-    <message numerus="yes">
-        <source>The value needs %n byte(s) from the cursor on, past the end of the document.</source>
-        <translation>
-            <numerusform>El valor necesita %n byte desde el cursor, más allá del final del documento.</numerusform>
-            <numerusform>El valor necesita %n bytes desde el cursor, más allá del final del documento.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The value could not be written.</source>
         <translation>No se pudo escribir el valor.</translation>
@@ -2990,6 +2992,13 @@ Pruebe &apos;veltra --help&apos; para más información.
     <message>
         <source>Data inspector</source>
         <translation>Inspector de datos</translation>
+    </message>
+    <message numerus="yes">
+        <source>The value needs %n byte(s) from its place on, past the end of the document.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3123,22 +3132,6 @@ Pruebe &apos;veltra --help&apos; para más información.
     <message>
         <source>   Differences: %1</source>
         <translation>   Diferencias: %1</translation>
-    </message>
-    <message>
-        <source>(the file is %1 bytes longer)</source>
-        <translation>(el archivo tiene %1 bytes más)</translation>
-    </message>
-    <message>
-        <source>(the file is %1 bytes shorter)</source>
-        <translation>(el archivo tiene %1 bytes menos)</translation>
-    </message>
-    <message>
-        <source>The file is %1 bytes longer: it goes on after offset %2, the document&apos;s end.</source>
-        <translation>El archivo tiene %1 bytes más: sigue después del offset %2, el final del documento.</translation>
-    </message>
-    <message>
-        <source>The file is %1 bytes shorter: it ends before offset %2.</source>
-        <translation>El archivo tiene %1 bytes menos: termina antes del offset %2.</translation>
     </message>
     <message>
         <source>OFFSET DEC</source>
@@ -3389,10 +3382,6 @@ Pruebe &apos;veltra --help&apos; para más información.
         <translation>&quot;%1&quot; no es un número. Indique el offset en decimal (496), en hex con 0x o h (0x1F0, 1F0h), o relativo con signo (+16, -0x10).</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not an offset in this file (0 to %2).</source>
-        <translation>&quot;%1&quot; no es un offset de este archivo (0 a %2).</translation>
-    </message>
-    <message>
         <source>The search went on from the start of the file.</source>
         <translation>La búsqueda siguió desde el inicio del archivo.</translation>
     </message>
@@ -3413,24 +3402,12 @@ Pruebe &apos;veltra --help&apos; para más información.
         <translation>Ningún documento</translation>
     </message>
     <message>
-        <source>Offset %1h (%2)</source>
-        <translation>Offset %1h (%2)</translation>
-    </message>
-    <message>
-        <source>Selection %1 to %2 (%3 bytes)</source>
-        <translation>Selección de %1 a %2 (%3 bytes)</translation>
-    </message>
-    <message>
         <source>Other file: %1</source>
         <translation>Otro archivo: %1</translation>
     </message>
     <message>
         <source>Other file: ended</source>
         <translation>Otro archivo: fin</translation>
-    </message>
-    <message>
-        <source>%1 bytes, %2</source>
-        <translation>%1 bytes, %2</translation>
     </message>
     <message>
         <source>modified</source>
@@ -3463,6 +3440,38 @@ Overwrite it with the editor&apos;s document (Yes), or save under another name (
         <translation>%1 ha cambiado en el disco desde que lo abrió.
 
 ¿Sobrescribirlo con el documento del editor (Sí), o guardarlo con otro nombre (No)?</translation>
+    </message>
+    <message>
+        <source>(the file is %1 longer)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(the file is %1 shorter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is %1 longer: it goes on after offset %2, the document&apos;s end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is %1 shorter: it ends before offset %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an offset in this file (%2 to %3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selection %1 to %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished">%1: %2 {1,?}</translation>
     </message>
 </context>
 </TS>

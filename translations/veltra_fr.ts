@@ -147,6 +147,14 @@
         <source>run: %1: &quot;operation&quot; takes read, program, verify, clear-wpo or erase, not &apos;%2&apos;</source>
         <translation>run : %1: &quot;operation&quot; prend read, program, verify, clear-wpo ou erase, pas &apos;%2&apos;</translation>
     </message>
+    <message>
+        <source>option &apos;--wire-log&apos; needs {round} in its name with --loop, which each round&apos;s number replaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;-&apos; reads the image from standard input, which --loop needs for its prompt between rounds; give a file</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BackupStore</name>
@@ -264,13 +272,6 @@
         <source>Bookmarks</source>
         <translation>Signets</translation>
     </message>
-    <message numerus="yes">
-        <source>past the end (the image has %n byte(s))</source>
-        <translation>
-            <numerusform>au-delà de la fin (l&apos;image fait %n octet)</numerusform>
-            <numerusform>au-delà de la fin (l&apos;image fait %n octets)</numerusform>
-        </translation>
-    </message>
     <message>
         <source>matches at %1</source>
         <translation>correspond à %1</translation>
@@ -286,13 +287,6 @@
     <message>
         <source>Bookmark</source>
         <translation>Signet</translation>
-    </message>
-    <message numerus="yes">
-        <source>Name of the bookmark over %n byte(s) from %1:</source>
-        <translation>
-            <numerusform>Nom du signet sur %n octet à partir de %1 :</numerusform>
-            <numerusform>Nom du signet sur %n octets à partir de %1 :</numerusform>
-        </translation>
     </message>
     <message>
         <source>Bookmark %1</source>
@@ -321,6 +315,14 @@
     <message>
         <source>%1 has no bookmarks (no %2).</source>
         <translation>%1 n&apos;a pas de signets (pas de %2).</translation>
+    </message>
+    <message>
+        <source>past the end (the image has %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name of the bookmark over %1:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -394,10 +396,6 @@
         <translation>(invalide)</translation>
     </message>
     <message>
-        <source>A %1 value must be from %2 to %3.</source>
-        <translation>Une valeur %1 doit être comprise entre %2 et %3.</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a number.</source>
         <translation>&quot;%1&quot; n&apos;est pas un nombre.</translation>
     </message>
@@ -420,6 +418,14 @@
     <message>
         <source>(not BCD)</source>
         <translation>(pas du BCD)</translation>
+    </message>
+    <message>
+        <source>A %1 value is a decimal number from %2 to %3, or a hex number from 0 to %4h (written 0x%4 or %4h).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A %1 value is a decimal number from 0 to %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -494,30 +500,9 @@
         <source>Store as bookmark...</source>
         <translation>Enregistrer comme signet...</translation>
     </message>
-    <message numerus="yes">
-        <source>the selection: %n byte(s) from %1h</source>
-        <translation>
-            <numerusform>la sélection : %n octet à partir de %1h</numerusform>
-            <numerusform>la sélection : %n octets à partir de %1h</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the whole document: %n byte(s)</source>
-        <translation>
-            <numerusform>tout le document : %n octet</numerusform>
-            <numerusform>tout le document : %n octets</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The polynomial, initial value and final XOR are hex numbers.</source>
         <translation>Le polynôme, la valeur initiale et le XOR final sont des nombres hexadécimaux.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The %n-byte result does not fit at %1h.</source>
-        <translation>
-            <numerusform>Le résultat de %n octet ne tient pas à %1h.</numerusform>
-            <numerusform>Le résultat de %n octets ne tient pas à %1h.</numerusform>
-        </translation>
     </message>
     <message>
         <source>The result would lie inside the range it is computed over.</source>
@@ -530,10 +515,6 @@
     <message>
         <source>Write result at offset</source>
         <translation>Écrire le résultat à l&apos;offset</translation>
-    </message>
-    <message>
-        <source>Offset (hex as 1F0h or 0x1F0, or decimal):</source>
-        <translation>Offset (hexa comme 1F0h ou 0x1F0, ou décimal) :</translation>
     </message>
     <message>
         <source>Little-endian (least significant byte first)</source>
@@ -554,6 +535,35 @@
     <message>
         <source>Name:</source>
         <translation>Nom :</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n-byte result does not fit at %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Offset of the %n-byte result (hex as 1F0h or 0x1F0, or decimal):</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChecksumRange</name>
+    <message>
+        <source>the selection: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the whole document: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The result is written outside the bytes it is computed over, and they fill the whole document. Select the bytes the checksum covers first, then write the result.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -734,6 +744,10 @@
         <source>a private copy of %1 cannot be made: %2</source>
         <translation>une copie privée de %1 ne peut pas être faite : %2</translation>
     </message>
+    <message>
+        <source>%1: %2 bytes are neither a raw image of the %3&apos;s %4 bytes nor a simulated chip&apos;s own file (%5 to %6 bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChipJob</name>
@@ -894,10 +908,6 @@ Ouvrir l&apos;image du composant dans l&apos;éditeur mémoire ?</translation>
         <translation>données</translation>
     </message>
     <message>
-        <source>, read before a restore</source>
-        <translation>, lecture avant une restauration</translation>
-    </message>
-    <message>
         <source>
 
 Nothing was sent to the box.</source>
@@ -912,6 +922,52 @@ Rien n&apos;a été envoyé au boîtier.</translation>
     <message>
         <source>Open</source>
         <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>The chip was programmed, but the verify after PROGRAM was stopped before it had finished, so the chip was not checked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>data, CRC-32 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROGRAM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BULK ERASE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taken before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 was restored from the backup &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taken %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taken %1 before %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+
+What the chip held before is kept as &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1144,14 @@ Rien n&apos;a été envoyé au boîtier.</translation>
         <source>the box erases the %1</source>
         <translation>le boîtier efface le %1</translation>
     </message>
+    <message>
+        <source>more than %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; the verify was stopped before it had finished, so the chip was not checked</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChunkCopy</name>
@@ -1133,181 +1197,6 @@ Rien n&apos;a été envoyé au boîtier.</translation>
 </context>
 <context>
     <name>CliHelp</name>
-    <message>
-        <source>Usage: veltra-cli [OPTION]... COMMAND [ARGUMENT]
-Drive the VELTRA EEPROM programmer box for TMS370 microcontrollers from the
-command line: read, program, verify, clear the WPO register, bulk-erase, and
-update the box&apos;s firmware.
-
-Commands:
-  chips                      list the chips: entry name, chip, family code,
-                             EEPROM size and socket adapter
-  ports                      list the serial ports found, and the devices
-                             the port entries Comm1..Comm8 point at
-  read FILE                  read the chip&apos;s EEPROM into FILE
-  program FILE               program FILE into the chip, then have the box
-                             verify it
-  verify                     have the box compare the chip with the image it
-                             last programmed
-  verify --against FILE      read the chip and compare it with FILE
-  clear-wpo                  have the box set the chip&apos;s WPO register to 00h
-  erase                      have the box bulk-erase the EEPROM to FFh
-  update FIRMWARE            send a firmware dump to the box&apos;s boot loader
-  run JOB                    run the command a job file describes
-  checksum FILE              a sum or CRC over FILE or a range of it, and
-                             written into a copy of it if asked
-  help [COMMAND]             show this text, or the page of COMMAND
-
-Options:
-  -p, --port=PORT            the box&apos;s serial port: a device path such as
-                             /dev/ttyUSB0 or /dev/serial/by-id/..., COM3 on
-                             Windows, Comm1..Comm8 as mapped in the settings,
-                             or &apos;simulator&apos; for the simulated programmer
-  -c, --chip=CHIP            the chip in the adapter: its Device menu entry
-                             (TMS370CX56A) or its own name (TMS370C756A), in
-                             any case; &apos;veltra-cli chips&apos; lists them
-  -q, --quiet                show no progress
-  -y, --yes, --accept-size-mismatch
-                             program a file of another size than the chip&apos;s
-                             EEPROM without asking
-      --keep-incomplete      read: keep an incomplete image (never a backup)
-      --json                 print the outcome as one JSON object on stdout
-      --wire-log=FILE        write every byte sent and received, with its time
-                             in milliseconds, to FILE as JSON lines
-      --backup=DIR           before program or erase, read the chip into
-                             DIR/&lt;chip&gt;-&lt;yyyymmdd-hhmmss&gt;.bin
-      --no-verify            program without the box&apos;s verify afterwards
-      --against=FILE         verify: compare the chip with FILE
-      --format=FORMAT        image file format: raw (the default, whatever the
-                             file&apos;s extension), ihex (Intel HEX) or srec
-                             (Motorola S-record)
-      --sim-chip=FILE        with -p simulator: keep the simulated chip in FILE
-      --sim-instant          with -p simulator: skip the protocol&apos;s waits, for
-                             demonstrations and tests
-      --ports=PORT,PORT...   several boxes at once (as does -p given again);
-                             &apos;simulator:1&apos;... are numbered simulators
-      --log=FILE             append a line per chip (JSON lines, or CSV for
-                             a name ending in .csv)
-      --loop                 round after round, waiting for Enter between
-      --serial-at=OFFSET --serial-width=N --serial-encoding=ENC
-      --serial-state=FILE --serial-start=N --serial-step=K
-                             program: a serial number in each chip (see
-                             &apos;veltra-cli help run&apos;)
-  -h, --help                 show this help, or the help of the COMMAND given
-      --version              show the version and end
-
-Without those flags, the questions are asked on the terminal; with no terminal
-they are answered no. Progress goes to standard error: a bar on a terminal, one
-line per 10 % otherwise. FILE &apos;-&apos; is standard output for read, standard input
-for program and verify --against. Every file written is checked against every
-file read before anything is sent. INT, TERM and HUP stop a read or verify at
-its next pass; a program, clear-wpo or erase under way finishes first.
-
-Exit status:
-  0  success
-  1  the box or the chip said no: verify mismatch, incomplete read, silent
-     box, wrong echo run given up
-  2  usage or file problem: unknown chip, unreadable file, bad option;
-     nothing was sent to the box
-  3  serial failure: port missing, busy, no permission, vanished mid-run
-  4  interrupted by INT, TERM or HUP (after the step the box was in)
-
-Examples:
-  veltra-cli -p /dev/ttyUSB0 -c TMS370C756A read chip.bin
-  veltra-cli -p Comm1 -c tms370cx42a program --backup=backups image.bin
-  veltra-cli -p simulator -c TMS370C756A verify --against image.bin --json
-</source>
-        <translation>Usage : veltra-cli [OPTION]... COMMAND [ARGUMENT]
-Pilote le boîtier programmateur d&apos;EEPROM VELTRA pour microcontrôleurs TMS370
-en ligne de commande : lire, programmer, vérifier, effacer le registre WPO,
-effacement global (bulk erase) et mise à jour du firmware du boîtier.
-
-Commandes :
-  chips                      liste les composants : entrée de menu, composant,
-                             code de famille, taille EEPROM et adaptateur
-  ports                      liste les ports série trouvés, et les
-                             périphériques visés par les entrées Comm1..Comm8
-  read FILE                  lit l&apos;EEPROM du composant dans FILE
-  program FILE               programme FILE dans le composant, puis le fait
-                             vérifier par le boîtier
-  verify                     fait comparer par le boîtier le composant avec la
-                             dernière image programmée
-  verify --against FILE      lit le composant et le compare avec FILE
-  clear-wpo                  fait mettre par le boîtier le registre WPO du
-                             composant à 00h
-  erase                      fait effacer par le boîtier toute l&apos;EEPROM à FFh
-  update FIRMWARE            envoie un dump de firmware au chargeur
-                             d&apos;amorçage du boîtier
-  run JOB                    exécute la commande décrite par un fichier job
-  checksum FILE              une somme ou un CRC sur FILE ou une plage de
-                             celui-ci, écrit dans une copie si demandé
-  help [COMMAND]             affiche ce texte, ou la page de COMMAND
-
-Options :
-  -p, --port=PORT            le port série du boîtier : un chemin de
-                             périphérique comme /dev/ttyUSB0 ou
-                             /dev/serial/by-id/..., COM3 sous Windows,
-                             Comm1..Comm8 selon les réglages, ou &apos;simulator&apos;
-                             pour le programmateur simulé
-  -c, --chip=CHIP            le composant dans l&apos;adaptateur : son entrée du
-                             menu Composant (TMS370CX56A) ou son propre nom
-                             (TMS370C756A), majuscules ou minuscules ;
-                             &apos;veltra-cli chips&apos; les liste
-  -q, --quiet                n&apos;affiche pas la progression
-  -y, --yes, --accept-size-mismatch
-                             programme sans demander un fichier d&apos;une autre
-                             taille que l&apos;EEPROM du composant
-      --keep-incomplete      read : garde une image incomplète (jamais une
-                             sauvegarde)
-      --json                 affiche le résultat en un objet JSON sur stdout
-      --wire-log=FILE        écrit chaque octet envoyé et reçu, avec son
-                             heure en millisecondes, dans FILE en lignes JSON
-      --backup=DIR           avant program ou erase, lit le composant dans
-                             DIR/&lt;chip&gt;-&lt;yyyymmdd-hhmmss&gt;.bin
-      --no-verify            programme sans la vérification du boîtier
-      --against=FILE         verify : compare le composant avec FILE
-      --format=FORMAT        format du fichier image : raw (par défaut, quelle
-                             que soit l&apos;extension), ihex (Intel HEX) ou srec
-                             (Motorola S-record)
-      --sim-chip=FILE        avec -p simulator : garde le composant simulé
-                             dans FILE
-      --sim-instant          avec -p simulator : saute les attentes du
-                             protocole, pour démonstrations et tests
-      --ports=PORT,PORT...   plusieurs boîtiers à la fois (comme -p répété) ;
-                             &apos;simulator:1&apos;... sont des simulateurs numérotés
-      --log=FILE             ajoute une ligne par composant (lignes JSON, ou
-                             CSV pour un nom finissant par .csv)
-      --loop                 tour après tour, en attendant Entrée entre deux
-      --serial-at=OFFSET --serial-width=N --serial-encoding=ENC
-      --serial-state=FILE --serial-start=N --serial-step=K
-                             program : un numéro de série dans chaque
-                             composant (voir &apos;veltra-cli help run&apos;)
-  -h, --help                 affiche cette aide, ou l&apos;aide de COMMAND
-      --version              affiche la version et quitte
-
-Sans ces options, les questions sont posées dans le terminal ; sans terminal,
-la réponse est non. La progression va sur la sortie d&apos;erreur standard : une
-barre dans un terminal, sinon une ligne tous les 10 %. FILE &apos;-&apos; est la sortie
-standard pour read, l&apos;entrée standard pour program et verify --against. Chaque
-fichier écrit est contrôlé par rapport à chaque fichier lu avant tout envoi.
-INT, TERM et HUP arrêtent read ou verify au passage suivant ; un program,
-clear-wpo ou erase en cours se termine d&apos;abord.
-
-Code de sortie :
-  0  succès
-  1  le boîtier ou le composant a dit non : différence à la vérification,
-     lecture incomplète, boîtier muet, écho erroné, abandon
-  2  problème d&apos;usage ou de fichier : composant inconnu, fichier illisible,
-     option erronée ; rien n&apos;a été envoyé au boîtier
-  3  erreur série : port absent, occupé, pas de permission, disparu en cours
-  4  interrompu par INT, TERM ou HUP (après l&apos;étape en cours du boîtier)
-
-Exemples :
-  veltra-cli -p /dev/ttyUSB0 -c TMS370C756A read chip.bin
-  veltra-cli -p Comm1 -c tms370cx42a program --backup=backups image.bin
-  veltra-cli -p simulator -c TMS370C756A verify --against image.bin --json
-</translation>
-    </message>
     <message>
         <source>Usage: veltra-cli chips [--json]
 List the eight chips the box serves, in the order of the Device menu: entry
@@ -1574,6 +1463,94 @@ firmware, 3 erreur série, 4 interrompu par un signal.
 </translation>
     </message>
     <message>
+        <source>Usage: veltra-cli [OPTION]... COMMAND [ARGUMENT]
+Drive the VELTRA EEPROM programmer box for TMS370 microcontrollers from the
+command line: read, program, verify, clear the WPO register, bulk-erase, and
+update the box&apos;s firmware.
+
+Commands:
+  chips                      list the chips: entry name, chip, family code,
+                             EEPROM size and socket adapter
+  ports                      list the serial ports found, and the devices
+                             the port entries Comm1..Comm8 point at
+  read FILE                  read the chip&apos;s EEPROM into FILE
+  program FILE               program FILE into the chip, then have the box
+                             verify it
+  verify                     have the box compare the chip with the image it
+                             last programmed
+  verify --against FILE      read the chip and compare it with FILE
+  clear-wpo                  have the box set the chip&apos;s WPO register to 00h
+  erase                      have the box bulk-erase the EEPROM to FFh
+  update FIRMWARE            send a firmware dump to the box&apos;s boot loader
+  run JOB                    run the command a job file describes
+  checksum FILE              a sum or CRC over FILE or a range of it, and
+                             written into a copy of it if asked
+  help [COMMAND]             show this text, or the page of COMMAND
+
+Options:
+  -p, --port=PORT            the box&apos;s serial port: a device path such as
+                             /dev/ttyUSB0 or /dev/serial/by-id/..., COM3 on
+                             Windows, Comm1..Comm8 as mapped in the settings,
+                             or &apos;simulator&apos; for the simulated programmer
+  -c, --chip=CHIP            the chip in the adapter: its Device menu entry
+                             (TMS370CX56A) or its own name (TMS370C756A), in
+                             any case; &apos;veltra-cli chips&apos; lists them
+  -q, --quiet                show no progress
+  -y, --yes, --accept-size-mismatch
+                             program a file of another size than the chip&apos;s
+                             EEPROM without asking
+      --keep-incomplete      read: keep an incomplete image (never a backup)
+      --json                 print the outcome as one JSON object on stdout
+      --wire-log=FILE        write every byte sent and received, with its time
+                             in milliseconds, to FILE as JSON lines
+      --backup=DIR           before program or erase, read the chip into
+                             DIR/&lt;chip&gt;-&lt;yyyymmdd-hhmmss&gt;.bin
+      --no-verify            program without the box&apos;s verify afterwards
+      --against=FILE         verify: compare the chip with FILE
+      --format=FORMAT        image file format: raw (the default, whatever the
+                             file&apos;s extension), ihex (Intel HEX) or srec
+                             (Motorola S-record)
+      --sim-chip=FILE        with -p simulator: keep the simulated chip in FILE
+                             (a raw image of the chip&apos;s size stays raw)
+      --sim-instant          with -p simulator: skip the protocol&apos;s waits, for
+                             demonstrations and tests
+      --ports=PORT,PORT...   several boxes at once (as does -p given again);
+                             &apos;simulator:1&apos;... are numbered simulators
+      --log=FILE             append a line per chip (JSON lines, or CSV for
+                             a name ending in .csv)
+      --loop                 round after round, waiting for Enter between
+      --overwrite            let a production run replace files that exist
+      --serial-at=OFFSET --serial-width=N --serial-encoding=ENC
+      --serial-state=FILE --serial-start=N --serial-step=K
+                             program: a serial number in each chip (see
+                             &apos;veltra-cli help run&apos;)
+  -h, --help                 show this help, or the help of the COMMAND given
+      --version              show the version and end
+
+Without those flags, the questions are asked on the terminal; with no terminal
+they are answered no. Progress goes to standard error: a bar on a terminal, one
+line per 10 % otherwise. FILE &apos;-&apos; is standard output for read, standard input
+for program and verify --against. Every file written is checked against every
+file read before anything is sent. INT, TERM and HUP stop a read or verify at
+its next pass; a program, clear-wpo or erase under way finishes first.
+
+Exit status:
+  0  success
+  1  the box or the chip said no: verify mismatch, incomplete read, silent
+     box, wrong echo run given up
+  2  usage or file problem: unknown chip, unreadable file, bad option;
+     nothing was sent to the box
+  3  serial failure: port missing, busy, no permission, vanished mid-run
+  4  interrupted by INT, TERM or HUP (after the step the box was in)
+
+Examples:
+  veltra-cli -p /dev/ttyUSB0 -c TMS370C756A read chip.bin
+  veltra-cli -p Comm1 -c tms370cx42a program --backup=backups image.bin
+  veltra-cli -p simulator -c TMS370C756A verify --against image.bin --json
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Usage: veltra-cli run [OPTION]... JOB
 Several boxes, serial numbers and a per-chip log. The same options go with
 the chip commands themselves; run takes them from the JSON object in JOB,
@@ -1584,14 +1561,23 @@ clear-wpo and erase run on every port at once, each with its own box; one that
 fails never stops the others. FILE of read, --wire-log and --sim-chip must hold
 {port}, which the port&apos;s name replaces (&quot;/dev/&quot; left off, &quot;/&quot; and &quot;:&quot; as &quot;-&quot;).
 A table (port, chip, result, seconds, CRC-32) ends the run; the exit status
-is the worst port&apos;s; --json gives one object with an entry per port.
+is the worst port&apos;s; --json gives one object with an entry per port. Every
+file a round writes is checked against every other file of the run before
+the round starts. FILE &apos;-&apos; is read once and goes to every port. A backup&apos;s
+name holds its port: &lt;chip&gt;-&lt;yyyymmdd-hhmmss&gt;-on-&lt;port&gt;.bin.
 
       --loop           after each round: &quot;Put the next chips in and press
-                       Enter; q and Enter to stop&quot;; Ctrl-C there ends the run
-                       with the table of all rounds; read&apos;s FILE needs {round}
+                       Enter; q and Enter to stop&quot;; only an empty line starts
+                       the next round, q, quit or exit end the run, anything
+                       else is asked again; Ctrl-C there ends the run with the
+                       table of all rounds; read&apos;s FILE and --wire-log need
+                       {round}; FILE &apos;-&apos; does not go with --loop
+      --overwrite      replace files that exist; without it a run replaces
+                       none (its log and serial state are appended and kept)
       --log=FILE       append one line per chip and port: time, port, chip,
-                       operation, serial, crc32, sum16, result, seconds,
-                       backup (JSON lines; CSV for a name ending in .csv)
+                       operation, serial, crc32, sum16 (checksum --algo=sum16),
+                       result, seconds, backup (JSON lines; CSV for a name
+                       ending in .csv)
       --serial-at=OFFSET      program: where the number goes (0x for hex)
       --serial-width=N        1 to 8 bytes (default 4)
       --serial-encoding=ENC   be (default), le, bcd-be, bcd-le, ascii-dec,
@@ -1601,53 +1587,22 @@ is the worst port&apos;s; --json gives one object with an entry per port.
       --serial-step=K         the step between numbers (default 1)
 
 A number is used up only by a chip programmed and verified (read back by
-default); a failed chip&apos;s number goes to the next chip. A number that was in
-use when a run ended unfinished is never given again; a log line says so.
+default); a chip that failed before its data went, or failed its verify,
+gives its number to the next chip. A chip that took the data but was never
+judged (stopped, a port that failed during the verify) keeps its number, and
+so does one in use when a run ended unfinished: such a number is never given
+again, and a log line says so. One run at a time uses a state file: it holds
+FILE.lock while it runs, and a second run is refused with the process that
+holds it. A state file with a number twice, a number at or past its next, or
+a next that would pass 2^64 - 1 is refused. A new state file is made only
+once the first chip gets its number.
 
 JOB keys: operation, chip, ports, image, against, format, verify, backup,
 log, wire_log, loop, yes, sim_chip, sim_instant, and serial with at, width,
-encoding, state, start, step. Any other key is an error.
+encoding, state, start, step. Any other key is an error. Numbers of 2^53 or
+more go in as texts (&quot;9007199254740993&quot;). No file the run writes may be JOB.
 </source>
-        <translation>Usage : veltra-cli run [OPTION]... JOB
-Plusieurs boîtiers, des numéros de série et un journal par composant. Les
-mêmes options valent pour les commandes de composant elles-mêmes ; run les
-prend dans l&apos;objet JSON de JOB, et les options de la ligne de commande
-remplacent celles du fichier.
-
-Plusieurs ports (-p répété, ou --ports=A,B) : read, program, verify,
-clear-wpo et erase tournent sur tous les ports à la fois, chacun avec son
-boîtier ; l&apos;échec de l&apos;un n&apos;arrête jamais les autres. Le FILE de read,
---wire-log et --sim-chip doivent contenir {port}, remplacé par le nom du port
-(&quot;/dev/&quot; omis, &quot;/&quot; et &quot;:&quot; remplacés par &quot;-&quot;). Un tableau (port, composant,
-résultat, secondes, CRC-32) termine l&apos;exécution ; le code de sortie est celui
-du pire port ; --json donne un objet avec une entrée par port.
-
-      --loop           après chaque tour : &quot;Insérez les composants suivants et
-                       appuyez sur Entrée ; q et Entrée pour arrêter&quot; ;
-                       Ctrl-C à ce moment termine avec le tableau de tous les
-                       tours ; le FILE de read demande {round}
-      --log=FILE       ajoute une ligne par composant et par port : time,
-                       port, chip, operation, serial, crc32, sum16, result,
-                       seconds, backup (lignes JSON ; CSV pour un nom
-                       finissant par .csv)
-      --serial-at=OFFSET      program : où va le numéro (0x pour l&apos;hexa)
-      --serial-width=N        1 à 8 octets (4 par défaut)
-      --serial-encoding=ENC   be (par défaut), le, bcd-be, bcd-le, ascii-dec,
-                              ascii-hex
-      --serial-state=FILE     le numéro suivant ; remplacé après chaque
-                              composant
-      --serial-start=N        crée un nouveau fichier d&apos;état commençant à N
-      --serial-step=K         le pas entre les numéros (1 par défaut)
-
-Un numéro n&apos;est consommé que par un composant programmé et vérifié (relu par
-défaut) ; le numéro d&apos;un composant en échec passe au composant suivant. Un
-numéro en cours d&apos;utilisation quand une exécution s&apos;est terminée inachevée
-n&apos;est jamais redonné ; une ligne du journal le signale.
-
-Clés de JOB : operation, chip, ports, image, against, format, verify, backup,
-log, wire_log, loop, yes, sim_chip, sim_instant, et serial avec at, width,
-encoding, state, start, step. Toute autre clé est une erreur.
-</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Usage: veltra-cli checksum FILE --algo=NAME [OPTION]...
@@ -1656,7 +1611,8 @@ Compute a checksum over FILE, or over a range of it, without a box. With
 goes to --output=FILE, or back over FILE with --in-place (the whole file is
 replaced only once the new one is complete).
 
-  --algo=NAME      sum8, sum16le, sum16be (16-bit words in that order), twos8
+  --algo=NAME      sum8, sum16 (the bytes added up in 16 bits), sum16le,
+                   sum16be (16-bit words in that order), twos8
                    (two&apos;s complement of the 8-bit sum), xor8, crc-8/smbus,
                    crc-8/maxim-dow, crc-16/ccitt-false, crc-16/arc,
                    crc-16/modbus, crc-16/xmodem, crc-16/kermit, crc-32/iso-hdlc
@@ -1671,8 +1627,10 @@ replaced only once the new one is complete).
                    or hex as 0x1F0 or 1F0h); either may be left out; default
                    the whole image
   --write-at=OFFSET  write the result at OFFSET (outside the range)
-  --order=le|be    the result&apos;s byte order at OFFSET (needed with --write-at)
-  -o, --output=FILE  where the image with the result goes
+  --order=le|be    the result&apos;s byte order at OFFSET (needed with --write-at;
+                   any case)
+  -o, --output=FILE  where the image with the result goes; &apos;-&apos; is standard
+                   output (the outcome then goes to standard error)
   --in-place       write the image with the result back over FILE
   --format=FORMAT  the file&apos;s format: raw (the default), ihex or srec; a
                    written image keeps it
@@ -1681,39 +1639,7 @@ replaced only once the new one is complete).
 Exit status: 0 computed (and written), 2 usage or file problem; nothing is
 written then.
 </source>
-        <translation>Usage : veltra-cli checksum FILE --algo=NAME [OPTION]...
-Calcule une somme de contrôle sur FILE, ou sur une plage de celui-ci, sans
-boîtier. Avec --write-at, le résultat est aussi écrit dans l&apos;image à OFFSET,
-et l&apos;image va dans --output=FILE, ou par-dessus FILE avec --in-place (le
-fichier entier n&apos;est remplacé qu&apos;une fois le nouveau complet).
-
-  --algo=NAME      sum8, sum16le, sum16be (mots de 16 bits dans cet ordre),
-                   twos8 (complément à deux de la somme 8 bits), xor8,
-                   crc-8/smbus, crc-8/maxim-dow, crc-16/ccitt-false,
-                   crc-16/arc, crc-16/modbus, crc-16/xmodem, crc-16/kermit,
-                   crc-32/iso-hdlc (aussi crc32), crc-32/bzip2,
-                   crc-32/iscsi, ou crc avec :
-    --width=BITS   1 à 32
-    --poly=VALUE   le polynôme sans son bit de poids fort (0x1021)
-    --init=VALUE   la valeur initiale (0 par défaut)
-    --refin        bits de chaque octet pris à partir du plus faible
-    --refout       bits du résultat inversés avant le XOR final
-    --xorout=VALUE combiné au résultat par XOR (0 par défaut)
-  --range=START:END  les octets de START jusqu&apos;à END non compris (décimal,
-                   ou hexa comme 0x1F0 ou 1F0h) ; chacun peut être omis ;
-                   par défaut toute l&apos;image
-  --write-at=OFFSET  écrit le résultat à OFFSET (hors de la plage)
-  --order=le|be    l&apos;ordre des octets du résultat à OFFSET (requis avec
-                   --write-at)
-  -o, --output=FILE  où va l&apos;image avec le résultat
-  --in-place       réécrit l&apos;image avec le résultat par-dessus FILE
-  --format=FORMAT  format du fichier : raw (par défaut), ihex ou srec ; une
-                   image écrite le conserve
-  --json           affiche le résultat en un objet JSON sur stdout
-
-Code de sortie : 0 calculé (et écrit), 2 problème d&apos;usage ou de fichier ;
-rien n&apos;est écrit dans ce cas.
-</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1772,9 +1698,12 @@ rien n&apos;est écrit dans ce cas.
         <source>The first %1 runs; F6 goes on to the ones after them.</source>
         <translation>Les %1 premières plages ; F6 passe aux suivantes.</translation>
     </message>
-    <message>
-        <source>%1 runs of differing bytes.</source>
-        <translation>%1 plages d&apos;octets différents.</translation>
+    <message numerus="yes">
+        <source>%n run(s) of differing bytes.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1841,8 +1770,12 @@ rien n&apos;est écrit dans ce cas.
         <translation>&quot;%1&quot; n&apos;est pas un octet en hexa (00 à FF).</translation>
     </message>
     <message>
-        <source>Fill with the byte (hex):</source>
-        <translation>Remplir avec l&apos;octet (hexa) :</translation>
+        <source>Fill %1 with the byte (hex):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste over %1?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2053,6 +1986,10 @@ rien n&apos;est écrit dans ce cas.
         <source>%1: not opened</source>
         <translation>%1: non ouvert</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished">%1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>JobFile</name>
@@ -2111,6 +2048,10 @@ rien n&apos;est écrit dans ce cas.
     <message>
         <source>%1: no &quot;operation&quot; given</source>
         <translation>%1: aucune &quot;operation&quot; indiquée</translation>
+    </message>
+    <message>
+        <source>%1: longer than a job file can be (%2 KiB)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2220,6 +2161,28 @@ rien n&apos;est écrit dans ce cas.
 </source>
         <translation>Entrées de port :
 </translation>
+    </message>
+</context>
+<context>
+    <name>OffsetText</name>
+    <message>
+        <source>%1 byte(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>offset %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>offsets %1 to %2 (%3)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2555,10 +2518,6 @@ Copier copie ce chemin.</translation>
         <translation>program : le numéro de série %1 ne tient pas dans %2 octets en %3 (au plus %4)</translation>
     </message>
     <message>
-        <source>%1: the serial-number state could not be written (%2); nothing was sent to the box</source>
-        <translation>%1: l&apos;état des numéros de série n&apos;a pas pu être écrit (%2) ; rien n&apos;a été envoyé au boîtier</translation>
-    </message>
-    <message>
         <source>program: serial number %1 does not fit %2 bytes of %3; nothing was sent to the box</source>
         <translation>program : le numéro de série %1 ne tient pas dans %2 octets en %3 ; rien n&apos;a été envoyé au boîtier</translation>
     </message>
@@ -2581,6 +2540,43 @@ Copier copie ce chemin.</translation>
 </source>
         <translation>veltra-cli : avertissement : %1
 </translation>
+    </message>
+    <message>
+        <source>--log: %1 could not be written (%2); nothing was sent to the box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2) exists, and a production run replaces no file without --overwrite; nothing was sent to the box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the backup of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--log: %1 could not be written (%2); serial number %3 stays noted in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no serial number could be taken (%2); nothing was sent to the box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>serial number %1 skipped: the chip on %2 took the data but no verify judged it (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the log could not be written (%2); the run stops</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: the chip on %1 holds serial number %2, which is in no log line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Enter alone for the next round, or q and Enter to stop
+</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2741,10 +2737,6 @@ Copier copie ce chemin.</translation>
         <translation>%1 n&apos;existe pas ; --serial-start N en crée un nouveau</translation>
     </message>
     <message>
-        <source>%1 could not be written (%2)</source>
-        <translation>%1 n&apos;a pas pu être écrit (%2)</translation>
-    </message>
-    <message>
         <source>%1 could not be read (%2)</source>
         <translation>%1 n&apos;a pas pu être lu (%2)</translation>
     </message>
@@ -2846,6 +2838,18 @@ Essayez &apos;veltra --help&apos; pour plus d&apos;informations.
         <source>Programming FLASH ....</source>
         <translation>Programmation de la FLASH ....</translation>
     </message>
+    <message>
+        <source>Block %1 of %2, sent again %3 times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block %1 of %2, sent again once</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>UpdateOutcome</name>
@@ -2900,6 +2904,10 @@ Essayez &apos;veltra --help&apos; pour plus d&apos;informations.
     <message>
         <source>The programmer does not take data: CTS or DSR stays off</source>
         <translation>Le programmateur n&apos;accepte pas de données : CTS ou DSR reste inactif</translation>
+    </message>
+    <message>
+        <source>The update was stopped after block %1 of %2: the box&apos;s firmware is incomplete; run the update again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2979,13 +2987,6 @@ Essayez &apos;veltra --help&apos; pour plus d&apos;informations.
         <source>Compared file</source>
         <translation>Fichier comparé</translation>
     </message>
-    <message numerus="yes">
-        <source>The value needs %n byte(s) from the cursor on, past the end of the document.</source>
-        <translation>
-            <numerusform>La valeur demande %n octet à partir du curseur, au-delà de la fin du document.</numerusform>
-            <numerusform>La valeur demande %n octets à partir du curseur, au-delà de la fin du document.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The value could not be written.</source>
         <translation>La valeur n&apos;a pas pu être écrite.</translation>
@@ -2993,6 +2994,13 @@ Essayez &apos;veltra --help&apos; pour plus d&apos;informations.
     <message>
         <source>Data inspector</source>
         <translation>Inspecteur de données</translation>
+    </message>
+    <message numerus="yes">
+        <source>The value needs %n byte(s) from its place on, past the end of the document.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3126,22 +3134,6 @@ Essayez &apos;veltra --help&apos; pour plus d&apos;informations.
     <message>
         <source>   Differences: %1</source>
         <translation>   Différences : %1</translation>
-    </message>
-    <message>
-        <source>(the file is %1 bytes longer)</source>
-        <translation>(le fichier est plus long de %1 octets)</translation>
-    </message>
-    <message>
-        <source>(the file is %1 bytes shorter)</source>
-        <translation>(le fichier est plus court de %1 octets)</translation>
-    </message>
-    <message>
-        <source>The file is %1 bytes longer: it goes on after offset %2, the document&apos;s end.</source>
-        <translation>Le fichier est plus long de %1 octets : il continue après l&apos;offset %2, la fin du document.</translation>
-    </message>
-    <message>
-        <source>The file is %1 bytes shorter: it ends before offset %2.</source>
-        <translation>Le fichier est plus court de %1 octets : il se termine avant l&apos;offset %2.</translation>
     </message>
     <message>
         <source>OFFSET DEC</source>
@@ -3392,10 +3384,6 @@ Essayez &apos;veltra --help&apos; pour plus d&apos;informations.
         <translation>&quot;%1&quot; n&apos;est pas un nombre. Indiquez l&apos;offset en décimal (496), en hexa avec 0x ou h (0x1F0, 1F0h), ou relatif avec un signe (+16, -0x10).</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not an offset in this file (0 to %2).</source>
-        <translation>&quot;%1&quot; n&apos;est pas un offset de ce fichier (0 à %2).</translation>
-    </message>
-    <message>
         <source>The search went on from the start of the file.</source>
         <translation>La recherche a repris au début du fichier.</translation>
     </message>
@@ -3416,24 +3404,12 @@ Essayez &apos;veltra --help&apos; pour plus d&apos;informations.
         <translation>Aucun document</translation>
     </message>
     <message>
-        <source>Offset %1h (%2)</source>
-        <translation>Offset %1h (%2)</translation>
-    </message>
-    <message>
-        <source>Selection %1 to %2 (%3 bytes)</source>
-        <translation>Sélection de %1 à %2 (%3 octets)</translation>
-    </message>
-    <message>
         <source>Other file: %1</source>
         <translation>Autre fichier : %1</translation>
     </message>
     <message>
         <source>Other file: ended</source>
         <translation>Autre fichier : fin</translation>
-    </message>
-    <message>
-        <source>%1 bytes, %2</source>
-        <translation>%1 octets, %2</translation>
     </message>
     <message>
         <source>modified</source>
@@ -3466,6 +3442,38 @@ Overwrite it with the editor&apos;s document (Yes), or save under another name (
         <translation>%1 a été modifié sur le disque depuis son ouverture.
 
 L&apos;écraser avec le document de l&apos;éditeur (Oui), ou enregistrer sous un autre nom (Non) ?</translation>
+    </message>
+    <message>
+        <source>(the file is %1 longer)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(the file is %1 shorter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is %1 longer: it goes on after offset %2, the document&apos;s end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is %1 shorter: it ends before offset %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an offset in this file (%2 to %3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selection %1 to %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished">%1 : %2 {1,?}</translation>
     </message>
 </context>
 </TS>

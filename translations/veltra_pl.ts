@@ -147,6 +147,14 @@
         <source>run: %1: &quot;operation&quot; takes read, program, verify, clear-wpo or erase, not &apos;%2&apos;</source>
         <translation>run: %1: &quot;operation&quot; przyjmuje read, program, verify, clear-wpo lub erase, nie &apos;%2&apos;</translation>
     </message>
+    <message>
+        <source>option &apos;--wire-log&apos; needs {round} in its name with --loop, which each round&apos;s number replaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;-&apos; reads the image from standard input, which --loop needs for its prompt between rounds; give a file</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BackupStore</name>
@@ -264,14 +272,6 @@
         <source>Bookmarks</source>
         <translation>Zakładki</translation>
     </message>
-    <message numerus="yes">
-        <source>past the end (the image has %n byte(s))</source>
-        <translation>
-            <numerusform>poza końcem (obraz ma %n bajt)</numerusform>
-            <numerusform>poza końcem (obraz ma %n bajty)</numerusform>
-            <numerusform>poza końcem (obraz ma %n bajtów)</numerusform>
-        </translation>
-    </message>
     <message>
         <source>matches at %1</source>
         <translation>zgodne pod %1</translation>
@@ -287,14 +287,6 @@
     <message>
         <source>Bookmark</source>
         <translation>Zakładka</translation>
-    </message>
-    <message numerus="yes">
-        <source>Name of the bookmark over %n byte(s) from %1:</source>
-        <translation>
-            <numerusform>Nazwa zakładki na %n bajt od %1:</numerusform>
-            <numerusform>Nazwa zakładki na %n bajty od %1:</numerusform>
-            <numerusform>Nazwa zakładki na %n bajtów od %1:</numerusform>
-        </translation>
     </message>
     <message>
         <source>Bookmark %1</source>
@@ -323,6 +315,14 @@
     <message>
         <source>%1 has no bookmarks (no %2).</source>
         <translation>%1 nie ma zakładek (brak %2).</translation>
+    </message>
+    <message>
+        <source>past the end (the image has %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name of the bookmark over %1:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -396,10 +396,6 @@
         <translation>(nieprawidłowe)</translation>
     </message>
     <message>
-        <source>A %1 value must be from %2 to %3.</source>
-        <translation>Wartość %1 musi być z zakresu od %2 do %3.</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a number.</source>
         <translation>&quot;%1&quot; nie jest liczbą.</translation>
     </message>
@@ -422,6 +418,14 @@
     <message>
         <source>(not BCD)</source>
         <translation>(nie BCD)</translation>
+    </message>
+    <message>
+        <source>A %1 value is a decimal number from %2 to %3, or a hex number from 0 to %4h (written 0x%4 or %4h).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A %1 value is a decimal number from 0 to %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -497,33 +501,9 @@
         <source>Store as bookmark...</source>
         <translation>Zapisz jako zakładkę...</translation>
     </message>
-    <message numerus="yes">
-        <source>the selection: %n byte(s) from %1h</source>
-        <translation>
-            <numerusform>zaznaczenie: %n bajt od %1h</numerusform>
-            <numerusform>zaznaczenie: %n bajty od %1h</numerusform>
-            <numerusform>zaznaczenie: %n bajtów od %1h</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the whole document: %n byte(s)</source>
-        <translation>
-            <numerusform>cały dokument: %n bajt</numerusform>
-            <numerusform>cały dokument: %n bajty</numerusform>
-            <numerusform>cały dokument: %n bajtów</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The polynomial, initial value and final XOR are hex numbers.</source>
         <translation>Wielomian, wartość początkowa i końcowy XOR są liczbami szesnastkowymi.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The %n-byte result does not fit at %1h.</source>
-        <translation>
-            <numerusform>Wynik %n-bajtowy nie mieści się pod %1h.</numerusform>
-            <numerusform>Wynik %n-bajtowy nie mieści się pod %1h.</numerusform>
-            <numerusform>Wynik %n-bajtowy nie mieści się pod %1h.</numerusform>
-        </translation>
     </message>
     <message>
         <source>The result would lie inside the range it is computed over.</source>
@@ -536,10 +516,6 @@
     <message>
         <source>Write result at offset</source>
         <translation>Zapisz wynik pod offsetem</translation>
-    </message>
-    <message>
-        <source>Offset (hex as 1F0h or 0x1F0, or decimal):</source>
-        <translation>Offset (hex jako 1F0h lub 0x1F0, albo dziesiętnie):</translation>
     </message>
     <message>
         <source>Little-endian (least significant byte first)</source>
@@ -560,6 +536,37 @@
     <message>
         <source>Name:</source>
         <translation>Nazwa:</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n-byte result does not fit at %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Offset of the %n-byte result (hex as 1F0h or 0x1F0, or decimal):</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChecksumRange</name>
+    <message>
+        <source>the selection: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the whole document: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The result is written outside the bytes it is computed over, and they fill the whole document. Select the bytes the checksum covers first, then write the result.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -740,6 +747,10 @@
         <source>a private copy of %1 cannot be made: %2</source>
         <translation>nie można utworzyć prywatnej kopii %1: %2</translation>
     </message>
+    <message>
+        <source>%1: %2 bytes are neither a raw image of the %3&apos;s %4 bytes nor a simulated chip&apos;s own file (%5 to %6 bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChipJob</name>
@@ -900,10 +911,6 @@ Otworzyć obraz układu w edytorze pamięci?</translation>
         <translation>dane</translation>
     </message>
     <message>
-        <source>, read before a restore</source>
-        <translation>, odczyt przed przywróceniem</translation>
-    </message>
-    <message>
         <source>
 
 Nothing was sent to the box.</source>
@@ -918,6 +925,52 @@ Nic nie zostało wysłane do programatora.</translation>
     <message>
         <source>Open</source>
         <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>The chip was programmed, but the verify after PROGRAM was stopped before it had finished, so the chip was not checked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>data, CRC-32 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROGRAM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BULK ERASE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taken before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 was restored from the backup &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taken %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taken %1 before %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+
+What the chip held before is kept as &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1094,6 +1147,14 @@ Nic nie zostało wysłane do programatora.</translation>
         <source>the box erases the %1</source>
         <translation>programator kasuje układ %1</translation>
     </message>
+    <message>
+        <source>more than %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; the verify was stopped before it had finished, so the chip was not checked</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChunkCopy</name>
@@ -1139,179 +1200,6 @@ Nic nie zostało wysłane do programatora.</translation>
 </context>
 <context>
     <name>CliHelp</name>
-    <message>
-        <source>Usage: veltra-cli [OPTION]... COMMAND [ARGUMENT]
-Drive the VELTRA EEPROM programmer box for TMS370 microcontrollers from the
-command line: read, program, verify, clear the WPO register, bulk-erase, and
-update the box&apos;s firmware.
-
-Commands:
-  chips                      list the chips: entry name, chip, family code,
-                             EEPROM size and socket adapter
-  ports                      list the serial ports found, and the devices
-                             the port entries Comm1..Comm8 point at
-  read FILE                  read the chip&apos;s EEPROM into FILE
-  program FILE               program FILE into the chip, then have the box
-                             verify it
-  verify                     have the box compare the chip with the image it
-                             last programmed
-  verify --against FILE      read the chip and compare it with FILE
-  clear-wpo                  have the box set the chip&apos;s WPO register to 00h
-  erase                      have the box bulk-erase the EEPROM to FFh
-  update FIRMWARE            send a firmware dump to the box&apos;s boot loader
-  run JOB                    run the command a job file describes
-  checksum FILE              a sum or CRC over FILE or a range of it, and
-                             written into a copy of it if asked
-  help [COMMAND]             show this text, or the page of COMMAND
-
-Options:
-  -p, --port=PORT            the box&apos;s serial port: a device path such as
-                             /dev/ttyUSB0 or /dev/serial/by-id/..., COM3 on
-                             Windows, Comm1..Comm8 as mapped in the settings,
-                             or &apos;simulator&apos; for the simulated programmer
-  -c, --chip=CHIP            the chip in the adapter: its Device menu entry
-                             (TMS370CX56A) or its own name (TMS370C756A), in
-                             any case; &apos;veltra-cli chips&apos; lists them
-  -q, --quiet                show no progress
-  -y, --yes, --accept-size-mismatch
-                             program a file of another size than the chip&apos;s
-                             EEPROM without asking
-      --keep-incomplete      read: keep an incomplete image (never a backup)
-      --json                 print the outcome as one JSON object on stdout
-      --wire-log=FILE        write every byte sent and received, with its time
-                             in milliseconds, to FILE as JSON lines
-      --backup=DIR           before program or erase, read the chip into
-                             DIR/&lt;chip&gt;-&lt;yyyymmdd-hhmmss&gt;.bin
-      --no-verify            program without the box&apos;s verify afterwards
-      --against=FILE         verify: compare the chip with FILE
-      --format=FORMAT        image file format: raw (the default, whatever the
-                             file&apos;s extension), ihex (Intel HEX) or srec
-                             (Motorola S-record)
-      --sim-chip=FILE        with -p simulator: keep the simulated chip in FILE
-      --sim-instant          with -p simulator: skip the protocol&apos;s waits, for
-                             demonstrations and tests
-      --ports=PORT,PORT...   several boxes at once (as does -p given again);
-                             &apos;simulator:1&apos;... are numbered simulators
-      --log=FILE             append a line per chip (JSON lines, or CSV for
-                             a name ending in .csv)
-      --loop                 round after round, waiting for Enter between
-      --serial-at=OFFSET --serial-width=N --serial-encoding=ENC
-      --serial-state=FILE --serial-start=N --serial-step=K
-                             program: a serial number in each chip (see
-                             &apos;veltra-cli help run&apos;)
-  -h, --help                 show this help, or the help of the COMMAND given
-      --version              show the version and end
-
-Without those flags, the questions are asked on the terminal; with no terminal
-they are answered no. Progress goes to standard error: a bar on a terminal, one
-line per 10 % otherwise. FILE &apos;-&apos; is standard output for read, standard input
-for program and verify --against. Every file written is checked against every
-file read before anything is sent. INT, TERM and HUP stop a read or verify at
-its next pass; a program, clear-wpo or erase under way finishes first.
-
-Exit status:
-  0  success
-  1  the box or the chip said no: verify mismatch, incomplete read, silent
-     box, wrong echo run given up
-  2  usage or file problem: unknown chip, unreadable file, bad option;
-     nothing was sent to the box
-  3  serial failure: port missing, busy, no permission, vanished mid-run
-  4  interrupted by INT, TERM or HUP (after the step the box was in)
-
-Examples:
-  veltra-cli -p /dev/ttyUSB0 -c TMS370C756A read chip.bin
-  veltra-cli -p Comm1 -c tms370cx42a program --backup=backups image.bin
-  veltra-cli -p simulator -c TMS370C756A verify --against image.bin --json
-</source>
-        <translation>Użycie: veltra-cli [OPCJA]... POLECENIE [ARGUMENT]
-Obsługa programatora EEPROM VELTRA dla mikrokontrolerów TMS370 z wiersza
-poleceń: odczyt, programowanie, weryfikacja, zerowanie rejestru WPO, kasowanie
-całej pamięci i aktualizacja firmware&apos;u programatora.
-
-Polecenia:
-  chips                      lista układów: nazwa pozycji, układ, kod rodziny,
-                             rozmiar EEPROM i adapter podstawki
-  ports                      lista znalezionych portów szeregowych i urządzeń,
-                             na które wskazują pozycje portów Comm1..Comm8
-  read FILE                  odczytaj EEPROM układu do pliku FILE
-  program FILE               zaprogramuj FILE do układu, potem zleć
-                             programatorowi weryfikację
-  verify                     programator porównuje układ z ostatnio
-                             zaprogramowanym obrazem
-  verify --against FILE      odczytaj układ i porównaj go z FILE
-  clear-wpo                  programator ustawia rejestr WPO układu na 00h
-  erase                      programator kasuje całą pamięć EEPROM na FFh
-  update FIRMWARE            wyślij zrzut firmware&apos;u do bootloadera
-                             programatora
-  run JOB                    wykonaj polecenie opisane w pliku zadania
-  checksum FILE              suma lub CRC z FILE albo jego zakresu, na życzenie
-                             zapisana w kopii pliku
-  help [COMMAND]             pokaż ten tekst albo stronę polecenia COMMAND
-
-Opcje:
-  -p, --port=PORT            port szeregowy programatora: ścieżka urządzenia,
-                             np. /dev/ttyUSB0 lub /dev/serial/by-id/..., COM3
-                             w Windows, Comm1..Comm8 wg ustawień, albo
-                             &apos;simulator&apos; dla symulowanego programatora
-  -c, --chip=CHIP            układ w adapterze: jego pozycja w menu Układ
-                             (TMS370CX56A) albo własna nazwa (TMS370C756A),
-                             wielkość liter dowolna; &apos;veltra-cli chips&apos; podaje
-                             listę
-  -q, --quiet                nie pokazuj postępu
-  -y, --yes, --accept-size-mismatch
-                             programuj plik o innym rozmiarze niż EEPROM
-                             układu bez pytania
-      --keep-incomplete      read: zachowaj niepełny obraz (nigdy kopii
-                             zapasowej)
-      --json                 wypisz wynik jako jeden obiekt JSON na stdout
-      --wire-log=FILE        zapisz do FILE każdy wysłany i odebrany bajt z
-                             czasem w milisekundach, jako linie JSON
-      --backup=DIR           przed program lub erase odczytaj układ do
-                             DIR/&lt;chip&gt;-&lt;yyyymmdd-hhmmss&gt;.bin
-      --no-verify            programuj bez późniejszej weryfikacji programatora
-      --against=FILE         verify: porównaj układ z FILE
-      --format=FORMAT        format pliku obrazu: raw (domyślny, bez względu na
-                             rozszerzenie pliku), ihex (Intel HEX) lub srec
-                             (Motorola S-record)
-      --sim-chip=FILE        z -p simulator: trzymaj symulowany układ w FILE
-      --sim-instant          z -p simulator: pomiń oczekiwania protokołu, do
-                             pokazów i testów
-      --ports=PORT,PORT...   kilka programatorów naraz (jak powtórzone -p);
-                             &apos;simulator:1&apos;... to numerowane symulatory
-      --log=FILE             dopisuj linię na każdy układ (linie JSON albo CSV
-                             dla nazwy kończącej się na .csv)
-      --loop                 runda po rundzie, z czekaniem na Enter pomiędzy
-      --serial-at=OFFSET --serial-width=N --serial-encoding=ENC
-      --serial-state=FILE --serial-start=N --serial-step=K
-                             program: numer seryjny w każdym układzie (zob.
-                             &apos;veltra-cli help run&apos;)
-  -h, --help                 pokaż tę pomoc albo pomoc podanego COMMAND
-      --version              pokaż wersję i zakończ
-
-Bez tych flag pytania są zadawane w terminalu; bez terminala odpowiedź brzmi
-&quot;nie&quot;. Postęp idzie na standardowe wyjście błędów: pasek w terminalu, poza nim
-jedna linia co 10 %. FILE &apos;-&apos; to standardowe wyjście dla read, standardowe
-wejście dla program i verify --against. Każdy zapisywany plik jest sprawdzany
-względem każdego czytanego, zanim cokolwiek zostanie wysłane. INT, TERM i HUP
-zatrzymują read lub verify przy następnym przebiegu; rozpoczęte program,
-clear-wpo lub erase najpierw się kończą.
-
-Kod wyjścia:
-  0  sukces
-  1  programator lub układ odmówił: niezgodność weryfikacji, niepełny odczyt,
-     milczący programator, zaniechanie po serii błędnych ech
-  2  problem z użyciem lub plikiem: nieznany układ, nieczytelny plik, zła
-     opcja; nic nie zostało wysłane do programatora
-  3  błąd portu szeregowego: brak portu, zajęty, brak uprawnień, zniknął w
-     trakcie
-  4  przerwano przez INT, TERM lub HUP (po kroku, w którym był programator)
-
-Przykłady:
-  veltra-cli -p /dev/ttyUSB0 -c TMS370C756A read chip.bin
-  veltra-cli -p Comm1 -c tms370cx42a program --backup=backups image.bin
-  veltra-cli -p simulator -c TMS370C756A verify --against image.bin --json
-</translation>
-    </message>
     <message>
         <source>Usage: veltra-cli chips [--json]
 List the eight chips the box serves, in the order of the Device menu: entry
@@ -1574,6 +1462,94 @@ pozostało błędne, 2 nie można odczytać FIRMWARE lub to nie zrzut firmware&a
 </translation>
     </message>
     <message>
+        <source>Usage: veltra-cli [OPTION]... COMMAND [ARGUMENT]
+Drive the VELTRA EEPROM programmer box for TMS370 microcontrollers from the
+command line: read, program, verify, clear the WPO register, bulk-erase, and
+update the box&apos;s firmware.
+
+Commands:
+  chips                      list the chips: entry name, chip, family code,
+                             EEPROM size and socket adapter
+  ports                      list the serial ports found, and the devices
+                             the port entries Comm1..Comm8 point at
+  read FILE                  read the chip&apos;s EEPROM into FILE
+  program FILE               program FILE into the chip, then have the box
+                             verify it
+  verify                     have the box compare the chip with the image it
+                             last programmed
+  verify --against FILE      read the chip and compare it with FILE
+  clear-wpo                  have the box set the chip&apos;s WPO register to 00h
+  erase                      have the box bulk-erase the EEPROM to FFh
+  update FIRMWARE            send a firmware dump to the box&apos;s boot loader
+  run JOB                    run the command a job file describes
+  checksum FILE              a sum or CRC over FILE or a range of it, and
+                             written into a copy of it if asked
+  help [COMMAND]             show this text, or the page of COMMAND
+
+Options:
+  -p, --port=PORT            the box&apos;s serial port: a device path such as
+                             /dev/ttyUSB0 or /dev/serial/by-id/..., COM3 on
+                             Windows, Comm1..Comm8 as mapped in the settings,
+                             or &apos;simulator&apos; for the simulated programmer
+  -c, --chip=CHIP            the chip in the adapter: its Device menu entry
+                             (TMS370CX56A) or its own name (TMS370C756A), in
+                             any case; &apos;veltra-cli chips&apos; lists them
+  -q, --quiet                show no progress
+  -y, --yes, --accept-size-mismatch
+                             program a file of another size than the chip&apos;s
+                             EEPROM without asking
+      --keep-incomplete      read: keep an incomplete image (never a backup)
+      --json                 print the outcome as one JSON object on stdout
+      --wire-log=FILE        write every byte sent and received, with its time
+                             in milliseconds, to FILE as JSON lines
+      --backup=DIR           before program or erase, read the chip into
+                             DIR/&lt;chip&gt;-&lt;yyyymmdd-hhmmss&gt;.bin
+      --no-verify            program without the box&apos;s verify afterwards
+      --against=FILE         verify: compare the chip with FILE
+      --format=FORMAT        image file format: raw (the default, whatever the
+                             file&apos;s extension), ihex (Intel HEX) or srec
+                             (Motorola S-record)
+      --sim-chip=FILE        with -p simulator: keep the simulated chip in FILE
+                             (a raw image of the chip&apos;s size stays raw)
+      --sim-instant          with -p simulator: skip the protocol&apos;s waits, for
+                             demonstrations and tests
+      --ports=PORT,PORT...   several boxes at once (as does -p given again);
+                             &apos;simulator:1&apos;... are numbered simulators
+      --log=FILE             append a line per chip (JSON lines, or CSV for
+                             a name ending in .csv)
+      --loop                 round after round, waiting for Enter between
+      --overwrite            let a production run replace files that exist
+      --serial-at=OFFSET --serial-width=N --serial-encoding=ENC
+      --serial-state=FILE --serial-start=N --serial-step=K
+                             program: a serial number in each chip (see
+                             &apos;veltra-cli help run&apos;)
+  -h, --help                 show this help, or the help of the COMMAND given
+      --version              show the version and end
+
+Without those flags, the questions are asked on the terminal; with no terminal
+they are answered no. Progress goes to standard error: a bar on a terminal, one
+line per 10 % otherwise. FILE &apos;-&apos; is standard output for read, standard input
+for program and verify --against. Every file written is checked against every
+file read before anything is sent. INT, TERM and HUP stop a read or verify at
+its next pass; a program, clear-wpo or erase under way finishes first.
+
+Exit status:
+  0  success
+  1  the box or the chip said no: verify mismatch, incomplete read, silent
+     box, wrong echo run given up
+  2  usage or file problem: unknown chip, unreadable file, bad option;
+     nothing was sent to the box
+  3  serial failure: port missing, busy, no permission, vanished mid-run
+  4  interrupted by INT, TERM or HUP (after the step the box was in)
+
+Examples:
+  veltra-cli -p /dev/ttyUSB0 -c TMS370C756A read chip.bin
+  veltra-cli -p Comm1 -c tms370cx42a program --backup=backups image.bin
+  veltra-cli -p simulator -c TMS370C756A verify --against image.bin --json
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Usage: veltra-cli run [OPTION]... JOB
 Several boxes, serial numbers and a per-chip log. The same options go with
 the chip commands themselves; run takes them from the JSON object in JOB,
@@ -1584,14 +1560,23 @@ clear-wpo and erase run on every port at once, each with its own box; one that
 fails never stops the others. FILE of read, --wire-log and --sim-chip must hold
 {port}, which the port&apos;s name replaces (&quot;/dev/&quot; left off, &quot;/&quot; and &quot;:&quot; as &quot;-&quot;).
 A table (port, chip, result, seconds, CRC-32) ends the run; the exit status
-is the worst port&apos;s; --json gives one object with an entry per port.
+is the worst port&apos;s; --json gives one object with an entry per port. Every
+file a round writes is checked against every other file of the run before
+the round starts. FILE &apos;-&apos; is read once and goes to every port. A backup&apos;s
+name holds its port: &lt;chip&gt;-&lt;yyyymmdd-hhmmss&gt;-on-&lt;port&gt;.bin.
 
       --loop           after each round: &quot;Put the next chips in and press
-                       Enter; q and Enter to stop&quot;; Ctrl-C there ends the run
-                       with the table of all rounds; read&apos;s FILE needs {round}
+                       Enter; q and Enter to stop&quot;; only an empty line starts
+                       the next round, q, quit or exit end the run, anything
+                       else is asked again; Ctrl-C there ends the run with the
+                       table of all rounds; read&apos;s FILE and --wire-log need
+                       {round}; FILE &apos;-&apos; does not go with --loop
+      --overwrite      replace files that exist; without it a run replaces
+                       none (its log and serial state are appended and kept)
       --log=FILE       append one line per chip and port: time, port, chip,
-                       operation, serial, crc32, sum16, result, seconds,
-                       backup (JSON lines; CSV for a name ending in .csv)
+                       operation, serial, crc32, sum16 (checksum --algo=sum16),
+                       result, seconds, backup (JSON lines; CSV for a name
+                       ending in .csv)
       --serial-at=OFFSET      program: where the number goes (0x for hex)
       --serial-width=N        1 to 8 bytes (default 4)
       --serial-encoding=ENC   be (default), le, bcd-be, bcd-le, ascii-dec,
@@ -1601,50 +1586,22 @@ is the worst port&apos;s; --json gives one object with an entry per port.
       --serial-step=K         the step between numbers (default 1)
 
 A number is used up only by a chip programmed and verified (read back by
-default); a failed chip&apos;s number goes to the next chip. A number that was in
-use when a run ended unfinished is never given again; a log line says so.
+default); a chip that failed before its data went, or failed its verify,
+gives its number to the next chip. A chip that took the data but was never
+judged (stopped, a port that failed during the verify) keeps its number, and
+so does one in use when a run ended unfinished: such a number is never given
+again, and a log line says so. One run at a time uses a state file: it holds
+FILE.lock while it runs, and a second run is refused with the process that
+holds it. A state file with a number twice, a number at or past its next, or
+a next that would pass 2^64 - 1 is refused. A new state file is made only
+once the first chip gets its number.
 
 JOB keys: operation, chip, ports, image, against, format, verify, backup,
 log, wire_log, loop, yes, sim_chip, sim_instant, and serial with at, width,
-encoding, state, start, step. Any other key is an error.
+encoding, state, start, step. Any other key is an error. Numbers of 2^53 or
+more go in as texts (&quot;9007199254740993&quot;). No file the run writes may be JOB.
 </source>
-        <translation>Użycie: veltra-cli run [OPCJA]... JOB
-Kilka programatorów, numery seryjne i log dla każdego układu. Te same opcje
-działają z samymi poleceniami układu; run bierze je z obiektu JSON w JOB,
-a opcje z wiersza poleceń zastępują te z pliku.
-
-Kilka portów (powtórzone -p albo --ports=A,B): read, program, verify,
-clear-wpo i erase działają na wszystkich portach naraz, każdy z własnym
-programatorem; błąd jednego nigdy nie zatrzymuje pozostałych. FILE dla read,
---wire-log i --sim-chip muszą zawierać {port}, zastępowane nazwą portu
-(bez &quot;/dev/&quot;, &quot;/&quot; i &quot;:&quot; jako &quot;-&quot;). Przebieg kończy tabela (port, układ,
-wynik, sekundy, CRC-32); kod wyjścia to kod najgorszego portu; --json daje
-jeden obiekt z pozycją dla każdego portu.
-
-      --loop           po każdej rundzie: &quot;Włóż następne układy i naciśnij
-                       Enter; q i Enter kończy&quot;; Ctrl-C w tym miejscu kończy
-                       przebieg tabelą wszystkich rund; FILE dla read
-                       wymaga {round}
-      --log=FILE       dopisuj linię na układ i port: czas, port, układ,
-                       operacja, numer seryjny, crc32, sum16, wynik,
-                       sekundy, kopia (linie JSON; CSV dla nazwy na .csv)
-      --serial-at=OFFSET      program: gdzie trafia numer (0x dla hex)
-      --serial-width=N        od 1 do 8 bajtów (domyślnie 4)
-      --serial-encoding=ENC   be (domyślnie), le, bcd-be, bcd-le, ascii-dec,
-                              ascii-hex
-      --serial-state=FILE     następny numer; zastępowany po każdym układzie
-      --serial-start=N        tworzy nowy plik stanu zaczynający od N
-      --serial-step=K         krok między numerami (domyślnie 1)
-
-Numer zużywa tylko układ zaprogramowany i zweryfikowany (domyślnie przez
-odczyt); numer układu z błędem przechodzi na następny układ. Numer, który był
-w użyciu, gdy przebieg skończył się niedokończony, nigdy nie jest wydawany
-ponownie; mówi o tym linia logu.
-
-Klucze JOB: operation, chip, ports, image, against, format, verify, backup,
-log, wire_log, loop, yes, sim_chip, sim_instant oraz serial z at, width,
-encoding, state, start, step. Każdy inny klucz jest błędem.
-</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Usage: veltra-cli checksum FILE --algo=NAME [OPTION]...
@@ -1653,7 +1610,8 @@ Compute a checksum over FILE, or over a range of it, without a box. With
 goes to --output=FILE, or back over FILE with --in-place (the whole file is
 replaced only once the new one is complete).
 
-  --algo=NAME      sum8, sum16le, sum16be (16-bit words in that order), twos8
+  --algo=NAME      sum8, sum16 (the bytes added up in 16 bits), sum16le,
+                   sum16be (16-bit words in that order), twos8
                    (two&apos;s complement of the 8-bit sum), xor8, crc-8/smbus,
                    crc-8/maxim-dow, crc-16/ccitt-false, crc-16/arc,
                    crc-16/modbus, crc-16/xmodem, crc-16/kermit, crc-32/iso-hdlc
@@ -1668,8 +1626,10 @@ replaced only once the new one is complete).
                    or hex as 0x1F0 or 1F0h); either may be left out; default
                    the whole image
   --write-at=OFFSET  write the result at OFFSET (outside the range)
-  --order=le|be    the result&apos;s byte order at OFFSET (needed with --write-at)
-  -o, --output=FILE  where the image with the result goes
+  --order=le|be    the result&apos;s byte order at OFFSET (needed with --write-at;
+                   any case)
+  -o, --output=FILE  where the image with the result goes; &apos;-&apos; is standard
+                   output (the outcome then goes to standard error)
   --in-place       write the image with the result back over FILE
   --format=FORMAT  the file&apos;s format: raw (the default), ihex or srec; a
                    written image keeps it
@@ -1678,38 +1638,7 @@ replaced only once the new one is complete).
 Exit status: 0 computed (and written), 2 usage or file problem; nothing is
 written then.
 </source>
-        <translation>Użycie: veltra-cli checksum FILE --algo=NAME [OPCJA]...
-Liczy sumę kontrolną z FILE lub z jego zakresu, bez programatora. Z
---write-at wynik jest też zapisywany w obrazie pod OFFSET, a obraz trafia do
---output=FILE albo z --in-place z powrotem do FILE (cały plik jest zastępowany
-dopiero, gdy nowy jest kompletny).
-
-  --algo=NAME      sum8, sum16le, sum16be (słowa 16-bitowe w tej kolejności),
-                   twos8 (uzupełnienie do dwóch sumy 8-bitowej), xor8,
-                   crc-8/smbus, crc-8/maxim-dow, crc-16/ccitt-false,
-                   crc-16/arc, crc-16/modbus, crc-16/xmodem, crc-16/kermit,
-                   crc-32/iso-hdlc (też crc32), crc-32/bzip2, crc-32/iscsi
-                   lub crc z:
-    --width=BITS   od 1 do 32
-    --poly=VALUE   wielomian bez najstarszego bitu (0x1021)
-    --init=VALUE   wartość początkowa (domyślnie 0)
-    --refin        bity każdego bajtu brane od najmłodszego
-    --refout       bity wyniku odwracane przed końcowym XOR
-    --xorout=VALUE XOR z wynikiem (domyślnie 0)
-  --range=START:END  bajty od START do END, bez END (dziesiętnie lub hex jako
-                   0x1F0 lub 1F0h); każdą granicę można pominąć; domyślnie
-                   cały obraz
-  --write-at=OFFSET  zapisz wynik pod OFFSET (poza zakresem)
-  --order=le|be    kolejność bajtów wyniku pod OFFSET (wymagana z --write-at)
-  -o, --output=FILE  dokąd trafia obraz z wynikiem
-  --in-place       zapisz obraz z wynikiem z powrotem do FILE
-  --format=FORMAT  format pliku: raw (domyślny), ihex lub srec; zapisany
-                   obraz go zachowuje
-  --json           wypisz wynik jako jeden obiekt JSON na stdout
-
-Kod wyjścia: 0 policzono (i zapisano), 2 problem z użyciem lub plikiem; wtedy
-nic nie jest zapisywane.
-</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1768,9 +1697,13 @@ nic nie jest zapisywane.
         <source>The first %1 runs; F6 goes on to the ones after them.</source>
         <translation>Pierwsze ciągi różnic (%1); F6 przechodzi do kolejnych.</translation>
     </message>
-    <message>
-        <source>%1 runs of differing bytes.</source>
-        <translation>Ciągi różniących się bajtów: %1.</translation>
+    <message numerus="yes">
+        <source>%n run(s) of differing bytes.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1837,8 +1770,12 @@ nic nie jest zapisywane.
         <translation>&quot;%1&quot; nie jest jednym bajtem w hex (00 do FF).</translation>
     </message>
     <message>
-        <source>Fill with the byte (hex):</source>
-        <translation>Wypełnij bajtem (hex):</translation>
+        <source>Fill %1 with the byte (hex):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste over %1?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2049,6 +1986,10 @@ nic nie jest zapisywane.
         <source>%1: not opened</source>
         <translation>%1: nie otwarto</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished">%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>JobFile</name>
@@ -2107,6 +2048,10 @@ nic nie jest zapisywane.
     <message>
         <source>%1: no &quot;operation&quot; given</source>
         <translation>%1: nie podano &quot;operation&quot;</translation>
+    </message>
+    <message>
+        <source>%1: longer than a job file can be (%2 KiB)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2216,6 +2161,29 @@ nic nie jest zapisywane.
 </source>
         <translation>Pozycje portów:
 </translation>
+    </message>
+</context>
+<context>
+    <name>OffsetText</name>
+    <message>
+        <source>%1 byte(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>offset %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>offsets %1 to %2 (%3)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2551,10 +2519,6 @@ Kopiuj kopiuje tę ścieżkę.</translation>
         <translation>program: numer seryjny %1 nie mieści się w %2 bajtach w kodowaniu %3 (największy %4)</translation>
     </message>
     <message>
-        <source>%1: the serial-number state could not be written (%2); nothing was sent to the box</source>
-        <translation>%1: nie udało się zapisać stanu numerów seryjnych (%2); nic nie zostało wysłane do programatora</translation>
-    </message>
-    <message>
         <source>program: serial number %1 does not fit %2 bytes of %3; nothing was sent to the box</source>
         <translation>program: numer seryjny %1 nie mieści się w %2 bajtach w kodowaniu %3; nic nie zostało wysłane do programatora</translation>
     </message>
@@ -2577,6 +2541,43 @@ Kopiuj kopiuje tę ścieżkę.</translation>
 </source>
         <translation>veltra-cli: ostrzeżenie: %1
 </translation>
+    </message>
+    <message>
+        <source>--log: %1 could not be written (%2); nothing was sent to the box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2) exists, and a production run replaces no file without --overwrite; nothing was sent to the box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the backup of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--log: %1 could not be written (%2); serial number %3 stays noted in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no serial number could be taken (%2); nothing was sent to the box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>serial number %1 skipped: the chip on %2 took the data but no verify judged it (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the log could not be written (%2); the run stops</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: the chip on %1 holds serial number %2, which is in no log line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Enter alone for the next round, or q and Enter to stop
+</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2737,10 +2738,6 @@ Kopiuj kopiuje tę ścieżkę.</translation>
         <translation>%1 nie istnieje; --serial-start N zakłada nowy</translation>
     </message>
     <message>
-        <source>%1 could not be written (%2)</source>
-        <translation>nie udało się zapisać %1 (%2)</translation>
-    </message>
-    <message>
         <source>%1 could not be read (%2)</source>
         <translation>nie udało się odczytać %1 (%2)</translation>
     </message>
@@ -2841,6 +2838,18 @@ Więcej informacji: &apos;veltra --help&apos;.
         <source>Programming FLASH ....</source>
         <translation>Programowanie FLASH ....</translation>
     </message>
+    <message>
+        <source>Block %1 of %2, sent again %3 times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block %1 of %2, sent again once</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>UpdateOutcome</name>
@@ -2895,6 +2904,10 @@ Więcej informacji: &apos;veltra --help&apos;.
     <message>
         <source>The programmer does not take data: CTS or DSR stays off</source>
         <translation>Programator nie przyjmuje danych: CTS lub DSR pozostaje wyłączony</translation>
+    </message>
+    <message>
+        <source>The update was stopped after block %1 of %2: the box&apos;s firmware is incomplete; run the update again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2974,14 +2987,6 @@ Więcej informacji: &apos;veltra --help&apos;.
         <source>Compared file</source>
         <translation>Porównywany plik</translation>
     </message>
-    <message numerus="yes">
-        <source>The value needs %n byte(s) from the cursor on, past the end of the document.</source>
-        <translation>
-            <numerusform>Wartość wymaga %n bajtu od kursora, za końcem dokumentu.</numerusform>
-            <numerusform>Wartość wymaga %n bajtów od kursora, za końcem dokumentu.</numerusform>
-            <numerusform>Wartość wymaga %n bajtów od kursora, za końcem dokumentu.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The value could not be written.</source>
         <translation>Nie udało się zapisać wartości.</translation>
@@ -2989,6 +2994,14 @@ Więcej informacji: &apos;veltra --help&apos;.
     <message>
         <source>Data inspector</source>
         <translation>Inspektor danych</translation>
+    </message>
+    <message numerus="yes">
+        <source>The value needs %n byte(s) from its place on, past the end of the document.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3122,22 +3135,6 @@ Więcej informacji: &apos;veltra --help&apos;.
     <message>
         <source>   Differences: %1</source>
         <translation>   Różnice: %1</translation>
-    </message>
-    <message>
-        <source>(the file is %1 bytes longer)</source>
-        <translation>(plik jest dłuższy o %1 bajtów)</translation>
-    </message>
-    <message>
-        <source>(the file is %1 bytes shorter)</source>
-        <translation>(plik jest krótszy o %1 bajtów)</translation>
-    </message>
-    <message>
-        <source>The file is %1 bytes longer: it goes on after offset %2, the document&apos;s end.</source>
-        <translation>Plik jest dłuższy o %1 bajtów: ciągnie się za offsetem %2, końcem dokumentu.</translation>
-    </message>
-    <message>
-        <source>The file is %1 bytes shorter: it ends before offset %2.</source>
-        <translation>Plik jest krótszy o %1 bajtów: kończy się przed offsetem %2.</translation>
     </message>
     <message>
         <source>OFFSET DEC</source>
@@ -3388,10 +3385,6 @@ Więcej informacji: &apos;veltra --help&apos;.
         <translation>&quot;%1&quot; nie jest liczbą. Podaj offset dziesiętnie (496), w hex z 0x lub h (0x1F0, 1F0h) albo względem bieżącego ze znakiem (+16, -0x10).</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not an offset in this file (0 to %2).</source>
-        <translation>&quot;%1&quot; nie jest offsetem w tym pliku (0 do %2).</translation>
-    </message>
-    <message>
         <source>The search went on from the start of the file.</source>
         <translation>Wyszukiwanie kontynuowano od początku pliku.</translation>
     </message>
@@ -3412,24 +3405,12 @@ Więcej informacji: &apos;veltra --help&apos;.
         <translation>Brak dokumentu</translation>
     </message>
     <message>
-        <source>Offset %1h (%2)</source>
-        <translation>Offset %1h (%2)</translation>
-    </message>
-    <message>
-        <source>Selection %1 to %2 (%3 bytes)</source>
-        <translation>Zaznaczenie %1 do %2 (%3 bajtów)</translation>
-    </message>
-    <message>
         <source>Other file: %1</source>
         <translation>Drugi plik: %1</translation>
     </message>
     <message>
         <source>Other file: ended</source>
         <translation>Drugi plik: koniec</translation>
-    </message>
-    <message>
-        <source>%1 bytes, %2</source>
-        <translation>%1 bajtów, %2</translation>
     </message>
     <message>
         <source>modified</source>
@@ -3462,6 +3443,38 @@ Overwrite it with the editor&apos;s document (Yes), or save under another name (
         <translation>%1 zmienił się na dysku od czasu otwarcia.
 
 Nadpisać go dokumentem z edytora (Tak) czy zapisać pod inną nazwą (Nie)?</translation>
+    </message>
+    <message>
+        <source>(the file is %1 longer)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(the file is %1 shorter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is %1 longer: it goes on after offset %2, the document&apos;s end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is %1 shorter: it ends before offset %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an offset in this file (%2 to %3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selection %1 to %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished">%1: %2 {1,?}</translation>
     </message>
 </context>
 </TS>

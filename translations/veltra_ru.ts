@@ -147,6 +147,14 @@
         <source>run: %1: &quot;operation&quot; takes read, program, verify, clear-wpo or erase, not &apos;%2&apos;</source>
         <translation>run: %1: &quot;operation&quot; принимает read, program, verify, clear-wpo или erase, а не &apos;%2&apos;</translation>
     </message>
+    <message>
+        <source>option &apos;--wire-log&apos; needs {round} in its name with --loop, which each round&apos;s number replaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;-&apos; reads the image from standard input, which --loop needs for its prompt between rounds; give a file</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BackupStore</name>
@@ -264,14 +272,6 @@
         <source>Bookmarks</source>
         <translation>Закладки</translation>
     </message>
-    <message numerus="yes">
-        <source>past the end (the image has %n byte(s))</source>
-        <translation>
-            <numerusform>за концом (в образе %n байт)</numerusform>
-            <numerusform>за концом (в образе %n байта)</numerusform>
-            <numerusform>за концом (в образе %n байт)</numerusform>
-        </translation>
-    </message>
     <message>
         <source>matches at %1</source>
         <translation>совпадает по %1</translation>
@@ -287,14 +287,6 @@
     <message>
         <source>Bookmark</source>
         <translation>Закладка</translation>
-    </message>
-    <message numerus="yes">
-        <source>Name of the bookmark over %n byte(s) from %1:</source>
-        <translation>
-            <numerusform>Имя закладки на %n байт от %1:</numerusform>
-            <numerusform>Имя закладки на %n байта от %1:</numerusform>
-            <numerusform>Имя закладки на %n байт от %1:</numerusform>
-        </translation>
     </message>
     <message>
         <source>Bookmark %1</source>
@@ -323,6 +315,14 @@
     <message>
         <source>%1 has no bookmarks (no %2).</source>
         <translation>В %1 нет закладок (нет %2).</translation>
+    </message>
+    <message>
+        <source>past the end (the image has %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name of the bookmark over %1:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -396,10 +396,6 @@
         <translation>(недопустимо)</translation>
     </message>
     <message>
-        <source>A %1 value must be from %2 to %3.</source>
-        <translation>Значение %1 должно быть от %2 до %3.</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a number.</source>
         <translation>&quot;%1&quot; — не число.</translation>
     </message>
@@ -422,6 +418,14 @@
     <message>
         <source>(not BCD)</source>
         <translation>(не BCD)</translation>
+    </message>
+    <message>
+        <source>A %1 value is a decimal number from %2 to %3, or a hex number from 0 to %4h (written 0x%4 or %4h).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A %1 value is a decimal number from 0 to %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -497,33 +501,9 @@
         <source>Store as bookmark...</source>
         <translation>Сохранить как закладку...</translation>
     </message>
-    <message numerus="yes">
-        <source>the selection: %n byte(s) from %1h</source>
-        <translation>
-            <numerusform>выделение: %n байт от %1h</numerusform>
-            <numerusform>выделение: %n байта от %1h</numerusform>
-            <numerusform>выделение: %n байт от %1h</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>the whole document: %n byte(s)</source>
-        <translation>
-            <numerusform>весь документ: %n байт</numerusform>
-            <numerusform>весь документ: %n байта</numerusform>
-            <numerusform>весь документ: %n байт</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The polynomial, initial value and final XOR are hex numbers.</source>
         <translation>Полином, начальное значение и конечный XOR — шестнадцатеричные числа.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The %n-byte result does not fit at %1h.</source>
-        <translation>
-            <numerusform>Результат из %n байта не помещается по %1h.</numerusform>
-            <numerusform>Результат из %n байт не помещается по %1h.</numerusform>
-            <numerusform>Результат из %n байт не помещается по %1h.</numerusform>
-        </translation>
     </message>
     <message>
         <source>The result would lie inside the range it is computed over.</source>
@@ -536,10 +516,6 @@
     <message>
         <source>Write result at offset</source>
         <translation>Записать результат по смещению</translation>
-    </message>
-    <message>
-        <source>Offset (hex as 1F0h or 0x1F0, or decimal):</source>
-        <translation>Смещение (hex как 1F0h или 0x1F0, либо десятичное):</translation>
     </message>
     <message>
         <source>Little-endian (least significant byte first)</source>
@@ -560,6 +536,37 @@
     <message>
         <source>Name:</source>
         <translation>Имя:</translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n-byte result does not fit at %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Offset of the %n-byte result (hex as 1F0h or 0x1F0, or decimal):</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChecksumRange</name>
+    <message>
+        <source>the selection: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the whole document: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The result is written outside the bytes it is computed over, and they fill the whole document. Select the bytes the checksum covers first, then write the result.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -740,6 +747,10 @@
         <source>a private copy of %1 cannot be made: %2</source>
         <translation>не удаётся сделать личную копию %1: %2</translation>
     </message>
+    <message>
+        <source>%1: %2 bytes are neither a raw image of the %3&apos;s %4 bytes nor a simulated chip&apos;s own file (%5 to %6 bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChipJob</name>
@@ -900,10 +911,6 @@ Open the chip&apos;s image in the memory editor?</source>
         <translation>данные</translation>
     </message>
     <message>
-        <source>, read before a restore</source>
-        <translation>, чтение перед восстановлением</translation>
-    </message>
-    <message>
         <source>
 
 Nothing was sent to the box.</source>
@@ -918,6 +925,52 @@ Nothing was sent to the box.</source>
     <message>
         <source>Open</source>
         <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>The chip was programmed, but the verify after PROGRAM was stopped before it had finished, so the chip was not checked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>data, CRC-32 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PROGRAM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BULK ERASE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taken before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 was restored from the backup &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taken %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taken %1 before %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+
+What the chip held before is kept as &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1094,6 +1147,14 @@ Nothing was sent to the box.</source>
         <source>the box erases the %1</source>
         <translation>программатор стирает микросхему %1</translation>
     </message>
+    <message>
+        <source>more than %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; the verify was stopped before it had finished, so the chip was not checked</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChunkCopy</name>
@@ -1139,180 +1200,6 @@ Nothing was sent to the box.</source>
 </context>
 <context>
     <name>CliHelp</name>
-    <message>
-        <source>Usage: veltra-cli [OPTION]... COMMAND [ARGUMENT]
-Drive the VELTRA EEPROM programmer box for TMS370 microcontrollers from the
-command line: read, program, verify, clear the WPO register, bulk-erase, and
-update the box&apos;s firmware.
-
-Commands:
-  chips                      list the chips: entry name, chip, family code,
-                             EEPROM size and socket adapter
-  ports                      list the serial ports found, and the devices
-                             the port entries Comm1..Comm8 point at
-  read FILE                  read the chip&apos;s EEPROM into FILE
-  program FILE               program FILE into the chip, then have the box
-                             verify it
-  verify                     have the box compare the chip with the image it
-                             last programmed
-  verify --against FILE      read the chip and compare it with FILE
-  clear-wpo                  have the box set the chip&apos;s WPO register to 00h
-  erase                      have the box bulk-erase the EEPROM to FFh
-  update FIRMWARE            send a firmware dump to the box&apos;s boot loader
-  run JOB                    run the command a job file describes
-  checksum FILE              a sum or CRC over FILE or a range of it, and
-                             written into a copy of it if asked
-  help [COMMAND]             show this text, or the page of COMMAND
-
-Options:
-  -p, --port=PORT            the box&apos;s serial port: a device path such as
-                             /dev/ttyUSB0 or /dev/serial/by-id/..., COM3 on
-                             Windows, Comm1..Comm8 as mapped in the settings,
-                             or &apos;simulator&apos; for the simulated programmer
-  -c, --chip=CHIP            the chip in the adapter: its Device menu entry
-                             (TMS370CX56A) or its own name (TMS370C756A), in
-                             any case; &apos;veltra-cli chips&apos; lists them
-  -q, --quiet                show no progress
-  -y, --yes, --accept-size-mismatch
-                             program a file of another size than the chip&apos;s
-                             EEPROM without asking
-      --keep-incomplete      read: keep an incomplete image (never a backup)
-      --json                 print the outcome as one JSON object on stdout
-      --wire-log=FILE        write every byte sent and received, with its time
-                             in milliseconds, to FILE as JSON lines
-      --backup=DIR           before program or erase, read the chip into
-                             DIR/&lt;chip&gt;-&lt;yyyymmdd-hhmmss&gt;.bin
-      --no-verify            program without the box&apos;s verify afterwards
-      --against=FILE         verify: compare the chip with FILE
-      --format=FORMAT        image file format: raw (the default, whatever the
-                             file&apos;s extension), ihex (Intel HEX) or srec
-                             (Motorola S-record)
-      --sim-chip=FILE        with -p simulator: keep the simulated chip in FILE
-      --sim-instant          with -p simulator: skip the protocol&apos;s waits, for
-                             demonstrations and tests
-      --ports=PORT,PORT...   several boxes at once (as does -p given again);
-                             &apos;simulator:1&apos;... are numbered simulators
-      --log=FILE             append a line per chip (JSON lines, or CSV for
-                             a name ending in .csv)
-      --loop                 round after round, waiting for Enter between
-      --serial-at=OFFSET --serial-width=N --serial-encoding=ENC
-      --serial-state=FILE --serial-start=N --serial-step=K
-                             program: a serial number in each chip (see
-                             &apos;veltra-cli help run&apos;)
-  -h, --help                 show this help, or the help of the COMMAND given
-      --version              show the version and end
-
-Without those flags, the questions are asked on the terminal; with no terminal
-they are answered no. Progress goes to standard error: a bar on a terminal, one
-line per 10 % otherwise. FILE &apos;-&apos; is standard output for read, standard input
-for program and verify --against. Every file written is checked against every
-file read before anything is sent. INT, TERM and HUP stop a read or verify at
-its next pass; a program, clear-wpo or erase under way finishes first.
-
-Exit status:
-  0  success
-  1  the box or the chip said no: verify mismatch, incomplete read, silent
-     box, wrong echo run given up
-  2  usage or file problem: unknown chip, unreadable file, bad option;
-     nothing was sent to the box
-  3  serial failure: port missing, busy, no permission, vanished mid-run
-  4  interrupted by INT, TERM or HUP (after the step the box was in)
-
-Examples:
-  veltra-cli -p /dev/ttyUSB0 -c TMS370C756A read chip.bin
-  veltra-cli -p Comm1 -c tms370cx42a program --backup=backups image.bin
-  veltra-cli -p simulator -c TMS370C756A verify --against image.bin --json
-</source>
-        <translation>Использование: veltra-cli [ОПЦИЯ]... КОМАНДА [АРГУМЕНТ]
-Работа с программатором EEPROM VELTRA для микроконтроллеров TMS370 из
-командной строки: чтение, программирование, проверка, очистка регистра WPO,
-полное стирание и обновление прошивки программатора.
-
-Команды:
-  chips                      список микросхем: имя пункта, микросхема, код
-                             семейства, объём EEPROM и адаптер панельки
-  ports                      список найденных последовательных портов и
-                             устройств, на которые указывают Comm1..Comm8
-  read FILE                  прочитать EEPROM микросхемы в FILE
-  program FILE               записать FILE в микросхему, затем проверить
-                             программатором
-  verify                     программатор сравнивает микросхему с последним
-                             записанным образом
-  verify --against FILE      прочитать микросхему и сравнить её с FILE
-  clear-wpo                  программатор ставит регистр WPO микросхемы в 00h
-  erase                      программатор стирает всю EEPROM в FFh
-  update FIRMWARE            отправить дамп прошивки в загрузчик программатора
-  run JOB                    выполнить команду, описанную в файле задания
-  checksum FILE              сумма или CRC по FILE или его диапазону, по
-                             запросу записанная в его копию
-  help [COMMAND]             показать этот текст или страницу команды COMMAND
-
-Опции:
-  -p, --port=PORT            последовательный порт программатора: путь
-                             устройства, например /dev/ttyUSB0 или
-                             /dev/serial/by-id/..., COM3 в Windows,
-                             Comm1..Comm8 по настройкам, или &apos;simulator&apos; для
-                             симулятора программатора
-  -c, --chip=CHIP            микросхема в адаптере: её пункт меню Микросхема
-                             (TMS370CX56A) или собственное имя (TMS370C756A),
-                             в любом регистре; список: &apos;veltra-cli chips&apos;
-  -q, --quiet                не показывать ход работы
-  -y, --yes, --accept-size-mismatch
-                             записать файл другого размера, чем EEPROM
-                             микросхемы, без вопроса
-      --keep-incomplete      read: сохранить неполный образ (но не резервную
-                             копию)
-      --json                 вывести результат одним объектом JSON в stdout
-      --wire-log=FILE        записывать в FILE каждый отправленный и
-                             принятый байт со временем в миллисекундах,
-                             строками JSON
-      --backup=DIR           перед program или erase прочитать микросхему в
-                             DIR/&lt;chip&gt;-&lt;yyyymmdd-hhmmss&gt;.bin
-      --no-verify            записать без последующей проверки программатором
-      --against=FILE         verify: сравнить микросхему с FILE
-      --format=FORMAT        формат файла образа: raw (по умолчанию, при любом
-                             расширении файла), ihex (Intel HEX) или srec
-                             (Motorola S-record)
-      --sim-chip=FILE        с -p simulator: хранить микросхему симулятора в
-                             FILE
-      --sim-instant          с -p simulator: пропускать ожидания протокола,
-                             для демонстраций и тестов
-      --ports=PORT,PORT...   несколько программаторов сразу (как повторное
-                             -p); &apos;simulator:1&apos;... — нумерованные симуляторы
-      --log=FILE             дописывать строку на каждую микросхему (строки
-                             JSON или CSV для имени, оканчивающегося на .csv)
-      --loop                 цикл за циклом, с ожиданием Enter между ними
-      --serial-at=OFFSET --serial-width=N --serial-encoding=ENC
-      --serial-state=FILE --serial-start=N --serial-step=K
-                             program: серийный номер в каждой микросхеме (см.
-                             &apos;veltra-cli help run&apos;)
-  -h, --help                 показать эту справку или справку по COMMAND
-      --version              показать версию и выйти
-
-Без этих флагов вопросы задаются в терминале; без терминала ответ — &quot;нет&quot;.
-Ход работы выводится в стандартный поток ошибок: полоса в терминале, иначе
-одна строка на каждые 10 %. FILE &apos;-&apos; означает стандартный вывод для read и
-стандартный ввод для program и verify --against. Каждый записываемый файл
-сверяется с каждым читаемым до того, как что-либо отправлено. INT, TERM и HUP
-останавливают read или verify на следующем проходе; начатые program,
-clear-wpo или erase сначала завершаются.
-
-Код возврата:
-  0  успех
-  1  программатор или микросхема ответили отказом: несовпадение при проверке,
-     неполное чтение, программатор молчит, серия неверных эхо, отказ
-  2  ошибка вызова или файла: неизвестная микросхема, нечитаемый файл,
-     неверная опция; в программатор ничего не отправлено
-  3  сбой последовательного порта: порта нет, занят, нет прав, пропал во
-     время работы
-  4  прервано по INT, TERM или HUP (после шага, на котором был программатор)
-
-Примеры:
-  veltra-cli -p /dev/ttyUSB0 -c TMS370C756A read chip.bin
-  veltra-cli -p Comm1 -c tms370cx42a program --backup=backups image.bin
-  veltra-cli -p simulator -c TMS370C756A verify --against image.bin --json
-</translation>
-    </message>
     <message>
         <source>Usage: veltra-cli chips [--json]
 List the eight chips the box serves, in the order of the Device menu: entry
@@ -1575,6 +1462,94 @@ wrong, 2 FIRMWARE cannot be read or is no firmware dump, 3 serial failure,
 </translation>
     </message>
     <message>
+        <source>Usage: veltra-cli [OPTION]... COMMAND [ARGUMENT]
+Drive the VELTRA EEPROM programmer box for TMS370 microcontrollers from the
+command line: read, program, verify, clear the WPO register, bulk-erase, and
+update the box&apos;s firmware.
+
+Commands:
+  chips                      list the chips: entry name, chip, family code,
+                             EEPROM size and socket adapter
+  ports                      list the serial ports found, and the devices
+                             the port entries Comm1..Comm8 point at
+  read FILE                  read the chip&apos;s EEPROM into FILE
+  program FILE               program FILE into the chip, then have the box
+                             verify it
+  verify                     have the box compare the chip with the image it
+                             last programmed
+  verify --against FILE      read the chip and compare it with FILE
+  clear-wpo                  have the box set the chip&apos;s WPO register to 00h
+  erase                      have the box bulk-erase the EEPROM to FFh
+  update FIRMWARE            send a firmware dump to the box&apos;s boot loader
+  run JOB                    run the command a job file describes
+  checksum FILE              a sum or CRC over FILE or a range of it, and
+                             written into a copy of it if asked
+  help [COMMAND]             show this text, or the page of COMMAND
+
+Options:
+  -p, --port=PORT            the box&apos;s serial port: a device path such as
+                             /dev/ttyUSB0 or /dev/serial/by-id/..., COM3 on
+                             Windows, Comm1..Comm8 as mapped in the settings,
+                             or &apos;simulator&apos; for the simulated programmer
+  -c, --chip=CHIP            the chip in the adapter: its Device menu entry
+                             (TMS370CX56A) or its own name (TMS370C756A), in
+                             any case; &apos;veltra-cli chips&apos; lists them
+  -q, --quiet                show no progress
+  -y, --yes, --accept-size-mismatch
+                             program a file of another size than the chip&apos;s
+                             EEPROM without asking
+      --keep-incomplete      read: keep an incomplete image (never a backup)
+      --json                 print the outcome as one JSON object on stdout
+      --wire-log=FILE        write every byte sent and received, with its time
+                             in milliseconds, to FILE as JSON lines
+      --backup=DIR           before program or erase, read the chip into
+                             DIR/&lt;chip&gt;-&lt;yyyymmdd-hhmmss&gt;.bin
+      --no-verify            program without the box&apos;s verify afterwards
+      --against=FILE         verify: compare the chip with FILE
+      --format=FORMAT        image file format: raw (the default, whatever the
+                             file&apos;s extension), ihex (Intel HEX) or srec
+                             (Motorola S-record)
+      --sim-chip=FILE        with -p simulator: keep the simulated chip in FILE
+                             (a raw image of the chip&apos;s size stays raw)
+      --sim-instant          with -p simulator: skip the protocol&apos;s waits, for
+                             demonstrations and tests
+      --ports=PORT,PORT...   several boxes at once (as does -p given again);
+                             &apos;simulator:1&apos;... are numbered simulators
+      --log=FILE             append a line per chip (JSON lines, or CSV for
+                             a name ending in .csv)
+      --loop                 round after round, waiting for Enter between
+      --overwrite            let a production run replace files that exist
+      --serial-at=OFFSET --serial-width=N --serial-encoding=ENC
+      --serial-state=FILE --serial-start=N --serial-step=K
+                             program: a serial number in each chip (see
+                             &apos;veltra-cli help run&apos;)
+  -h, --help                 show this help, or the help of the COMMAND given
+      --version              show the version and end
+
+Without those flags, the questions are asked on the terminal; with no terminal
+they are answered no. Progress goes to standard error: a bar on a terminal, one
+line per 10 % otherwise. FILE &apos;-&apos; is standard output for read, standard input
+for program and verify --against. Every file written is checked against every
+file read before anything is sent. INT, TERM and HUP stop a read or verify at
+its next pass; a program, clear-wpo or erase under way finishes first.
+
+Exit status:
+  0  success
+  1  the box or the chip said no: verify mismatch, incomplete read, silent
+     box, wrong echo run given up
+  2  usage or file problem: unknown chip, unreadable file, bad option;
+     nothing was sent to the box
+  3  serial failure: port missing, busy, no permission, vanished mid-run
+  4  interrupted by INT, TERM or HUP (after the step the box was in)
+
+Examples:
+  veltra-cli -p /dev/ttyUSB0 -c TMS370C756A read chip.bin
+  veltra-cli -p Comm1 -c tms370cx42a program --backup=backups image.bin
+  veltra-cli -p simulator -c TMS370C756A verify --against image.bin --json
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Usage: veltra-cli run [OPTION]... JOB
 Several boxes, serial numbers and a per-chip log. The same options go with
 the chip commands themselves; run takes them from the JSON object in JOB,
@@ -1585,14 +1560,23 @@ clear-wpo and erase run on every port at once, each with its own box; one that
 fails never stops the others. FILE of read, --wire-log and --sim-chip must hold
 {port}, which the port&apos;s name replaces (&quot;/dev/&quot; left off, &quot;/&quot; and &quot;:&quot; as &quot;-&quot;).
 A table (port, chip, result, seconds, CRC-32) ends the run; the exit status
-is the worst port&apos;s; --json gives one object with an entry per port.
+is the worst port&apos;s; --json gives one object with an entry per port. Every
+file a round writes is checked against every other file of the run before
+the round starts. FILE &apos;-&apos; is read once and goes to every port. A backup&apos;s
+name holds its port: &lt;chip&gt;-&lt;yyyymmdd-hhmmss&gt;-on-&lt;port&gt;.bin.
 
       --loop           after each round: &quot;Put the next chips in and press
-                       Enter; q and Enter to stop&quot;; Ctrl-C there ends the run
-                       with the table of all rounds; read&apos;s FILE needs {round}
+                       Enter; q and Enter to stop&quot;; only an empty line starts
+                       the next round, q, quit or exit end the run, anything
+                       else is asked again; Ctrl-C there ends the run with the
+                       table of all rounds; read&apos;s FILE and --wire-log need
+                       {round}; FILE &apos;-&apos; does not go with --loop
+      --overwrite      replace files that exist; without it a run replaces
+                       none (its log and serial state are appended and kept)
       --log=FILE       append one line per chip and port: time, port, chip,
-                       operation, serial, crc32, sum16, result, seconds,
-                       backup (JSON lines; CSV for a name ending in .csv)
+                       operation, serial, crc32, sum16 (checksum --algo=sum16),
+                       result, seconds, backup (JSON lines; CSV for a name
+                       ending in .csv)
       --serial-at=OFFSET      program: where the number goes (0x for hex)
       --serial-width=N        1 to 8 bytes (default 4)
       --serial-encoding=ENC   be (default), le, bcd-be, bcd-le, ascii-dec,
@@ -1602,52 +1586,22 @@ is the worst port&apos;s; --json gives one object with an entry per port.
       --serial-step=K         the step between numbers (default 1)
 
 A number is used up only by a chip programmed and verified (read back by
-default); a failed chip&apos;s number goes to the next chip. A number that was in
-use when a run ended unfinished is never given again; a log line says so.
+default); a chip that failed before its data went, or failed its verify,
+gives its number to the next chip. A chip that took the data but was never
+judged (stopped, a port that failed during the verify) keeps its number, and
+so does one in use when a run ended unfinished: such a number is never given
+again, and a log line says so. One run at a time uses a state file: it holds
+FILE.lock while it runs, and a second run is refused with the process that
+holds it. A state file with a number twice, a number at or past its next, or
+a next that would pass 2^64 - 1 is refused. A new state file is made only
+once the first chip gets its number.
 
 JOB keys: operation, chip, ports, image, against, format, verify, backup,
 log, wire_log, loop, yes, sim_chip, sim_instant, and serial with at, width,
-encoding, state, start, step. Any other key is an error.
+encoding, state, start, step. Any other key is an error. Numbers of 2^53 or
+more go in as texts (&quot;9007199254740993&quot;). No file the run writes may be JOB.
 </source>
-        <translation>Использование: veltra-cli run [ОПЦИЯ]... JOB
-Несколько программаторов, серийные номера и журнал по каждой микросхеме. Те
-же опции работают и с самими командами микросхем; run берёт их из объекта
-JSON в JOB, а опции командной строки заменяют опции файла.
-
-Несколько портов (повторное -p или --ports=A,B): read, program, verify,
-clear-wpo и erase выполняются на всех портах сразу, каждый со своим
-программатором; сбой одного никогда не останавливает остальные. FILE для read,
---wire-log и --sim-chip должны содержать {port}, вместо которого
-подставляется имя порта (без &quot;/dev/&quot;, &quot;/&quot; и &quot;:&quot; как &quot;-&quot;). Работу завершает
-таблица (порт, микросхема, результат, секунды, CRC-32); код возврата — код
-худшего порта; --json даёт один объект с записью на каждый порт.
-
-      --loop           после каждого цикла: &quot;Вставьте следующие микросхемы и
-                       нажмите Enter; q и Enter — стоп&quot;; Ctrl-C в этот момент
-                       завершает работу таблицей всех циклов; FILE для read
-                       должен содержать {round}
-      --log=FILE       дописывать строку на микросхему и порт: время, порт,
-                       микросхема, операция, серийный номер, crc32, sum16,
-                       результат, секунды, резервная копия (строки JSON; CSV
-                       для имени на .csv)
-      --serial-at=OFFSET      program: куда записывается номер (0x для hex)
-      --serial-width=N        от 1 до 8 байт (по умолчанию 4)
-      --serial-encoding=ENC   be (по умолчанию), le, bcd-be, bcd-le,
-                              ascii-dec, ascii-hex
-      --serial-state=FILE     следующий номер; заменяется после каждой
-                              микросхемы
-      --serial-start=N        создаёт новый файл состояния, начиная с N
-      --serial-step=K         шаг между номерами (по умолчанию 1)
-
-Номер расходуется только микросхемой, записанной и проверенной (по умолчанию
-чтением); номер неудачной микросхемы переходит к следующей. Номер, который
-был в работе, когда прогон оборвался незавершённым, больше никогда не
-выдаётся; об этом говорит строка журнала.
-
-Ключи JOB: operation, chip, ports, image, against, format, verify, backup,
-log, wire_log, loop, yes, sim_chip, sim_instant, а также serial с at, width,
-encoding, state, start, step. Любой другой ключ — ошибка.
-</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Usage: veltra-cli checksum FILE --algo=NAME [OPTION]...
@@ -1656,7 +1610,8 @@ Compute a checksum over FILE, or over a range of it, without a box. With
 goes to --output=FILE, or back over FILE with --in-place (the whole file is
 replaced only once the new one is complete).
 
-  --algo=NAME      sum8, sum16le, sum16be (16-bit words in that order), twos8
+  --algo=NAME      sum8, sum16 (the bytes added up in 16 bits), sum16le,
+                   sum16be (16-bit words in that order), twos8
                    (two&apos;s complement of the 8-bit sum), xor8, crc-8/smbus,
                    crc-8/maxim-dow, crc-16/ccitt-false, crc-16/arc,
                    crc-16/modbus, crc-16/xmodem, crc-16/kermit, crc-32/iso-hdlc
@@ -1671,8 +1626,10 @@ replaced only once the new one is complete).
                    or hex as 0x1F0 or 1F0h); either may be left out; default
                    the whole image
   --write-at=OFFSET  write the result at OFFSET (outside the range)
-  --order=le|be    the result&apos;s byte order at OFFSET (needed with --write-at)
-  -o, --output=FILE  where the image with the result goes
+  --order=le|be    the result&apos;s byte order at OFFSET (needed with --write-at;
+                   any case)
+  -o, --output=FILE  where the image with the result goes; &apos;-&apos; is standard
+                   output (the outcome then goes to standard error)
   --in-place       write the image with the result back over FILE
   --format=FORMAT  the file&apos;s format: raw (the default), ihex or srec; a
                    written image keeps it
@@ -1681,38 +1638,7 @@ replaced only once the new one is complete).
 Exit status: 0 computed (and written), 2 usage or file problem; nothing is
 written then.
 </source>
-        <translation>Использование: veltra-cli checksum FILE --algo=NAME [ОПЦИЯ]...
-Считает контрольную сумму по FILE или его диапазону, без программатора. С
---write-at результат также записывается в образ по смещению OFFSET, а образ
-уходит в --output=FILE или с --in-place обратно в FILE (весь файл заменяется
-только после того, как новый готов полностью).
-
-  --algo=NAME      sum8, sum16le, sum16be (16-битные слова в этом порядке),
-                   twos8 (дополнение до двух 8-битной суммы), xor8,
-                   crc-8/smbus, crc-8/maxim-dow, crc-16/ccitt-false,
-                   crc-16/arc, crc-16/modbus, crc-16/xmodem, crc-16/kermit,
-                   crc-32/iso-hdlc (также crc32), crc-32/bzip2,
-                   crc-32/iscsi или crc с параметрами:
-    --width=BITS   от 1 до 32
-    --poly=VALUE   полином без старшего бита (0x1021)
-    --init=VALUE   начальное значение (по умолчанию 0)
-    --refin        биты каждого байта берутся начиная с младшего
-    --refout       биты результата переворачиваются перед конечным XOR
-    --xorout=VALUE XOR с результатом (по умолчанию 0)
-  --range=START:END  байты от START до END, не включая END (десятичные или
-                   hex как 0x1F0 или 1F0h); любую границу можно опустить; по
-                   умолчанию весь образ
-  --write-at=OFFSET  записать результат по OFFSET (вне диапазона)
-  --order=le|be    порядок байтов результата по OFFSET (нужен с --write-at)
-  -o, --output=FILE  куда уходит образ с результатом
-  --in-place       записать образ с результатом обратно в FILE
-  --format=FORMAT  формат файла: raw (по умолчанию), ihex или srec; записанный
-                   образ его сохраняет
-  --json           вывести результат одним объектом JSON в stdout
-
-Код возврата: 0 посчитано (и записано), 2 ошибка вызова или файла; в этом
-случае ничего не записывается.
-</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1771,9 +1697,13 @@ written then.
         <source>The first %1 runs; F6 goes on to the ones after them.</source>
         <translation>Показаны первые участки (%1); F6 переходит к следующим.</translation>
     </message>
-    <message>
-        <source>%1 runs of differing bytes.</source>
-        <translation>Участков с различающимися байтами: %1.</translation>
+    <message numerus="yes">
+        <source>%n run(s) of differing bytes.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1840,8 +1770,12 @@ written then.
         <translation>&quot;%1&quot; — не один байт в hex (от 00 до FF).</translation>
     </message>
     <message>
-        <source>Fill with the byte (hex):</source>
-        <translation>Заполнить байтом (hex):</translation>
+        <source>Fill %1 with the byte (hex):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste over %1?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2052,6 +1986,10 @@ written then.
         <source>%1: not opened</source>
         <translation>%1: не открыт</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished">%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>JobFile</name>
@@ -2110,6 +2048,10 @@ written then.
     <message>
         <source>%1: no &quot;operation&quot; given</source>
         <translation>%1: не указан &quot;operation&quot;</translation>
+    </message>
+    <message>
+        <source>%1: longer than a job file can be (%2 KiB)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2219,6 +2161,29 @@ written then.
 </source>
         <translation>Назначения портов:
 </translation>
+    </message>
+</context>
+<context>
+    <name>OffsetText</name>
+    <message>
+        <source>%1 byte(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>offset %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>offsets %1 to %2 (%3)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2554,10 +2519,6 @@ Copy copies this path.</source>
         <translation>program: серийный номер %1 не помещается в %2 байт в кодировке %3 (максимум %4)</translation>
     </message>
     <message>
-        <source>%1: the serial-number state could not be written (%2); nothing was sent to the box</source>
-        <translation>%1: не удалось записать состояние серийных номеров (%2); в программатор ничего не отправлено</translation>
-    </message>
-    <message>
         <source>program: serial number %1 does not fit %2 bytes of %3; nothing was sent to the box</source>
         <translation>program: серийный номер %1 не помещается в %2 байт в кодировке %3; в программатор ничего не отправлено</translation>
     </message>
@@ -2580,6 +2541,43 @@ Copy copies this path.</source>
 </source>
         <translation>veltra-cli: предупреждение: %1
 </translation>
+    </message>
+    <message>
+        <source>--log: %1 could not be written (%2); nothing was sent to the box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2) exists, and a production run replaces no file without --overwrite; nothing was sent to the box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the backup of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--log: %1 could not be written (%2); serial number %3 stays noted in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no serial number could be taken (%2); nothing was sent to the box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>serial number %1 skipped: the chip on %2 took the data but no verify judged it (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the log could not be written (%2); the run stops</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: the chip on %1 holds serial number %2, which is in no log line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press Enter alone for the next round, or q and Enter to stop
+</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2740,10 +2738,6 @@ Copy copies this path.</source>
         <translation>%1 не существует; --serial-start N создаёт новый</translation>
     </message>
     <message>
-        <source>%1 could not be written (%2)</source>
-        <translation>%1 не удалось записать (%2)</translation>
-    </message>
-    <message>
         <source>%1 could not be read (%2)</source>
         <translation>%1 не удалось прочитать (%2)</translation>
     </message>
@@ -2844,6 +2838,18 @@ Try &apos;veltra --help&apos; for more information.
         <source>Programming FLASH ....</source>
         <translation>Запись FLASH ....</translation>
     </message>
+    <message>
+        <source>Block %1 of %2, sent again %3 times</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Block %1 of %2, sent again once</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>UpdateOutcome</name>
@@ -2898,6 +2904,10 @@ Try &apos;veltra --help&apos; for more information.
     <message>
         <source>The programmer does not take data: CTS or DSR stays off</source>
         <translation>Программатор не принимает данные: CTS или DSR остаётся выключенным</translation>
+    </message>
+    <message>
+        <source>The update was stopped after block %1 of %2: the box&apos;s firmware is incomplete; run the update again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2977,14 +2987,6 @@ Try &apos;veltra --help&apos; for more information.
         <source>Compared file</source>
         <translation>Файл сравнения</translation>
     </message>
-    <message numerus="yes">
-        <source>The value needs %n byte(s) from the cursor on, past the end of the document.</source>
-        <translation>
-            <numerusform>Значению нужен %n байт от курсора, за концом документа.</numerusform>
-            <numerusform>Значению нужны %n байта от курсора, за концом документа.</numerusform>
-            <numerusform>Значению нужно %n байт от курсора, за концом документа.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The value could not be written.</source>
         <translation>Не удалось записать значение.</translation>
@@ -2992,6 +2994,14 @@ Try &apos;veltra --help&apos; for more information.
     <message>
         <source>Data inspector</source>
         <translation>Инспектор данных</translation>
+    </message>
+    <message numerus="yes">
+        <source>The value needs %n byte(s) from its place on, past the end of the document.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3125,22 +3135,6 @@ Try &apos;veltra --help&apos; for more information.
     <message>
         <source>   Differences: %1</source>
         <translation>   Различий: %1</translation>
-    </message>
-    <message>
-        <source>(the file is %1 bytes longer)</source>
-        <translation>(файл длиннее на %1 байт)</translation>
-    </message>
-    <message>
-        <source>(the file is %1 bytes shorter)</source>
-        <translation>(файл короче на %1 байт)</translation>
-    </message>
-    <message>
-        <source>The file is %1 bytes longer: it goes on after offset %2, the document&apos;s end.</source>
-        <translation>Файл длиннее на %1 байт: он продолжается за смещением %2, концом документа.</translation>
-    </message>
-    <message>
-        <source>The file is %1 bytes shorter: it ends before offset %2.</source>
-        <translation>Файл короче на %1 байт: он заканчивается до смещения %2.</translation>
     </message>
     <message>
         <source>OFFSET DEC</source>
@@ -3391,10 +3385,6 @@ Try &apos;veltra --help&apos; for more information.
         <translation>&quot;%1&quot; — не число. Задайте смещение десятичным (496), в hex с 0x или h (0x1F0, 1F0h) или от текущего места со знаком (+16, -0x10).</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not an offset in this file (0 to %2).</source>
-        <translation>&quot;%1&quot; — не смещение в этом файле (от 0 до %2).</translation>
-    </message>
-    <message>
         <source>The search went on from the start of the file.</source>
         <translation>Поиск продолжен с начала файла.</translation>
     </message>
@@ -3415,24 +3405,12 @@ Try &apos;veltra --help&apos; for more information.
         <translation>Нет документа</translation>
     </message>
     <message>
-        <source>Offset %1h (%2)</source>
-        <translation>Смещение %1h (%2)</translation>
-    </message>
-    <message>
-        <source>Selection %1 to %2 (%3 bytes)</source>
-        <translation>Выделение с %1 по %2 (%3 байт)</translation>
-    </message>
-    <message>
         <source>Other file: %1</source>
         <translation>Другой файл: %1</translation>
     </message>
     <message>
         <source>Other file: ended</source>
         <translation>Другой файл: закончился</translation>
-    </message>
-    <message>
-        <source>%1 bytes, %2</source>
-        <translation>%1 байт, %2</translation>
     </message>
     <message>
         <source>modified</source>
@@ -3465,6 +3443,38 @@ Overwrite it with the editor&apos;s document (Yes), or save under another name (
         <translation>%1 изменился на диске с момента открытия.
 
 Перезаписать его документом редактора (Да) или сохранить под другим именем (Нет)?</translation>
+    </message>
+    <message>
+        <source>(the file is %1 longer)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(the file is %1 shorter)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is %1 longer: it goes on after offset %2, the document&apos;s end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is %1 shorter: it ends before offset %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an offset in this file (%2 to %3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offset %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selection %1 to %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished">%1: %2 {1,?}</translation>
     </message>
 </context>
 </TS>
