@@ -98,6 +98,7 @@ void QtSerialDevice::Open(const LineSettings &settings, qint64 bufferSize)
     m_port.setPortName(DeviceLock::ResolvedPortName(m_portName));
     if (!m_port.open(QIODevice::ReadWrite)) {
         const int code = CodeFor(m_port.error(), m_portName);
+        m_openFailure = m_port.errorString();
         m_port.clearError();
         throw SerialFailure(code);
     }

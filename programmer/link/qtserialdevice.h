@@ -42,8 +42,8 @@ public:
     void SetDtr(bool on);
     // USB adapters hold received bytes up to their latency timer; asks for the shortest.
     void LowerLatency();
-    // The system's words for the last failure of the port.
-    QString ErrorText() const { return m_port.errorString(); }
+    // The system's words for the last open that failed.
+    QString ErrorText() const { return m_openFailure; }
     // Bytes written but not yet on the line, or nothing when the device cannot tell.
     std::optional<qint64> PendingOutput();
 
@@ -67,4 +67,5 @@ private:
     // A failure the line reported while a blocking call waited.
     std::optional<int> m_lineFailure;
     bool m_deviceGone = false;
+    QString m_openFailure;
 };

@@ -66,11 +66,12 @@ std::optional<QString> Backup(const QString &path, rlim_t room)
 
 std::optional<QString> StateFile(const QString &path, rlim_t room)
 {
-    const FileSizeLimit limit{room};
+    // The disk fills once the run holds the file and its lock.
     SerialPool pool;
     const SerialPool::Opened opened = pool.open(path, std::nullopt, std::nullopt);
     if (opened.problem)
         return opened.problem;
+    const FileSizeLimit limit{room};
     return pool.reserve() ? std::nullopt : std::optional<QString>(pool.errorString());
 }
 
