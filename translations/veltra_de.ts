@@ -149,11 +149,11 @@
     </message>
     <message>
         <source>option &apos;--wire-log&apos; needs {round} in its name with --loop, which each round&apos;s number replaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Option &apos;--wire-log&apos; braucht mit --loop {round} im Namen, das durch die Nummer der jeweiligen Runde ersetzt wird</translation>
     </message>
     <message>
         <source>&apos;-&apos; reads the image from standard input, which --loop needs for its prompt between rounds; give a file</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;-&apos; liest das Image von der Standardeingabe, die --loop für seine Abfrage zwischen den Runden braucht; geben Sie eine Datei an</translation>
     </message>
 </context>
 <context>
@@ -318,11 +318,11 @@
     </message>
     <message>
         <source>past the end (the image has %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>hinter dem Ende (das Image hat %1)</translation>
     </message>
     <message>
         <source>Name of the bookmark over %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Lesezeichens über %1:</translation>
     </message>
 </context>
 <context>
@@ -421,11 +421,11 @@
     </message>
     <message>
         <source>A %1 value is a decimal number from %2 to %3, or a hex number from 0 to %4h (written 0x%4 or %4h).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Wert %1 ist eine Dezimalzahl von %2 bis %3 oder eine Hexzahl von 0 bis %4h (geschrieben 0x%4 oder %4h).</translation>
     </message>
     <message>
         <source>A %1 value is a decimal number from 0 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Wert %1 ist eine Dezimalzahl von 0 bis %2.</translation>
     </message>
 </context>
 <context>
@@ -538,16 +538,16 @@
     </message>
     <message numerus="yes">
         <source>The %n-byte result does not fit at %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Das %n-Byte-Ergebnis passt nicht an %1.</numerusform>
+            <numerusform>Das %n-Byte-Ergebnis passt nicht an %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Offset of the %n-byte result (hex as 1F0h or 0x1F0, or decimal):</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Offset des %n-Byte-Ergebnisses (hex als 1F0h oder 0x1F0, oder dezimal):</numerusform>
+            <numerusform>Offset des %n-Byte-Ergebnisses (hex als 1F0h oder 0x1F0, oder dezimal):</numerusform>
         </translation>
     </message>
 </context>
@@ -555,15 +555,15 @@
     <name>ChecksumRange</name>
     <message>
         <source>the selection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Auswahl: %1</translation>
     </message>
     <message>
         <source>the whole document: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>das ganze Dokument: %1</translation>
     </message>
     <message>
         <source>The result is written outside the bytes it is computed over, and they fill the whole document. Select the bytes the checksum covers first, then write the result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnis wird außerhalb der Bytes geschrieben, über die es berechnet wird, und diese füllen das ganze Dokument. Wählen Sie zuerst die Bytes aus, die die Prüfsumme abdeckt, und schreiben Sie dann das Ergebnis.</translation>
     </message>
 </context>
 <context>
@@ -746,7 +746,7 @@
     </message>
     <message>
         <source>%1: %2 bytes are neither a raw image of the %3&apos;s %4 bytes nor a simulated chip&apos;s own file (%5 to %6 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 Bytes sind weder ein rohes Image der %4 Bytes des %3 noch eine eigene Datei eines simulierten Chips (%5 bis %6 Bytes)</translation>
     </message>
 </context>
 <context>
@@ -925,49 +925,51 @@ Es wurde nichts an das Gerät gesendet.</translation>
     </message>
     <message>
         <source>The chip was programmed, but the verify after PROGRAM was stopped before it had finished, so the chip was not checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Chip wurde programmiert, aber die Prüfung nach PROGRAM wurde vor ihrem Ende abgebrochen; der Chip wurde also nicht geprüft.</translation>
     </message>
     <message>
         <source>data, CRC-32 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten, CRC-32 %1</translation>
     </message>
     <message>
         <source>PROGRAM</source>
-        <translation type="unfinished"></translation>
+        <translation>PROGRAM</translation>
     </message>
     <message>
         <source>BULK ERASE</source>
-        <translation type="unfinished"></translation>
+        <translation>BULK ERASE</translation>
     </message>
     <message>
         <source>a restore</source>
-        <translation type="unfinished"></translation>
+        <translation>einer Wiederherstellung</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannt</translation>
     </message>
     <message>
         <source>Taken before</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt vor</translation>
     </message>
     <message>
         <source>The %1 was restored from the backup &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der %1 wurde aus der Sicherung &quot;%2&quot; zurückgeschrieben.</translation>
     </message>
     <message>
         <source>Taken %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt %1</translation>
     </message>
     <message>
         <source>Taken %1 before %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt %1 vor %2</translation>
     </message>
     <message>
         <source>
 
 What the chip held before is kept as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Der bisherige Inhalt des Chips ist als &quot;%1&quot; gesichert.</translation>
     </message>
 </context>
 <context>
@@ -1146,11 +1148,11 @@ What the chip held before is kept as &quot;%1&quot;.</source>
     </message>
     <message>
         <source>more than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>mehr als %1</translation>
     </message>
     <message>
         <source>; the verify was stopped before it had finished, so the chip was not checked</source>
-        <translation type="unfinished"></translation>
+        <translation>; die Prüfung wurde vor ihrem Ende abgebrochen, der Chip wurde also nicht geprüft</translation>
     </message>
 </context>
 <context>
@@ -1549,7 +1551,106 @@ Examples:
   veltra-cli -p Comm1 -c tms370cx42a program --backup=backups image.bin
   veltra-cli -p simulator -c TMS370C756A verify --against image.bin --json
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: veltra-cli [OPTION]... COMMAND [ARGUMENT]
+Steuert das VELTRA-EEPROM-Programmiergerät für TMS370-Mikrocontroller von der
+Kommandozeile: auslesen, programmieren, prüfen, WPO-Register löschen,
+Bulk Erase und die Firmware des Geräts aktualisieren.
+
+Befehle:
+  chips                      die Chips auflisten: Menüeintrag, Chip,
+                             Familiencode, EEPROM-Größe und Sockeladapter
+  ports                      die gefundenen seriellen Ports auflisten, und die
+                             Geräte, auf die Comm1..Comm8 zeigen
+  read FILE                  das EEPROM des Chips in FILE auslesen
+  program FILE               FILE in den Chip programmieren, dann vom Gerät
+                             prüfen lassen
+  verify                     das Gerät den Chip mit dem zuletzt programmierten
+                             Image vergleichen lassen
+  verify --against FILE      den Chip auslesen und mit FILE vergleichen
+  clear-wpo                  das Gerät das WPO-Register des Chips auf 00h
+                             setzen lassen
+  erase                      das Gerät das EEPROM komplett auf FFh löschen
+                             lassen (Bulk Erase)
+  update FIRMWARE            einen Firmware-Dump an den Bootloader des Geräts
+                             senden
+  run JOB                    den Befehl ausführen, den eine Job-Datei
+                             beschreibt
+  checksum FILE              eine Summe oder CRC über FILE oder einen Bereich
+                             davon, auf Wunsch in eine Kopie geschrieben
+  help [COMMAND]             diesen Text zeigen, oder die Seite zu COMMAND
+
+Optionen:
+  -p, --port=PORT            serieller Port des Geräts: ein Gerätepfad wie
+                             /dev/ttyUSB0 oder /dev/serial/by-id/..., COM3
+                             unter Windows, Comm1..Comm8 wie in den
+                             Einstellungen zugeordnet, oder &apos;simulator&apos; für
+                             das simulierte Programmiergerät
+  -c, --chip=CHIP            der Chip im Adapter: sein Eintrag im Menü Baustein
+                             (TMS370CX56A) oder sein eigener Name
+                             (TMS370C756A), Groß-/Kleinschreibung egal;
+                             &apos;veltra-cli chips&apos; listet sie auf
+  -q, --quiet                keinen Fortschritt anzeigen
+  -y, --yes, --accept-size-mismatch
+                             eine Datei anderer Größe als das EEPROM des Chips
+                             ohne Rückfrage programmieren
+      --keep-incomplete      read: ein unvollständiges Image behalten (nie
+                             eine Sicherung)
+      --json                 das Ergebnis als ein JSON-Objekt auf stdout
+                             ausgeben
+      --wire-log=FILE        jedes gesendete und empfangene Byte mit seiner
+                             Zeit in Millisekunden als JSON-Zeilen in FILE
+                             schreiben
+      --backup=DIR           vor program oder erase den Chip nach
+                             DIR/&lt;chip&gt;-&lt;yyyymmdd-hhmmss&gt;.bin auslesen
+      --no-verify            ohne anschließende Prüfung durch das Gerät
+                             programmieren
+      --against=FILE         verify: den Chip mit FILE vergleichen
+      --format=FORMAT        Format der Image-Datei: raw (Vorgabe, egal
+                             welche Dateiendung), ihex (Intel HEX) oder srec
+                             (Motorola S-record)
+      --sim-chip=FILE        mit -p simulator: den simulierten Chip in FILE
+                             halten (ein rohes Image in Chipgröße bleibt roh)
+      --sim-instant          mit -p simulator: die Wartezeiten des Protokolls
+                             überspringen, für Vorführungen und Tests
+      --ports=PORT,PORT...   mehrere Geräte gleichzeitig (wie mehrfaches -p);
+                             &apos;simulator:1&apos;... sind nummerierte Simulatoren
+      --log=FILE             eine Zeile pro Chip anhängen (JSON-Zeilen, oder
+                             CSV bei einem Namen auf .csv)
+      --loop                 Runde um Runde, dazwischen auf Enter warten
+      --overwrite            ein Serienlauf darf vorhandene Dateien ersetzen
+      --serial-at=OFFSET --serial-width=N --serial-encoding=ENC
+      --serial-state=FILE --serial-start=N --serial-step=K
+                             program: eine Seriennummer in jeden Chip (siehe
+                             &apos;veltra-cli help run&apos;)
+  -h, --help                 diese Hilfe zeigen, oder die Hilfe zu COMMAND
+      --version              die Version zeigen und beenden
+
+Ohne diese Schalter werden die Fragen im Terminal gestellt; ohne Terminal
+werden sie mit Nein beantwortet. Der Fortschritt geht auf die
+Standardfehlerausgabe: ein Balken im Terminal, sonst eine Zeile je 10 %.
+FILE &apos;-&apos; ist die Standardausgabe bei read, die Standardeingabe bei program und
+verify --against. Jede zu schreibende Datei wird gegen jede zu lesende Datei
+geprüft, bevor etwas gesendet wird. INT, TERM und HUP halten read oder verify
+beim nächsten Durchlauf an; ein laufendes program, clear-wpo oder erase läuft
+erst zu Ende.
+
+Exit-Status:
+  0  Erfolg
+  1  Gerät oder Chip hat abgelehnt: Prüfung ergab Unterschiede, Auslesen
+     unvollständig, Gerät stumm, falsches Echo, Vorgang aufgegeben
+  2  Aufruf- oder Dateiproblem: unbekannter Chip, Datei nicht lesbar,
+     falsche Option; nichts wurde an das Gerät gesendet
+  3  serieller Fehler: Port fehlt, belegt, keine Berechtigung, während des
+     Laufs verschwunden
+  4  unterbrochen durch INT, TERM oder HUP (nach dem laufenden Schritt des
+     Geräts)
+
+Beispiele:
+  veltra-cli -p /dev/ttyUSB0 -c TMS370C756A read chip.bin
+  veltra-cli -p Comm1 -c tms370cx42a program --backup=backups image.bin
+  veltra-cli -p simulator -c TMS370C756A verify --against image.bin --json
+
+</translation>
     </message>
     <message>
         <source>Usage: veltra-cli run [OPTION]... JOB
@@ -1603,7 +1704,66 @@ log, wire_log, loop, yes, sim_chip, sim_instant, and serial with at, width,
 encoding, state, start, step. Any other key is an error. Numbers of 2^53 or
 more go in as texts (&quot;9007199254740993&quot;). No file the run writes may be JOB.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: veltra-cli run [OPTION]... JOB
+Mehrere Geräte, Seriennummern und ein Protokoll pro Chip. Dieselben Optionen
+gelten auch für die Chip-Befehle selbst; run nimmt sie aus dem JSON-Objekt in
+JOB, und Optionen auf der Kommandozeile ersetzen die der Datei.
+
+Mehrere Ports (-p mehrfach, oder --ports=A,B): read, program, verify,
+clear-wpo und erase laufen auf allen Ports gleichzeitig, jeder mit seinem
+eigenen Gerät; ein fehlschlagender hält die anderen nie an. FILE von read,
+--wire-log und --sim-chip müssen {port} enthalten, das durch den Namen des
+Ports ersetzt wird (&quot;/dev/&quot; weggelassen, &quot;/&quot; und &quot;:&quot; als &quot;-&quot;). Eine Tabelle
+(Port, Chip, Ergebnis, Sekunden, CRC-32) beendet den Lauf; der Exit-Status ist
+der des schlechtesten Ports; --json liefert ein Objekt mit einem Eintrag je
+Port. Jede Datei, die eine Runde schreibt, wird vor Beginn der Runde gegen
+jede andere Datei des Laufs geprüft. FILE &apos;-&apos; wird einmal gelesen und geht an
+jeden Port. Der Name einer Sicherung enthält ihren Port:
+&lt;chip&gt;-&lt;yyyymmdd-hhmmss&gt;-on-&lt;port&gt;.bin.
+
+      --loop           nach jeder Runde: &quot;Nächste Chips einsetzen und Enter
+                       drücken; q und Enter zum Beenden&quot;; nur eine leere
+                       Zeile startet die nächste Runde, q, quit oder exit
+                       beenden den Lauf, alles andere wird erneut gefragt;
+                       Strg-C dort beendet den Lauf mit der Tabelle aller
+                       Runden; FILE von read und --wire-log brauchen {round};
+                       FILE &apos;-&apos; geht nicht mit --loop
+      --overwrite      vorhandene Dateien ersetzen; ohne die Option ersetzt
+                       ein Lauf keine (Protokoll und Seriennummernzustand
+                       werden angehängt und behalten)
+      --log=FILE       eine Zeile pro Chip und Port anhängen: time, port,
+                       chip, operation, serial, crc32, sum16 (checksum
+                       --algo=sum16), result, seconds, backup (JSON-Zeilen;
+                       CSV bei einem Namen auf .csv)
+      --serial-at=OFFSET      program: wohin die Nummer kommt (0x für hex)
+      --serial-width=N        1 bis 8 Bytes (Vorgabe 4)
+      --serial-encoding=ENC   be (Vorgabe), le, bcd-be, bcd-le, ascii-dec,
+                              ascii-hex
+      --serial-state=FILE     die nächste Nummer; nach jedem Chip ersetzt
+      --serial-start=N        legt eine neue Zustandsdatei ab N an
+      --serial-step=K         Schrittweite zwischen Nummern (Vorgabe 1)
+
+Eine Nummer wird nur von einem programmierten und geprüften Chip verbraucht
+(standardmäßig zurückgelesen); ein Chip, der vor dem Senden seiner Daten oder
+beim Verify scheiterte, gibt seine Nummer an den nächsten Chip weiter. Ein
+Chip, der die Daten bekam, aber nie beurteilt wurde (angehalten, ein Port, der
+während des Verify ausfiel), behält seine Nummer, ebenso einer, der in Arbeit
+war, als ein Lauf unvollendet endete: Eine solche Nummer wird nie wieder
+vergeben, und eine Protokollzeile vermerkt das. Eine Zustandsdatei wird von
+nur einem Lauf zugleich benutzt: Er hält FILE.lock, solange er läuft, und ein
+zweiter Lauf wird unter Nennung des haltenden Prozesses abgewiesen. Eine
+Zustandsdatei mit einer Nummer doppelt, einer Nummer bei oder hinter ihrer
+nächsten oder einer nächsten, die 2^64 - 1 überschreiten würde, wird
+abgewiesen. Eine neue Zustandsdatei wird erst angelegt, wenn der erste Chip
+seine Nummer bekommt.
+
+JOB-Schlüssel: operation, chip, ports, image, against, format, verify, backup,
+log, wire_log, loop, yes, sim_chip, sim_instant, und serial mit at, width,
+encoding, state, start, step. Jeder andere Schlüssel ist ein Fehler.
+Zahlen ab 2^53 werden als Texte angegeben (&quot;9007199254740993&quot;). Keine Datei,
+die der Lauf schreibt, darf JOB sein.
+
+</translation>
     </message>
     <message>
         <source>Usage: veltra-cli checksum FILE --algo=NAME [OPTION]...
@@ -1640,7 +1800,43 @@ replaced only once the new one is complete).
 Exit status: 0 computed (and written), 2 usage or file problem; nothing is
 written then.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: veltra-cli checksum FILE --algo=NAME [OPTION]...
+Berechnet eine Prüfsumme über FILE oder einen Bereich davon, ohne Gerät. Mit
+--write-at wird das Ergebnis außerdem bei OFFSET in das Image geschrieben, und
+das Image geht nach --output=FILE, oder mit --in-place zurück über FILE (die
+ganze Datei wird erst ersetzt, wenn die neue vollständig ist).
+
+  --algo=NAME      sum8, sum16 (die Bytes in 16 Bit aufaddiert), sum16le,
+                   sum16be (16-Bit-Wörter in der Reihenfolge),
+                   twos8 (Zweierkomplement der 8-Bit-Summe), xor8,
+                   crc-8/smbus, crc-8/maxim-dow, crc-16/ccitt-false,
+                   crc-16/arc, crc-16/modbus, crc-16/xmodem, crc-16/kermit,
+                   crc-32/iso-hdlc (auch crc32), crc-32/bzip2, crc-32/iscsi,
+                   oder crc mit:
+    --width=BITS   1 bis 32
+    --poly=VALUE   das Polynom ohne sein oberstes Bit (0x1021)
+    --init=VALUE   der Startwert (Vorgabe 0)
+    --refin        Bits jedes Bytes vom niedrigsten an genommen
+    --refout       die Bits des Ergebnisses vor dem End-XOR gespiegelt
+    --xorout=VALUE mit dem Ergebnis XOR-verknüpft (Vorgabe 0)
+  --range=START:END  die Bytes ab START bis ausschließlich END (dezimal,
+                   oder hex als 0x1F0 oder 1F0h); beide dürfen fehlen;
+                   Vorgabe das ganze Image
+  --write-at=OFFSET  das Ergebnis bei OFFSET schreiben (außerhalb des Bereichs)
+  --order=le|be    Bytereihenfolge des Ergebnisses bei OFFSET (nötig mit
+                   --write-at; Groß-/Kleinschreibung egal)
+  -o, --output=FILE  wohin das Image mit dem Ergebnis geht; &apos;-&apos; ist die
+                   Standardausgabe (das Ergebnis geht dann auf die
+                   Standardfehlerausgabe)
+  --in-place       das Image mit dem Ergebnis zurück über FILE schreiben
+  --format=FORMAT  Format der Datei: raw (Vorgabe), ihex oder srec; ein
+                   geschriebenes Image behält es
+  --json           das Ergebnis als ein JSON-Objekt auf stdout ausgeben
+
+Exit-Status: 0 berechnet (und geschrieben), 2 Aufruf- oder Dateiproblem; dann
+wird nichts geschrieben.
+
+</translation>
     </message>
 </context>
 <context>
@@ -1701,9 +1897,9 @@ written then.
     </message>
     <message numerus="yes">
         <source>%n run(s) of differing bytes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Bereich mit abweichenden Bytes.</numerusform>
+            <numerusform>%n Bereiche mit abweichenden Bytes.</numerusform>
         </translation>
     </message>
 </context>
@@ -1772,11 +1968,11 @@ written then.
     </message>
     <message>
         <source>Fill %1 with the byte (hex):</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 mit dem Byte füllen (hex):</translation>
     </message>
     <message>
         <source>Paste over %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Über %1 einfügen?</translation>
     </message>
 </context>
 <context>
@@ -1989,7 +2185,7 @@ written then.
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -2052,7 +2248,7 @@ written then.
     </message>
     <message>
         <source>%1: longer than a job file can be (%2 KiB)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: länger, als eine Job-Datei sein darf (%2 KiB)</translation>
     </message>
 </context>
 <context>
@@ -2168,22 +2364,22 @@ written then.
     <name>OffsetText</name>
     <message>
         <source>%1 byte(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bytes</translation>
     </message>
     <message numerus="yes">
         <source>%n byte(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Byte</numerusform>
+            <numerusform>%n Bytes</numerusform>
         </translation>
     </message>
     <message>
         <source>offset %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset %1 (%2)</translation>
     </message>
     <message>
         <source>offsets %1 to %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Offsets %1 bis %2 (%3)</translation>
     </message>
 </context>
 <context>
@@ -2367,15 +2563,15 @@ Kopieren kopiert diesen Pfad.</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprache</translation>
     </message>
     <message>
         <source>The language could not be stored in the settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprache konnte nicht in den Einstellungen gespeichert werden.</translation>
     </message>
     <message>
         <source>The program speaks the chosen language from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm verwendet die gewählte Sprache ab dem nächsten Start.</translation>
     </message>
 </context>
 <context>
@@ -2544,40 +2740,41 @@ Kopieren kopiert diesen Pfad.</translation>
     </message>
     <message>
         <source>--log: %1 could not be written (%2); nothing was sent to the box</source>
-        <translation type="unfinished"></translation>
+        <translation>--log: %1 konnte nicht geschrieben werden (%2); es wurde nichts an das Gerät gesendet</translation>
     </message>
     <message>
         <source>%1 (%2) exists, and a production run replaces no file without --overwrite; nothing was sent to the box</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) existiert, und ein Serienlauf ersetzt ohne --overwrite keine Datei; es wurde nichts an das Gerät gesendet</translation>
     </message>
     <message>
         <source>the backup of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Sicherung von %1</translation>
     </message>
     <message>
         <source>--log: %1 could not be written (%2); serial number %3 stays noted in use</source>
-        <translation type="unfinished"></translation>
+        <translation>--log: %1 konnte nicht geschrieben werden (%2); Seriennummer %3 bleibt als in Gebrauch vermerkt</translation>
     </message>
     <message>
         <source>%1: no serial number could be taken (%2); nothing was sent to the box</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: es konnte keine Seriennummer bezogen werden (%2); es wurde nichts an das Gerät gesendet</translation>
     </message>
     <message>
         <source>serial number %1 skipped: the chip on %2 took the data but no verify judged it (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer %1 übersprungen: Der Chip an %2 hat die Daten bekommen, aber kein Verify hat ihn beurteilt (%3)</translation>
     </message>
     <message>
         <source>%1: the log could not be written (%2); the run stops</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: das Protokoll konnte nicht geschrieben werden (%2); der Lauf wird angehalten</translation>
     </message>
     <message>
         <source>: the chip on %1 holds serial number %2, which is in no log line</source>
-        <translation type="unfinished"></translation>
+        <translation>: Der Chip an %1 trägt Seriennummer %2, die in keiner Protokollzeile steht</translation>
     </message>
     <message>
         <source>Press Enter alone for the next round, or q and Enter to stop
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Enter für die nächste Runde, oder q und Enter zum Beenden
+</translation>
     </message>
 </context>
 <context>
@@ -2841,15 +3038,15 @@ Try &apos;veltra --help&apos; for more information.
     </message>
     <message>
         <source>Block %1 of %2, sent again %3 times</source>
-        <translation type="unfinished"></translation>
+        <translation>Block %1 von %2, %3-mal erneut gesendet</translation>
     </message>
     <message>
         <source>Block %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Block %1 von %2</translation>
     </message>
     <message>
         <source>Block %1 of %2, sent again once</source>
-        <translation type="unfinished"></translation>
+        <translation>Block %1 von %2, einmal erneut gesendet</translation>
     </message>
 </context>
 <context>
@@ -2908,7 +3105,7 @@ Try &apos;veltra --help&apos; for more information.
     </message>
     <message>
         <source>The update was stopped after block %1 of %2: the box&apos;s firmware is incomplete; run the update again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Update wurde nach Block %1 von %2 abgebrochen: Die Firmware des Geräts ist unvollständig; führen Sie das Update erneut aus.</translation>
     </message>
 </context>
 <context>
@@ -2998,9 +3195,9 @@ Try &apos;veltra --help&apos; for more information.
     </message>
     <message numerus="yes">
         <source>The value needs %n byte(s) from its place on, past the end of the document.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der Wert braucht %n Byte ab seiner Stelle, über das Ende des Dokuments hinaus.</numerusform>
+            <numerusform>Der Wert braucht %n Bytes ab seiner Stelle, über das Ende des Dokuments hinaus.</numerusform>
         </translation>
     </message>
 </context>
@@ -3446,35 +3643,35 @@ Mit dem Dokument des Editors überschreiben (Ja) oder unter anderem Namen speich
     </message>
     <message>
         <source>(the file is %1 longer)</source>
-        <translation type="unfinished"></translation>
+        <translation>(die Datei ist %1 länger)</translation>
     </message>
     <message>
         <source>(the file is %1 shorter)</source>
-        <translation type="unfinished"></translation>
+        <translation>(die Datei ist %1 kürzer)</translation>
     </message>
     <message>
         <source>The file is %1 longer: it goes on after offset %2, the document&apos;s end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist %1 länger: Sie geht nach Offset %2, dem Ende des Dokuments, weiter.</translation>
     </message>
     <message>
         <source>The file is %1 shorter: it ends before offset %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist %1 kürzer: Sie endet vor Offset %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an offset in this file (%2 to %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist kein Offset in dieser Datei (%2 bis %3).</translation>
     </message>
     <message>
         <source>Offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset %1</translation>
     </message>
     <message>
         <source>Selection %1 to %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl %1 bis %2 (%3)</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 </TS>

@@ -149,11 +149,11 @@
     </message>
     <message>
         <source>option &apos;--wire-log&apos; needs {round} in its name with --loop, which each round&apos;s number replaces</source>
-        <translation type="unfinished"></translation>
+        <translation>la opción &apos;--wire-log&apos; necesita {round} en su nombre con --loop, que se sustituye por el número de cada ronda</translation>
     </message>
     <message>
         <source>&apos;-&apos; reads the image from standard input, which --loop needs for its prompt between rounds; give a file</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;-&apos; lee la imagen de la entrada estándar, que --loop necesita para su pregunta entre rondas; indique un archivo</translation>
     </message>
 </context>
 <context>
@@ -318,11 +318,11 @@
     </message>
     <message>
         <source>past the end (the image has %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>más allá del final (la imagen tiene %1)</translation>
     </message>
     <message>
         <source>Name of the bookmark over %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del marcador sobre %1:</translation>
     </message>
 </context>
 <context>
@@ -421,11 +421,11 @@
     </message>
     <message>
         <source>A %1 value is a decimal number from %2 to %3, or a hex number from 0 to %4h (written 0x%4 or %4h).</source>
-        <translation type="unfinished"></translation>
+        <translation>Un valor %1 es un número decimal de %2 a %3, o un número hex de 0 a %4h (escrito 0x%4 o %4h).</translation>
     </message>
     <message>
         <source>A %1 value is a decimal number from 0 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un valor %1 es un número decimal de 0 a %2.</translation>
     </message>
 </context>
 <context>
@@ -538,16 +538,16 @@
     </message>
     <message numerus="yes">
         <source>The %n-byte result does not fit at %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>El resultado de %n byte no cabe en %1.</numerusform>
+            <numerusform>El resultado de %n bytes no cabe en %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Offset of the %n-byte result (hex as 1F0h or 0x1F0, or decimal):</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Offset del resultado de %n byte (hex como 1F0h o 0x1F0, o decimal):</numerusform>
+            <numerusform>Offset del resultado de %n bytes (hex como 1F0h o 0x1F0, o decimal):</numerusform>
         </translation>
     </message>
 </context>
@@ -555,15 +555,15 @@
     <name>ChecksumRange</name>
     <message>
         <source>the selection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la selección: %1</translation>
     </message>
     <message>
         <source>the whole document: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>todo el documento: %1</translation>
     </message>
     <message>
         <source>The result is written outside the bytes it is computed over, and they fill the whole document. Select the bytes the checksum covers first, then write the result.</source>
-        <translation type="unfinished"></translation>
+        <translation>El resultado se escribe fuera de los bytes sobre los que se calcula, y estos llenan todo el documento. Seleccione primero los bytes que cubre la suma de comprobación y luego escriba el resultado.</translation>
     </message>
 </context>
 <context>
@@ -746,7 +746,7 @@
     </message>
     <message>
         <source>%1: %2 bytes are neither a raw image of the %3&apos;s %4 bytes nor a simulated chip&apos;s own file (%5 to %6 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 bytes no son ni una imagen en bruto de los %4 bytes del %3 ni el archivo propio de un chip simulado (%5 a %6 bytes)</translation>
     </message>
 </context>
 <context>
@@ -925,49 +925,51 @@ No se envió nada al equipo.</translation>
     </message>
     <message>
         <source>The chip was programmed, but the verify after PROGRAM was stopped before it had finished, so the chip was not checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>El chip se programó, pero la verificación tras PROGRAM se detuvo antes de terminar, así que el chip no se comprobó.</translation>
     </message>
     <message>
         <source>data, CRC-32 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>datos, CRC-32 %1</translation>
     </message>
     <message>
         <source>PROGRAM</source>
-        <translation type="unfinished"></translation>
+        <translation>PROGRAM</translation>
     </message>
     <message>
         <source>BULK ERASE</source>
-        <translation type="unfinished"></translation>
+        <translation>BULK ERASE</translation>
     </message>
     <message>
         <source>a restore</source>
-        <translation type="unfinished"></translation>
+        <translation>una restauración</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>desconocido</translation>
     </message>
     <message>
         <source>Taken before</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecha antes de</translation>
     </message>
     <message>
         <source>The %1 was restored from the backup &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>El %1 se restauró desde la copia de seguridad &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Taken %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecha el %1</translation>
     </message>
     <message>
         <source>Taken %1 before %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecha el %1 antes de %2</translation>
     </message>
     <message>
         <source>
 
 What the chip held before is kept as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Lo que contenía antes el chip se guarda como &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1146,11 +1148,11 @@ What the chip held before is kept as &quot;%1&quot;.</source>
     </message>
     <message>
         <source>more than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>más de %1</translation>
     </message>
     <message>
         <source>; the verify was stopped before it had finished, so the chip was not checked</source>
-        <translation type="unfinished"></translation>
+        <translation>; la verificación se detuvo antes de terminar, así que el chip no se comprobó</translation>
     </message>
 </context>
 <context>
@@ -1547,7 +1549,103 @@ Examples:
   veltra-cli -p Comm1 -c tms370cx42a program --backup=backups image.bin
   veltra-cli -p simulator -c TMS370C756A verify --against image.bin --json
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: veltra-cli [OPTION]... COMMAND [ARGUMENT]
+Controla el equipo programador de EEPROM VELTRA para microcontroladores TMS370
+desde la línea de comandos: leer, programar, verificar, borrar el registro
+WPO, borrado total (bulk erase) y actualizar el firmware del equipo.
+
+Comandos:
+  chips                      lista los chips: entrada de menú, chip, código de
+                             familia, tamaño de EEPROM y adaptador de zócalo
+  ports                      lista los puertos serie encontrados, y los
+                             dispositivos a los que apuntan Comm1..Comm8
+  read FILE                  lee la EEPROM del chip en FILE
+  program FILE               programa FILE en el chip y luego hace que el
+                             equipo lo verifique
+  verify                     hace que el equipo compare el chip con la última
+                             imagen programada
+  verify --against FILE      lee el chip y lo compara con FILE
+  clear-wpo                  hace que el equipo ponga el registro WPO del chip
+                             a 00h
+  erase                      hace que el equipo borre toda la EEPROM a FFh
+  update FIRMWARE            envía un volcado de firmware al cargador de
+                             arranque del equipo
+  run JOB                    ejecuta el comando que describe un archivo job
+  checksum FILE              una suma o CRC sobre FILE o un rango de él, y
+                             escrita en una copia si se pide
+  help [COMMAND]             muestra este texto, o la página de COMMAND
+
+Opciones:
+  -p, --port=PORT            el puerto serie del equipo: una ruta de
+                             dispositivo como /dev/ttyUSB0 o
+                             /dev/serial/by-id/..., COM3 en Windows,
+                             Comm1..Comm8 según la configuración, o
+                             &apos;simulator&apos; para el programador simulado
+  -c, --chip=CHIP            el chip del adaptador: su entrada del menú Chip
+                             (TMS370CX56A) o su propio nombre (TMS370C756A),
+                             en mayúsculas o minúsculas; &apos;veltra-cli chips&apos;
+                             los lista
+  -q, --quiet                no muestra el progreso
+  -y, --yes, --accept-size-mismatch
+                             programa sin preguntar un archivo de tamaño
+                             distinto al de la EEPROM del chip
+      --keep-incomplete      read: conserva una imagen incompleta (nunca una
+                             copia de seguridad)
+      --json                 imprime el resultado como un objeto JSON en
+                             stdout
+      --wire-log=FILE        escribe cada byte enviado y recibido, con su
+                             hora en milisegundos, en FILE como líneas JSON
+      --backup=DIR           antes de program o erase, lee el chip en
+                             DIR/&lt;chip&gt;-&lt;yyyymmdd-hhmmss&gt;.bin
+      --no-verify            programa sin la verificación posterior del
+                             equipo
+      --against=FILE         verify: compara el chip con FILE
+      --format=FORMAT        formato del archivo de imagen: raw (por defecto,
+                             sea cual sea la extensión), ihex (Intel HEX) o
+                             srec (Motorola S-record)
+      --sim-chip=FILE        con -p simulator: guarda el chip simulado en FILE
+                             (una imagen en bruto del tamaño del chip sigue
+                             en bruto)
+      --sim-instant          con -p simulator: omite las esperas del
+                             protocolo, para demostraciones y pruebas
+      --ports=PORT,PORT...   varios equipos a la vez (como -p repetido);
+                             &apos;simulator:1&apos;... son simuladores numerados
+      --log=FILE             añade una línea por chip (líneas JSON, o CSV
+                             para un nombre terminado en .csv)
+      --loop                 ronda tras ronda, esperando Intro entre ellas
+      --overwrite            deja que una producción sustituya archivos que
+                             existen
+      --serial-at=OFFSET --serial-width=N --serial-encoding=ENC
+      --serial-state=FILE --serial-start=N --serial-step=K
+                             program: un número de serie en cada chip (vea
+                             &apos;veltra-cli help run&apos;)
+  -h, --help                 muestra esta ayuda, o la ayuda de COMMAND
+      --version              muestra la versión y termina
+
+Sin esas opciones, las preguntas se hacen en el terminal; sin terminal, la
+respuesta es no. El progreso va a la salida de error estándar: una barra en
+un terminal, si no una línea cada 10 %. FILE &apos;-&apos; es la salida estándar para
+read, la entrada estándar para program y verify --against. Cada archivo que se
+escribe se comprueba contra cada archivo que se lee antes de enviar nada. INT,
+TERM y HUP detienen read o verify en su siguiente pasada; un program,
+clear-wpo o erase en curso termina primero.
+
+Estado de salida:
+  0  éxito
+  1  el equipo o el chip dijo que no: diferencia al verificar, lectura
+     incompleta, equipo mudo, eco erróneo, operación abandonada
+  2  problema de uso o de archivo: chip desconocido, archivo ilegible,
+     opción errónea; no se envió nada al equipo
+  3  fallo serie: puerto ausente, ocupado, sin permiso, desaparecido durante
+     la ejecución
+  4  interrumpido por INT, TERM o HUP (tras el paso en curso del equipo)
+
+Ejemplos:
+  veltra-cli -p /dev/ttyUSB0 -c TMS370C756A read chip.bin
+  veltra-cli -p Comm1 -c tms370cx42a program --backup=backups image.bin
+  veltra-cli -p simulator -c TMS370C756A verify --against image.bin --json
+
+</translation>
     </message>
     <message>
         <source>Usage: veltra-cli run [OPTION]... JOB
@@ -1601,7 +1699,65 @@ log, wire_log, loop, yes, sim_chip, sim_instant, and serial with at, width,
 encoding, state, start, step. Any other key is an error. Numbers of 2^53 or
 more go in as texts (&quot;9007199254740993&quot;). No file the run writes may be JOB.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: veltra-cli run [OPTION]... JOB
+Varios equipos, números de serie y un registro por chip. Las mismas opciones
+valen para los propios comandos de chip; run las toma del objeto JSON de JOB,
+y las opciones de la línea de comandos sustituyen a las del archivo.
+
+Varios puertos (-p repetido, o --ports=A,B): read, program, verify,
+clear-wpo y erase se ejecutan en todos los puertos a la vez, cada uno con su
+equipo; uno que falla nunca detiene a los demás. FILE de read, --wire-log y
+--sim-chip deben contener {port}, que se sustituye por el nombre del puerto
+(&quot;/dev/&quot; omitido, &quot;/&quot; y &quot;:&quot; como &quot;-&quot;). Una tabla (puerto, chip, resultado,
+segundos, CRC-32) cierra la ejecución; el estado de salida es el del peor
+puerto; --json da un objeto con una entrada por puerto. Cada archivo que
+escribe una ronda se comprueba contra todos los demás archivos de la ejecución
+antes de que empiece la ronda. FILE &apos;-&apos; se lee una vez y va a cada puerto. El
+nombre de una copia de seguridad lleva su puerto:
+&lt;chip&gt;-&lt;yyyymmdd-hhmmss&gt;-on-&lt;port&gt;.bin.
+
+      --loop           tras cada ronda: &quot;Coloque los siguientes chips y pulse
+                       Intro; q e Intro para terminar&quot;; solo una línea vacía
+                       inicia la ronda siguiente, q, quit o exit terminan la
+                       ejecución, cualquier otra cosa se vuelve a preguntar;
+                       Ctrl-C ahí termina la ejecución con la tabla de todas
+                       las rondas; FILE de read y --wire-log necesitan
+                       {round}; FILE &apos;-&apos; no va con --loop
+      --overwrite      sustituye archivos que existen; sin ella una ejecución
+                       no sustituye ninguno (su registro y su estado de serie
+                       se amplían y se conservan)
+      --log=FILE       añade una línea por chip y puerto: time, port, chip,
+                       operation, serial, crc32, sum16 (checksum
+                       --algo=sum16), result, seconds, backup (líneas JSON;
+                       CSV para un nombre en .csv)
+      --serial-at=OFFSET      program: dónde va el número (0x para hex)
+      --serial-width=N        de 1 a 8 bytes (por defecto 4)
+      --serial-encoding=ENC   be (por defecto), le, bcd-be, bcd-le,
+                              ascii-dec, ascii-hex
+      --serial-state=FILE     el siguiente número; se sustituye tras cada chip
+      --serial-start=N        crea un archivo de estado nuevo que empieza en N
+      --serial-step=K         el paso entre números (por defecto 1)
+
+Un número solo se gasta con un chip programado y verificado (releído por
+defecto); un chip que falló antes de enviarse sus datos, o falló en la
+verificación, pasa su número al chip siguiente. Un chip que recibió los datos
+pero nunca fue juzgado (detenido, un puerto que falló durante la verificación)
+conserva su número, igual que uno en uso cuando una ejecución terminó sin
+acabar: ese número no se vuelve a dar nunca, y una línea del registro lo
+indica. Un archivo de estado lo usa una sola ejecución a la vez: mantiene
+FILE.lock mientras se ejecuta, y una segunda ejecución se rechaza indicando el
+proceso que lo mantiene. Se rechaza un archivo de estado con un número
+repetido, un número igual o posterior a su siguiente, o un siguiente que
+pasaría de 2^64 - 1. Un archivo de estado nuevo solo se crea cuando el primer
+chip recibe su número.
+
+Claves de JOB: operation, chip, ports, image, against, format, verify, backup,
+log, wire_log, loop, yes, sim_chip, sim_instant, y serial con at, width,
+encoding, state, start, step. Cualquier otra clave es un error.
+Los números de 2^53 o más se dan como textos (&quot;9007199254740993&quot;). Ningún
+archivo que escribe la ejecución puede ser JOB.
+
+</translation>
     </message>
     <message>
         <source>Usage: veltra-cli checksum FILE --algo=NAME [OPTION]...
@@ -1638,7 +1794,42 @@ replaced only once the new one is complete).
 Exit status: 0 computed (and written), 2 usage or file problem; nothing is
 written then.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: veltra-cli checksum FILE --algo=NAME [OPTION]...
+Calcula una suma de comprobación sobre FILE, o sobre un rango de él, sin
+equipo. Con --write-at el resultado también se escribe en la imagen en
+OFFSET, y la imagen va a --output=FILE, o sobre el propio FILE con --in-place
+(el archivo entero solo se sustituye cuando el nuevo está completo).
+
+  --algo=NAME      sum8, sum16 (los bytes sumados en 16 bits), sum16le,
+                   sum16be (palabras de 16 bits en ese orden),
+                   twos8 (complemento a dos de la suma de 8 bits), xor8,
+                   crc-8/smbus, crc-8/maxim-dow, crc-16/ccitt-false,
+                   crc-16/arc, crc-16/modbus, crc-16/xmodem, crc-16/kermit,
+                   crc-32/iso-hdlc (también crc32), crc-32/bzip2,
+                   crc-32/iscsi, o crc con:
+    --width=BITS   de 1 a 32
+    --poly=VALUE   el polinomio sin su bit más alto (0x1021)
+    --init=VALUE   el valor inicial (por defecto 0)
+    --refin        bits de cada byte tomados desde el más bajo
+    --refout       bits del resultado invertidos antes del XOR final
+    --xorout=VALUE combinado con el resultado por XOR (por defecto 0)
+  --range=START:END  los bytes desde START hasta END sin incluirlo (decimal,
+                   o hex como 0x1F0 o 1F0h); se puede omitir cualquiera;
+                   por defecto toda la imagen
+  --write-at=OFFSET  escribe el resultado en OFFSET (fuera del rango)
+  --order=le|be    el orden de bytes del resultado en OFFSET (necesario con
+                   --write-at; mayúsculas o minúsculas)
+  -o, --output=FILE  adónde va la imagen con el resultado; &apos;-&apos; es la salida
+                   estándar (el resultado va entonces a la salida de error)
+  --in-place       escribe la imagen con el resultado sobre FILE
+  --format=FORMAT  formato del archivo: raw (por defecto), ihex o srec; una
+                   imagen escrita lo conserva
+  --json           imprime el resultado como un objeto JSON en stdout
+
+Estado de salida: 0 calculado (y escrito), 2 problema de uso o de archivo;
+en ese caso no se escribe nada.
+
+</translation>
     </message>
 </context>
 <context>
@@ -1699,9 +1890,9 @@ written then.
     </message>
     <message numerus="yes">
         <source>%n run(s) of differing bytes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tramo de bytes distintos.</numerusform>
+            <numerusform>%n tramos de bytes distintos.</numerusform>
         </translation>
     </message>
 </context>
@@ -1770,11 +1961,11 @@ written then.
     </message>
     <message>
         <source>Fill %1 with the byte (hex):</source>
-        <translation type="unfinished"></translation>
+        <translation>Rellenar %1 con el byte (hex):</translation>
     </message>
     <message>
         <source>Paste over %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Pegar sobre %1?</translation>
     </message>
 </context>
 <context>
@@ -1987,7 +2178,7 @@ written then.
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -2050,7 +2241,7 @@ written then.
     </message>
     <message>
         <source>%1: longer than a job file can be (%2 KiB)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: más largo de lo que puede ser un archivo de trabajo (%2 KiB)</translation>
     </message>
 </context>
 <context>
@@ -2166,22 +2357,22 @@ written then.
     <name>OffsetText</name>
     <message>
         <source>%1 byte(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bytes</translation>
     </message>
     <message numerus="yes">
         <source>%n byte(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
         </translation>
     </message>
     <message>
         <source>offset %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>offset %1 (%2)</translation>
     </message>
     <message>
         <source>offsets %1 to %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>offsets %1 a %2 (%3)</translation>
     </message>
 </context>
 <context>
@@ -2365,15 +2556,15 @@ Copiar copia esta ruta.</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma</translation>
     </message>
     <message>
         <source>The language could not be stored in the settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el idioma en la configuración.</translation>
     </message>
     <message>
         <source>The program speaks the chosen language from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>El programa usará el idioma elegido a partir del próximo inicio.</translation>
     </message>
 </context>
 <context>
@@ -2542,40 +2733,41 @@ Copiar copia esta ruta.</translation>
     </message>
     <message>
         <source>--log: %1 could not be written (%2); nothing was sent to the box</source>
-        <translation type="unfinished"></translation>
+        <translation>--log: no se pudo escribir %1 (%2); no se envió nada al equipo</translation>
     </message>
     <message>
         <source>%1 (%2) exists, and a production run replaces no file without --overwrite; nothing was sent to the box</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) existe, y una producción no sustituye ningún archivo sin --overwrite; no se envió nada al equipo</translation>
     </message>
     <message>
         <source>the backup of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la copia de seguridad de %1</translation>
     </message>
     <message>
         <source>--log: %1 could not be written (%2); serial number %3 stays noted in use</source>
-        <translation type="unfinished"></translation>
+        <translation>--log: no se pudo escribir %1 (%2); el número de serie %3 queda anotado como en uso</translation>
     </message>
     <message>
         <source>%1: no serial number could be taken (%2); nothing was sent to the box</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no se pudo tomar ningún número de serie (%2); no se envió nada al equipo</translation>
     </message>
     <message>
         <source>serial number %1 skipped: the chip on %2 took the data but no verify judged it (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>número de serie %1 omitido: el chip en %2 recibió los datos, pero ninguna verificación lo juzgó (%3)</translation>
     </message>
     <message>
         <source>%1: the log could not be written (%2); the run stops</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no se pudo escribir el registro (%2); la ejecución se detiene</translation>
     </message>
     <message>
         <source>: the chip on %1 holds serial number %2, which is in no log line</source>
-        <translation type="unfinished"></translation>
+        <translation>: el chip en %1 lleva el número de serie %2, que no figura en ninguna línea del registro</translation>
     </message>
     <message>
         <source>Press Enter alone for the next round, or q and Enter to stop
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Solo Intro para la ronda siguiente, o q e Intro para terminar
+</translation>
     </message>
 </context>
 <context>
@@ -2838,15 +3030,15 @@ Pruebe &apos;veltra --help&apos; para más información.
     </message>
     <message>
         <source>Block %1 of %2, sent again %3 times</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloque %1 de %2, reenviado %3 veces</translation>
     </message>
     <message>
         <source>Block %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloque %1 de %2</translation>
     </message>
     <message>
         <source>Block %1 of %2, sent again once</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloque %1 de %2, reenviado una vez</translation>
     </message>
 </context>
 <context>
@@ -2905,7 +3097,7 @@ Pruebe &apos;veltra --help&apos; para más información.
     </message>
     <message>
         <source>The update was stopped after block %1 of %2: the box&apos;s firmware is incomplete; run the update again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La actualización se detuvo tras el bloque %1 de %2: el firmware del equipo está incompleto; vuelva a ejecutar la actualización.</translation>
     </message>
 </context>
 <context>
@@ -2995,9 +3187,9 @@ Pruebe &apos;veltra --help&apos; para más información.
     </message>
     <message numerus="yes">
         <source>The value needs %n byte(s) from its place on, past the end of the document.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>El valor necesita %n byte desde su posición, más allá del final del documento.</numerusform>
+            <numerusform>El valor necesita %n bytes desde su posición, más allá del final del documento.</numerusform>
         </translation>
     </message>
 </context>
@@ -3443,35 +3635,35 @@ Overwrite it with the editor&apos;s document (Yes), or save under another name (
     </message>
     <message>
         <source>(the file is %1 longer)</source>
-        <translation type="unfinished"></translation>
+        <translation>(el archivo tiene %1 más)</translation>
     </message>
     <message>
         <source>(the file is %1 shorter)</source>
-        <translation type="unfinished"></translation>
+        <translation>(el archivo tiene %1 menos)</translation>
     </message>
     <message>
         <source>The file is %1 longer: it goes on after offset %2, the document&apos;s end.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo tiene %1 más: sigue después del offset %2, el final del documento.</translation>
     </message>
     <message>
         <source>The file is %1 shorter: it ends before offset %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo tiene %1 menos: termina antes del offset %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an offset in this file (%2 to %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es un offset de este archivo (%2 a %3).</translation>
     </message>
     <message>
         <source>Offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset %1</translation>
     </message>
     <message>
         <source>Selection %1 to %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de %1 a %2 (%3)</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 </TS>

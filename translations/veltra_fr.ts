@@ -149,11 +149,11 @@
     </message>
     <message>
         <source>option &apos;--wire-log&apos; needs {round} in its name with --loop, which each round&apos;s number replaces</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;option &apos;--wire-log&apos; demande {round} dans son nom avec --loop, remplacé par le numéro de chaque tour</translation>
     </message>
     <message>
         <source>&apos;-&apos; reads the image from standard input, which --loop needs for its prompt between rounds; give a file</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;-&apos; lit l&apos;image sur l&apos;entrée standard, dont --loop a besoin pour sa question entre les tours ; indiquez un fichier</translation>
     </message>
 </context>
 <context>
@@ -318,11 +318,11 @@
     </message>
     <message>
         <source>past the end (the image has %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>au-delà de la fin (l&apos;image fait %1)</translation>
     </message>
     <message>
         <source>Name of the bookmark over %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du signet sur %1 :</translation>
     </message>
 </context>
 <context>
@@ -421,11 +421,11 @@
     </message>
     <message>
         <source>A %1 value is a decimal number from %2 to %3, or a hex number from 0 to %4h (written 0x%4 or %4h).</source>
-        <translation type="unfinished"></translation>
+        <translation>Une valeur %1 est un nombre décimal de %2 à %3, ou un nombre hexa de 0 à %4h (écrit 0x%4 ou %4h).</translation>
     </message>
     <message>
         <source>A %1 value is a decimal number from 0 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une valeur %1 est un nombre décimal de 0 à %2.</translation>
     </message>
 </context>
 <context>
@@ -538,16 +538,16 @@
     </message>
     <message numerus="yes">
         <source>The %n-byte result does not fit at %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Le résultat de %n octet ne tient pas à %1.</numerusform>
+            <numerusform>Le résultat de %n octets ne tient pas à %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Offset of the %n-byte result (hex as 1F0h or 0x1F0, or decimal):</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Offset du résultat de %n octet (hexa comme 1F0h ou 0x1F0, ou décimal) :</numerusform>
+            <numerusform>Offset du résultat de %n octets (hexa comme 1F0h ou 0x1F0, ou décimal) :</numerusform>
         </translation>
     </message>
 </context>
@@ -555,15 +555,15 @@
     <name>ChecksumRange</name>
     <message>
         <source>the selection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la sélection : %1</translation>
     </message>
     <message>
         <source>the whole document: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tout le document : %1</translation>
     </message>
     <message>
         <source>The result is written outside the bytes it is computed over, and they fill the whole document. Select the bytes the checksum covers first, then write the result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le résultat s&apos;écrit hors des octets sur lesquels il est calculé, et ceux-ci remplissent tout le document. Sélectionnez d&apos;abord les octets couverts par la somme de contrôle, puis écrivez le résultat.</translation>
     </message>
 </context>
 <context>
@@ -746,7 +746,7 @@
     </message>
     <message>
         <source>%1: %2 bytes are neither a raw image of the %3&apos;s %4 bytes nor a simulated chip&apos;s own file (%5 to %6 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 octets ne sont ni une image brute des %4 octets du %3, ni le fichier propre d&apos;un composant simulé (%5 à %6 octets)</translation>
     </message>
 </context>
 <context>
@@ -925,49 +925,51 @@ Rien n&apos;a été envoyé au boîtier.</translation>
     </message>
     <message>
         <source>The chip was programmed, but the verify after PROGRAM was stopped before it had finished, so the chip was not checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le composant a été programmé, mais la vérification après PROGRAM a été arrêtée avant la fin ; le composant n&apos;a donc pas été contrôlé.</translation>
     </message>
     <message>
         <source>data, CRC-32 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>données, CRC-32 %1</translation>
     </message>
     <message>
         <source>PROGRAM</source>
-        <translation type="unfinished"></translation>
+        <translation>PROGRAM</translation>
     </message>
     <message>
         <source>BULK ERASE</source>
-        <translation type="unfinished"></translation>
+        <translation>BULK ERASE</translation>
     </message>
     <message>
         <source>a restore</source>
-        <translation type="unfinished"></translation>
+        <translation>une restauration</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>inconnu</translation>
     </message>
     <message>
         <source>Taken before</source>
-        <translation type="unfinished"></translation>
+        <translation>Faite avant</translation>
     </message>
     <message>
         <source>The %1 was restored from the backup &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le %1 a été restauré depuis la sauvegarde &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Taken %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Faite le %1</translation>
     </message>
     <message>
         <source>Taken %1 before %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Faite le %1 avant %2</translation>
     </message>
     <message>
         <source>
 
 What the chip held before is kept as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+L&apos;ancien contenu du composant est conservé sous &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1146,11 +1148,11 @@ What the chip held before is kept as &quot;%1&quot;.</source>
     </message>
     <message>
         <source>more than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>plus de %1</translation>
     </message>
     <message>
         <source>; the verify was stopped before it had finished, so the chip was not checked</source>
-        <translation type="unfinished"></translation>
+        <translation> ; la vérification a été arrêtée avant la fin, le composant n&apos;a donc pas été contrôlé</translation>
     </message>
 </context>
 <context>
@@ -1548,7 +1550,100 @@ Examples:
   veltra-cli -p Comm1 -c tms370cx42a program --backup=backups image.bin
   veltra-cli -p simulator -c TMS370C756A verify --against image.bin --json
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage : veltra-cli [OPTION]... COMMAND [ARGUMENT]
+Pilote le boîtier programmateur d&apos;EEPROM VELTRA pour microcontrôleurs TMS370
+en ligne de commande : lire, programmer, vérifier, effacer le registre WPO,
+effacement global (bulk erase) et mise à jour du firmware du boîtier.
+
+Commandes :
+  chips                      liste les composants : entrée de menu, composant,
+                             code de famille, taille EEPROM et adaptateur
+  ports                      liste les ports série trouvés, et les
+                             périphériques visés par les entrées Comm1..Comm8
+  read FILE                  lit l&apos;EEPROM du composant dans FILE
+  program FILE               programme FILE dans le composant, puis le fait
+                             vérifier par le boîtier
+  verify                     fait comparer par le boîtier le composant avec la
+                             dernière image programmée
+  verify --against FILE      lit le composant et le compare avec FILE
+  clear-wpo                  fait mettre par le boîtier le registre WPO du
+                             composant à 00h
+  erase                      fait effacer par le boîtier toute l&apos;EEPROM à FFh
+  update FIRMWARE            envoie un dump de firmware au chargeur
+                             d&apos;amorçage du boîtier
+  run JOB                    exécute la commande décrite par un fichier job
+  checksum FILE              une somme ou un CRC sur FILE ou une plage de
+                             celui-ci, écrit dans une copie si demandé
+  help [COMMAND]             affiche ce texte, ou la page de COMMAND
+
+Options :
+  -p, --port=PORT            le port série du boîtier : un chemin de
+                             périphérique comme /dev/ttyUSB0 ou
+                             /dev/serial/by-id/..., COM3 sous Windows,
+                             Comm1..Comm8 selon les réglages, ou &apos;simulator&apos;
+                             pour le programmateur simulé
+  -c, --chip=CHIP            le composant dans l&apos;adaptateur : son entrée du
+                             menu Composant (TMS370CX56A) ou son propre nom
+                             (TMS370C756A), majuscules ou minuscules ;
+                             &apos;veltra-cli chips&apos; les liste
+  -q, --quiet                n&apos;affiche pas la progression
+  -y, --yes, --accept-size-mismatch
+                             programme sans demander un fichier d&apos;une autre
+                             taille que l&apos;EEPROM du composant
+      --keep-incomplete      read : garde une image incomplète (jamais une
+                             sauvegarde)
+      --json                 affiche le résultat en un objet JSON sur stdout
+      --wire-log=FILE        écrit chaque octet envoyé et reçu, avec son
+                             heure en millisecondes, dans FILE en lignes JSON
+      --backup=DIR           avant program ou erase, lit le composant dans
+                             DIR/&lt;chip&gt;-&lt;yyyymmdd-hhmmss&gt;.bin
+      --no-verify            programme sans la vérification du boîtier
+      --against=FILE         verify : compare le composant avec FILE
+      --format=FORMAT        format du fichier image : raw (par défaut, quelle
+                             que soit l&apos;extension), ihex (Intel HEX) ou srec
+                             (Motorola S-record)
+      --sim-chip=FILE        avec -p simulator : garde le composant simulé
+                             dans FILE (une image brute de la taille du
+                             composant reste brute)
+      --sim-instant          avec -p simulator : saute les attentes du
+                             protocole, pour démonstrations et tests
+      --ports=PORT,PORT...   plusieurs boîtiers à la fois (comme -p répété) ;
+                             &apos;simulator:1&apos;... sont des simulateurs numérotés
+      --log=FILE             ajoute une ligne par composant (lignes JSON, ou
+                             CSV pour un nom finissant par .csv)
+      --loop                 tour après tour, en attendant Entrée entre deux
+      --overwrite            permet à une production de remplacer des fichiers
+                             existants
+      --serial-at=OFFSET --serial-width=N --serial-encoding=ENC
+      --serial-state=FILE --serial-start=N --serial-step=K
+                             program : un numéro de série dans chaque
+                             composant (voir &apos;veltra-cli help run&apos;)
+  -h, --help                 affiche cette aide, ou l&apos;aide de COMMAND
+      --version              affiche la version et quitte
+
+Sans ces options, les questions sont posées dans le terminal ; sans terminal,
+la réponse est non. La progression va sur la sortie d&apos;erreur standard : une
+barre dans un terminal, sinon une ligne tous les 10 %. FILE &apos;-&apos; est la sortie
+standard pour read, l&apos;entrée standard pour program et verify --against. Chaque
+fichier écrit est contrôlé par rapport à chaque fichier lu avant tout envoi.
+INT, TERM et HUP arrêtent read ou verify au passage suivant ; un program,
+clear-wpo ou erase en cours se termine d&apos;abord.
+
+Code de sortie :
+  0  succès
+  1  le boîtier ou le composant a dit non : différence à la vérification,
+     lecture incomplète, boîtier muet, écho erroné, abandon
+  2  problème d&apos;usage ou de fichier : composant inconnu, fichier illisible,
+     option erronée ; rien n&apos;a été envoyé au boîtier
+  3  erreur série : port absent, occupé, pas de permission, disparu en cours
+  4  interrompu par INT, TERM ou HUP (après l&apos;étape en cours du boîtier)
+
+Exemples :
+  veltra-cli -p /dev/ttyUSB0 -c TMS370C756A read chip.bin
+  veltra-cli -p Comm1 -c tms370cx42a program --backup=backups image.bin
+  veltra-cli -p simulator -c TMS370C756A verify --against image.bin --json
+
+</translation>
     </message>
     <message>
         <source>Usage: veltra-cli run [OPTION]... JOB
@@ -1602,7 +1697,67 @@ log, wire_log, loop, yes, sim_chip, sim_instant, and serial with at, width,
 encoding, state, start, step. Any other key is an error. Numbers of 2^53 or
 more go in as texts (&quot;9007199254740993&quot;). No file the run writes may be JOB.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage : veltra-cli run [OPTION]... JOB
+Plusieurs boîtiers, des numéros de série et un journal par composant. Les
+mêmes options valent pour les commandes de composant elles-mêmes ; run les
+prend dans l&apos;objet JSON de JOB, et les options de la ligne de commande
+remplacent celles du fichier.
+
+Plusieurs ports (-p répété, ou --ports=A,B) : read, program, verify,
+clear-wpo et erase tournent sur tous les ports à la fois, chacun avec son
+boîtier ; l&apos;échec de l&apos;un n&apos;arrête jamais les autres. Le FILE de read,
+--wire-log et --sim-chip doivent contenir {port}, remplacé par le nom du port
+(&quot;/dev/&quot; omis, &quot;/&quot; et &quot;:&quot; remplacés par &quot;-&quot;). Un tableau (port, composant,
+résultat, secondes, CRC-32) termine l&apos;exécution ; le code de sortie est celui
+du pire port ; --json donne un objet avec une entrée par port. Chaque
+fichier qu&apos;un tour écrit est comparé à tous les autres fichiers de l&apos;exécution
+avant le début du tour. FILE &apos;-&apos; est lu une fois et va à chaque port. Le nom
+d&apos;une sauvegarde contient son port : &lt;chip&gt;-&lt;yyyymmdd-hhmmss&gt;-on-&lt;port&gt;.bin.
+
+      --loop           après chaque tour : &quot;Insérez les composants suivants et
+                       appuyez sur Entrée ; q et Entrée pour arrêter&quot; ;
+                       seule une ligne vide lance le tour suivant, q, quit ou
+                       exit terminent l&apos;exécution, toute autre réponse est
+                       redemandée ; Ctrl-C à ce moment termine avec le
+                       tableau de tous les tours ; le FILE de read et
+                       --wire-log demandent {round} ; FILE &apos;-&apos; ne va pas
+                       avec --loop
+      --overwrite      remplace les fichiers existants ; sans elle, une
+                       exécution n&apos;en remplace aucun (son journal et son état
+                       de série sont complétés et conservés)
+      --log=FILE       ajoute une ligne par composant et par port : time,
+                       port, chip, operation, serial, crc32, sum16 (checksum
+                       --algo=sum16), result, seconds, backup (lignes JSON ;
+                       CSV pour un nom finissant par .csv)
+      --serial-at=OFFSET      program : où va le numéro (0x pour l&apos;hexa)
+      --serial-width=N        1 à 8 octets (4 par défaut)
+      --serial-encoding=ENC   be (par défaut), le, bcd-be, bcd-le, ascii-dec,
+                              ascii-hex
+      --serial-state=FILE     le numéro suivant ; remplacé après chaque
+                              composant
+      --serial-start=N        crée un nouveau fichier d&apos;état commençant à N
+      --serial-step=K         le pas entre les numéros (1 par défaut)
+
+Un numéro n&apos;est consommé que par un composant programmé et vérifié (relu par
+défaut) ; un composant en échec avant l&apos;envoi de ses données, ou en échec à la
+vérification, laisse son numéro au composant suivant. Un composant qui a reçu
+les données mais n&apos;a jamais été jugé (arrêt, port tombé pendant la
+vérification) garde son numéro, de même que celui en cours quand une exécution
+s&apos;est terminée inachevée : un tel numéro n&apos;est jamais redonné, et une ligne du
+journal le signale. Un fichier d&apos;état ne sert qu&apos;à une exécution à la fois :
+elle détient FILE.lock pendant qu&apos;elle tourne, et une deuxième est refusée en
+nommant le processus qui le détient. Un fichier d&apos;état avec un numéro en
+double, un numéro égal ou supérieur à son suivant, ou un suivant qui
+dépasserait 2^64 - 1 est refusé. Un nouveau fichier d&apos;état n&apos;est créé que
+lorsque le premier composant reçoit son numéro.
+
+Clés de JOB : operation, chip, ports, image, against, format, verify, backup,
+log, wire_log, loop, yes, sim_chip, sim_instant, et serial avec at, width,
+encoding, state, start, step. Toute autre clé est une erreur.
+Les nombres de 2^53 ou plus s&apos;écrivent comme textes (&quot;9007199254740993&quot;).
+Aucun fichier écrit par l&apos;exécution ne peut être JOB.
+
+</translation>
     </message>
     <message>
         <source>Usage: veltra-cli checksum FILE --algo=NAME [OPTION]...
@@ -1639,7 +1794,42 @@ replaced only once the new one is complete).
 Exit status: 0 computed (and written), 2 usage or file problem; nothing is
 written then.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage : veltra-cli checksum FILE --algo=NAME [OPTION]...
+Calcule une somme de contrôle sur FILE, ou sur une plage de celui-ci, sans
+boîtier. Avec --write-at, le résultat est aussi écrit dans l&apos;image à OFFSET,
+et l&apos;image va dans --output=FILE, ou par-dessus FILE avec --in-place (le
+fichier entier n&apos;est remplacé qu&apos;une fois le nouveau complet).
+
+  --algo=NAME      sum8, sum16 (les octets additionnés sur 16 bits), sum16le,
+                   sum16be (mots de 16 bits dans cet ordre),
+                   twos8 (complément à deux de la somme 8 bits), xor8,
+                   crc-8/smbus, crc-8/maxim-dow, crc-16/ccitt-false,
+                   crc-16/arc, crc-16/modbus, crc-16/xmodem, crc-16/kermit,
+                   crc-32/iso-hdlc (aussi crc32), crc-32/bzip2,
+                   crc-32/iscsi, ou crc avec :
+    --width=BITS   1 à 32
+    --poly=VALUE   le polynôme sans son bit de poids fort (0x1021)
+    --init=VALUE   la valeur initiale (0 par défaut)
+    --refin        bits de chaque octet pris à partir du plus faible
+    --refout       bits du résultat inversés avant le XOR final
+    --xorout=VALUE combiné au résultat par XOR (0 par défaut)
+  --range=START:END  les octets de START jusqu&apos;à END non compris (décimal,
+                   ou hexa comme 0x1F0 ou 1F0h) ; chacun peut être omis ;
+                   par défaut toute l&apos;image
+  --write-at=OFFSET  écrit le résultat à OFFSET (hors de la plage)
+  --order=le|be    l&apos;ordre des octets du résultat à OFFSET (requis avec
+                   --write-at ; majuscules ou minuscules)
+  -o, --output=FILE  où va l&apos;image avec le résultat ; &apos;-&apos; est la sortie
+                   standard (le bilan va alors sur la sortie d&apos;erreur)
+  --in-place       réécrit l&apos;image avec le résultat par-dessus FILE
+  --format=FORMAT  format du fichier : raw (par défaut), ihex ou srec ; une
+                   image écrite le conserve
+  --json           affiche le résultat en un objet JSON sur stdout
+
+Code de sortie : 0 calculé (et écrit), 2 problème d&apos;usage ou de fichier ;
+rien n&apos;est écrit dans ce cas.
+
+</translation>
     </message>
 </context>
 <context>
@@ -1700,9 +1890,9 @@ written then.
     </message>
     <message numerus="yes">
         <source>%n run(s) of differing bytes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n plage d&apos;octets différents.</numerusform>
+            <numerusform>%n plages d&apos;octets différents.</numerusform>
         </translation>
     </message>
 </context>
@@ -1771,11 +1961,11 @@ written then.
     </message>
     <message>
         <source>Fill %1 with the byte (hex):</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplir %1 avec l&apos;octet (hexa) :</translation>
     </message>
     <message>
         <source>Paste over %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller par-dessus %1 ?</translation>
     </message>
 </context>
 <context>
@@ -1988,7 +2178,7 @@ written then.
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1 : %2</translation>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
@@ -2051,7 +2241,7 @@ written then.
     </message>
     <message>
         <source>%1: longer than a job file can be (%2 KiB)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : plus long qu&apos;un fichier de tâche ne peut l&apos;être (%2 Kio)</translation>
     </message>
 </context>
 <context>
@@ -2167,22 +2357,22 @@ written then.
     <name>OffsetText</name>
     <message>
         <source>%1 byte(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 octets</translation>
     </message>
     <message numerus="yes">
         <source>%n byte(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n octet</numerusform>
+            <numerusform>%n octets</numerusform>
         </translation>
     </message>
     <message>
         <source>offset %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>offset %1 (%2)</translation>
     </message>
     <message>
         <source>offsets %1 to %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>offsets %1 à %2 (%3)</translation>
     </message>
 </context>
 <context>
@@ -2366,15 +2556,15 @@ Copier copie ce chemin.</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langue</translation>
     </message>
     <message>
         <source>The language could not be stored in the settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue n&apos;a pas pu être enregistrée dans les réglages.</translation>
     </message>
     <message>
         <source>The program speaks the chosen language from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme utilisera la langue choisie à son prochain démarrage.</translation>
     </message>
 </context>
 <context>
@@ -2543,40 +2733,41 @@ Copier copie ce chemin.</translation>
     </message>
     <message>
         <source>--log: %1 could not be written (%2); nothing was sent to the box</source>
-        <translation type="unfinished"></translation>
+        <translation>--log : %1 n&apos;a pas pu être écrit (%2) ; rien n&apos;a été envoyé au boîtier</translation>
     </message>
     <message>
         <source>%1 (%2) exists, and a production run replaces no file without --overwrite; nothing was sent to the box</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) existe, et une production ne remplace aucun fichier sans --overwrite ; rien n&apos;a été envoyé au boîtier</translation>
     </message>
     <message>
         <source>the backup of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la sauvegarde de %1</translation>
     </message>
     <message>
         <source>--log: %1 could not be written (%2); serial number %3 stays noted in use</source>
-        <translation type="unfinished"></translation>
+        <translation>--log : %1 n&apos;a pas pu être écrit (%2) ; le numéro de série %3 reste noté comme utilisé</translation>
     </message>
     <message>
         <source>%1: no serial number could be taken (%2); nothing was sent to the box</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : aucun numéro de série n&apos;a pu être pris (%2) ; rien n&apos;a été envoyé au boîtier</translation>
     </message>
     <message>
         <source>serial number %1 skipped: the chip on %2 took the data but no verify judged it (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>numéro de série %1 sauté : le composant sur %2 a reçu les données, mais aucune vérification ne l&apos;a jugé (%3)</translation>
     </message>
     <message>
         <source>%1: the log could not be written (%2); the run stops</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : le journal n&apos;a pas pu être écrit (%2) ; l&apos;exécution s&apos;arrête</translation>
     </message>
     <message>
         <source>: the chip on %1 holds serial number %2, which is in no log line</source>
-        <translation type="unfinished"></translation>
+        <translation> : le composant sur %1 porte le numéro de série %2, qui ne figure dans aucune ligne du journal</translation>
     </message>
     <message>
         <source>Press Enter alone for the next round, or q and Enter to stop
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée seule pour le tour suivant, ou q et Entrée pour arrêter
+</translation>
     </message>
 </context>
 <context>
@@ -2840,15 +3031,15 @@ Essayez &apos;veltra --help&apos; pour plus d&apos;informations.
     </message>
     <message>
         <source>Block %1 of %2, sent again %3 times</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloc %1 sur %2, renvoyé %3 fois</translation>
     </message>
     <message>
         <source>Block %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloc %1 sur %2</translation>
     </message>
     <message>
         <source>Block %1 of %2, sent again once</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloc %1 sur %2, renvoyé une fois</translation>
     </message>
 </context>
 <context>
@@ -2907,7 +3098,7 @@ Essayez &apos;veltra --help&apos; pour plus d&apos;informations.
     </message>
     <message>
         <source>The update was stopped after block %1 of %2: the box&apos;s firmware is incomplete; run the update again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour a été arrêtée après le bloc %1 sur %2 : le firmware du boîtier est incomplet ; relancez la mise à jour.</translation>
     </message>
 </context>
 <context>
@@ -2997,9 +3188,9 @@ Essayez &apos;veltra --help&apos; pour plus d&apos;informations.
     </message>
     <message numerus="yes">
         <source>The value needs %n byte(s) from its place on, past the end of the document.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La valeur demande %n octet à partir de sa position, au-delà de la fin du document.</numerusform>
+            <numerusform>La valeur demande %n octets à partir de sa position, au-delà de la fin du document.</numerusform>
         </translation>
     </message>
 </context>
@@ -3445,35 +3636,35 @@ L&apos;écraser avec le document de l&apos;éditeur (Oui), ou enregistrer sous u
     </message>
     <message>
         <source>(the file is %1 longer)</source>
-        <translation type="unfinished"></translation>
+        <translation>(le fichier est plus long de %1)</translation>
     </message>
     <message>
         <source>(the file is %1 shorter)</source>
-        <translation type="unfinished"></translation>
+        <translation>(le fichier est plus court de %1)</translation>
     </message>
     <message>
         <source>The file is %1 longer: it goes on after offset %2, the document&apos;s end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est plus long de %1 : il continue après l&apos;offset %2, la fin du document.</translation>
     </message>
     <message>
         <source>The file is %1 shorter: it ends before offset %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est plus court de %1 : il se termine avant l&apos;offset %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an offset in this file (%2 to %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; n&apos;est pas un offset de ce fichier (%2 à %3).</translation>
     </message>
     <message>
         <source>Offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset %1</translation>
     </message>
     <message>
         <source>Selection %1 to %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection de %1 à %2 (%3)</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1 : %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 </TS>
