@@ -149,11 +149,11 @@
     </message>
     <message>
         <source>option &apos;--wire-log&apos; needs {round} in its name with --loop, which each round&apos;s number replaces</source>
-        <translation type="unfinished"></translation>
+        <translation>opcja &apos;--wire-log&apos; z --loop wymaga {round} w nazwie, zastępowanego numerem każdej rundy</translation>
     </message>
     <message>
         <source>&apos;-&apos; reads the image from standard input, which --loop needs for its prompt between rounds; give a file</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;-&apos; czyta obraz ze standardowego wejścia, którego --loop potrzebuje do pytania między rundami; proszę podać plik</translation>
     </message>
 </context>
 <context>
@@ -318,11 +318,11 @@
     </message>
     <message>
         <source>past the end (the image has %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>za końcem (obraz ma %1)</translation>
     </message>
     <message>
         <source>Name of the bookmark over %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa zakładki nad %1:</translation>
     </message>
 </context>
 <context>
@@ -421,11 +421,11 @@
     </message>
     <message>
         <source>A %1 value is a decimal number from %2 to %3, or a hex number from 0 to %4h (written 0x%4 or %4h).</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość %1 to liczba dziesiętna od %2 do %3 albo szesnastkowa od 0 do %4h (zapisana jako 0x%4 lub %4h).</translation>
     </message>
     <message>
         <source>A %1 value is a decimal number from 0 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość %1 to liczba dziesiętna od 0 do %2.</translation>
     </message>
 </context>
 <context>
@@ -539,18 +539,18 @@
     </message>
     <message numerus="yes">
         <source>The %n-byte result does not fit at %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wynik (%n bajt) nie mieści się pod %1.</numerusform>
+            <numerusform>Wynik (%n bajty) nie mieści się pod %1.</numerusform>
+            <numerusform>Wynik (%n bajtów) nie mieści się pod %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Offset of the %n-byte result (hex as 1F0h or 0x1F0, or decimal):</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Offset wyniku (%n bajt; hex jako 1F0h lub 0x1F0 albo dziesiętnie):</numerusform>
+            <numerusform>Offset wyniku (%n bajty; hex jako 1F0h lub 0x1F0 albo dziesiętnie):</numerusform>
+            <numerusform>Offset wyniku (%n bajtów; hex jako 1F0h lub 0x1F0 albo dziesiętnie):</numerusform>
         </translation>
     </message>
 </context>
@@ -558,15 +558,15 @@
     <name>ChecksumRange</name>
     <message>
         <source>the selection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>zaznaczenie: %1</translation>
     </message>
     <message>
         <source>the whole document: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>cały dokument: %1</translation>
     </message>
     <message>
         <source>The result is written outside the bytes it is computed over, and they fill the whole document. Select the bytes the checksum covers first, then write the result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wynik jest zapisywany poza bajtami, z których jest liczony, a te wypełniają cały dokument. Najpierw należy zaznaczyć bajty objęte sumą kontrolną, potem zapisać wynik.</translation>
     </message>
 </context>
 <context>
@@ -749,7 +749,7 @@
     </message>
     <message>
         <source>%1: %2 bytes are neither a raw image of the %3&apos;s %4 bytes nor a simulated chip&apos;s own file (%5 to %6 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 bajtów to ani surowy obraz %4 bajtów układu %3, ani własny plik symulowanego układu (od %5 do %6 bajtów)</translation>
     </message>
 </context>
 <context>
@@ -928,49 +928,51 @@ Nic nie zostało wysłane do programatora.</translation>
     </message>
     <message>
         <source>The chip was programmed, but the verify after PROGRAM was stopped before it had finished, so the chip was not checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Układ został zaprogramowany, ale weryfikację po PROGRAM zatrzymano przed końcem, więc układ nie został sprawdzony.</translation>
     </message>
     <message>
         <source>data, CRC-32 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dane, CRC-32 %1</translation>
     </message>
     <message>
         <source>PROGRAM</source>
-        <translation type="unfinished"></translation>
+        <translation>PROGRAM</translation>
     </message>
     <message>
         <source>BULK ERASE</source>
-        <translation type="unfinished"></translation>
+        <translation>BULK ERASE</translation>
     </message>
     <message>
         <source>a restore</source>
-        <translation type="unfinished"></translation>
+        <translation>przywracanie</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznana</translation>
     </message>
     <message>
         <source>Taken before</source>
-        <translation type="unfinished"></translation>
+        <translation>Przed operacją</translation>
     </message>
     <message>
         <source>The %1 was restored from the backup &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Układ %1 przywrócono z kopii zapasowej &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Taken %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykonana %1</translation>
     </message>
     <message>
         <source>Taken %1 before %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Wykonana %1 (przed: %2)</translation>
     </message>
     <message>
         <source>
 
 What the chip held before is kept as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+To, co układ zawierał wcześniej, zachowano jako &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1149,11 +1151,11 @@ What the chip held before is kept as &quot;%1&quot;.</source>
     </message>
     <message>
         <source>more than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>więcej niż %1</translation>
     </message>
     <message>
         <source>; the verify was stopped before it had finished, so the chip was not checked</source>
-        <translation type="unfinished"></translation>
+        <translation>; weryfikację zatrzymano przed końcem, więc układ nie został sprawdzony</translation>
     </message>
 </context>
 <context>
@@ -1547,7 +1549,97 @@ Examples:
   veltra-cli -p Comm1 -c tms370cx42a program --backup=backups image.bin
   veltra-cli -p simulator -c TMS370C756A verify --against image.bin --json
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: veltra-cli [OPCJA]... POLECENIE [ARGUMENT]
+Obsługa programatora EEPROM VELTRA dla mikrokontrolerów TMS370 z wiersza
+poleceń: odczyt, programowanie, weryfikacja, zerowanie rejestru WPO, kasowanie
+całej pamięci i aktualizacja firmware&apos;u programatora.
+
+Polecenia:
+  chips                      lista układów: nazwa pozycji, układ, kod rodziny,
+                             rozmiar EEPROM i adapter podstawki
+  ports                      lista znalezionych portów szeregowych i urządzeń,
+                             na które wskazują pozycje portów Comm1..Comm8
+  read FILE                  odczytaj EEPROM układu do pliku FILE
+  program FILE               zaprogramuj FILE do układu, potem zleć
+                             programatorowi weryfikację
+  verify                     programator porównuje układ z ostatnio
+                             zaprogramowanym obrazem
+  verify --against FILE      odczytaj układ i porównaj go z FILE
+  clear-wpo                  programator ustawia rejestr WPO układu na 00h
+  erase                      programator kasuje całą pamięć EEPROM na FFh
+  update FIRMWARE            wyślij zrzut firmware&apos;u do bootloadera
+                             programatora
+  run JOB                    wykonaj polecenie opisane w pliku zadania
+  checksum FILE              suma lub CRC z FILE albo jego zakresu, na życzenie
+                             zapisana w kopii pliku
+  help [COMMAND]             pokaż ten tekst albo stronę polecenia COMMAND
+
+Opcje:
+  -p, --port=PORT            port szeregowy programatora: ścieżka urządzenia,
+                             np. /dev/ttyUSB0 lub /dev/serial/by-id/..., COM3
+                             w Windows, Comm1..Comm8 wg ustawień, albo
+                             &apos;simulator&apos; dla symulowanego programatora
+  -c, --chip=CHIP            układ w adapterze: jego pozycja w menu Układ
+                             (TMS370CX56A) albo własna nazwa (TMS370C756A),
+                             wielkość liter dowolna; &apos;veltra-cli chips&apos; podaje
+                             listę
+  -q, --quiet                nie pokazuj postępu
+  -y, --yes, --accept-size-mismatch
+                             programuj plik o innym rozmiarze niż EEPROM
+                             układu bez pytania
+      --keep-incomplete      read: zachowaj niepełny obraz (nigdy kopii
+                             zapasowej)
+      --json                 wypisz wynik jako jeden obiekt JSON na stdout
+      --wire-log=FILE        zapisz do FILE każdy wysłany i odebrany bajt z
+                             czasem w milisekundach, jako linie JSON
+      --backup=DIR           przed program lub erase odczytaj układ do
+                             DIR/&lt;chip&gt;-&lt;yyyymmdd-hhmmss&gt;.bin
+      --no-verify            programuj bez późniejszej weryfikacji programatora
+      --against=FILE         verify: porównaj układ z FILE
+      --format=FORMAT        format pliku obrazu: raw (domyślny, bez względu na
+                             rozszerzenie pliku), ihex (Intel HEX) lub srec
+                             (Motorola S-record)
+      --sim-chip=FILE        z -p simulator: trzymaj symulowany układ w FILE
+                             (surowy obraz o rozmiarze układu zostaje surowy)
+      --sim-instant          z -p simulator: pomiń oczekiwania protokołu, do
+                             pokazów i testów
+      --ports=PORT,PORT...   kilka programatorów naraz (jak powtórzone -p);
+                             &apos;simulator:1&apos;... to numerowane symulatory
+      --log=FILE             dopisuj linię na każdy układ (linie JSON albo CSV
+                             dla nazwy kończącej się na .csv)
+      --loop                 runda po rundzie, z czekaniem na Enter pomiędzy
+      --overwrite            pozwól przebiegowi produkcyjnemu zastępować
+                             istniejące pliki
+      --serial-at=OFFSET --serial-width=N --serial-encoding=ENC
+      --serial-state=FILE --serial-start=N --serial-step=K
+                             program: numer seryjny w każdym układzie (zob.
+                             &apos;veltra-cli help run&apos;)
+  -h, --help                 pokaż tę pomoc albo pomoc podanego COMMAND
+      --version              pokaż wersję i zakończ
+
+Bez tych flag pytania są zadawane w terminalu; bez terminala odpowiedź brzmi
+&quot;nie&quot;. Postęp idzie na standardowe wyjście błędów: pasek w terminalu, poza nim
+jedna linia co 10 %. FILE &apos;-&apos; to standardowe wyjście dla read, standardowe
+wejście dla program i verify --against. Każdy zapisywany plik jest sprawdzany
+względem każdego czytanego, zanim cokolwiek zostanie wysłane. INT, TERM i HUP
+zatrzymują read lub verify przy następnym przebiegu; rozpoczęte program,
+clear-wpo lub erase najpierw się kończą.
+
+Kod wyjścia:
+  0  sukces
+  1  programator lub układ odmówił: niezgodność weryfikacji, niepełny odczyt,
+     milczący programator, zaniechanie po serii błędnych ech
+  2  problem z użyciem lub plikiem: nieznany układ, nieczytelny plik, zła
+     opcja; nic nie zostało wysłane do programatora
+  3  błąd portu szeregowego: brak portu, zajęty, brak uprawnień, zniknął w
+     trakcie
+  4  przerwano przez INT, TERM lub HUP (po kroku, w którym był programator)
+
+Przykłady:
+  veltra-cli -p /dev/ttyUSB0 -c TMS370C756A read chip.bin
+  veltra-cli -p Comm1 -c tms370cx42a program --backup=backups image.bin
+  veltra-cli -p simulator -c TMS370C756A verify --against image.bin --json
+</translation>
     </message>
     <message>
         <source>Usage: veltra-cli run [OPTION]... JOB
@@ -1601,7 +1693,63 @@ log, wire_log, loop, yes, sim_chip, sim_instant, and serial with at, width,
 encoding, state, start, step. Any other key is an error. Numbers of 2^53 or
 more go in as texts (&quot;9007199254740993&quot;). No file the run writes may be JOB.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: veltra-cli run [OPCJA]... JOB
+Kilka programatorów, numery seryjne i log dla każdego układu. Te same opcje
+działają z samymi poleceniami układu; run bierze je z obiektu JSON w JOB,
+a opcje z wiersza poleceń zastępują te z pliku.
+
+Kilka portów (powtórzone -p albo --ports=A,B): read, program, verify, clear-wpo
+i erase działają na wszystkich portach naraz, każdy z własnym programatorem;
+błąd jednego nigdy nie zatrzymuje pozostałych. FILE dla read, --wire-log i
+--sim-chip muszą zawierać {port}, zastępowane nazwą portu (bez &quot;/dev/&quot;, &quot;/&quot; i
+&quot;:&quot; jako &quot;-&quot;). Przebieg kończy tabela (port, układ, wynik, sekundy, CRC-32);
+kod wyjścia to kod najgorszego portu; --json daje jeden obiekt z pozycją dla
+każdego portu. Każdy plik zapisywany w rundzie jest sprawdzany względem każdego
+innego pliku przebiegu, zanim runda się zacznie. FILE &apos;-&apos; jest czytany raz i
+trafia do każdego portu. Nazwa kopii zapasowej zawiera jej port:
+&lt;chip&gt;-&lt;yyyymmdd-hhmmss&gt;-on-&lt;port&gt;.bin.
+
+      --loop           po każdej rundzie: &quot;Włóż następne układy i naciśnij
+                       Enter; q i Enter kończy&quot;; tylko pusta linia zaczyna
+                       następną rundę, q, quit lub exit kończą przebieg,
+                       wszystko inne jest pytane ponownie; Ctrl-C w tym miejscu
+                       kończy przebieg tabelą wszystkich rund; FILE dla read i
+                       --wire-log wymagają {round}; FILE &apos;-&apos; nie działa z
+                       --loop
+      --overwrite      zastępuj istniejące pliki; bez tej opcji przebieg nie
+                       zastępuje żadnego (jego log i stan numerów są dopisywane
+                       i zachowywane)
+      --log=FILE       dopisuj linię na układ i port: czas, port, układ,
+                       operacja, numer seryjny, crc32, sum16 (checksum
+                       --algo=sum16), wynik, sekundy, kopia (linie JSON; CSV
+                       dla nazwy na .csv)
+      --serial-at=OFFSET      program: gdzie trafia numer (0x dla hex)
+      --serial-width=N        od 1 do 8 bajtów (domyślnie 4)
+      --serial-encoding=ENC   be (domyślnie), le, bcd-be, bcd-le, ascii-dec,
+                              ascii-hex
+      --serial-state=FILE     następny numer; zastępowany po każdym układzie
+      --serial-start=N        tworzy nowy plik stanu zaczynający od N
+      --serial-step=K         krok między numerami (domyślnie 1)
+
+Numer zużywa tylko układ zaprogramowany i zweryfikowany (domyślnie przez
+odczyt); układ, który zawiódł, zanim poszły jego dane, albo nie przeszedł
+weryfikacji, oddaje swój numer następnemu układowi. Układ, który przyjął dane,
+ale nigdy nie został oceniony (zatrzymanie, port, który zawiódł podczas
+weryfikacji), zachowuje swój numer, tak samo jak układ w trakcie pracy, gdy
+przebieg skończył się niedokończony: taki numer nigdy nie jest wydawany
+ponownie, a mówi o tym linia logu. Z pliku stanu korzysta naraz tylko jeden
+przebieg: na czas pracy trzyma on FILE.lock, a drugi przebieg jest odrzucany z
+podaniem procesu, który go trzyma. Plik stanu z numerem podanym dwa razy, z
+numerem równym następnemu lub większym albo z następnym, który przekroczyłby
+2^64 - 1, jest odrzucany. Nowy plik stanu powstaje dopiero, gdy pierwszy układ
+dostaje swój numer.
+
+Klucze JOB: operation, chip, ports, image, against, format, verify, backup,
+log, wire_log, loop, yes, sim_chip, sim_instant oraz serial z at, width,
+encoding, state, start, step. Każdy inny klucz jest błędem. Liczby od 2^53
+wzwyż podaje się jako teksty (&quot;9007199254740993&quot;). Żaden plik zapisywany przez
+przebieg nie może być plikiem JOB.
+</translation>
     </message>
     <message>
         <source>Usage: veltra-cli checksum FILE --algo=NAME [OPTION]...
@@ -1638,7 +1786,40 @@ replaced only once the new one is complete).
 Exit status: 0 computed (and written), 2 usage or file problem; nothing is
 written then.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: veltra-cli checksum FILE --algo=NAME [OPCJA]...
+Liczy sumę kontrolną z FILE lub z jego zakresu, bez programatora. Z
+--write-at wynik jest też zapisywany w obrazie pod OFFSET, a obraz trafia do
+--output=FILE albo z --in-place z powrotem do FILE (cały plik jest zastępowany
+dopiero, gdy nowy jest kompletny).
+
+  --algo=NAME      sum8, sum16 (bajty sumowane w 16 bitach), sum16le, sum16be
+                   (słowa 16-bitowe w tej kolejności), twos8 (uzupełnienie do
+                   dwóch sumy 8-bitowej), xor8, crc-8/smbus, crc-8/maxim-dow,
+                   crc-16/ccitt-false, crc-16/arc, crc-16/modbus,
+                   crc-16/xmodem, crc-16/kermit, crc-32/iso-hdlc (też crc32),
+                   crc-32/bzip2, crc-32/iscsi lub crc z:
+    --width=BITS   od 1 do 32
+    --poly=VALUE   wielomian bez najstarszego bitu (0x1021)
+    --init=VALUE   wartość początkowa (domyślnie 0)
+    --refin        bity każdego bajtu brane od najmłodszego
+    --refout       bity wyniku odwracane przed końcowym XOR
+    --xorout=VALUE XOR z wynikiem (domyślnie 0)
+  --range=START:END  bajty od START do END, bez END (dziesiętnie lub hex jako
+                   0x1F0 lub 1F0h); każdą granicę można pominąć; domyślnie
+                   cały obraz
+  --write-at=OFFSET  zapisz wynik pod OFFSET (poza zakresem)
+  --order=le|be    kolejność bajtów wyniku pod OFFSET (wymagana z --write-at;
+                   wielkość liter dowolna)
+  -o, --output=FILE  dokąd trafia obraz z wynikiem; &apos;-&apos; to standardowe wyjście
+                   (raport idzie wtedy na standardowe wyjście błędów)
+  --in-place       zapisz obraz z wynikiem z powrotem do FILE
+  --format=FORMAT  format pliku: raw (domyślny), ihex lub srec; zapisany
+                   obraz go zachowuje
+  --json           wypisz wynik jako jeden obiekt JSON na stdout
+
+Kod wyjścia: 0 policzono (i zapisano), 2 problem z użyciem lub plikiem; wtedy
+nic nie jest zapisywane.
+</translation>
     </message>
 </context>
 <context>
@@ -1699,10 +1880,10 @@ written then.
     </message>
     <message numerus="yes">
         <source>%n run(s) of differing bytes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n seria różniących się bajtów.</numerusform>
+            <numerusform>%n serie różniących się bajtów.</numerusform>
+            <numerusform>%n serii różniących się bajtów.</numerusform>
         </translation>
     </message>
 </context>
@@ -1771,11 +1952,11 @@ written then.
     </message>
     <message>
         <source>Fill %1 with the byte (hex):</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypełnij %1 bajtem (hex):</translation>
     </message>
     <message>
         <source>Paste over %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wkleić w miejsce %1?</translation>
     </message>
 </context>
 <context>
@@ -1988,7 +2169,7 @@ written then.
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -2051,7 +2232,7 @@ written then.
     </message>
     <message>
         <source>%1: longer than a job file can be (%2 KiB)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: dłuższy, niż może być plik zadania (%2 KiB)</translation>
     </message>
 </context>
 <context>
@@ -2167,23 +2348,23 @@ written then.
     <name>OffsetText</name>
     <message>
         <source>%1 byte(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>bajtów: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n byte(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bajt</numerusform>
+            <numerusform>%n bajty</numerusform>
+            <numerusform>%n bajtów</numerusform>
         </translation>
     </message>
     <message>
         <source>offset %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>offset %1 (%2)</translation>
     </message>
     <message>
         <source>offsets %1 to %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>offsety od %1 do %2 (%3)</translation>
     </message>
 </context>
 <context>
@@ -2367,15 +2548,15 @@ Kopiuj kopiuje tę ścieżkę.</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Język</translation>
     </message>
     <message>
         <source>The language could not be stored in the settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać języka w ustawieniach.</translation>
     </message>
     <message>
         <source>The program speaks the chosen language from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Program będzie używał wybranego języka od następnego uruchomienia.</translation>
     </message>
 </context>
 <context>
@@ -2544,40 +2725,41 @@ Kopiuj kopiuje tę ścieżkę.</translation>
     </message>
     <message>
         <source>--log: %1 could not be written (%2); nothing was sent to the box</source>
-        <translation type="unfinished"></translation>
+        <translation>--log: nie udało się zapisać %1 (%2); nic nie zostało wysłane do programatora</translation>
     </message>
     <message>
         <source>%1 (%2) exists, and a production run replaces no file without --overwrite; nothing was sent to the box</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) istnieje, a przebieg produkcyjny bez --overwrite nie zastępuje żadnego pliku; nic nie zostało wysłane do programatora</translation>
     </message>
     <message>
         <source>the backup of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kopia zapasowa z %1</translation>
     </message>
     <message>
         <source>--log: %1 could not be written (%2); serial number %3 stays noted in use</source>
-        <translation type="unfinished"></translation>
+        <translation>--log: nie udało się zapisać %1 (%2); numer seryjny %3 pozostaje oznaczony jako użyty</translation>
     </message>
     <message>
         <source>%1: no serial number could be taken (%2); nothing was sent to the box</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nie udało się pobrać numeru seryjnego (%2); nic nie zostało wysłane do programatora</translation>
     </message>
     <message>
         <source>serial number %1 skipped: the chip on %2 took the data but no verify judged it (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>numer seryjny %1 pominięty: układ na %2 przyjął dane, ale żadna weryfikacja go nie oceniła (%3)</translation>
     </message>
     <message>
         <source>%1: the log could not be written (%2); the run stops</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nie udało się zapisać logu (%2); przebieg zostaje zatrzymany</translation>
     </message>
     <message>
         <source>: the chip on %1 holds serial number %2, which is in no log line</source>
-        <translation type="unfinished"></translation>
+        <translation>: układ na %1 ma numer seryjny %2, którego nie ma w żadnej linii logu</translation>
     </message>
     <message>
         <source>Press Enter alone for the next round, or q and Enter to stop
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Sam Enter - następna runda; q i Enter - zatrzymanie
+</translation>
     </message>
 </context>
 <context>
@@ -2840,15 +3022,15 @@ Więcej informacji: &apos;veltra --help&apos;.
     </message>
     <message>
         <source>Block %1 of %2, sent again %3 times</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok %1 z %2, wysłany ponownie %3 razy</translation>
     </message>
     <message>
         <source>Block %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok %1 z %2</translation>
     </message>
     <message>
         <source>Block %1 of %2, sent again once</source>
-        <translation type="unfinished"></translation>
+        <translation>Blok %1 z %2, wysłany ponownie raz</translation>
     </message>
 </context>
 <context>
@@ -2907,7 +3089,7 @@ Więcej informacji: &apos;veltra --help&apos;.
     </message>
     <message>
         <source>The update was stopped after block %1 of %2: the box&apos;s firmware is incomplete; run the update again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizację zatrzymano po bloku %1 z %2: firmware programatora jest niekompletny; proszę ponowić aktualizację.</translation>
     </message>
 </context>
 <context>
@@ -2997,10 +3179,10 @@ Więcej informacji: &apos;veltra --help&apos;.
     </message>
     <message numerus="yes">
         <source>The value needs %n byte(s) from its place on, past the end of the document.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wartość potrzebuje %n bajtu od swojego miejsca, za końcem dokumentu.</numerusform>
+            <numerusform>Wartość potrzebuje %n bajtów od swojego miejsca, za końcem dokumentu.</numerusform>
+            <numerusform>Wartość potrzebuje %n bajtów od swojego miejsca, za końcem dokumentu.</numerusform>
         </translation>
     </message>
 </context>
@@ -3446,35 +3628,35 @@ Nadpisać go dokumentem z edytora (Tak) czy zapisać pod inną nazwą (Nie)?</tr
     </message>
     <message>
         <source>(the file is %1 longer)</source>
-        <translation type="unfinished"></translation>
+        <translation>(plik jest dłuższy o %1)</translation>
     </message>
     <message>
         <source>(the file is %1 shorter)</source>
-        <translation type="unfinished"></translation>
+        <translation>(plik jest krótszy o %1)</translation>
     </message>
     <message>
         <source>The file is %1 longer: it goes on after offset %2, the document&apos;s end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik jest dłuższy o %1: ciągnie się dalej za offsetem %2, końcem dokumentu.</translation>
     </message>
     <message>
         <source>The file is %1 shorter: it ends before offset %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik jest krótszy o %1: kończy się przed offsetem %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an offset in this file (%2 to %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; nie jest offsetem w tym pliku (od %2 do %3).</translation>
     </message>
     <message>
         <source>Offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset %1</translation>
     </message>
     <message>
         <source>Selection %1 to %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznaczenie od %1 do %2 (%3)</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 </TS>

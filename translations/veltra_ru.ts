@@ -149,11 +149,11 @@
     </message>
     <message>
         <source>option &apos;--wire-log&apos; needs {round} in its name with --loop, which each round&apos;s number replaces</source>
-        <translation type="unfinished"></translation>
+        <translation>опции &apos;--wire-log&apos; с --loop нужен {round} в имени, вместо которого подставляется номер каждого цикла</translation>
     </message>
     <message>
         <source>&apos;-&apos; reads the image from standard input, which --loop needs for its prompt between rounds; give a file</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;-&apos; читает образ из стандартного ввода, который нужен --loop для вопроса между циклами; укажите файл</translation>
     </message>
 </context>
 <context>
@@ -318,11 +318,11 @@
     </message>
     <message>
         <source>past the end (the image has %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>за концом (в образе %1)</translation>
     </message>
     <message>
         <source>Name of the bookmark over %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя закладки над %1:</translation>
     </message>
 </context>
 <context>
@@ -421,11 +421,11 @@
     </message>
     <message>
         <source>A %1 value is a decimal number from %2 to %3, or a hex number from 0 to %4h (written 0x%4 or %4h).</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение %1 — десятичное число от %2 до %3 или шестнадцатеричное от 0 до %4h (в записи 0x%4 или %4h).</translation>
     </message>
     <message>
         <source>A %1 value is a decimal number from 0 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение %1 — десятичное число от 0 до %2.</translation>
     </message>
 </context>
 <context>
@@ -539,18 +539,18 @@
     </message>
     <message numerus="yes">
         <source>The %n-byte result does not fit at %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Результат (%n байт) не помещается по смещению %1.</numerusform>
+            <numerusform>Результат (%n байта) не помещается по смещению %1.</numerusform>
+            <numerusform>Результат (%n байт) не помещается по смещению %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Offset of the %n-byte result (hex as 1F0h or 0x1F0, or decimal):</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Смещение результата (%n байт; hex как 1F0h или 0x1F0, или десятичное):</numerusform>
+            <numerusform>Смещение результата (%n байта; hex как 1F0h или 0x1F0, или десятичное):</numerusform>
+            <numerusform>Смещение результата (%n байт; hex как 1F0h или 0x1F0, или десятичное):</numerusform>
         </translation>
     </message>
 </context>
@@ -558,15 +558,15 @@
     <name>ChecksumRange</name>
     <message>
         <source>the selection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>выделение: %1</translation>
     </message>
     <message>
         <source>the whole document: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>весь документ: %1</translation>
     </message>
     <message>
         <source>The result is written outside the bytes it is computed over, and they fill the whole document. Select the bytes the checksum covers first, then write the result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Результат записывается вне байтов, по которым он считается, а они занимают весь документ. Сначала выделите байты, которые охватывает контрольная сумма, затем запишите результат.</translation>
     </message>
 </context>
 <context>
@@ -749,7 +749,7 @@
     </message>
     <message>
         <source>%1: %2 bytes are neither a raw image of the %3&apos;s %4 bytes nor a simulated chip&apos;s own file (%5 to %6 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 байт — это ни сырой образ %4 байт микросхемы %3, ни собственный файл симулируемой микросхемы (от %5 до %6 байт)</translation>
     </message>
 </context>
 <context>
@@ -928,49 +928,51 @@ Nothing was sent to the box.</source>
     </message>
     <message>
         <source>The chip was programmed, but the verify after PROGRAM was stopped before it had finished, so the chip was not checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Микросхема записана, но проверка после PROGRAM была остановлена до завершения, поэтому микросхема не проверена.</translation>
     </message>
     <message>
         <source>data, CRC-32 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>данные, CRC-32 %1</translation>
     </message>
     <message>
         <source>PROGRAM</source>
-        <translation type="unfinished"></translation>
+        <translation>PROGRAM</translation>
     </message>
     <message>
         <source>BULK ERASE</source>
-        <translation type="unfinished"></translation>
+        <translation>BULK ERASE</translation>
     </message>
     <message>
         <source>a restore</source>
-        <translation type="unfinished"></translation>
+        <translation>восстановление</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестно</translation>
     </message>
     <message>
         <source>Taken before</source>
-        <translation type="unfinished"></translation>
+        <translation>Перед операцией</translation>
     </message>
     <message>
         <source>The %1 was restored from the backup &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Микросхема %1 восстановлена из резервной копии &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Taken %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сделана %1</translation>
     </message>
     <message>
         <source>Taken %1 before %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Сделана %1 (перед: %2)</translation>
     </message>
     <message>
         <source>
 
 What the chip held before is kept as &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Прежнее содержимое микросхемы сохранено как &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -1149,11 +1151,11 @@ What the chip held before is kept as &quot;%1&quot;.</source>
     </message>
     <message>
         <source>more than %1</source>
-        <translation type="unfinished"></translation>
+        <translation>более %1</translation>
     </message>
     <message>
         <source>; the verify was stopped before it had finished, so the chip was not checked</source>
-        <translation type="unfinished"></translation>
+        <translation>; проверка была остановлена до завершения, поэтому микросхема не проверена</translation>
     </message>
 </context>
 <context>
@@ -1547,7 +1549,97 @@ Examples:
   veltra-cli -p Comm1 -c tms370cx42a program --backup=backups image.bin
   veltra-cli -p simulator -c TMS370C756A verify --against image.bin --json
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Использование: veltra-cli [ОПЦИЯ]... КОМАНДА [АРГУМЕНТ]
+Работа с программатором EEPROM VELTRA для микроконтроллеров TMS370 из
+командной строки: чтение, программирование, проверка, очистка регистра WPO,
+полное стирание и обновление прошивки программатора.
+
+Команды:
+  chips                      список микросхем: имя пункта, микросхема, код
+                             семейства, объём EEPROM и адаптер панельки
+  ports                      список найденных последовательных портов и
+                             устройств, на которые указывают Comm1..Comm8
+  read FILE                  прочитать EEPROM микросхемы в FILE
+  program FILE               записать FILE в микросхему, затем проверить
+                             программатором
+  verify                     программатор сравнивает микросхему с последним
+                             записанным образом
+  verify --against FILE      прочитать микросхему и сравнить её с FILE
+  clear-wpo                  программатор ставит регистр WPO микросхемы в 00h
+  erase                      программатор стирает всю EEPROM в FFh
+  update FIRMWARE            отправить дамп прошивки в загрузчик программатора
+  run JOB                    выполнить команду, описанную в файле задания
+  checksum FILE              сумма или CRC по FILE или его диапазону, по
+                             запросу записанная в его копию
+  help [COMMAND]             показать этот текст или страницу команды COMMAND
+
+Опции:
+  -p, --port=PORT            последовательный порт программатора: путь
+                             устройства, например /dev/ttyUSB0 или
+                             /dev/serial/by-id/..., COM3 в Windows,
+                             Comm1..Comm8 по настройкам, или &apos;simulator&apos; для
+                             симулятора программатора
+  -c, --chip=CHIP            микросхема в адаптере: её пункт меню Микросхема
+                             (TMS370CX56A) или собственное имя (TMS370C756A),
+                             в любом регистре; список: &apos;veltra-cli chips&apos;
+  -q, --quiet                не показывать ход работы
+  -y, --yes, --accept-size-mismatch
+                             записать файл другого размера, чем EEPROM
+                             микросхемы, без вопроса
+      --keep-incomplete      read: сохранить неполный образ (но не резервную
+                             копию)
+      --json                 вывести результат одним объектом JSON в stdout
+      --wire-log=FILE        записывать в FILE каждый отправленный и
+                             принятый байт со временем в миллисекундах,
+                             строками JSON
+      --backup=DIR           перед program или erase прочитать микросхему в
+                             DIR/&lt;chip&gt;-&lt;yyyymmdd-hhmmss&gt;.bin
+      --no-verify            записать без последующей проверки программатором
+      --against=FILE         verify: сравнить микросхему с FILE
+      --format=FORMAT        формат файла образа: raw (по умолчанию, при любом
+                             расширении файла), ihex (Intel HEX) или srec
+                             (Motorola S-record)
+      --sim-chip=FILE        с -p simulator: хранить микросхему симулятора в
+                             FILE (сырой образ её размера остаётся сырым)
+      --sim-instant          с -p simulator: пропускать ожидания протокола,
+                             для демонстраций и тестов
+      --ports=PORT,PORT...   несколько программаторов сразу (как повторное
+                             -p); &apos;simulator:1&apos;... — нумерованные симуляторы
+      --log=FILE             дописывать строку на каждую микросхему (строки
+                             JSON или CSV для имени, оканчивающегося на .csv)
+      --loop                 цикл за циклом, с ожиданием Enter между ними
+      --overwrite            разрешить производственному прогону заменять
+                             существующие файлы
+      --serial-at=OFFSET --serial-width=N --serial-encoding=ENC
+      --serial-state=FILE --serial-start=N --serial-step=K
+                             program: серийный номер в каждой микросхеме (см.
+                             &apos;veltra-cli help run&apos;)
+  -h, --help                 показать эту справку или справку по COMMAND
+      --version              показать версию и выйти
+
+Без этих флагов вопросы задаются в терминале; без терминала ответ — &quot;нет&quot;.
+Ход работы выводится в стандартный поток ошибок: полоса в терминале, иначе
+одна строка на каждые 10 %. FILE &apos;-&apos; означает стандартный вывод для read и
+стандартный ввод для program и verify --against. Каждый записываемый файл
+сверяется с каждым читаемым до того, как что-либо отправлено. INT, TERM и HUP
+останавливают read или verify на следующем проходе; начатые program,
+clear-wpo или erase сначала завершаются.
+
+Код возврата:
+  0  успех
+  1  программатор или микросхема ответили отказом: несовпадение при проверке,
+     неполное чтение, программатор молчит, серия неверных эхо, отказ
+  2  ошибка вызова или файла: неизвестная микросхема, нечитаемый файл,
+     неверная опция; в программатор ничего не отправлено
+  3  сбой последовательного порта: порта нет, занят, нет прав, пропал во
+     время работы
+  4  прервано по INT, TERM или HUP (после шага, на котором был программатор)
+
+Примеры:
+  veltra-cli -p /dev/ttyUSB0 -c TMS370C756A read chip.bin
+  veltra-cli -p Comm1 -c tms370cx42a program --backup=backups image.bin
+  veltra-cli -p simulator -c TMS370C756A verify --against image.bin --json
+</translation>
     </message>
     <message>
         <source>Usage: veltra-cli run [OPTION]... JOB
@@ -1601,7 +1693,64 @@ log, wire_log, loop, yes, sim_chip, sim_instant, and serial with at, width,
 encoding, state, start, step. Any other key is an error. Numbers of 2^53 or
 more go in as texts (&quot;9007199254740993&quot;). No file the run writes may be JOB.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Использование: veltra-cli run [ОПЦИЯ]... JOB
+Несколько программаторов, серийные номера и журнал по каждой микросхеме. Те
+же опции работают и с самими командами микросхем; run берёт их из объекта
+JSON в JOB, а опции командной строки заменяют опции файла.
+
+Несколько портов (повторное -p или --ports=A,B): read, program, verify,
+clear-wpo и erase выполняются на всех портах сразу, каждый со своим
+программатором; сбой одного никогда не останавливает остальные. FILE для read,
+--wire-log и --sim-chip должны содержать {port}, вместо которого подставляется
+имя порта (без &quot;/dev/&quot;, &quot;/&quot; и &quot;:&quot; как &quot;-&quot;). Работу завершает таблица (порт,
+микросхема, результат, секунды, CRC-32); код возврата — код худшего порта;
+--json даёт один объект с записью на каждый порт. Каждый файл, который пишет
+цикл, сверяется с каждым другим файлом прогона до начала цикла. FILE &apos;-&apos;
+читается один раз и идёт на каждый порт. Имя резервной копии содержит её порт:
+&lt;chip&gt;-&lt;yyyymmdd-hhmmss&gt;-on-&lt;port&gt;.bin.
+
+      --loop           после каждого цикла: &quot;Вставьте следующие микросхемы и
+                       нажмите Enter; q и Enter — стоп&quot;; следующий цикл
+                       начинает только пустая строка, q, quit или exit
+                       завершают прогон, на всё остальное вопрос задаётся
+                       снова; Ctrl-C в этот момент завершает работу таблицей
+                       всех циклов; FILE для read и --wire-log должны содержать
+                       {round}; FILE &apos;-&apos; не работает с --loop
+      --overwrite      заменять существующие файлы; без неё прогон не заменяет
+                       ни одного (его журнал и состояние номеров дописываются и
+                       сохраняются)
+      --log=FILE       дописывать строку на микросхему и порт: время, порт,
+                       микросхема, операция, серийный номер, crc32, sum16
+                       (checksum --algo=sum16), результат, секунды, резервная
+                       копия (строки JSON; CSV для имени на .csv)
+      --serial-at=OFFSET      program: куда записывается номер (0x для hex)
+      --serial-width=N        от 1 до 8 байт (по умолчанию 4)
+      --serial-encoding=ENC   be (по умолчанию), le, bcd-be, bcd-le,
+                              ascii-dec, ascii-hex
+      --serial-state=FILE     следующий номер; заменяется после каждой
+                              микросхемы
+      --serial-start=N        создаёт новый файл состояния, начиная с N
+      --serial-step=K         шаг между номерами (по умолчанию 1)
+
+Номер расходуется только микросхемой, записанной и проверенной (по умолчанию
+чтением); микросхема, отказавшая до того, как ушли её данные, или не прошедшая
+проверку, отдаёт свой номер следующей. Микросхема, которая приняла данные, но
+так и не была оценена (остановка, порт, отказавший во время проверки),
+сохраняет свой номер, как и та, что была в работе, когда прогон оборвался
+незавершённым: такой номер больше никогда не выдаётся, и об этом говорит строка
+журнала. Файлом состояния пользуется одновременно только один прогон: пока он
+работает, он держит FILE.lock, а второй прогон отклоняется с указанием
+процесса, который его держит. Файл состояния с повторяющимся номером, с
+номером, равным следующему или большим, или со следующим, который превысил бы
+2^64 - 1, отклоняется. Новый файл состояния создаётся только тогда, когда
+первая микросхема получает свой номер.
+
+Ключи JOB: operation, chip, ports, image, against, format, verify, backup, log,
+wire_log, loop, yes, sim_chip, sim_instant, а также serial с at, width,
+encoding, state, start, step. Любой другой ключ — ошибка. Числа от 2^53 и
+больше задаются текстом (&quot;9007199254740993&quot;). Ни один файл, который пишет
+прогон, не может быть файлом JOB.
+</translation>
     </message>
     <message>
         <source>Usage: veltra-cli checksum FILE --algo=NAME [OPTION]...
@@ -1638,7 +1787,40 @@ replaced only once the new one is complete).
 Exit status: 0 computed (and written), 2 usage or file problem; nothing is
 written then.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Использование: veltra-cli checksum FILE --algo=NAME [ОПЦИЯ]...
+Считает контрольную сумму по FILE или его диапазону, без программатора. С
+--write-at результат также записывается в образ по смещению OFFSET, а образ
+уходит в --output=FILE или с --in-place обратно в FILE (весь файл заменяется
+только после того, как новый готов полностью).
+
+  --algo=NAME      sum8, sum16 (байты, сложенные в 16 битах), sum16le, sum16be
+                   (16-битные слова в этом порядке), twos8 (дополнение до двух
+                   8-битной суммы), xor8, crc-8/smbus, crc-8/maxim-dow,
+                   crc-16/ccitt-false, crc-16/arc, crc-16/modbus,
+                   crc-16/xmodem, crc-16/kermit, crc-32/iso-hdlc (также crc32),
+                   crc-32/bzip2, crc-32/iscsi или crc с параметрами:
+    --width=BITS   от 1 до 32
+    --poly=VALUE   полином без старшего бита (0x1021)
+    --init=VALUE   начальное значение (по умолчанию 0)
+    --refin        биты каждого байта берутся начиная с младшего
+    --refout       биты результата переворачиваются перед конечным XOR
+    --xorout=VALUE XOR с результатом (по умолчанию 0)
+  --range=START:END  байты от START до END, не включая END (десятичные или
+                   hex как 0x1F0 или 1F0h); любую границу можно опустить; по
+                   умолчанию весь образ
+  --write-at=OFFSET  записать результат по OFFSET (вне диапазона)
+  --order=le|be    порядок байтов результата по OFFSET (нужен с --write-at; в
+                   любом регистре)
+  -o, --output=FILE  куда уходит образ с результатом; &apos;-&apos; — стандартный вывод
+                   (отчёт тогда идёт в стандартный поток ошибок)
+  --in-place       записать образ с результатом обратно в FILE
+  --format=FORMAT  формат файла: raw (по умолчанию), ihex или srec; записанный
+                   образ его сохраняет
+  --json           вывести результат одним объектом JSON в stdout
+
+Код возврата: 0 посчитано (и записано), 2 ошибка вызова или файла; в этом
+случае ничего не записывается.
+</translation>
     </message>
 </context>
 <context>
@@ -1699,10 +1881,10 @@ written then.
     </message>
     <message numerus="yes">
         <source>%n run(s) of differing bytes.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n участок различающихся байтов.</numerusform>
+            <numerusform>%n участка различающихся байтов.</numerusform>
+            <numerusform>%n участков различающихся байтов.</numerusform>
         </translation>
     </message>
 </context>
@@ -1771,11 +1953,11 @@ written then.
     </message>
     <message>
         <source>Fill %1 with the byte (hex):</source>
-        <translation type="unfinished"></translation>
+        <translation>Заполнить %1 байтом (hex):</translation>
     </message>
     <message>
         <source>Paste over %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить поверх %1?</translation>
     </message>
 </context>
 <context>
@@ -1988,7 +2170,7 @@ written then.
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -2051,7 +2233,7 @@ written then.
     </message>
     <message>
         <source>%1: longer than a job file can be (%2 KiB)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: длиннее, чем может быть файл задания (%2 КиБ)</translation>
     </message>
 </context>
 <context>
@@ -2167,23 +2349,23 @@ written then.
     <name>OffsetText</name>
     <message>
         <source>%1 byte(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>байт: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n byte(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n байт</numerusform>
+            <numerusform>%n байта</numerusform>
+            <numerusform>%n байт</numerusform>
         </translation>
     </message>
     <message>
         <source>offset %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>смещение %1 (%2)</translation>
     </message>
     <message>
         <source>offsets %1 to %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>смещения от %1 до %2 (%3)</translation>
     </message>
 </context>
 <context>
@@ -2367,15 +2549,15 @@ Copy copies this path.</source>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Язык</translation>
     </message>
     <message>
         <source>The language could not be stored in the settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить язык в настройках.</translation>
     </message>
     <message>
         <source>The program speaks the chosen language from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа будет использовать выбранный язык со следующего запуска.</translation>
     </message>
 </context>
 <context>
@@ -2544,40 +2726,41 @@ Copy copies this path.</source>
     </message>
     <message>
         <source>--log: %1 could not be written (%2); nothing was sent to the box</source>
-        <translation type="unfinished"></translation>
+        <translation>--log: не удалось записать %1 (%2); в программатор ничего не отправлено</translation>
     </message>
     <message>
         <source>%1 (%2) exists, and a production run replaces no file without --overwrite; nothing was sent to the box</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) существует, а производственный прогон без --overwrite не заменяет файлы; в программатор ничего не отправлено</translation>
     </message>
     <message>
         <source>the backup of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>резервная копия %1</translation>
     </message>
     <message>
         <source>--log: %1 could not be written (%2); serial number %3 stays noted in use</source>
-        <translation type="unfinished"></translation>
+        <translation>--log: не удалось записать %1 (%2); серийный номер %3 остаётся отмеченным как использованный</translation>
     </message>
     <message>
         <source>%1: no serial number could be taken (%2); nothing was sent to the box</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: не удалось получить серийный номер (%2); в программатор ничего не отправлено</translation>
     </message>
     <message>
         <source>serial number %1 skipped: the chip on %2 took the data but no verify judged it (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>серийный номер %1 пропущен: микросхема на %2 приняла данные, но проверка её не оценила (%3)</translation>
     </message>
     <message>
         <source>%1: the log could not be written (%2); the run stops</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: не удалось записать журнал (%2); прогон остановлен</translation>
     </message>
     <message>
         <source>: the chip on %1 holds serial number %2, which is in no log line</source>
-        <translation type="unfinished"></translation>
+        <translation>: микросхема на %1 имеет серийный номер %2, которого нет ни в одной строке журнала</translation>
     </message>
     <message>
         <source>Press Enter alone for the next round, or q and Enter to stop
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Только Enter — следующий цикл; q и Enter — стоп
+</translation>
     </message>
 </context>
 <context>
@@ -2840,15 +3023,15 @@ Try &apos;veltra --help&apos; for more information.
     </message>
     <message>
         <source>Block %1 of %2, sent again %3 times</source>
-        <translation type="unfinished"></translation>
+        <translation>Блок %1 из %2, отправлен повторно %3 раз</translation>
     </message>
     <message>
         <source>Block %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Блок %1 из %2</translation>
     </message>
     <message>
         <source>Block %1 of %2, sent again once</source>
-        <translation type="unfinished"></translation>
+        <translation>Блок %1 из %2, отправлен повторно один раз</translation>
     </message>
 </context>
 <context>
@@ -2907,7 +3090,7 @@ Try &apos;veltra --help&apos; for more information.
     </message>
     <message>
         <source>The update was stopped after block %1 of %2: the box&apos;s firmware is incomplete; run the update again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление остановлено после блока %1 из %2: прошивка программатора неполная; запустите обновление снова.</translation>
     </message>
 </context>
 <context>
@@ -2997,10 +3180,10 @@ Try &apos;veltra --help&apos; for more information.
     </message>
     <message numerus="yes">
         <source>The value needs %n byte(s) from its place on, past the end of the document.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Значению нужен %n байт от его места, за концом документа.</numerusform>
+            <numerusform>Значению нужно %n байта от его места, за концом документа.</numerusform>
+            <numerusform>Значению нужно %n байт от его места, за концом документа.</numerusform>
         </translation>
     </message>
 </context>
@@ -3446,35 +3629,35 @@ Overwrite it with the editor&apos;s document (Yes), or save under another name (
     </message>
     <message>
         <source>(the file is %1 longer)</source>
-        <translation type="unfinished"></translation>
+        <translation>(файл длиннее на %1)</translation>
     </message>
     <message>
         <source>(the file is %1 shorter)</source>
-        <translation type="unfinished"></translation>
+        <translation>(файл короче на %1)</translation>
     </message>
     <message>
         <source>The file is %1 longer: it goes on after offset %2, the document&apos;s end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл длиннее на %1: он продолжается после смещения %2, конца документа.</translation>
     </message>
     <message>
         <source>The file is %1 shorter: it ends before offset %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл короче на %1: он заканчивается до смещения %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an offset in this file (%2 to %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; — не смещение в этом файле (от %2 до %3).</translation>
     </message>
     <message>
         <source>Offset %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Смещение %1</translation>
     </message>
     <message>
         <source>Selection %1 to %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделение от %1 до %2 (%3)</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1: %2 {1,?}</translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 </TS>
