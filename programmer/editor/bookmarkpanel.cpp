@@ -10,8 +10,10 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -209,6 +211,12 @@ void BookmarkPanel::ShowList()
             m_table->setItem(row, column, item);
         }
     }
+    // Every column as wide as its widest text, the name at most a few words.
+    m_table->resizeColumnsToContents();
+    const int longestName = 16 * m_table->fontMetrics().averageCharWidth();
+    if (m_table->columnWidth(NameColumn) > longestName)
+        m_table->setColumnWidth(NameColumn, longestName);
+    updateGeometry();
 }
 
 bool BookmarkPanel::AddSelection()
@@ -327,7 +335,20 @@ bool BookmarkPanel::ApplyFile(const QString &imageOrSideFile)
     return true;
 }
 
+// Room for every column as the list fills it, so that no value or state is
+// cut where the window has the room.
 QSize BookmarkPanel::sizeHint() const
 {
-    return QWidget::sizeHint().expandedTo(QSize(PreferredWidth, 0));
+    // The last column stretches, so its own width says nothing: its texts do.
+    const QFontMetrics metrics = m_table->fontMetrics();
+    const int margins = 2 * metrics.averageCharWidth();
+    int last = m_table->horizontalHeader()->sectionSizeHint(ColumnCount - 1);
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        if (const QTableWidgetItem *item = m_table->item(row, ColumnCount - 1))
+            last = std::max(last, metrics.horizontalAdvance(item->text()) + margins);
+    }
+    int table = last + m_table->verticalScrollBar()->sizeHint().width() + 2 * m_table->frameWidth();
+    for (int column = 0; column < ColumnCount - 1; ++column)
+        table += m_table->columnWidth(column);
+    return QWidget::sizeHint().expandedTo(QSize(std::max(PreferredWidth, table), 0));
 }

@@ -8,9 +8,11 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -104,6 +106,19 @@ ValuesPanel::ValuesPanel(frmEditor &editor, QWidget *parent)
     connect(m_table, &QTableWidget::itemChanged, this, &ValuesPanel::Typed);
     Fill();
     m_table->resizeColumnToContents(0);
+    m_table->setColumnWidth(1, ValueColumnWidth());
+}
+
+// The widest value a row can show (a 64-bit number, whole or floating), or
+// the column's caption where that is wider, with the cell's margins.
+int ValuesPanel::ValueColumnWidth() const
+{
+    const QFontMetrics metrics = m_table->fontMetrics();
+    int width = std::max(metrics.horizontalAdvance(QStringLiteral("18446744073709551615")),
+                         metrics.horizontalAdvance(QStringLiteral("-2.2250738585072014e-308")));
+    for (int column = 1; column < m_table->columnCount(); ++column)
+        width = std::max(width, m_table->horizontalHeader()->sectionSizeHint(column));
+    return width + 2 * metrics.averageCharWidth();
 }
 
 int ValuesPanel::RowOf(ByteValues::Type type)
@@ -206,7 +221,11 @@ void ValuesPanel::Typed(QTableWidgetItem *item)
     Refresh();
 }
 
+// Both byte orders of the widest value beside the names, so that nothing is
+// cut where the window has the room.
 QSize ValuesPanel::sizeHint() const
 {
-    return QWidget::sizeHint().expandedTo(QSize(PreferredWidth, 0));
+    const int table = m_table->columnWidth(0) + 2 * ValueColumnWidth() + m_table->verticalScrollBar()->sizeHint().width()
+                      + 2 * m_table->frameWidth();
+    return QWidget::sizeHint().expandedTo(QSize(std::max(PreferredWidth, table), 0));
 }

@@ -39,6 +39,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    int ValueColumnWidth() const;
     void Fill();
     void Typed(QTableWidgetItem *item);
     qint64 Position() const;

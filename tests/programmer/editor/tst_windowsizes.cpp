@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -66,6 +67,7 @@ private slots:
     void comparingKeepsTheEditorOnScreen();
     void leftOutPanelComesBackFromTheViewMenu();
     void closeBoxIsTheUsersChoice();
+    void inspectorValuesWholeWhereThereIsRoom();
     void cursorStaysInView();
     void listDialogFitsItsScreen_data();
     void listDialogFitsItsScreen();
@@ -207,7 +209,9 @@ void tst_WindowSizes::closeBoxIsTheUsersChoice()
     f->editor->Placement()->fit();
     QVERIFY(!bookmarks->isVisible());
     QVERIFY(f->editor->Tools()->InspectorDock()->isVisible());
-    QCOMPARE(f->editor->width(), wide);
+    // The window keeps to the panel that is left: never wider than before.
+    QVERIFY(f->editor->width() <= wide);
+    QVERIFY(f->editor->screen()->availableGeometry().contains(f->editor->frameGeometry()));
     bookmarks->toggleViewAction()->trigger();
     QVERIFY(bookmarks->isVisible());
     QCOMPARE(Global::Settings()->value(QLatin1String(EditorTools::BookmarksShownKey)).toBool(), true);
@@ -263,6 +267,32 @@ void tst_WindowSizes::listDialogFitsItsScreen()
     dialogs.chooseFromList(&owner, request);
     QVERIFY(shown.isValid());
     QVERIFY2(available.contains(shown), qPrintable(QStringLiteral("%1 on %2").arg(QDebug::toString(shown), QDebug::toString(available))));
+}
+
+// Where the screen has the room, the inspector is as wide as its widest
+// values: a 64-bit number in either byte order shows whole.
+void tst_WindowSizes::inspectorValuesWholeWhereThereIsRoom()
+{
+    OpenOn(QStringLiteral("1920x1080"));
+    // Bytes that give the longest 64-bit texts in both orders.
+    f->Open(f->WriteImage(QStringLiteral("wide.bin"), QByteArray("\x98\x76\x54\x32\x10\xFE\xDC\xBA", 8).repeated(4)));
+    auto *table = f->editor->findChild<QTableWidget *>(QStringLiteral("InspectorTable"));
+    QVERIFY(table);
+    QVERIFY(table->isVisible());
+    QTRY_VERIFY(table->item(0, 1) && !table->item(0, 1)->text().isEmpty());
+    int checked = 0;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        for (int column = 1; column < table->columnCount(); ++column) {
+            const QTableWidgetItem *item = table->item(row, column);
+            if (!item || item->text().isEmpty())
+                continue;
+            const int needed = table->fontMetrics().horizontalAdvance(item->text());
+            QVERIFY2(table->visualItemRect(item).width() > needed,
+                     qPrintable(QStringLiteral("%1 in row %2 is cut").arg(item->text()).arg(row)));
+            ++checked;
+        }
+    }
+    QVERIFY(checked > 10);
 }
 
 EDITOR_TEST_MAIN(tst_WindowSizes)
