@@ -155,6 +155,10 @@
         <source>&apos;-&apos; reads the image from standard input, which --loop needs for its prompt between rounds; give a file</source>
         <translation>&apos;-&apos; lee la imagen de la entrada estándar, que --loop necesita para su pregunta entre rondas; indique un archivo</translation>
     </message>
+    <message>
+        <source>port &apos;%1&apos;: simulated programmers are numbered simulator:1 to simulator:99</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BackupStore</name>
@@ -648,6 +652,14 @@
         <translation>escrito en %1 (%2) en %3
 </translation>
     </message>
+    <message>
+        <source>checksum: &apos;-o -&apos; writes the image to standard output, where --json would write too</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>standard output: %1</source>
+        <translation type="unfinished">salida estándar: %1</translation>
+    </message>
 </context>
 <context>
     <name>ChipComparison</name>
@@ -747,6 +759,18 @@
     <message>
         <source>%1: %2 bytes are neither a raw image of the %3&apos;s %4 bytes nor a simulated chip&apos;s own file (%5 to %6 bytes)</source>
         <translation>%1: %2 bytes no son ni una imagen en bruto de los %4 bytes del %3 ni el archivo propio de un chip simulado (%5 a %6 bytes)</translation>
+    </message>
+    <message>
+        <source>%1: longer than any text image of the %2 (more than %3 bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: larger than the largest image this program holds (%2 bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the job file</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2592,6 +2616,10 @@ Copiar copia esta ruta.</translation>
         <source>%1 is mapped to no device in the settings</source>
         <translation>%1 no está asignado a ningún dispositivo en la configuración</translation>
     </message>
+    <message>
+        <source>%1: simulated programmers are numbered simulator:1 to simulator:99</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PortSettings</name>
@@ -2769,6 +2797,22 @@ Copiar copia esta ruta.</translation>
         <translation>Solo Intro para la ronda siguiente, o q e Intro para terminar
 </translation>
     </message>
+    <message>
+        <source>the lock of --serial-state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the job file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--serial-state: %1 could not be written (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the log could not be written (%2); no serial number was given and nothing was sent to the box</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProgressPanel</name>
@@ -2942,6 +2986,54 @@ Copiar copia esta ruta.</translation>
     <message>
         <source>%1 steps by %2, not %3</source>
         <translation>%1 avanza en pasos de %2, no de %3</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another run: process %2%3 on %4 holds %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this machine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be locked (%2 cannot be made)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is damaged or was edited: %2; it is not used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the next number %1 and the step %2 would pass %3, the largest number there is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is twice among the numbers %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is both in use and returned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is %2 but not below the next number %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is gone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file was changed by another program during the run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the state file is not open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the serial numbers are used up (the next one, %1, would pass the largest number there is)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

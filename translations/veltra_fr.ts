@@ -155,6 +155,10 @@
         <source>&apos;-&apos; reads the image from standard input, which --loop needs for its prompt between rounds; give a file</source>
         <translation>&apos;-&apos; lit l&apos;image sur l&apos;entrée standard, dont --loop a besoin pour sa question entre les tours ; indiquez un fichier</translation>
     </message>
+    <message>
+        <source>port &apos;%1&apos;: simulated programmers are numbered simulator:1 to simulator:99</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BackupStore</name>
@@ -648,6 +652,14 @@
         <translation>écrit à %1 (%2) dans %3
 </translation>
     </message>
+    <message>
+        <source>checksum: &apos;-o -&apos; writes the image to standard output, where --json would write too</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>standard output: %1</source>
+        <translation type="unfinished">sortie standard : %1</translation>
+    </message>
 </context>
 <context>
     <name>ChipComparison</name>
@@ -747,6 +759,18 @@
     <message>
         <source>%1: %2 bytes are neither a raw image of the %3&apos;s %4 bytes nor a simulated chip&apos;s own file (%5 to %6 bytes)</source>
         <translation>%1 : %2 octets ne sont ni une image brute des %4 octets du %3, ni le fichier propre d&apos;un composant simulé (%5 à %6 octets)</translation>
+    </message>
+    <message>
+        <source>%1: longer than any text image of the %2 (more than %3 bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: larger than the largest image this program holds (%2 bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the job file</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2592,6 +2616,10 @@ Copier copie ce chemin.</translation>
         <source>%1 is mapped to no device in the settings</source>
         <translation>%1 n&apos;est associé à aucun périphérique dans les réglages</translation>
     </message>
+    <message>
+        <source>%1: simulated programmers are numbered simulator:1 to simulator:99</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PortSettings</name>
@@ -2769,6 +2797,22 @@ Copier copie ce chemin.</translation>
         <translation>Entrée seule pour le tour suivant, ou q et Entrée pour arrêter
 </translation>
     </message>
+    <message>
+        <source>the lock of --serial-state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the job file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--serial-state: %1 could not be written (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the log could not be written (%2); no serial number was given and nothing was sent to the box</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProgressPanel</name>
@@ -2942,6 +2986,54 @@ Copier copie ce chemin.</translation>
     <message>
         <source>%1 steps by %2, not %3</source>
         <translation>%1 avance par pas de %2, pas de %3</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another run: process %2%3 on %4 holds %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this machine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be locked (%2 cannot be made)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is damaged or was edited: %2; it is not used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the next number %1 and the step %2 would pass %3, the largest number there is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is twice among the numbers %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is both in use and returned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is %2 but not below the next number %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is gone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file was changed by another program during the run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the state file is not open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the serial numbers are used up (the next one, %1, would pass the largest number there is)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -155,6 +155,10 @@
         <source>&apos;-&apos; reads the image from standard input, which --loop needs for its prompt between rounds; give a file</source>
         <translation>&apos;-&apos; czyta obraz ze standardowego wejścia, którego --loop potrzebuje do pytania między rundami; proszę podać plik</translation>
     </message>
+    <message>
+        <source>port &apos;%1&apos;: simulated programmers are numbered simulator:1 to simulator:99</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BackupStore</name>
@@ -651,6 +655,14 @@
         <translation>zapisano pod %1 (%2) do %3
 </translation>
     </message>
+    <message>
+        <source>checksum: &apos;-o -&apos; writes the image to standard output, where --json would write too</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>standard output: %1</source>
+        <translation type="unfinished">standardowe wyjście: %1</translation>
+    </message>
 </context>
 <context>
     <name>ChipComparison</name>
@@ -750,6 +762,18 @@
     <message>
         <source>%1: %2 bytes are neither a raw image of the %3&apos;s %4 bytes nor a simulated chip&apos;s own file (%5 to %6 bytes)</source>
         <translation>%1: %2 bajtów to ani surowy obraz %4 bajtów układu %3, ani własny plik symulowanego układu (od %5 do %6 bajtów)</translation>
+    </message>
+    <message>
+        <source>%1: longer than any text image of the %2 (more than %3 bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: larger than the largest image this program holds (%2 bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the job file</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2584,6 +2608,10 @@ Kopiuj kopiuje tę ścieżkę.</translation>
         <source>%1 is mapped to no device in the settings</source>
         <translation>%1 nie jest w ustawieniach przypisany do żadnego urządzenia</translation>
     </message>
+    <message>
+        <source>%1: simulated programmers are numbered simulator:1 to simulator:99</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PortSettings</name>
@@ -2761,6 +2789,22 @@ Kopiuj kopiuje tę ścieżkę.</translation>
         <translation>Sam Enter - następna runda; q i Enter - zatrzymanie
 </translation>
     </message>
+    <message>
+        <source>the lock of --serial-state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the job file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--serial-state: %1 could not be written (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the log could not be written (%2); no serial number was given and nothing was sent to the box</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProgressPanel</name>
@@ -2934,6 +2978,54 @@ Kopiuj kopiuje tę ścieżkę.</translation>
     <message>
         <source>%1 steps by %2, not %3</source>
         <translation>%1 ma krok %2, a nie %3</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another run: process %2%3 on %4 holds %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this machine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be locked (%2 cannot be made)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is damaged or was edited: %2; it is not used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the next number %1 and the step %2 would pass %3, the largest number there is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is twice among the numbers %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is both in use and returned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is %2 but not below the next number %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is gone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file was changed by another program during the run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the state file is not open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the serial numbers are used up (the next one, %1, would pass the largest number there is)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -155,6 +155,10 @@
         <source>&apos;-&apos; reads the image from standard input, which --loop needs for its prompt between rounds; give a file</source>
         <translation>&apos;-&apos; читает образ из стандартного ввода, который нужен --loop для вопроса между циклами; укажите файл</translation>
     </message>
+    <message>
+        <source>port &apos;%1&apos;: simulated programmers are numbered simulator:1 to simulator:99</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BackupStore</name>
@@ -651,6 +655,14 @@
         <translation>записано по %1 (%2) в %3
 </translation>
     </message>
+    <message>
+        <source>checksum: &apos;-o -&apos; writes the image to standard output, where --json would write too</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>standard output: %1</source>
+        <translation type="unfinished">стандартный вывод: %1</translation>
+    </message>
 </context>
 <context>
     <name>ChipComparison</name>
@@ -750,6 +762,18 @@
     <message>
         <source>%1: %2 bytes are neither a raw image of the %3&apos;s %4 bytes nor a simulated chip&apos;s own file (%5 to %6 bytes)</source>
         <translation>%1: %2 байт — это ни сырой образ %4 байт микросхемы %3, ни собственный файл симулируемой микросхемы (от %5 до %6 байт)</translation>
+    </message>
+    <message>
+        <source>%1: longer than any text image of the %2 (more than %3 bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: larger than the largest image this program holds (%2 bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the job file</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2585,6 +2609,10 @@ Copy copies this path.</source>
         <source>%1 is mapped to no device in the settings</source>
         <translation>%1 в настройках не назначен ни одному устройству</translation>
     </message>
+    <message>
+        <source>%1: simulated programmers are numbered simulator:1 to simulator:99</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PortSettings</name>
@@ -2762,6 +2790,22 @@ Copy copies this path.</source>
         <translation>Только Enter — следующий цикл; q и Enter — стоп
 </translation>
     </message>
+    <message>
+        <source>the lock of --serial-state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the job file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--serial-state: %1 could not be written (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the log could not be written (%2); no serial number was given and nothing was sent to the box</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProgressPanel</name>
@@ -2935,6 +2979,54 @@ Copy copies this path.</source>
     <message>
         <source>%1 steps by %2, not %3</source>
         <translation>шаг %1 — %2, а не %3</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another run: process %2%3 on %4 holds %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this machine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be locked (%2 cannot be made)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is damaged or was edited: %2; it is not used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the next number %1 and the step %2 would pass %3, the largest number there is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is twice among the numbers %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is both in use and returned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is %2 but not below the next number %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is gone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file was changed by another program during the run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the state file is not open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the serial numbers are used up (the next one, %1, would pass the largest number there is)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

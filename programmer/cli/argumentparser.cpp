@@ -354,7 +354,7 @@ std::optional<QString> CheckSimulatorOptions(const CliOptions &options)
     for (const QString &port : options.ports) {
         // A simulator with no such number is the port's fault, not an option's.
         if (PortResolver::SimulatorNumber(port) < 0)
-            return QStringLiteral("port '%1': simulated programmers are numbered simulator:1 to simulator:99").arg(port);
+            return QCoreApplication::translate("ArgumentParser", "port '%1': simulated programmers are numbered simulator:1 to simulator:99").arg(port);
         simulator = simulator
                     && (port.compare(QLatin1String("simulator"), Qt::CaseInsensitive) == 0 || PortResolver::SimulatorNumber(port) > 0);
     }

@@ -174,7 +174,7 @@ std::optional<QString> ChecksumRun::ParseWrite()
     m_target = m_options.inPlace ? m_options.file : m_options.output;
     // "-o -": the image goes to standard output, and the outcome to standard error.
     if (m_target == QLatin1String("-") && !m_options.inPlace && m_options.json)
-        return QStringLiteral("checksum: '-o -' writes the image to standard output, where --json would write too");
+        return QCoreApplication::translate("ChecksumRun", "checksum: '-o -' writes the image to standard output, where --json would write too");
     if (!m_options.inPlace && m_target != QLatin1String("-")) {
         FileClash clash;
         clash.addInput(QStringLiteral("FILE"), m_options.file);
@@ -212,7 +212,7 @@ std::optional<QString> ChecksumRun::WriteResult()
     }
     if (ToStandardOutput()) {
         if (!Terminal::WriteOutputBytes(ImageFile::encode(image, m_format, options)))
-            return QStringLiteral("standard output: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+            return QCoreApplication::translate("ChecksumRun", "standard output: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
         return std::nullopt;
     }
     QString error;

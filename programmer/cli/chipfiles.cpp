@@ -139,9 +139,9 @@ std::optional<QString> ChipFiles::Load(const QString &path, ImageReadResult &ima
     }
     if (content.size() > limit) {
         if (m_format != ImageFormat::Raw)
-            return QStringLiteral("%1: longer than any text image of the %2 (more than %3 bytes)").arg(shown, m_chipName).arg(limit);
+            return QCoreApplication::translate("ChipFiles", "%1: longer than any text image of the %2 (more than %3 bytes)").arg(shown, m_chipName).arg(limit);
         if (wholeFile)
-            return QStringLiteral("%1: larger than the largest image this program holds (%2 bytes)").arg(shown).arg(limit);
+            return QCoreApplication::translate("ChipFiles", "%1: larger than the largest image this program holds (%2 bytes)").arg(shown).arg(limit);
         content.truncate(limit);
     }
     if (m_inputSize < content.size())
@@ -220,7 +220,7 @@ std::optional<QString> ChipFiles::FindClash() const
     addInput(QLatin1String(AgainstRole), m_options.against);
     // The job must still be there to run again.
     if (!m_options.jobFile.isEmpty())
-        files.addInput(QStringLiteral("the job file"), m_options.jobFile);
+        files.addInput(QCoreApplication::translate("ChipFiles", "the job file"), m_options.jobFile);
     // The simulated chip is read and written: as an output it may be no
     // other file.
     if (!m_simulatorFile.isEmpty())

@@ -33,7 +33,7 @@ PortTarget Resolve(const QString &port, QSettings &settings)
     if (simulator > 0)
         return {PortTarget::Kind::Simulator, {}, {}, simulator};
     if (simulator < 0)
-        return {PortTarget::Kind::Invalid, {}, QStringLiteral("%1: simulated programmers are numbered simulator:1 to simulator:99").arg(name)};
+        return {PortTarget::Kind::Invalid, {}, QCoreApplication::translate("PortResolver", "%1: simulated programmers are numbered simulator:1 to simulator:99").arg(name)};
     const int number = CommEntryNumber(name);
     if (number == 0)
         return {PortTarget::Kind::Device, name, {}};

@@ -218,14 +218,14 @@ std::optional<QString> ProductionRun::checkFiles(int round, const std::vector<st
     if (const auto problem = addOutput(QStringLiteral("--serial-state"), m_options.serialState, false))
         return problem;
     if (!m_options.serialState.isEmpty())
-        if (const auto problem = addOutput(QStringLiteral("the lock of --serial-state"), SerialPool::lockPathFor(m_options.serialState), false))
+        if (const auto problem = addOutput(QCoreApplication::translate("ProductionRun", "the lock of --serial-state"), SerialPool::lockPathFor(m_options.serialState), false))
             return problem;
     if (m_options.command == CliCommand::Program && m_options.file != QLatin1String("-"))
         files.addInput(QStringLiteral("FILE"), m_options.file);
     if (!m_options.against.isEmpty() && m_options.against != QLatin1String("-"))
         files.addInput(QStringLiteral("--against"), m_options.against);
     if (!m_options.jobFile.isEmpty())
-        files.addInput(QStringLiteral("the job file"), m_options.jobFile);
+        files.addInput(QCoreApplication::translate("ProductionRun", "the job file"), m_options.jobFile);
     if (const auto clash = files.find())
         return clash;
     return existing;
@@ -263,7 +263,7 @@ std::optional<QString> ProductionRun::openSerials()
                 .arg(skipped);
     }
     if (!m_pool.giveUpSkipped())
-        return QStringLiteral("--serial-state: %1 could not be written (%2)").arg(m_options.serialState, m_pool.errorString());
+        return QCoreApplication::translate("ProductionRun", "--serial-state: %1 could not be written (%2)").arg(m_options.serialState, m_pool.errorString());
     for (const quint64 upcoming : m_pool.upcoming(int(m_ports.size()))) {
         if (!layout.fits(upcoming))
             return QCoreApplication::translate("ProductionRun", "program: serial number %1 does not fit %2 bytes of %3 (largest %4)")
@@ -359,7 +359,7 @@ CliOutcome ProductionRun::runPort(ChipRun &run, const Port &port)
     std::optional<quint64> serial;
     if (m_serial) {
         if (const auto failure = m_log.failure()) {
-            CliOutcome stopped = Refused(ExitStatus::Usage, QStringLiteral("%1: the log could not be written (%2); no serial number was given and nothing was sent to the box")
+            CliOutcome stopped = Refused(ExitStatus::Usage, QCoreApplication::translate("ProductionRun", "%1: the log could not be written (%2); no serial number was given and nothing was sent to the box")
                                                                 .arg(m_options.log, *failure));
             stopped.port = port.options.port;
             stopped.chip = m_chipName;

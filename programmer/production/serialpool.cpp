@@ -96,13 +96,13 @@ SerialPool::Opened SerialPool::open(const QString &path, std::optional<quint64> 
         QString host;
         QString application;
         if (fileLock->error() == QLockFile::LockFailedError && fileLock->getLockInfo(&pid, &host, &application))
-            opened.problem = QStringLiteral("%1 is in use by another run: process %2%3 on %4 holds %5")
+            opened.problem = QCoreApplication::translate("SerialPool", "%1 is in use by another run: process %2%3 on %4 holds %5")
                                  .arg(path)
                                  .arg(pid)
                                  .arg(application.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(application),
-                                      host.isEmpty() ? QStringLiteral("this machine") : host, lockPathFor(path));
+                                      host.isEmpty() ? QCoreApplication::translate("SerialPool", "this machine") : host, lockPathFor(path));
         else
-            opened.problem = QStringLiteral("%1 cannot be locked (%2 cannot be made)").arg(path, lockPathFor(path));
+            opened.problem = QCoreApplication::translate("SerialPool", "%1 cannot be locked (%2 cannot be made)").arg(path, lockPathFor(path));
         return opened;
     }
     QFile file(path);
@@ -138,7 +138,7 @@ SerialPool::Opened SerialPool::open(const QString &path, std::optional<quint64> 
         return opened;
     }
     if (const auto problem = checkState(*next, *fileStep, *inUse, *returned)) {
-        opened.problem = QStringLiteral("%1 is damaged or was edited: %2; it is not used").arg(path, *problem);
+        opened.problem = QCoreApplication::translate("SerialPool", "%1 is damaged or was edited: %2; it is not used").arg(path, *problem);
         return opened;
     }
     if (start)
@@ -166,18 +166,18 @@ std::optional<QString> SerialPool::checkState(quint64 next, quint64 step, const 
                                               const QList<quint64> &returned) const
 {
     if (next > std::numeric_limits<quint64>::max() - step)
-        return QStringLiteral("the next number %1 and the step %2 would pass %3, the largest number there is")
+        return QCoreApplication::translate("SerialPool", "the next number %1 and the step %2 would pass %3, the largest number there is")
             .arg(next).arg(step).arg(std::numeric_limits<quint64>::max());
     QSet<quint64> seen;
     for (const auto &[list, name] : {std::pair{&inUse, "in use"}, std::pair{&returned, "returned"}}) {
         QSet<quint64> own;
         for (const quint64 number : *list) {
             if (own.contains(number))
-                return QStringLiteral("%1 is twice among the numbers %2").arg(number).arg(QLatin1String(name));
+                return QCoreApplication::translate("SerialPool", "%1 is twice among the numbers %2").arg(number).arg(QLatin1String(name));
             if (seen.contains(number))
-                return QStringLiteral("%1 is both in use and returned").arg(number);
+                return QCoreApplication::translate("SerialPool", "%1 is both in use and returned").arg(number);
             if (number >= next)
-                return QStringLiteral("%1 is %2 but not below the next number %3").arg(number).arg(QLatin1String(name)).arg(next);
+                return QCoreApplication::translate("SerialPool", "%1 is %2 but not below the next number %3").arg(number).arg(QLatin1String(name)).arg(next);
             own.insert(number);
         }
         seen += own;
@@ -216,7 +216,7 @@ bool SerialPool::unchangedOnDisk()
     if (!file.exists()) {
         if (m_onDisk.isEmpty())
             return true;
-        m_error = QStringLiteral("the file is gone");
+        m_error = QCoreApplication::translate("SerialPool", "the file is gone");
         return false;
     }
     if (!file.open(QIODevice::ReadOnly)) {
@@ -226,7 +226,7 @@ bool SerialPool::unchangedOnDisk()
     const QByteArray content = file.readAll();
     if (content == m_onDisk && file.error() == QFileDevice::NoError)
         return true;
-    m_error = QStringLiteral("the file was changed by another program during the run");
+    m_error = QCoreApplication::translate("SerialPool", "the file was changed by another program during the run");
     return false;
 }
 
@@ -234,7 +234,7 @@ std::optional<quint64> SerialPool::reserve()
 {
     const std::lock_guard lock(m_mutex);
     if (!m_lock) {
-        m_error = QStringLiteral("the state file is not open");
+        m_error = QCoreApplication::translate("SerialPool", "the state file is not open");
         return std::nullopt;
     }
     quint64 number = 0;
@@ -242,7 +242,7 @@ std::optional<quint64> SerialPool::reserve()
         number = m_returned.takeFirst();
     } else {
         if (m_next > std::numeric_limits<quint64>::max() - m_step) {
-            m_error = QStringLiteral("the serial numbers are used up (the next one, %1, would pass the largest number there is)").arg(m_next);
+            m_error = QCoreApplication::translate("SerialPool", "the serial numbers are used up (the next one, %1, would pass the largest number there is)").arg(m_next);
             return std::nullopt;
         }
         number = m_next;
