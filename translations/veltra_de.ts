@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>port &apos;%1&apos;: simulated programmers are numbered simulator:1 to simulator:99</source>
-        <translation type="unfinished"></translation>
+        <translation>Port &apos;%1&apos;: simulierte Programmiergeräte sind von simulator:1 bis simulator:99 nummeriert</translation>
     </message>
 </context>
 <context>
@@ -654,11 +654,11 @@
     </message>
     <message>
         <source>checksum: &apos;-o -&apos; writes the image to standard output, where --json would write too</source>
-        <translation type="unfinished"></translation>
+        <translation>checksum: &apos;-o -&apos; schreibt das Image auf die Standardausgabe, wohin auch --json schreiben würde</translation>
     </message>
     <message>
         <source>standard output: %1</source>
-        <translation type="unfinished">Standardausgabe: %1</translation>
+        <translation>Standardausgabe: %1</translation>
     </message>
 </context>
 <context>
@@ -762,15 +762,15 @@
     </message>
     <message>
         <source>%1: longer than any text image of the %2 (more than %3 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: länger als jedes Text-Image des %2 (mehr als %3 Bytes)</translation>
     </message>
     <message>
         <source>%1: larger than the largest image this program holds (%2 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: größer als das größte Image, das dieses Programm fasst (%2 Bytes)</translation>
     </message>
     <message>
         <source>the job file</source>
-        <translation type="unfinished"></translation>
+        <translation>die Job-Datei</translation>
     </message>
 </context>
 <context>
@@ -2625,7 +2625,7 @@ Kopieren kopiert diesen Pfad.</translation>
     </message>
     <message>
         <source>%1: simulated programmers are numbered simulator:1 to simulator:99</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: simulierte Programmiergeräte sind von simulator:1 bis simulator:99 nummeriert</translation>
     </message>
 </context>
 <context>
@@ -2806,19 +2806,19 @@ Kopieren kopiert diesen Pfad.</translation>
     </message>
     <message>
         <source>the lock of --serial-state</source>
-        <translation type="unfinished"></translation>
+        <translation>die Sperrdatei von --serial-state</translation>
     </message>
     <message>
         <source>the job file</source>
-        <translation type="unfinished"></translation>
+        <translation>die Job-Datei</translation>
     </message>
     <message>
         <source>--serial-state: %1 could not be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>--serial-state: %1 konnte nicht geschrieben werden (%2)</translation>
     </message>
     <message>
         <source>%1: the log could not be written (%2); no serial number was given and nothing was sent to the box</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: das Protokoll konnte nicht geschrieben werden (%2); es wurde keine Seriennummer vergeben und nichts an das Gerät gesendet</translation>
     </message>
 </context>
 <context>
@@ -2996,51 +2996,51 @@ Kopieren kopiert diesen Pfad.</translation>
     </message>
     <message>
         <source>%1 is in use by another run: process %2%3 on %4 holds %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird von einem anderen Lauf benutzt: Prozess %2%3 auf %4 hält %5</translation>
     </message>
     <message>
         <source>this machine</source>
-        <translation type="unfinished"></translation>
+        <translation>diesem Rechner</translation>
     </message>
     <message>
         <source>%1 cannot be locked (%2 cannot be made)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gesperrt werden (%2 kann nicht angelegt werden)</translation>
     </message>
     <message>
         <source>%1 is damaged or was edited: %2; it is not used</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist beschädigt oder wurde bearbeitet: %2; die Datei wird nicht verwendet</translation>
     </message>
     <message>
         <source>the next number %1 and the step %2 would pass %3, the largest number there is</source>
-        <translation type="unfinished"></translation>
+        <translation>die nächste Nummer %1 und die Schrittweite %2 würden %3 überschreiten, die größte mögliche Nummer</translation>
     </message>
     <message>
         <source>%1 is twice among the numbers %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kommt bei den Nummern &apos;%2&apos; zweimal vor</translation>
     </message>
     <message>
         <source>%1 is both in use and returned</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist zugleich in Gebrauch und zurückgegeben</translation>
     </message>
     <message>
         <source>%1 is %2 but not below the next number %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 steht bei den Nummern &apos;%2&apos;, ist aber nicht kleiner als die nächste Nummer %3</translation>
     </message>
     <message>
         <source>the file is gone</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist verschwunden</translation>
     </message>
     <message>
         <source>the file was changed by another program during the run</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei wurde während des Laufs von einem anderen Programm geändert</translation>
     </message>
     <message>
         <source>the state file is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>die Zustandsdatei ist nicht geöffnet</translation>
     </message>
     <message>
         <source>the serial numbers are used up (the next one, %1, would pass the largest number there is)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Seriennummern sind aufgebraucht (die nächste, %1, würde die größte mögliche Nummer überschreiten)</translation>
     </message>
 </context>
 <context>

@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>port &apos;%1&apos;: simulated programmers are numbered simulator:1 to simulator:99</source>
-        <translation type="unfinished"></translation>
+        <translation>puerto &apos;%1&apos;: los programadores simulados se numeran de simulator:1 a simulator:99</translation>
     </message>
 </context>
 <context>
@@ -654,11 +654,11 @@
     </message>
     <message>
         <source>checksum: &apos;-o -&apos; writes the image to standard output, where --json would write too</source>
-        <translation type="unfinished"></translation>
+        <translation>checksum: &apos;-o -&apos; escribe la imagen en la salida estándar, donde también escribiría --json</translation>
     </message>
     <message>
         <source>standard output: %1</source>
-        <translation type="unfinished">salida estándar: %1</translation>
+        <translation>salida estándar: %1</translation>
     </message>
 </context>
 <context>
@@ -762,15 +762,15 @@
     </message>
     <message>
         <source>%1: longer than any text image of the %2 (more than %3 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: más largo que cualquier imagen de texto del %2 (más de %3 bytes)</translation>
     </message>
     <message>
         <source>%1: larger than the largest image this program holds (%2 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: mayor que la mayor imagen que admite este programa (%2 bytes)</translation>
     </message>
     <message>
         <source>the job file</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo de trabajo</translation>
     </message>
 </context>
 <context>
@@ -2618,7 +2618,7 @@ Copiar copia esta ruta.</translation>
     </message>
     <message>
         <source>%1: simulated programmers are numbered simulator:1 to simulator:99</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: los programadores simulados se numeran de simulator:1 a simulator:99</translation>
     </message>
 </context>
 <context>
@@ -2799,19 +2799,19 @@ Copiar copia esta ruta.</translation>
     </message>
     <message>
         <source>the lock of --serial-state</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo de bloqueo de --serial-state</translation>
     </message>
     <message>
         <source>the job file</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo de trabajo</translation>
     </message>
     <message>
         <source>--serial-state: %1 could not be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>--serial-state: no se pudo escribir %1 (%2)</translation>
     </message>
     <message>
         <source>%1: the log could not be written (%2); no serial number was given and nothing was sent to the box</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no se pudo escribir el registro (%2); no se asignó ningún número de serie y no se envió nada al equipo</translation>
     </message>
 </context>
 <context>
@@ -2989,51 +2989,51 @@ Copiar copia esta ruta.</translation>
     </message>
     <message>
         <source>%1 is in use by another run: process %2%3 on %4 holds %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está en uso por otra ejecución: el proceso %2%3 en %4 retiene %5</translation>
     </message>
     <message>
         <source>this machine</source>
-        <translation type="unfinished"></translation>
+        <translation>este ordenador</translation>
     </message>
     <message>
         <source>%1 cannot be locked (%2 cannot be made)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede bloquear %1 (no se puede crear %2)</translation>
     </message>
     <message>
         <source>%1 is damaged or was edited: %2; it is not used</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está dañado o fue editado: %2; no se usa</translation>
     </message>
     <message>
         <source>the next number %1 and the step %2 would pass %3, the largest number there is</source>
-        <translation type="unfinished"></translation>
+        <translation>el número siguiente %1 y el paso %2 superarían %3, el mayor número posible</translation>
     </message>
     <message>
         <source>%1 is twice among the numbers %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 figura dos veces entre los números &apos;%2&apos;</translation>
     </message>
     <message>
         <source>%1 is both in use and returned</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está a la vez en uso y devuelto</translation>
     </message>
     <message>
         <source>%1 is %2 but not below the next number %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 figura entre los números &apos;%2&apos; pero no es menor que el número siguiente %3</translation>
     </message>
     <message>
         <source>the file is gone</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo ha desaparecido</translation>
     </message>
     <message>
         <source>the file was changed by another program during the run</source>
-        <translation type="unfinished"></translation>
+        <translation>otro programa modificó el archivo durante la ejecución</translation>
     </message>
     <message>
         <source>the state file is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo de estado no está abierto</translation>
     </message>
     <message>
         <source>the serial numbers are used up (the next one, %1, would pass the largest number there is)</source>
-        <translation type="unfinished"></translation>
+        <translation>los números de serie se han agotado (el siguiente, %1, superaría el mayor número posible)</translation>
     </message>
 </context>
 <context>

@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>port &apos;%1&apos;: simulated programmers are numbered simulator:1 to simulator:99</source>
-        <translation type="unfinished"></translation>
+        <translation>port &apos;%1&apos; : les programmateurs simulés sont numérotés de simulator:1 à simulator:99</translation>
     </message>
 </context>
 <context>
@@ -654,11 +654,11 @@
     </message>
     <message>
         <source>checksum: &apos;-o -&apos; writes the image to standard output, where --json would write too</source>
-        <translation type="unfinished"></translation>
+        <translation>checksum : &apos;-o -&apos; écrit l&apos;image sur la sortie standard, où --json écrirait aussi</translation>
     </message>
     <message>
         <source>standard output: %1</source>
-        <translation type="unfinished">sortie standard : %1</translation>
+        <translation>sortie standard : %1</translation>
     </message>
 </context>
 <context>
@@ -762,15 +762,15 @@
     </message>
     <message>
         <source>%1: longer than any text image of the %2 (more than %3 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : plus long que toute image texte du %2 (plus de %3 octets)</translation>
     </message>
     <message>
         <source>%1: larger than the largest image this program holds (%2 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : dépasse la plus grande image que ce programme peut contenir (%2 octets)</translation>
     </message>
     <message>
         <source>the job file</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier de tâche</translation>
     </message>
 </context>
 <context>
@@ -2618,7 +2618,7 @@ Copier copie ce chemin.</translation>
     </message>
     <message>
         <source>%1: simulated programmers are numbered simulator:1 to simulator:99</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : les programmateurs simulés sont numérotés de simulator:1 à simulator:99</translation>
     </message>
 </context>
 <context>
@@ -2799,19 +2799,19 @@ Copier copie ce chemin.</translation>
     </message>
     <message>
         <source>the lock of --serial-state</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier de verrou de --serial-state</translation>
     </message>
     <message>
         <source>the job file</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier de tâche</translation>
     </message>
     <message>
         <source>--serial-state: %1 could not be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>--serial-state : %1 n&apos;a pas pu être écrit (%2)</translation>
     </message>
     <message>
         <source>%1: the log could not be written (%2); no serial number was given and nothing was sent to the box</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : le journal n&apos;a pas pu être écrit (%2) ; aucun numéro de série n&apos;a été attribué et rien n&apos;a été envoyé au boîtier</translation>
     </message>
 </context>
 <context>
@@ -2989,51 +2989,51 @@ Copier copie ce chemin.</translation>
     </message>
     <message>
         <source>%1 is in use by another run: process %2%3 on %4 holds %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est utilisé par une autre exécution : le processus %2%3 sur %4 détient %5</translation>
     </message>
     <message>
         <source>this machine</source>
-        <translation type="unfinished"></translation>
+        <translation>cette machine</translation>
     </message>
     <message>
         <source>%1 cannot be locked (%2 cannot be made)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être verrouillé (%2 ne peut pas être créé)</translation>
     </message>
     <message>
         <source>%1 is damaged or was edited: %2; it is not used</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est endommagé ou a été modifié : %2 ; il n&apos;est pas utilisé</translation>
     </message>
     <message>
         <source>the next number %1 and the step %2 would pass %3, the largest number there is</source>
-        <translation type="unfinished"></translation>
+        <translation>le numéro suivant %1 et le pas %2 dépasseraient %3, le plus grand numéro possible</translation>
     </message>
     <message>
         <source>%1 is twice among the numbers %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 figure deux fois parmi les numéros &apos;%2&apos;</translation>
     </message>
     <message>
         <source>%1 is both in use and returned</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est à la fois utilisé et rendu</translation>
     </message>
     <message>
         <source>%1 is %2 but not below the next number %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 figure parmi les numéros &apos;%2&apos; mais n&apos;est pas inférieur au numéro suivant %3</translation>
     </message>
     <message>
         <source>the file is gone</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier a disparu</translation>
     </message>
     <message>
         <source>the file was changed by another program during the run</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier a été modifié par un autre programme pendant l&apos;exécution</translation>
     </message>
     <message>
         <source>the state file is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier d&apos;état n&apos;est pas ouvert</translation>
     </message>
     <message>
         <source>the serial numbers are used up (the next one, %1, would pass the largest number there is)</source>
-        <translation type="unfinished"></translation>
+        <translation>les numéros de série sont épuisés (le suivant, %1, dépasserait le plus grand numéro possible)</translation>
     </message>
 </context>
 <context>

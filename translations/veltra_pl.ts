@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>port &apos;%1&apos;: simulated programmers are numbered simulator:1 to simulator:99</source>
-        <translation type="unfinished"></translation>
+        <translation>port &apos;%1&apos;: symulowane programatory mają numery od simulator:1 do simulator:99</translation>
     </message>
 </context>
 <context>
@@ -657,11 +657,11 @@
     </message>
     <message>
         <source>checksum: &apos;-o -&apos; writes the image to standard output, where --json would write too</source>
-        <translation type="unfinished"></translation>
+        <translation>checksum: &apos;-o -&apos; zapisuje obraz na standardowe wyjście, na które pisałoby też --json</translation>
     </message>
     <message>
         <source>standard output: %1</source>
-        <translation type="unfinished">standardowe wyjście: %1</translation>
+        <translation>standardowe wyjście: %1</translation>
     </message>
 </context>
 <context>
@@ -765,15 +765,15 @@
     </message>
     <message>
         <source>%1: longer than any text image of the %2 (more than %3 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: dłuższy niż jakikolwiek obraz tekstowy układu %2 (ponad %3 bajtów)</translation>
     </message>
     <message>
         <source>%1: larger than the largest image this program holds (%2 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: większy niż największy obraz, jaki mieści ten program (%2 bajtów)</translation>
     </message>
     <message>
         <source>the job file</source>
-        <translation type="unfinished"></translation>
+        <translation>plik zadania</translation>
     </message>
 </context>
 <context>
@@ -2610,7 +2610,7 @@ Kopiuj kopiuje tę ścieżkę.</translation>
     </message>
     <message>
         <source>%1: simulated programmers are numbered simulator:1 to simulator:99</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: symulowane programatory mają numery od simulator:1 do simulator:99</translation>
     </message>
 </context>
 <context>
@@ -2791,19 +2791,19 @@ Kopiuj kopiuje tę ścieżkę.</translation>
     </message>
     <message>
         <source>the lock of --serial-state</source>
-        <translation type="unfinished"></translation>
+        <translation>plik blokady --serial-state</translation>
     </message>
     <message>
         <source>the job file</source>
-        <translation type="unfinished"></translation>
+        <translation>plik zadania</translation>
     </message>
     <message>
         <source>--serial-state: %1 could not be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>--serial-state: nie udało się zapisać %1 (%2)</translation>
     </message>
     <message>
         <source>%1: the log could not be written (%2); no serial number was given and nothing was sent to the box</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nie udało się zapisać logu (%2); nie przydzielono numeru seryjnego i nic nie zostało wysłane do programatora</translation>
     </message>
 </context>
 <context>
@@ -2981,51 +2981,51 @@ Kopiuj kopiuje tę ścieżkę.</translation>
     </message>
     <message>
         <source>%1 is in use by another run: process %2%3 on %4 holds %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jest używany przez inny przebieg: proces %2%3 na %4 trzyma %5</translation>
     </message>
     <message>
         <source>this machine</source>
-        <translation type="unfinished"></translation>
+        <translation>tym komputerze</translation>
     </message>
     <message>
         <source>%1 cannot be locked (%2 cannot be made)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można zablokować %1 (nie można utworzyć %2)</translation>
     </message>
     <message>
         <source>%1 is damaged or was edited: %2; it is not used</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jest uszkodzony lub był edytowany: %2; nie zostanie użyty</translation>
     </message>
     <message>
         <source>the next number %1 and the step %2 would pass %3, the largest number there is</source>
-        <translation type="unfinished"></translation>
+        <translation>następny numer %1 i krok %2 przekroczyłyby %3, największy możliwy numer</translation>
     </message>
     <message>
         <source>%1 is twice among the numbers %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 występuje dwukrotnie wśród numerów &apos;%2&apos;</translation>
     </message>
     <message>
         <source>%1 is both in use and returned</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jest jednocześnie użyty i zwrócony</translation>
     </message>
     <message>
         <source>%1 is %2 but not below the next number %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jest wśród numerów &apos;%2&apos;, ale nie jest mniejszy od następnego numeru %3</translation>
     </message>
     <message>
         <source>the file is gone</source>
-        <translation type="unfinished"></translation>
+        <translation>plik zniknął</translation>
     </message>
     <message>
         <source>the file was changed by another program during the run</source>
-        <translation type="unfinished"></translation>
+        <translation>plik został zmieniony przez inny program w trakcie przebiegu</translation>
     </message>
     <message>
         <source>the state file is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>plik stanu nie jest otwarty</translation>
     </message>
     <message>
         <source>the serial numbers are used up (the next one, %1, would pass the largest number there is)</source>
-        <translation type="unfinished"></translation>
+        <translation>numery seryjne się wyczerpały (następny, %1, przekroczyłby największy możliwy numer)</translation>
     </message>
 </context>
 <context>

@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>port &apos;%1&apos;: simulated programmers are numbered simulator:1 to simulator:99</source>
-        <translation type="unfinished"></translation>
+        <translation>порт &apos;%1&apos;: симуляторы программатора нумеруются от simulator:1 до simulator:99</translation>
     </message>
 </context>
 <context>
@@ -657,11 +657,11 @@
     </message>
     <message>
         <source>checksum: &apos;-o -&apos; writes the image to standard output, where --json would write too</source>
-        <translation type="unfinished"></translation>
+        <translation>checksum: &apos;-o -&apos; выводит образ на стандартный вывод, куда писал бы и --json</translation>
     </message>
     <message>
         <source>standard output: %1</source>
-        <translation type="unfinished">стандартный вывод: %1</translation>
+        <translation>стандартный вывод: %1</translation>
     </message>
 </context>
 <context>
@@ -765,15 +765,15 @@
     </message>
     <message>
         <source>%1: longer than any text image of the %2 (more than %3 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: длиннее любого текстового образа микросхемы %2 (больше %3 байт)</translation>
     </message>
     <message>
         <source>%1: larger than the largest image this program holds (%2 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: больше самого большого образа, который вмещает программа (%2 байт)</translation>
     </message>
     <message>
         <source>the job file</source>
-        <translation type="unfinished"></translation>
+        <translation>файл задания</translation>
     </message>
 </context>
 <context>
@@ -2611,7 +2611,7 @@ Copy copies this path.</source>
     </message>
     <message>
         <source>%1: simulated programmers are numbered simulator:1 to simulator:99</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: симуляторы программатора нумеруются от simulator:1 до simulator:99</translation>
     </message>
 </context>
 <context>
@@ -2792,19 +2792,19 @@ Copy copies this path.</source>
     </message>
     <message>
         <source>the lock of --serial-state</source>
-        <translation type="unfinished"></translation>
+        <translation>файл блокировки --serial-state</translation>
     </message>
     <message>
         <source>the job file</source>
-        <translation type="unfinished"></translation>
+        <translation>файл задания</translation>
     </message>
     <message>
         <source>--serial-state: %1 could not be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>--serial-state: не удалось записать %1 (%2)</translation>
     </message>
     <message>
         <source>%1: the log could not be written (%2); no serial number was given and nothing was sent to the box</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: не удалось записать журнал (%2); серийный номер не выдан, в программатор ничего не отправлено</translation>
     </message>
 </context>
 <context>
@@ -2982,51 +2982,51 @@ Copy copies this path.</source>
     </message>
     <message>
         <source>%1 is in use by another run: process %2%3 on %4 holds %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 занят другим прогоном: процесс %2%3 на %4 удерживает %5</translation>
     </message>
     <message>
         <source>this machine</source>
-        <translation type="unfinished"></translation>
+        <translation>этом компьютере</translation>
     </message>
     <message>
         <source>%1 cannot be locked (%2 cannot be made)</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся заблокировать %1 (не удаётся создать %2)</translation>
     </message>
     <message>
         <source>%1 is damaged or was edited: %2; it is not used</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 повреждён или отредактирован: %2; файл не используется</translation>
     </message>
     <message>
         <source>the next number %1 and the step %2 would pass %3, the largest number there is</source>
-        <translation type="unfinished"></translation>
+        <translation>следующий номер %1 с шагом %2 превысил бы %3 — наибольший возможный номер</translation>
     </message>
     <message>
         <source>%1 is twice among the numbers %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 дважды встречается среди номеров &apos;%2&apos;</translation>
     </message>
     <message>
         <source>%1 is both in use and returned</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 одновременно отмечен и как использованный, и как возвращённый</translation>
     </message>
     <message>
         <source>%1 is %2 but not below the next number %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 есть среди номеров &apos;%2&apos;, но не меньше следующего номера %3</translation>
     </message>
     <message>
         <source>the file is gone</source>
-        <translation type="unfinished"></translation>
+        <translation>файл исчез</translation>
     </message>
     <message>
         <source>the file was changed by another program during the run</source>
-        <translation type="unfinished"></translation>
+        <translation>файл был изменён другой программой во время прогона</translation>
     </message>
     <message>
         <source>the state file is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>файл состояния не открыт</translation>
     </message>
     <message>
         <source>the serial numbers are used up (the next one, %1, would pass the largest number there is)</source>
-        <translation type="unfinished"></translation>
+        <translation>серийные номера исчерпаны (следующий, %1, превысил бы наибольший возможный номер)</translation>
     </message>
 </context>
 <context>
