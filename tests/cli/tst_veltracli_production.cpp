@@ -235,7 +235,10 @@ void tst_VeltraCliProduction::numberThatDoesNotFitSendsNothing()
     arguments[arguments.indexOf(QStringLiteral("9999"))] = QStringLiteral("9998");
     const CliProcess::Result corrected = m_cli->Run(arguments);
     QCOMPARE(corrected.exitCode, 0);
-    QCOMPARE(ReadFile(m_cli->FilePath(QStringLiteral("chip-simulator-1.eeprom"))).mid(0x1F0, 2), QByteArray("\x99\x98"));
+    // The two ports take their numbers in whichever order their threads come.
+    const QSet<QByteArray> stamped{ReadFile(m_cli->FilePath(QStringLiteral("chip-simulator-1.eeprom"))).mid(0x1F0, 2),
+                                   ReadFile(m_cli->FilePath(QStringLiteral("chip-simulator-2.eeprom"))).mid(0x1F0, 2)};
+    QCOMPARE(stamped, (QSet<QByteArray>{QByteArray("\x99\x98"), QByteArray("\x99\x99")}));
 
     arguments = ProductionArguments(1);
     arguments[arguments.indexOf(QStringLiteral("0x1F0"))] = QStringLiteral("510");
