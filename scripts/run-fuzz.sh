@@ -22,7 +22,7 @@ updater_targets="
 updater/fuzz/fuzz_firmwareimage.cpp updater/fuzz/corpus - 60 updater/firmwareimage.cpp
 "
 formats_sources=""
-for source in formaterror hexrecordtext imagebuilder imagefile imageformat intelhexreader intelhexwriter \
+for source in atomicfile boundedread disksync formaterror hexrecordtext imagebuilder imagefile imageformat intelhexreader intelhexwriter \
               recordreader recordscanner srecordreader srecordwriter; do
     formats_sources="$formats_sources programmer/formats/$source.cpp"
 done
