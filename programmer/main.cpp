@@ -9,6 +9,7 @@
 #include "window/veltra.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <cstdio>
 
 namespace {
@@ -41,8 +42,9 @@ int main(int argc, char *argv[])
     // The windows speak the language of the language file; with a file of the
     // user's own they speak English, as they always did.
     const Languages::Language *language = Languages::ForLanguageFile(Global::LanguageFile());
-    Languages::Install(language ? *language : Languages::English(),
-                       Languages::SearchFolders(QCoreApplication::applicationDirPath()));
+    const Languages::Language &spoken = language ? *language : Languages::English();
+    Languages::Install(spoken, Languages::SearchFolders(QCoreApplication::applicationDirPath()));
+    QLocale::setDefault(Languages::WindowLocale(spoken, QLocale::system()));
     // Work copies left by earlier runs that were killed would otherwise stay for good.
     WorkFile::RemoveAbandoned();
 

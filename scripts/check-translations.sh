@@ -55,7 +55,10 @@ failed=0
 for ts in translations/veltra_*.ts; do
     name=$(basename "$ts")
     cp "$ts" "$work/$name"
-    "$tools/lupdate" -silent -locations none -no-obsolete -source-language en -extensions cpp,h -I "$PWD" -I "$PWD/programmer" \
+    # English holds only the plural forms of the texts with a count.
+    only=()
+    [ "$name" = veltra_en.ts ] && only=(-pluralonly -target-language en)
+    "$tools/lupdate" -silent -locations none -no-obsolete -source-language en "${only[@]}" -extensions cpp,h -I "$PWD" -I "$PWD/programmer" \
         programmer updater "$work/languagefiletexts.cpp" -ts "$work/$name" >/dev/null
     messages "$ts" > "$work/$name.before"
     messages "$work/$name" > "$work/$name.after"

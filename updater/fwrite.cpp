@@ -33,7 +33,7 @@ TForm2::TForm2(const QComboBox *portList, MessageBoxes &boxes, const rwThread::O
     m_blockLabel->setObjectName(QStringLiteral("BlockLabel"));
     // Room for the longest text from the start, so the window does not grow on the way.
     m_blockLabel->setMinimumWidth(m_blockLabel->fontMetrics().horizontalAdvance(
-        tr("Block %1 of %2, sent again %3 times").arg(9999).arg(9999).arg(99999)));
+        tr("Block %L1 of %L2, sent again %Ln times", nullptr, 99999).arg(9999).arg(9999)));
 
     auto *barRow = new QHBoxLayout;
     barRow->addWidget(m_progressBar1, 1);
@@ -129,12 +129,8 @@ void TForm2::workerBlock(int block, int blocks, int resends)
 {
     if (!fromLatestWorker())
         return;
-    QString text = tr("Block %1 of %2").arg(block).arg(blocks);
-    if (resends == 1)
-        text = tr("Block %1 of %2, sent again once").arg(block).arg(blocks);
-    else if (resends > 1)
-        text = tr("Block %1 of %2, sent again %3 times").arg(block).arg(blocks).arg(resends);
-    m_blockLabel->setText(text);
+    const QString text = resends > 0 ? tr("Block %L1 of %L2, sent again %Ln times", nullptr, resends) : tr("Block %L1 of %L2");
+    m_blockLabel->setText(text.arg(block).arg(blocks));
 }
 
 namespace {

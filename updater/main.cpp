@@ -15,9 +15,10 @@ int main(int argc, char *argv[])
     // The language veltra speaks: its "Language" setting, else the system's.
     const QString name = QString::fromLatin1(ProductNames::ApplicationName);
     const QSettings settings(QSettings::NativeFormat, QSettings::UserScope, name, name);
-    Languages::Install(Languages::ForSetting(settings.value(QStringLiteral("Language")).toString(),
-                                             QLocale::system().uiLanguages()),
-                       Languages::SearchFolders(QCoreApplication::applicationDirPath()));
+    const Languages::Language &language = Languages::ForSetting(settings.value(QStringLiteral("Language")).toString(),
+                                                                QLocale::system().uiLanguages());
+    Languages::Install(language, Languages::SearchFolders(QCoreApplication::applicationDirPath()));
+    QLocale::setDefault(Languages::WindowLocale(language, QLocale::system()));
     try {
         UpdaterApplication updater;
         updater.show();

@@ -16,10 +16,11 @@ int main(int argc, char *argv[])
     // The locale's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG; the
     // system's on Windows), except for --json, which programs read: it is the
     // same in every language.
-    if (!arguments.contains(QStringLiteral("--json"))) {
-        const auto variable = [](const char *name) { return qEnvironmentVariable(name); };
-        Languages::Install(Languages::ForEnvironment(variable, QLocale::system().uiLanguages()),
-                           Languages::SearchFolders(QCoreApplication::applicationDirPath()));
-    }
+    // English, with its plural forms, for --json.
+    const auto variable = [](const char *name) { return qEnvironmentVariable(name); };
+    Languages::Install(arguments.contains(QStringLiteral("--json"))
+                           ? Languages::English()
+                           : Languages::ForEnvironment(variable, QLocale::system().uiLanguages()),
+                       Languages::SearchFolders(QCoreApplication::applicationDirPath()));
     return CliApplication().Run(arguments);
 }

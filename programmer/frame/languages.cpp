@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace Languages {
@@ -122,12 +123,20 @@ QStringList SearchFolders(const QString &programFolder)
     return folders;
 }
 
+QLocale WindowLocale(const Language &language, const QLocale &system)
+{
+    const QLocale own(QLatin1String(language.code));
+    return system.language() == own.language() ? system : own;
+}
+
 bool Install(const Language &language, const QStringList &folders)
 {
-    if (&language == &English())
-        return false;
     const QString code = QLatin1String(language.code);
     const bool ours = Load(QLatin1String("veltra_") + code, folders);
+    // English needs only the plural forms of the texts with a count; Qt's
+    // own texts are English already.
+    if (&language == &English())
+        return ours;
     Load(QLatin1String("qtbase_") + code, folders + QStringList{QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
     return ours;
 }

@@ -6,6 +6,7 @@
 #include <functional>
 
 class QCoreApplication;
+class QLocale;
 
 // The languages the three programs speak, the language file that goes with
 // each, and the loading of their translations (veltra_<code>.qm and Qt's own
@@ -60,10 +61,16 @@ QString FirstStartFile(const QStringList &userLanguages, const QStringList &fold
 // the data folder of an installed copy (relative to the program's folder).
 QStringList SearchFolders(const QString &programFolder);
 
+// The locale the windows write numbers, sizes and dates by: the system's when
+// it is of the language (de_AT for German on an Austrian system), else the
+// language's own. What programs read (files, JSON) never follows it.
+QLocale WindowLocale(const Language &language, const QLocale &system);
+
 // Installs into the application the translations of the language: the
 // programs' veltra_<code>.qm and Qt's qtbase_<code>.qm, each from the first
 // of folders that holds it (Qt's also from Qt's own translations folder).
-// English installs nothing. Returns whether the programs' file was found.
+// English installs only veltra_en.qm, the plural forms of the English texts
+// ("1 byte", "2 bytes"). Returns whether the programs' file was found.
 bool Install(const Language &language, const QStringList &folders);
 
 } // namespace Languages

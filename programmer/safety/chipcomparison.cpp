@@ -60,8 +60,7 @@ QString ChipComparison::diagnosis() const
         return QString();
     if (m_tailDiffers && m_matchedBeforeFirst > 0) {
         const qint64 stopped = m_differences.first().offset;
-        return stopped == 1 ? QCoreApplication::translate("ChipComparison", "programming stopped after 1 byte")
-                            : QCoreApplication::translate("ChipComparison", "programming stopped after %1 bytes").arg(stopped);
+        return QCoreApplication::translate("ChipComparison", "programming stopped after %n bytes", nullptr, int(stopped));
     }
     if (allChipBytesErased())
         return QCoreApplication::translate("ChipComparison", "the chip reads erased where the file has data");
@@ -94,7 +93,7 @@ QString ChipComparison::coverageNote() const
 QString ChipComparison::report(int shown) const
 {
     QString text = matches() ? QCoreApplication::translate("ChipComparison", "The chip matches the file: all %1 bytes are the same.").arg(m_compared)
-                             : QCoreApplication::translate("ChipComparison", "The chip and the file differ in %1 of %2 bytes.").arg(count()).arg(m_compared);
+                             : QCoreApplication::translate("ChipComparison", "The chip and the file differ in %n of %1 bytes.", nullptr, int(count())).arg(m_compared);
     if (!matches())
         text += QStringLiteral("\n\n") + table(shown);
     const QString diagnosed = diagnosis();

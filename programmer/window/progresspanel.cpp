@@ -110,7 +110,7 @@ void ProgressPanel::apply()
     m_elapsed->setText(tr("Elapsed %1").arg(durationText(now.elapsed)));
     m_remaining->setText(tr("Remaining %1").arg(durationText(now.remaining, Rounding::Up)));
     // A command that carries no bytes shows only its time.
-    const QString bytes = now.total > 0 ? tr("%1 of %2 bytes").arg(now.done).arg(now.total) : QString();
+    const QString bytes = now.total > 0 ? tr("%L1 of %Ln bytes", nullptr, int(now.total)).arg(now.done) : QString();
     const QString step = now.count > 1 ? tr("Step %1 of %2").arg(now.number).arg(now.count) : QString();
     m_step->setText(step.isEmpty() || bytes.isEmpty() ? step + bytes : tr("%1: %2", "step of the command: bytes done").arg(step, bytes));
     m_shown = now;

@@ -29,6 +29,10 @@ private slots:
     void languageFilesFollowTheTranslations();
     void writtenInTheCodePage_data();
     void writtenInTheCodePage();
+    void windowLocale_data();
+    void windowLocale();
+    void englishPlurals_data();
+    void englishPlurals();
 };
 
 using Variables = QHash<QString, QString>;
@@ -219,6 +223,72 @@ void tst_Languages::writtenInTheCodePage()
     QCOMPARE(written.text(1), std::optional<QString>(translation));
     QCOMPARE(written.text(2), std::optional<QString>(QString()));
     QCOMPARE(written.text(3), std::optional<QString>(QStringLiteral("Open")));
+}
+
+void tst_Languages::windowLocale_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("German on an Austrian system") << "de" << "de_AT" << "de_AT";
+    QTest::newRow("German on an American system") << "de" << "en_US" << "de_DE";
+    QTest::newRow("Polish on a German system") << "pl" << "de_DE" << "pl_PL";
+    QTest::newRow("Russian on a C system") << "ru" << "C" << "ru_RU";
+    QTest::newRow("English on a British system") << "en" << "en_GB" << "en_GB";
+    QTest::newRow("English on a French system") << "en" << "fr_FR" << "en_US";
+}
+
+void tst_Languages::windowLocale()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, system);
+    QFETCH(QString, locale);
+    const Languages::Language *chosen = nullptr;
+    for (const Languages::Language &entry : Languages::All) {
+        if (language == QLatin1String(entry.code))
+            chosen = &entry;
+    }
+    QVERIFY(chosen);
+    const QLocale windows = Languages::WindowLocale(*chosen, QLocale(system));
+    QCOMPARE(windows.name(), locale);
+    // The numbers and dates of the windows follow it.
+    QCOMPARE(windows.toString(1234567), QLocale(locale).toString(1234567));
+}
+
+// English speaks its plural forms from veltra_en.qm: "1 byte", never "1 bytes" or "1 byte(s)".
+void tst_Languages::englishPlurals_data()
+{
+    QTest::addColumn<QByteArray>("context");
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("stopped after 1 byte") << QByteArray("ChipComparison") << QByteArray("programming stopped after %n bytes") << 1
+                                         << "programming stopped after 1 byte";
+    QTest::newRow("stopped after 2 bytes") << QByteArray("ChipComparison") << QByteArray("programming stopped after %n bytes") << 2
+                                          << "programming stopped after 2 bytes";
+    QTest::newRow("sent again once") << QByteArray("TForm2") << QByteArray("Block %L1 of %L2, sent again %Ln times") << 1
+                                    << "Block %L1 of %L2, sent again once";
+    QTest::newRow("sent again 3 times") << QByteArray("TForm2") << QByteArray("Block %L1 of %L2, sent again %Ln times") << 3
+                                       << "Block %L1 of %L2, sent again 3 times";
+    QTest::newRow("editor: 1 byte") << QByteArray("OffsetText") << QByteArray("%n byte(s)") << 1 << "1 byte";
+    QTest::newRow("editor: 0 bytes") << QByteArray("OffsetText") << QByteArray("%n byte(s)") << 0 << "0 bytes";
+    QTest::newRow("checksum: 1 bit") << QByteArray("ChecksumDefinition")
+                                    << QByteArray("The polynomial, the initial value and the final XOR must fit in %n bit(s).") << 1
+                                    << "The polynomial, the initial value and the final XOR must fit in 1 bit.";
+}
+
+void tst_Languages::englishPlurals()
+{
+    QFETCH(QByteArray, context);
+    QFETCH(QByteArray, source);
+    QFETCH(int, count);
+    QFETCH(QString, text);
+    QVERIFY(Languages::Install(Languages::English(), {QStringLiteral(VELTRA_PROGRAM_FOLDER)}));
+    QCOMPARE(QCoreApplication::translate(context.constData(), source.constData(), nullptr, count), text);
+    for (QTranslator *translator : QCoreApplication::instance()->findChildren<QTranslator *>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_Languages)

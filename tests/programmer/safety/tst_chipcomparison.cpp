@@ -1,5 +1,6 @@
 #include "safety/chipcomparison.h"
 #include "safety/offsettext.h"
+#include "tests/support/englishplurals.h"
 
 #include <QtTest>
 
@@ -39,6 +40,7 @@ class tst_ChipComparison : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void offsetText_data();
     void offsetText();
     void coverage_data();
@@ -48,6 +50,12 @@ private slots:
     void report_data();
     void report();
 };
+
+// The diagnoses count bytes in English as the programs speak it: "1 byte".
+void tst_ChipComparison::initTestCase()
+{
+    QVERIFY(InstallEnglishPlurals());
+}
 
 void tst_ChipComparison::offsetText_data()
 {
