@@ -664,14 +664,6 @@
 <context>
     <name>ChipComparison</name>
     <message>
-        <source>programming stopped after 1 byte</source>
-        <translation>Programmierung nach 1 Byte abgebrochen</translation>
-    </message>
-    <message>
-        <source>programming stopped after %1 bytes</source>
-        <translation>Programmierung nach %1 Bytes abgebrochen</translation>
-    </message>
-    <message>
         <source>the chip reads erased where the file has data</source>
         <translation>der Chip ist dort gelöscht, wo die Datei Daten hat</translation>
     </message>
@@ -692,10 +684,6 @@
         <translation>Chip und Datei stimmen überein: alle %1 Bytes sind gleich.</translation>
     </message>
     <message>
-        <source>The chip and the file differ in %1 of %2 bytes.</source>
-        <translation>Chip und Datei unterscheiden sich in %1 von %2 Bytes.</translation>
-    </message>
-    <message>
         <source>Diagnosis: %1</source>
         <translation>Diagnose: %1</translation>
     </message>
@@ -704,6 +692,20 @@
 ... and %1 more.</source>
         <translation>
 ... und %1 weitere.</translation>
+    </message>
+    <message numerus="yes">
+        <source>programming stopped after %n bytes</source>
+        <translation>
+            <numerusform>Programmierung nach %n Byte abgebrochen</numerusform>
+            <numerusform>Programmierung nach %n Bytes abgebrochen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The chip and the file differ in %n of %1 bytes.</source>
+        <translation>
+            <numerusform>Chip und Datei unterscheiden sich in %n von %1 Bytes.</numerusform>
+            <numerusform>Chip und Datei unterscheiden sich in %n von %1 Bytes.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2836,10 +2838,6 @@ Kopieren kopiert diesen Pfad.</translation>
         <translation>Verbleibend %1</translation>
     </message>
     <message>
-        <source>%1 of %2 bytes</source>
-        <translation>%1 von %2 Bytes</translation>
-    </message>
-    <message>
         <source>Step %1 of %2</source>
         <translation>Schritt %1 von %2</translation>
     </message>
@@ -2847,6 +2845,13 @@ Kopieren kopiert diesen Pfad.</translation>
         <source>%1: %2</source>
         <comment>step of the command: bytes done</comment>
         <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%L1 of %Ln bytes</source>
+        <translation>
+            <numerusform>%L1 von %Ln Byte</numerusform>
+            <numerusform>%L1 von %Ln Bytes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3128,17 +3133,16 @@ Try &apos;veltra --help&apos; for more information.
         <source>Programming FLASH ....</source>
         <translation>FLASH wird programmiert ....</translation>
     </message>
-    <message>
-        <source>Block %1 of %2, sent again %3 times</source>
-        <translation>Block %1 von %2, %3-mal erneut gesendet</translation>
+    <message numerus="yes">
+        <source>Block %L1 of %L2, sent again %Ln times</source>
+        <translation>
+            <numerusform>Block %L1 von %L2, einmal erneut gesendet</numerusform>
+            <numerusform>Block %L1 von %L2, %Ln-mal erneut gesendet</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Block %1 of %2</source>
-        <translation>Block %1 von %2</translation>
-    </message>
-    <message>
-        <source>Block %1 of %2, sent again once</source>
-        <translation>Block %1 von %2, einmal erneut gesendet</translation>
+        <source>Block %L1 of %L2</source>
+        <translation>Block %L1 von %L2</translation>
     </message>
 </context>
 <context>

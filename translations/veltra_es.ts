@@ -664,14 +664,6 @@
 <context>
     <name>ChipComparison</name>
     <message>
-        <source>programming stopped after 1 byte</source>
-        <translation>la programación se detuvo tras 1 byte</translation>
-    </message>
-    <message>
-        <source>programming stopped after %1 bytes</source>
-        <translation>la programación se detuvo tras %1 bytes</translation>
-    </message>
-    <message>
         <source>the chip reads erased where the file has data</source>
         <translation>el chip está borrado donde el archivo tiene datos</translation>
     </message>
@@ -692,10 +684,6 @@
         <translation>El chip coincide con el archivo: los %1 bytes son iguales.</translation>
     </message>
     <message>
-        <source>The chip and the file differ in %1 of %2 bytes.</source>
-        <translation>El chip y el archivo difieren en %1 de %2 bytes.</translation>
-    </message>
-    <message>
         <source>Diagnosis: %1</source>
         <translation>Diagnóstico: %1</translation>
     </message>
@@ -704,6 +692,20 @@
 ... and %1 more.</source>
         <translation>
 ... y %1 más.</translation>
+    </message>
+    <message numerus="yes">
+        <source>programming stopped after %n bytes</source>
+        <translation>
+            <numerusform>la programación se detuvo tras %n byte</numerusform>
+            <numerusform>la programación se detuvo tras %n bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The chip and the file differ in %n of %1 bytes.</source>
+        <translation>
+            <numerusform>El chip y el archivo difieren en %n de %1 bytes.</numerusform>
+            <numerusform>El chip y el archivo difieren en %n de %1 bytes.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2829,10 +2831,6 @@ Copiar copia esta ruta.</translation>
         <translation>Restante %1</translation>
     </message>
     <message>
-        <source>%1 of %2 bytes</source>
-        <translation>%1 de %2 bytes</translation>
-    </message>
-    <message>
         <source>Step %1 of %2</source>
         <translation>Paso %1 de %2</translation>
     </message>
@@ -2840,6 +2838,13 @@ Copiar copia esta ruta.</translation>
         <source>%1: %2</source>
         <comment>step of the command: bytes done</comment>
         <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%L1 of %Ln bytes</source>
+        <translation>
+            <numerusform>%L1 de %Ln byte</numerusform>
+            <numerusform>%L1 de %Ln bytes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3120,17 +3125,16 @@ Pruebe &apos;veltra --help&apos; para más información.
         <source>Programming FLASH ....</source>
         <translation>Programando la FLASH ....</translation>
     </message>
-    <message>
-        <source>Block %1 of %2, sent again %3 times</source>
-        <translation>Bloque %1 de %2, reenviado %3 veces</translation>
+    <message numerus="yes">
+        <source>Block %L1 of %L2, sent again %Ln times</source>
+        <translation>
+            <numerusform>Bloque %L1 de %L2, reenviado una vez</numerusform>
+            <numerusform>Bloque %L1 de %L2, reenviado %Ln veces</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Block %1 of %2</source>
-        <translation>Bloque %1 de %2</translation>
-    </message>
-    <message>
-        <source>Block %1 of %2, sent again once</source>
-        <translation>Bloque %1 de %2, reenviado una vez</translation>
+        <source>Block %L1 of %L2</source>
+        <translation>Bloque %L1 de %L2</translation>
     </message>
 </context>
 <context>

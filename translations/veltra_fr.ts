@@ -664,14 +664,6 @@
 <context>
     <name>ChipComparison</name>
     <message>
-        <source>programming stopped after 1 byte</source>
-        <translation>programmation arrêtée après 1 octet</translation>
-    </message>
-    <message>
-        <source>programming stopped after %1 bytes</source>
-        <translation>programmation arrêtée après %1 octets</translation>
-    </message>
-    <message>
         <source>the chip reads erased where the file has data</source>
         <translation>le composant est effacé là où le fichier contient des données</translation>
     </message>
@@ -692,10 +684,6 @@
         <translation>Le composant correspond au fichier : les %1 octets sont identiques.</translation>
     </message>
     <message>
-        <source>The chip and the file differ in %1 of %2 bytes.</source>
-        <translation>Le composant et le fichier diffèrent sur %1 octets sur %2.</translation>
-    </message>
-    <message>
         <source>Diagnosis: %1</source>
         <translation>Diagnostic : %1</translation>
     </message>
@@ -704,6 +692,20 @@
 ... and %1 more.</source>
         <translation>
 ... et %1 de plus.</translation>
+    </message>
+    <message numerus="yes">
+        <source>programming stopped after %n bytes</source>
+        <translation>
+            <numerusform>programmation arrêtée après %n octet</numerusform>
+            <numerusform>programmation arrêtée après %n octets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The chip and the file differ in %n of %1 bytes.</source>
+        <translation>
+            <numerusform>Le composant et le fichier diffèrent sur %n octet sur %1.</numerusform>
+            <numerusform>Le composant et le fichier diffèrent sur %n octets sur %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2829,10 +2831,6 @@ Copier copie ce chemin.</translation>
         <translation>Restant %1</translation>
     </message>
     <message>
-        <source>%1 of %2 bytes</source>
-        <translation>%1 sur %2 octets</translation>
-    </message>
-    <message>
         <source>Step %1 of %2</source>
         <translation>Étape %1 sur %2</translation>
     </message>
@@ -2840,6 +2838,13 @@ Copier copie ce chemin.</translation>
         <source>%1: %2</source>
         <comment>step of the command: bytes done</comment>
         <translation>%1 : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%L1 of %Ln bytes</source>
+        <translation>
+            <numerusform>%L1 sur %Ln octet</numerusform>
+            <numerusform>%L1 sur %Ln octets</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3121,17 +3126,16 @@ Essayez &apos;veltra --help&apos; pour plus d&apos;informations.
         <source>Programming FLASH ....</source>
         <translation>Programmation de la FLASH ....</translation>
     </message>
-    <message>
-        <source>Block %1 of %2, sent again %3 times</source>
-        <translation>Bloc %1 sur %2, renvoyé %3 fois</translation>
+    <message numerus="yes">
+        <source>Block %L1 of %L2, sent again %Ln times</source>
+        <translation>
+            <numerusform>Bloc %L1 sur %L2, renvoyé une fois</numerusform>
+            <numerusform>Bloc %L1 sur %L2, renvoyé %Ln fois</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Block %1 of %2</source>
-        <translation>Bloc %1 sur %2</translation>
-    </message>
-    <message>
-        <source>Block %1 of %2, sent again once</source>
-        <translation>Bloc %1 sur %2, renvoyé une fois</translation>
+        <source>Block %L1 of %L2</source>
+        <translation>Bloc %L1 sur %L2</translation>
     </message>
 </context>
 <context>

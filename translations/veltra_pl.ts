@@ -667,14 +667,6 @@
 <context>
     <name>ChipComparison</name>
     <message>
-        <source>programming stopped after 1 byte</source>
-        <translation>programowanie przerwane po 1 bajcie</translation>
-    </message>
-    <message>
-        <source>programming stopped after %1 bytes</source>
-        <translation>programowanie przerwane po %1 bajtach</translation>
-    </message>
-    <message>
         <source>the chip reads erased where the file has data</source>
         <translation>układ odczytuje się jako skasowany tam, gdzie plik ma dane</translation>
     </message>
@@ -695,10 +687,6 @@
         <translation>Układ zgadza się z plikiem: wszystkie %1 bajtów są takie same.</translation>
     </message>
     <message>
-        <source>The chip and the file differ in %1 of %2 bytes.</source>
-        <translation>Układ i plik różnią się w %1 z %2 bajtów.</translation>
-    </message>
-    <message>
         <source>Diagnosis: %1</source>
         <translation>Diagnoza: %1</translation>
     </message>
@@ -707,6 +695,22 @@
 ... and %1 more.</source>
         <translation>
 ... i jeszcze %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>programming stopped after %n bytes</source>
+        <translation>
+            <numerusform>programowanie przerwane po %n bajcie</numerusform>
+            <numerusform>programowanie przerwane po %n bajtach</numerusform>
+            <numerusform>programowanie przerwane po %n bajtach</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The chip and the file differ in %n of %1 bytes.</source>
+        <translation>
+            <numerusform>Układ i plik różnią się w %n z %1 bajtów.</numerusform>
+            <numerusform>Układ i plik różnią się w %n z %1 bajtów.</numerusform>
+            <numerusform>Układ i plik różnią się w %n z %1 bajtów.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2821,10 +2825,6 @@ Kopiuj kopiuje tę ścieżkę.</translation>
         <translation>Pozostało %1</translation>
     </message>
     <message>
-        <source>%1 of %2 bytes</source>
-        <translation>%1 z %2 bajtów</translation>
-    </message>
-    <message>
         <source>Step %1 of %2</source>
         <translation>Krok %1 z %2</translation>
     </message>
@@ -2832,6 +2832,14 @@ Kopiuj kopiuje tę ścieżkę.</translation>
         <source>%1: %2</source>
         <comment>step of the command: bytes done</comment>
         <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%L1 of %Ln bytes</source>
+        <translation>
+            <numerusform>%L1 z %Ln bajtu</numerusform>
+            <numerusform>%L1 z %Ln bajtów</numerusform>
+            <numerusform>%L1 z %Ln bajtów</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3112,17 +3120,17 @@ Więcej informacji: &apos;veltra --help&apos;.
         <source>Programming FLASH ....</source>
         <translation>Programowanie FLASH ....</translation>
     </message>
-    <message>
-        <source>Block %1 of %2, sent again %3 times</source>
-        <translation>Blok %1 z %2, wysłany ponownie %3 razy</translation>
+    <message numerus="yes">
+        <source>Block %L1 of %L2, sent again %Ln times</source>
+        <translation>
+            <numerusform>Blok %L1 z %L2, wysłany ponownie raz</numerusform>
+            <numerusform>Blok %L1 z %L2, wysłany ponownie %Ln razy</numerusform>
+            <numerusform>Blok %L1 z %L2, wysłany ponownie %Ln razy</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Block %1 of %2</source>
-        <translation>Blok %1 z %2</translation>
-    </message>
-    <message>
-        <source>Block %1 of %2, sent again once</source>
-        <translation>Blok %1 z %2, wysłany ponownie raz</translation>
+        <source>Block %L1 of %L2</source>
+        <translation>Blok %L1 z %L2</translation>
     </message>
 </context>
 <context>

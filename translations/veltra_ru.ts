@@ -667,14 +667,6 @@
 <context>
     <name>ChipComparison</name>
     <message>
-        <source>programming stopped after 1 byte</source>
-        <translation>программирование остановилось после 1 байта</translation>
-    </message>
-    <message>
-        <source>programming stopped after %1 bytes</source>
-        <translation>программирование остановилось после %1 байт</translation>
-    </message>
-    <message>
         <source>the chip reads erased where the file has data</source>
         <translation>микросхема читается стёртой там, где в файле есть данные</translation>
     </message>
@@ -695,10 +687,6 @@
         <translation>Микросхема совпадает с файлом: все %1 байт одинаковы.</translation>
     </message>
     <message>
-        <source>The chip and the file differ in %1 of %2 bytes.</source>
-        <translation>Микросхема и файл различаются в %1 из %2 байт.</translation>
-    </message>
-    <message>
         <source>Diagnosis: %1</source>
         <translation>Диагноз: %1</translation>
     </message>
@@ -707,6 +695,22 @@
 ... and %1 more.</source>
         <translation>
 ... и ещё %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>programming stopped after %n bytes</source>
+        <translation>
+            <numerusform>программирование остановилось после %n байта</numerusform>
+            <numerusform>программирование остановилось после %n байт</numerusform>
+            <numerusform>программирование остановилось после %n байт</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The chip and the file differ in %n of %1 bytes.</source>
+        <translation>
+            <numerusform>Микросхема и файл различаются в %n из %1 байт.</numerusform>
+            <numerusform>Микросхема и файл различаются в %n из %1 байт.</numerusform>
+            <numerusform>Микросхема и файл различаются в %n из %1 байт.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2822,10 +2826,6 @@ Copy copies this path.</source>
         <translation>Осталось %1</translation>
     </message>
     <message>
-        <source>%1 of %2 bytes</source>
-        <translation>%1 из %2 байт</translation>
-    </message>
-    <message>
         <source>Step %1 of %2</source>
         <translation>Шаг %1 из %2</translation>
     </message>
@@ -2833,6 +2833,14 @@ Copy copies this path.</source>
         <source>%1: %2</source>
         <comment>step of the command: bytes done</comment>
         <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%L1 of %Ln bytes</source>
+        <translation>
+            <numerusform>%L1 из %Ln байта</numerusform>
+            <numerusform>%L1 из %Ln байт</numerusform>
+            <numerusform>%L1 из %Ln байт</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3113,17 +3121,17 @@ Try &apos;veltra --help&apos; for more information.
         <source>Programming FLASH ....</source>
         <translation>Запись FLASH ....</translation>
     </message>
-    <message>
-        <source>Block %1 of %2, sent again %3 times</source>
-        <translation>Блок %1 из %2, отправлен повторно %3 раз</translation>
+    <message numerus="yes">
+        <source>Block %L1 of %L2, sent again %Ln times</source>
+        <translation>
+            <numerusform>Блок %L1 из %L2, отправлен повторно %Ln раз</numerusform>
+            <numerusform>Блок %L1 из %L2, отправлен повторно %Ln раза</numerusform>
+            <numerusform>Блок %L1 из %L2, отправлен повторно %Ln раз</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Block %1 of %2</source>
-        <translation>Блок %1 из %2</translation>
-    </message>
-    <message>
-        <source>Block %1 of %2, sent again once</source>
-        <translation>Блок %1 из %2, отправлен повторно один раз</translation>
+        <source>Block %L1 of %L2</source>
+        <translation>Блок %L1 из %L2</translation>
     </message>
 </context>
 <context>
