@@ -34,8 +34,15 @@ int main(int argc, char *argv[])
 {
     // --help, --version and mistakes are answered without a display.
     const StartOptions::Outcome outcome = StartOptions::Parse(RawArguments(argc, argv));
-    if (outcome.exit)
-        return Report(outcome);
+    if (outcome.exit) {
+        // Written to the terminal, in the terminal's language, as veltra-cli
+        // speaks it (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
+        QCoreApplication terminal(argc, argv);
+        const auto variable = [](const char *name) { return qEnvironmentVariable(name); };
+        Languages::Install(Languages::ForEnvironment(variable, QLocale::system().uiLanguages()),
+                           Languages::SearchFolders(QCoreApplication::applicationDirPath()));
+        return Report(StartOptions::Parse(RawArguments(argc, argv)));
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VELTRA"));
     Global::StartUp();

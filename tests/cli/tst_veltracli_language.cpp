@@ -8,7 +8,8 @@
 
 // veltra-cli speaks the locale's language: under LANG=de_DE.UTF-8 its
 // messages and --help are German, under LC_ALL=C English; what programs read
-// (--json, the exit status) is the same in both.
+// (--json, the exit status) is the same in both. veltra answers --help in
+// the same language.
 class tst_VeltraCliLanguage : public QObject
 {
     Q_OBJECT
@@ -169,26 +170,35 @@ void tst_VeltraCliLanguage::sameJsonInEveryLanguage()
 
 void tst_VeltraCliLanguage::buildTranslationsUsed_data()
 {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QByteArray>("context");
     QTest::addColumn<QString>("code");
-    for (const char *code : {"de", "fr", "es", "pl", "ru"})
-        QTest::newRow(code) << QString::fromLatin1(code);
+    for (const char *code : {"de", "fr", "es", "pl", "ru"}) {
+        QTest::newRow(qPrintable(QStringLiteral("veltra-cli, ") + QLatin1String(code)))
+            << QStringLiteral(VELTRA_CLI_PATH) << QByteArray("CliHelp") << QString::fromLatin1(code);
+        QTest::newRow(qPrintable(QStringLiteral("veltra, ") + QLatin1String(code)))
+            << QStringLiteral(VELTRA_PATH) << QByteArray("StartOptions") << QString::fromLatin1(code);
+    }
 }
 
-// The program as built, with the translations the build put beside it: its
-// --help is the translation of the English one (English while the
-// translation is unfinished).
+// The programs as built, with the translations the build put beside them:
+// their --help is the translation of the English one (English while the
+// translation is unfinished). veltra answers --help in the terminal's
+// language as veltra-cli does.
 void tst_VeltraCliLanguage::buildTranslationsUsed()
 {
+    QFETCH(QString, program);
+    QFETCH(QByteArray, context);
     QFETCH(QString, code);
-    const QString program = QStringLiteral(VELTRA_CLI_PATH);
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral("veltra_") + code, QFileInfo(program).absolutePath()));
     const Run english = run(program, {QStringLiteral("--help")}, QStringLiteral("C"));
     const Run translated = run(program, {QStringLiteral("--help")}, code + QStringLiteral("_XX.UTF-8"));
     QCOMPARE(english.exitCode, 0);
     QCOMPARE(translated.exitCode, 0);
-    const QString wanted = translator.translate("CliHelp", english.out.constData());
-    QCOMPARE(QString::fromUtf8(translated.out), wanted.isEmpty() ? QString::fromUtf8(english.out) : wanted);
+    const QString wanted = translator.translate(context.constData(), english.out.constData());
+    QVERIFY(!wanted.isEmpty());
+    QCOMPARE(QString::fromUtf8(translated.out), wanted);
 }
 
 QTEST_GUILESS_MAIN(tst_VeltraCliLanguage)
