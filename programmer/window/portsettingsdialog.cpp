@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -42,6 +43,18 @@ PortSettingsDialog::PortSettingsDialog(const SerialPortList &portList, const Por
     layout->addWidget(buttons);
     fillFoundList();
     resize(720, 520);
+}
+
+// Wider where large fonts or long words need it, so that the notes beside
+// the entries keep to their lines; measured once the entries know their
+// widths, before the dialog is placed over its parent.
+void PortSettingsDialog::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous() && !m_sized) {
+        m_sized = true;
+        resize(size().expandedTo(sizeHint()));
+    }
+    QDialog::showEvent(event);
 }
 
 QWidget *PortSettingsDialog::buildFoundList()

@@ -30,6 +30,9 @@ public slots:
     // Asks the system for its ports again (an adapter plugged in meanwhile).
     void searchAgain();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     QWidget *buildFoundList();
     QWidget *buildEntries(const PortAssignments &current);
@@ -42,4 +45,5 @@ private:
     QTreeWidget *m_foundList = nullptr;
     std::array<QComboBox *, PortAssignments::Count> m_entries{};
     std::array<QLabel *, PortAssignments::Count> m_details{};
+    bool m_sized = false;
 };

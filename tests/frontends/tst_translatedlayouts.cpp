@@ -20,6 +20,8 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QFontInfo>
+#include <QScreen>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -34,7 +36,7 @@
 
 // Every window in every language, and in a pseudo-language whose texts are
 // 40 % longer with accented capitals: each label's, button's and frame's text
-// fits its widget, offscreen.
+// fits its widget, offscreen; ctest runs it at 96 and at 144 DPI.
 class tst_TranslatedLayouts : public QObject
 {
     Q_OBJECT
@@ -174,6 +176,15 @@ void tst_TranslatedLayouts::initTestCase()
     // The settings of the editor's docks and the language, never the user's.
     static IsolatedSettings settings;
     QVERIFY(settings.isValid());
+    // The DPI the run was started for (96, or 144 with its own screen):
+    // the fonts really take the pixels of that DPI.
+    const int dpi = qEnvironmentVariableIntValue("VELTRA_LAYOUT_DPI");
+    if (dpi > 0) {
+        QCOMPARE(qRound(QGuiApplication::primaryScreen()->logicalDotsPerInch()), dpi);
+        const QFont font = QApplication::font();
+        QVERIFY(font.pointSizeF() > 0);
+        QCOMPARE(QFontInfo(font).pixelSize(), qRound(font.pointSizeF() * dpi / 72));
+    }
 }
 
 void tst_TranslatedLayouts::cleanup()
