@@ -116,7 +116,7 @@ check_package() {
     content=$(dpkg-deb -c "$deb")
     echo "$content" | sed 's/^/    /'
     local expected=(./usr/share/veltra/English.lpk
-                    ./usr/share/veltra/veltra_de.qm ./usr/share/veltra/veltra_ru.qm
+                    ./usr/share/veltra/veltra_de.qm ./usr/share/veltra/veltra_ru.qm ./usr/share/veltra/veltra_en.qm
                     ./usr/share/veltra/German.lpk ./usr/share/veltra/Russian.lpk
                     ./usr/share/applications/example.bytewell.veltra.desktop
                     ./usr/share/applications/example.bytewell.veltra_update.desktop
