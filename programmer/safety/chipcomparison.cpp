@@ -79,14 +79,14 @@ QString ChipComparison::coverageNote() const
 {
     QStringList notes;
     if (notGiven() > 0)
-        notes << QCoreApplication::translate("ChipComparison", "The file gives %1 of the chip's %2 positions; the %3 it does not give were not compared.")
+        notes << QCoreApplication::translate("ChipComparison", "The file gives %1 of the chip's %2 positions; the %n it does not give were not compared.",
+                                             nullptr, int(notGiven()))
                      .arg(m_compared)
-                     .arg(m_chipSize)
-                     .arg(notGiven());
+                     .arg(m_chipSize);
     if (m_beyondChip > 0)
-        notes << QCoreApplication::translate("ChipComparison", "The file holds %1 bytes; its last %2 lie beyond the chip and were not compared.")
-                     .arg(m_fileSize)
-                     .arg(m_beyondChip);
+        notes << QCoreApplication::translate("ChipComparison", "The file holds %1 bytes; its last %n lie beyond the chip and were not compared.",
+                                             nullptr, int(m_beyondChip))
+                     .arg(m_fileSize);
     return notes.join(QLatin1Char('\n'));
 }
 

@@ -202,7 +202,14 @@ void tst_ChipComparison::report_data()
     QTest::newRow("file short by one") << chip << chip.left(255) << 16
                                        << "The chip matches the file: all 255 bytes are the same.\n\n"
                                           "The file gives 255 of the chip's 256 positions; the 1 it does not give "
+                                          "was not compared.";
+    QTest::newRow("file short by two") << chip << chip.left(254) << 16
+                                       << "The chip matches the file: all 254 bytes are the same.\n\n"
+                                          "The file gives 254 of the chip's 256 positions; the 2 it does not give "
                                           "were not compared.";
+    QTest::newRow("file longer by one") << chip << chip + chip.left(1) << 16
+                                        << "The chip matches the file: all 256 bytes are the same.\n\n"
+                                           "The file holds 257 bytes; the last byte lies beyond the chip and was not compared.";
     QTest::newRow("file longer") << chip << chip + chip << 16
                                  << "The chip matches the file: all 256 bytes are the same.\n\n"
                                     "The file holds 512 bytes; its last 256 lie beyond the chip and were not compared.";
