@@ -672,14 +672,6 @@
         <translation>falscher Chip oder Adapter?</translation>
     </message>
     <message>
-        <source>The file gives %1 of the chip&apos;s %2 positions; the %3 it does not give were not compared.</source>
-        <translation>Die Datei liefert %1 der %2 Positionen des Chips; die %3 übrigen wurden nicht verglichen.</translation>
-    </message>
-    <message>
-        <source>The file holds %1 bytes; its last %2 lie beyond the chip and were not compared.</source>
-        <translation>Die Datei enthält %1 Bytes; die letzten %2 liegen hinter dem Chip und wurden nicht verglichen.</translation>
-    </message>
-    <message>
         <source>The chip matches the file: all %1 bytes are the same.</source>
         <translation>Chip und Datei stimmen überein: alle %1 Bytes sind gleich.</translation>
     </message>
@@ -705,6 +697,20 @@
         <translation>
             <numerusform>Chip und Datei unterscheiden sich in %n von %1 Bytes.</numerusform>
             <numerusform>Chip und Datei unterscheiden sich in %n von %1 Bytes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file gives %1 of the chip&apos;s %2 positions; the %n it does not give were not compared.</source>
+        <translation>
+            <numerusform>Die Datei liefert %1 der %2 Positionen des Chips; die %n übrige wurde nicht verglichen.</numerusform>
+            <numerusform>Die Datei liefert %1 der %2 Positionen des Chips; die %n übrigen wurden nicht verglichen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %1 bytes; its last %n lie beyond the chip and were not compared.</source>
+        <translation>
+            <numerusform>Die Datei enthält %1 Bytes; das letzte liegt hinter dem Chip und wurde nicht verglichen.</numerusform>
+            <numerusform>Die Datei enthält %1 Bytes; die letzten %n liegen hinter dem Chip und wurden nicht verglichen.</numerusform>
         </translation>
     </message>
 </context>

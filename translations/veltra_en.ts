@@ -44,6 +44,20 @@
             <numerusform>The chip and the file differ in %n of %1 bytes.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The file gives %1 of the chip&apos;s %2 positions; the %n it does not give were not compared.</source>
+        <translation>
+            <numerusform>The file gives %1 of the chip&apos;s %2 positions; the %n it does not give was not compared.</numerusform>
+            <numerusform>The file gives %1 of the chip&apos;s %2 positions; the %n it does not give were not compared.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %1 bytes; its last %n lie beyond the chip and were not compared.</source>
+        <translation>
+            <numerusform>The file holds %1 bytes; the last byte lies beyond the chip and was not compared.</numerusform>
+            <numerusform>The file holds %1 bytes; its last %n lie beyond the chip and were not compared.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DifferencesPanel</name>

@@ -672,14 +672,6 @@
         <translation>¿chip o adaptador equivocado?</translation>
     </message>
     <message>
-        <source>The file gives %1 of the chip&apos;s %2 positions; the %3 it does not give were not compared.</source>
-        <translation>El archivo da %1 de las %2 posiciones del chip; las %3 que no da no se compararon.</translation>
-    </message>
-    <message>
-        <source>The file holds %1 bytes; its last %2 lie beyond the chip and were not compared.</source>
-        <translation>El archivo tiene %1 bytes; los últimos %2 quedan más allá del chip y no se compararon.</translation>
-    </message>
-    <message>
         <source>The chip matches the file: all %1 bytes are the same.</source>
         <translation>El chip coincide con el archivo: los %1 bytes son iguales.</translation>
     </message>
@@ -705,6 +697,20 @@
         <translation>
             <numerusform>El chip y el archivo difieren en %n de %1 bytes.</numerusform>
             <numerusform>El chip y el archivo difieren en %n de %1 bytes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file gives %1 of the chip&apos;s %2 positions; the %n it does not give were not compared.</source>
+        <translation>
+            <numerusform>El archivo da %1 de las %2 posiciones del chip; la que no da no se comparó.</numerusform>
+            <numerusform>El archivo da %1 de las %2 posiciones del chip; las %n que no da no se compararon.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %1 bytes; its last %n lie beyond the chip and were not compared.</source>
+        <translation>
+            <numerusform>El archivo tiene %1 bytes; el último queda más allá del chip y no se comparó.</numerusform>
+            <numerusform>El archivo tiene %1 bytes; los últimos %n quedan más allá del chip y no se compararon.</numerusform>
         </translation>
     </message>
 </context>

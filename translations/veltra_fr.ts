@@ -672,14 +672,6 @@
         <translation>mauvais composant ou mauvais adaptateur ?</translation>
     </message>
     <message>
-        <source>The file gives %1 of the chip&apos;s %2 positions; the %3 it does not give were not compared.</source>
-        <translation>Le fichier donne %1 des %2 positions du composant ; les %3 qu&apos;il ne donne pas n&apos;ont pas été comparées.</translation>
-    </message>
-    <message>
-        <source>The file holds %1 bytes; its last %2 lie beyond the chip and were not compared.</source>
-        <translation>Le fichier contient %1 octets ; ses %2 derniers sont au-delà du composant et n&apos;ont pas été comparés.</translation>
-    </message>
-    <message>
         <source>The chip matches the file: all %1 bytes are the same.</source>
         <translation>Le composant correspond au fichier : les %1 octets sont identiques.</translation>
     </message>
@@ -705,6 +697,20 @@
         <translation>
             <numerusform>Le composant et le fichier diffèrent sur %n octet sur %1.</numerusform>
             <numerusform>Le composant et le fichier diffèrent sur %n octets sur %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file gives %1 of the chip&apos;s %2 positions; the %n it does not give were not compared.</source>
+        <translation>
+            <numerusform>Le fichier donne %1 des %2 positions du composant ; celle qu&apos;il ne donne pas n&apos;a pas été comparée.</numerusform>
+            <numerusform>Le fichier donne %1 des %2 positions du composant ; les %n qu&apos;il ne donne pas n&apos;ont pas été comparées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %1 bytes; its last %n lie beyond the chip and were not compared.</source>
+        <translation>
+            <numerusform>Le fichier contient %1 octets ; son dernier octet est au-delà du composant et n&apos;a pas été comparé.</numerusform>
+            <numerusform>Le fichier contient %1 octets ; ses %n derniers sont au-delà du composant et n&apos;ont pas été comparés.</numerusform>
         </translation>
     </message>
 </context>

@@ -675,14 +675,6 @@
         <translation>zły układ lub adapter?</translation>
     </message>
     <message>
-        <source>The file gives %1 of the chip&apos;s %2 positions; the %3 it does not give were not compared.</source>
-        <translation>Plik podaje %1 z %2 pozycji układu; pozostałych %3 nie porównano.</translation>
-    </message>
-    <message>
-        <source>The file holds %1 bytes; its last %2 lie beyond the chip and were not compared.</source>
-        <translation>Plik zawiera %1 bajtów; ostatnie %2 leżą poza układem i nie zostały porównane.</translation>
-    </message>
-    <message>
         <source>The chip matches the file: all %1 bytes are the same.</source>
         <translation>Układ zgadza się z plikiem: wszystkie %1 bajtów są takie same.</translation>
     </message>
@@ -710,6 +702,22 @@
             <numerusform>Układ i plik różnią się w %n z %1 bajtów.</numerusform>
             <numerusform>Układ i plik różnią się w %n z %1 bajtów.</numerusform>
             <numerusform>Układ i plik różnią się w %n z %1 bajtów.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file gives %1 of the chip&apos;s %2 positions; the %n it does not give were not compared.</source>
+        <translation>
+            <numerusform>Plik podaje %1 z %2 pozycji układu; pozostałej jednej nie porównano.</numerusform>
+            <numerusform>Plik podaje %1 z %2 pozycji układu; pozostałych %n nie porównano.</numerusform>
+            <numerusform>Plik podaje %1 z %2 pozycji układu; pozostałych %n nie porównano.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %1 bytes; its last %n lie beyond the chip and were not compared.</source>
+        <translation>
+            <numerusform>Plik zawiera %1 bajtów; ostatni bajt leży poza układem i nie został porównany.</numerusform>
+            <numerusform>Plik zawiera %1 bajtów; ostatnie %n leżą poza układem i nie zostały porównane.</numerusform>
+            <numerusform>Plik zawiera %1 bajtów; ostatnich %n leży poza układem i nie zostało porównanych.</numerusform>
         </translation>
     </message>
 </context>

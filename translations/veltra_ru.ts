@@ -675,14 +675,6 @@
         <translation>не та микросхема или адаптер?</translation>
     </message>
     <message>
-        <source>The file gives %1 of the chip&apos;s %2 positions; the %3 it does not give were not compared.</source>
-        <translation>Файл задаёт %1 из %2 ячеек микросхемы; остальные %3 не сравнивались.</translation>
-    </message>
-    <message>
-        <source>The file holds %1 bytes; its last %2 lie beyond the chip and were not compared.</source>
-        <translation>Файл содержит %1 байт; последние %2 лежат за пределами микросхемы и не сравнивались.</translation>
-    </message>
-    <message>
         <source>The chip matches the file: all %1 bytes are the same.</source>
         <translation>Микросхема совпадает с файлом: все %1 байт одинаковы.</translation>
     </message>
@@ -710,6 +702,22 @@
             <numerusform>Микросхема и файл различаются в %n из %1 байт.</numerusform>
             <numerusform>Микросхема и файл различаются в %n из %1 байт.</numerusform>
             <numerusform>Микросхема и файл различаются в %n из %1 байт.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file gives %1 of the chip&apos;s %2 positions; the %n it does not give were not compared.</source>
+        <translation>
+            <numerusform>Файл задаёт %1 из %2 ячеек микросхемы; оставшаяся %n не сравнивалась.</numerusform>
+            <numerusform>Файл задаёт %1 из %2 ячеек микросхемы; оставшиеся %n не сравнивались.</numerusform>
+            <numerusform>Файл задаёт %1 из %2 ячеек микросхемы; остальные %n не сравнивались.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %1 bytes; its last %n lie beyond the chip and were not compared.</source>
+        <translation>
+            <numerusform>Файл содержит %1 байт; последний %n байт лежит за пределами микросхемы и не сравнивался.</numerusform>
+            <numerusform>Файл содержит %1 байт; последние %n байта лежат за пределами микросхемы и не сравнивались.</numerusform>
+            <numerusform>Файл содержит %1 байт; последние %n байт лежат за пределами микросхемы и не сравнивались.</numerusform>
         </translation>
     </message>
 </context>
