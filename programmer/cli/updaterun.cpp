@@ -150,10 +150,10 @@ CliOutcome UpdateRun::OutcomeFor(const UpdateOutcome &ended, const QString &devi
                               .arg(total);
         break;
     case UpdateOutcome::Kind::EchoGivenUp:
-        outcome.message = QCoreApplication::translate("UpdateRun", "%1: the box answered the block at byte %2 with a wrong echo %3 times; update given up")
+        outcome.message = QCoreApplication::translate("UpdateRun", "%1: the box answered the block at byte %2 with a wrong echo %n times; update given up",
+                                                      nullptr, ended.repeats)
                               .arg(device)
-                              .arg(ended.bytesConfirmed())
-                              .arg(ended.repeats);
+                              .arg(ended.bytesConfirmed());
         break;
     default:
         outcome.message = QStringLiteral("%1: %2").arg(device, ended.windowMessage().value_or(UpdateOutcome::Message {}).text.trimmed());

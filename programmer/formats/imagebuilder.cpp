@@ -157,8 +157,9 @@ void ImageBuilder::reportGaps(QStringList &warnings) const
     if (position < m_image.size())
         addGap(position, m_image.size());
     if (gaps > MaxGapWarnings) {
-        warnings.append(QCoreApplication::translate("ImageFormats", "%1 more ranges (%2 positions) not in the file")
-                            .arg(gaps - MaxGapWarnings).arg(missing)
+        warnings.append(QCoreApplication::translate("ImageFormats", "%n more ranges (%1 positions) not in the file", nullptr,
+                                                    gaps - MaxGapWarnings)
+                            .arg(missing)
                         + gapTail(m_wording));
     }
 }

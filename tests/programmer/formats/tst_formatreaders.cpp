@@ -1,6 +1,7 @@
 // The readers on files as they come: faults each with the error that names
 // them, files they take with their warnings, and files written by other tools.
 #include "formats/imagefile.h"
+#include "tests/support/englishplurals.h"
 
 #include <QTest>
 
@@ -37,6 +38,7 @@ class tst_FormatReaders : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void refusesFaultyFiles_data();
     void refusesFaultyFiles();
     void takesFilesWithWarnings_data();
@@ -45,6 +47,7 @@ private slots:
     void readsOtherToolsFiles();
     void fillsTheChipsTail_data();
     void fillsTheChipsTail();
+    void summarisesManyGaps_data();
     void summarisesManyGaps();
     void namesGapsWithoutProgrammingThem_data();
     void namesGapsWithoutProgrammingThem();
@@ -52,6 +55,12 @@ private slots:
     void namesThePositionsGiven_data();
     void namesThePositionsGiven();
 };
+
+// The warnings count in English as the programs speak it: "1 more range".
+void tst_FormatReaders::initTestCase()
+{
+    QVERIFY(InstallEnglishPlurals());
+}
 
 void tst_FormatReaders::refusesFaultyFiles_data()
 {
@@ -298,19 +307,40 @@ void tst_FormatReaders::fillsTheChipsTail()
     QCOMPARE(result.warnings, QStringList{QStringLiteral("positions 0x100..0x1FF not in the file, programmed as FFh")});
 }
 
+void tst_FormatReaders::summarisesManyGaps_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("summary");
+    // One byte at every even position from 0: eight gaps are named, the rest summed up.
+    const QList<QByteArray> records{":0100000041BE\n", ":0100020041BC\n", ":0100040041BA\n", ":0100060041B8\n",
+                                    ":0100080041B6\n", ":01000A0041B4\n", ":01000C0041B2\n", ":01000E0041B0\n",
+                                    ":0100100041AE\n", ":0100120041AC\n", ":0100140041AA\n"};
+    QByteArray eleven;
+    for (const QByteArray &record : records)
+        eleven += record;
+    QTest::newRow("three more") << eleven + ":00000001FF\n" << 24
+                                << "3 more ranges (5 positions) not in the file, programmed as FFh";
+    QByteArray nine;
+    for (qsizetype i = 0; i < 9; ++i)
+        nine += records.at(i);
+    QTest::newRow("one more") << nine + ":00000001FF\n" << 20
+                              << "1 more range (3 positions) not in the file, programmed as FFh";
+}
+
 void tst_FormatReaders::summarisesManyGaps()
 {
-    const QByteArray text(":0100000041BE\n:0100020041BC\n:0100040041BA\n:0100060041B8\n:0100080041B6\n"
-                          ":01000A0041B4\n:01000C0041B2\n:01000E0041B0\n:0100100041AE\n:0100120041AC\n"
-                          ":0100140041AA\n:00000001FF\n");
+    QFETCH(QByteArray, text);
+    QFETCH(int, size);
+    QFETCH(QString, summary);
 
-    const ImageReadResult result = ImageFile::decode(text, ImageFormat::IntelHex, 24);
+    const ImageReadResult result = ImageFile::decode(text, ImageFormat::IntelHex, size);
 
     QVERIFY(result.ok());
     QCOMPARE(result.warnings.size(), 9);
     QCOMPARE(result.warnings.first(), gap("position 0x1"));
     QCOMPARE(result.warnings.at(7), gap("position 0xF"));
-    QCOMPARE(result.warnings.last(), QStringLiteral("3 more ranges (5 positions) not in the file, programmed as FFh"));
+    QCOMPARE(result.warnings.last(), summary);
 }
 
 void tst_FormatReaders::namesGapsWithoutProgrammingThem_data()
