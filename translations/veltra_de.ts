@@ -2061,10 +2061,6 @@ wird nichts geschrieben.
         <translation>Position %1 erhält hier %2, weiter oben in der Datei aber %3</translation>
     </message>
     <message>
-        <source>%1 more ranges (%2 positions) not in the file</source>
-        <translation>%1 weitere Bereiche (%2 Positionen) nicht in der Datei</translation>
-    </message>
-    <message>
         <source>cannot read the file: %1</source>
         <translation>die Datei kann nicht gelesen werden: %1</translation>
     </message>
@@ -2183,6 +2179,13 @@ wird nichts geschrieben.
     <message>
         <source>the file has no end record (S7, S8 or S9); it may be cut short</source>
         <translation>die Datei hat keinen Endesatz (S7, S8 oder S9); sie ist womöglich abgeschnitten</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more ranges (%1 positions) not in the file</source>
+        <translation>
+            <numerusform>%n weiterer Bereich (%1 Positionen) nicht in der Datei</numerusform>
+            <numerusform>%n weitere Bereiche (%1 Positionen) nicht in der Datei</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3259,14 +3262,17 @@ Try &apos;veltra --help&apos; for more information.
         <translation>%1: Update nach %2 von %3 Bytes Firmware unterbrochen; das Gerät hat eine unvollständige Firmware: Führen Sie das Update erneut aus</translation>
     </message>
     <message>
-        <source>%1: the box answered the block at byte %2 with a wrong echo %3 times; update given up</source>
-        <translation>%1: das Gerät hat den Block bei Byte %2 %3 Mal mit falschem Echo beantwortet; Update aufgegeben</translation>
-    </message>
-    <message>
         <source>%1: update: the box must not be interrupted while a block is on the line; stopping after it
 </source>
         <translation>%1: update: das Gerät darf nicht unterbrochen werden, solange ein Block auf der Leitung ist; Abbruch nach diesem Block
 </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: the box answered the block at byte %2 with a wrong echo %n times; update given up</source>
+        <translation>
+            <numerusform>%1: das Gerät hat den Block bei Byte %2 einmal mit falschem Echo beantwortet; Update aufgegeben</numerusform>
+            <numerusform>%1: das Gerät hat den Block bei Byte %2 %n-mal mit falschem Echo beantwortet; Update aufgegeben</numerusform>
+        </translation>
     </message>
 </context>
 <context>

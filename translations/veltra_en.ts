@@ -70,6 +70,16 @@
     </message>
 </context>
 <context>
+    <name>ImageFormats</name>
+    <message numerus="yes">
+        <source>%n more ranges (%1 positions) not in the file</source>
+        <translation>
+            <numerusform>%n more range (%1 positions) not in the file</numerusform>
+            <numerusform>%n more ranges (%1 positions) not in the file</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>OffsetText</name>
     <message numerus="yes">
         <source>%n byte(s)</source>
@@ -96,6 +106,16 @@
         <translation>
             <numerusform>Block %L1 of %L2, sent again once</numerusform>
             <numerusform>Block %L1 of %L2, sent again %Ln times</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>UpdateRun</name>
+    <message numerus="yes">
+        <source>%1: the box answered the block at byte %2 with a wrong echo %n times; update given up</source>
+        <translation>
+            <numerusform>%1: the box answered the block at byte %2 with a wrong echo once; update given up</numerusform>
+            <numerusform>%1: the box answered the block at byte %2 with a wrong echo %n times; update given up</numerusform>
         </translation>
     </message>
 </context>

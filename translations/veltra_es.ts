@@ -2054,10 +2054,6 @@ en ese caso no se escribe nada.
         <translation>la posición %1 recibe %2 aquí pero %3 antes en el archivo</translation>
     </message>
     <message>
-        <source>%1 more ranges (%2 positions) not in the file</source>
-        <translation>%1 rangos más (%2 posiciones) no están en el archivo</translation>
-    </message>
-    <message>
         <source>cannot read the file: %1</source>
         <translation>no se puede leer el archivo: %1</translation>
     </message>
@@ -2176,6 +2172,13 @@ en ese caso no se escribe nada.
     <message>
         <source>the file has no end record (S7, S8 or S9); it may be cut short</source>
         <translation>el archivo no tiene registro de fin (S7, S8 o S9); puede estar cortado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more ranges (%1 positions) not in the file</source>
+        <translation>
+            <numerusform>%n rango más (%1 posiciones) no está en el archivo</numerusform>
+            <numerusform>%n rangos más (%1 posiciones) no están en el archivo</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3251,14 +3254,17 @@ Pruebe &apos;veltra --help&apos; para más información.
         <translation>%1: actualización interrumpida tras %2 de %3 bytes de firmware; el equipo tiene un firmware incompleto: ejecute la actualización de nuevo</translation>
     </message>
     <message>
-        <source>%1: the box answered the block at byte %2 with a wrong echo %3 times; update given up</source>
-        <translation>%1: el equipo respondió al bloque del byte %2 con un eco erróneo %3 veces; actualización abandonada</translation>
-    </message>
-    <message>
         <source>%1: update: the box must not be interrupted while a block is on the line; stopping after it
 </source>
         <translation>%1: update: el equipo no debe interrumpirse mientras un bloque está en la línea; se detiene después de él
 </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: the box answered the block at byte %2 with a wrong echo %n times; update given up</source>
+        <translation>
+            <numerusform>%1: el equipo respondió al bloque del byte %2 con un eco erróneo una vez; actualización abandonada</numerusform>
+            <numerusform>%1: el equipo respondió al bloque del byte %2 con un eco erróneo %n veces; actualización abandonada</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2054,10 +2054,6 @@ rien n&apos;est écrit dans ce cas.
         <translation>la position %1 reçoit %2 ici mais %3 plus haut dans le fichier</translation>
     </message>
     <message>
-        <source>%1 more ranges (%2 positions) not in the file</source>
-        <translation>%1 autres plages (%2 positions) absentes du fichier</translation>
-    </message>
-    <message>
         <source>cannot read the file: %1</source>
         <translation>impossible de lire le fichier : %1</translation>
     </message>
@@ -2176,6 +2172,13 @@ rien n&apos;est écrit dans ce cas.
     <message>
         <source>the file has no end record (S7, S8 or S9); it may be cut short</source>
         <translation>le fichier n&apos;a pas d&apos;enregistrement de fin (S7, S8 ou S9) ; il est peut-être tronqué</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more ranges (%1 positions) not in the file</source>
+        <translation>
+            <numerusform>%n autre plage (%1 positions) absente du fichier</numerusform>
+            <numerusform>%n autres plages (%1 positions) absentes du fichier</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3252,14 +3255,17 @@ Essayez &apos;veltra --help&apos; pour plus d&apos;informations.
         <translation>%1: mise à jour interrompue après %2 sur %3 octets de firmware ; le boîtier a un firmware incomplet : relancez la mise à jour</translation>
     </message>
     <message>
-        <source>%1: the box answered the block at byte %2 with a wrong echo %3 times; update given up</source>
-        <translation>%1: le boîtier a répondu au bloc de l&apos;octet %2 par un écho erroné %3 fois ; mise à jour abandonnée</translation>
-    </message>
-    <message>
         <source>%1: update: the box must not be interrupted while a block is on the line; stopping after it
 </source>
         <translation>%1: update : le boîtier ne doit pas être interrompu pendant qu&apos;un bloc est sur la ligne ; arrêt après celui-ci
 </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: the box answered the block at byte %2 with a wrong echo %n times; update given up</source>
+        <translation>
+            <numerusform>%1: le boîtier a répondu au bloc de l&apos;octet %2 par un écho erroné une fois ; mise à jour abandonnée</numerusform>
+            <numerusform>%1: le boîtier a répondu au bloc de l&apos;octet %2 par un écho erroné %n fois ; mise à jour abandonnée</numerusform>
+        </translation>
     </message>
 </context>
 <context>

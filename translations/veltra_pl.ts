@@ -2049,10 +2049,6 @@ nic nie jest zapisywane.
         <translation>pozycja %1 ma tu wartość %2, a wcześniej w pliku %3</translation>
     </message>
     <message>
-        <source>%1 more ranges (%2 positions) not in the file</source>
-        <translation>jeszcze %1 zakresów (%2 pozycji) nie ma w pliku</translation>
-    </message>
-    <message>
         <source>cannot read the file: %1</source>
         <translation>nie można odczytać pliku: %1</translation>
     </message>
@@ -2171,6 +2167,14 @@ nic nie jest zapisywane.
     <message>
         <source>the file has no end record (S7, S8 or S9); it may be cut short</source>
         <translation>plik nie ma rekordu końca (S7, S8 lub S9); może być obcięty</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more ranges (%1 positions) not in the file</source>
+        <translation>
+            <numerusform>jeszcze %n zakresu (%1 pozycji) nie ma w pliku</numerusform>
+            <numerusform>jeszcze %n zakresów (%1 pozycji) nie ma w pliku</numerusform>
+            <numerusform>jeszcze %n zakresów (%1 pozycji) nie ma w pliku</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3249,14 +3253,18 @@ Więcej informacji: &apos;veltra --help&apos;.
         <translation>%1: aktualizacja przerwana po %2 z %3 bajtów firmware&apos;u; programator ma niepełny firmware: uruchom aktualizację ponownie</translation>
     </message>
     <message>
-        <source>%1: the box answered the block at byte %2 with a wrong echo %3 times; update given up</source>
-        <translation>%1: programator %3 razy odpowiedział na blok od bajtu %2 złym echem; zaniechano aktualizacji</translation>
-    </message>
-    <message>
         <source>%1: update: the box must not be interrupted while a block is on the line; stopping after it
 </source>
         <translation>%1: update: programatora nie wolno przerywać, gdy blok jest na linii; zatrzymanie po nim
 </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: the box answered the block at byte %2 with a wrong echo %n times; update given up</source>
+        <translation>
+            <numerusform>%1: programator raz odpowiedział na blok od bajtu %2 złym echem; zaniechano aktualizacji</numerusform>
+            <numerusform>%1: programator %n razy odpowiedział na blok od bajtu %2 złym echem; zaniechano aktualizacji</numerusform>
+            <numerusform>%1: programator %n razy odpowiedział na blok od bajtu %2 złym echem; zaniechano aktualizacji</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2050,10 +2050,6 @@ written then.
         <translation>ячейке %1 здесь задано %2, а раньше в файле %3</translation>
     </message>
     <message>
-        <source>%1 more ranges (%2 positions) not in the file</source>
-        <translation>ещё %1 диапазонов (%2 ячеек) нет в файле</translation>
-    </message>
-    <message>
         <source>cannot read the file: %1</source>
         <translation>не удаётся прочитать файл: %1</translation>
     </message>
@@ -2172,6 +2168,14 @@ written then.
     <message>
         <source>the file has no end record (S7, S8 or S9); it may be cut short</source>
         <translation>в файле нет записи конца (S7, S8 или S9); возможно, он обрезан</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more ranges (%1 positions) not in the file</source>
+        <translation>
+            <numerusform>ещё %n диапазона (%1 ячеек) нет в файле</numerusform>
+            <numerusform>ещё %n диапазонов (%1 ячеек) нет в файле</numerusform>
+            <numerusform>ещё %n диапазонов (%1 ячеек) нет в файле</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3250,14 +3254,18 @@ Try &apos;veltra --help&apos; for more information.
         <translation>%1: обновление прервано после %2 из %3 байт прошивки; в программаторе неполная прошивка: запустите обновление снова</translation>
     </message>
     <message>
-        <source>%1: the box answered the block at byte %2 with a wrong echo %3 times; update given up</source>
-        <translation>%1: программатор %3 раз ответил на блок с байта %2 неверным эхо; обновление прекращено</translation>
-    </message>
-    <message>
         <source>%1: update: the box must not be interrupted while a block is on the line; stopping after it
 </source>
         <translation>%1: update: программатор нельзя прерывать, пока блок на линии; остановка после него
 </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: the box answered the block at byte %2 with a wrong echo %n times; update given up</source>
+        <translation>
+            <numerusform>%1: программатор %n раз ответил на блок с байта %2 неверным эхо; обновление прекращено</numerusform>
+            <numerusform>%1: программатор %n раза ответил на блок с байта %2 неверным эхо; обновление прекращено</numerusform>
+            <numerusform>%1: программатор %n раз ответил на блок с байта %2 неверным эхо; обновление прекращено</numerusform>
+        </translation>
     </message>
 </context>
 <context>
