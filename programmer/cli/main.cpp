@@ -15,8 +15,7 @@ int main(int argc, char *argv[])
     arguments.removeFirst();
     // The locale's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG; the
     // system's on Windows), except for --json, which programs read: it is the
-    // same in every language.
-    // English, with its plural forms, for --json.
+    // same in every language, English with its plural forms.
     const auto variable = [](const char *name) { return qEnvironmentVariable(name); };
     Languages::Install(arguments.contains(QStringLiteral("--json"))
                            ? Languages::English()
