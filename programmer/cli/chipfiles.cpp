@@ -236,17 +236,18 @@ std::optional<QString> ChipFiles::FindClash() const
     return files.find();
 }
 
-QList<std::pair<QString, QString>> ChipFiles::outputs() const
+QList<ChipFiles::Output> ChipFiles::outputs() const
 {
-    QList<std::pair<QString, QString>> files;
+    using Role = Output::Role;
+    QList<Output> files;
     if (m_readOutput && !m_readOutput->isStandardOutput())
-        files.append({QLatin1String(FileRole), m_options.file});
+        files.append({Role::File, m_options.file});
     if (!m_options.wireLog.isEmpty())
-        files.append({QLatin1String(WireLogRole), m_options.wireLog});
+        files.append({Role::WireLog, m_options.wireLog});
     if (m_backupOutput)
-        files.append({QLatin1String(BackupRole), m_backupOutput->path()});
+        files.append({Role::Backup, m_backupOutput->path()});
     if (!m_simulatorFile.isEmpty())
-        files.append({QLatin1String(SimChipRole), m_simulatorFile});
+        files.append({Role::SimulatedChip, m_simulatorFile});
     return files;
 }
 

@@ -49,9 +49,15 @@ public:
     ImageOutput *readOutput() { return m_readOutput.get(); }
     ImageOutput *backupOutput() { return m_backupOutput.get(); }
     WireLogWriter *wireLog() { return m_wireLog.get(); }
-    // Every file the command writes, by the name the user knows it by
-    // ("FILE", "--wire-log", ...), once check() passed.
-    QList<std::pair<QString, QString>> outputs() const;
+    // A file the command writes, by what it is to the command.
+    struct Output
+    {
+        enum class Role { File, WireLog, Backup, SimulatedChip };
+        Role role = Role::File;
+        QString path;
+    };
+    // Every file the command writes, once check() passed.
+    QList<Output> outputs() const;
     // Warnings a text image gave on reading (positions not in the file).
     const QStringList &inputWarnings() const { return m_warnings; }
 

@@ -29,6 +29,8 @@
 namespace {
 
 using Kind = OperationOutcome::Kind;
+using Step = ChipJobVerdict::Step;
+using VerdictKind = ChipJobVerdict::Kind;
 
 // The port number the engine's port object is set to; the factory ignores it.
 constexpr int PortNumber = 1;
@@ -149,6 +151,7 @@ ChipRun::ChipRun(const CliOptions &options, const DeviceEntry &chip, const PortT
 {
     m_outcome.chip = ChipLookup::ChipName(chip);
     m_outcome.port = options.port;
+    m_outcome.command = options.command;
 }
 
 ChipRun::~ChipRun() = default;
@@ -205,9 +208,9 @@ std::optional<QString> ChipRun::Open()
     return m_files->open();
 }
 
-QList<std::pair<QString, QString>> ChipRun::Outputs() const
+QList<ChipFiles::Output> ChipRun::Outputs() const
 {
-    return m_files ? m_files->outputs() : QList<std::pair<QString, QString>>();
+    return m_files ? m_files->outputs() : QList<ChipFiles::Output>();
 }
 
 const QByteArray &ChipRun::ProgramImage() const
@@ -355,6 +358,7 @@ ChipJobOutcome ChipRun::RunJob(const ChipJobRequest &request)
         ChipJobOutcome stopped;
         stopped.kind = ChipJobOutcome::Kind::Stopped;
         stopped.requested = request.operation.operation;
+        stopped.againstFile = !request.comparePath.isEmpty();
         return stopped;
     }
     return m_job->run(request, *this);
@@ -381,22 +385,33 @@ void ChipRun::stepFinished(const ChipJobStep &, const OperationOutcome &)
         m_job->requestStop();
 }
 
-// The operation's own outcome; a job that ended before its operation gives
-// one that says why.
-OperationOutcome ChipRun::OperationOf(const ChipJobOutcome &job) const
+// Words a step that did not end well: an engine run that failed, a stop
+// asked before the step, or nothing sent (a file that cannot be used). False
+// when the verdict is about another step, or the step ran to its end.
+bool ChipRun::StepFailed(const ChipJobVerdict &verdict, ChipJobVerdict::Step step, const std::optional<OperationOutcome> &outcome, const QString &label)
 {
-    if (job.operation)
-        return *job.operation;
-    OperationOutcome none;
-    none.operation = job.requested;
-    if (job.kind == ChipJobOutcome::Kind::Stopped) {
-        none.kind = Kind::Stopped;
-        none.message = QCoreApplication::translate("ChipRun", "stopped before the box was asked");
-    } else {
-        none.kind = Kind::Cancelled;
-        none.message = job.message;
+    if (verdict.step != step && verdict.step != Step::None)
+        return false;
+    switch (verdict.kind) {
+    case VerdictKind::Failed:
+        if (outcome)
+            return Failed(*outcome, label);
+        break;
+    case VerdictKind::NotRun:
+        Fail(StatusFor(Kind::Stopped), QStringLiteral("%1: %2: %3").arg(label, m_options.port, QCoreApplication::translate("ChipRun", "stopped before the box was asked")));
+        return true;
+    case VerdictKind::NotStarted:
+        Fail(StatusFor(Kind::Cancelled), QStringLiteral("%1: %2").arg(label, OneLine(verdict.reason)));
+        return true;
+    default: break;
     }
-    return none;
+    return false;
+}
+
+ChipJobVerdict ChipRun::Judged(const ChipJobOutcome &job)
+{
+    m_outcome.verdict = job.verdict();
+    return *m_outcome.verdict;
 }
 
 // Sorts a failed engine run into the exit status and the one line that names what failed.
@@ -406,7 +421,7 @@ bool ChipRun::Failed(const OperationOutcome &result, const QString &label)
         return false;
     const int status = StatusFor(result.kind);
     if (result.kind == Kind::NoBox)
-        m_outcome.resultName = QStringLiteral("no-box");
+        m_outcome.resultName = CliOutcome::Named::NoBox;
     if (result.kind == Kind::SerialFailure)
         Fail(status, QStringLiteral("%1: %2").arg(m_options.port, SerialReason(result.serialCode, result.message)));
     else if (result.kind == Kind::SilentBox || result.kind == Kind::Stopped)
@@ -433,23 +448,24 @@ void ChipRun::Fail(int status, const QString &message)
 
 // A backup must hold the whole chip and be saved, or the operation it
 // guards does not start: an incomplete one is never kept, whatever the flags.
-bool ChipRun::BackupPresented(const ChipJobOutcome &job)
+bool ChipRun::BackupPresented(const ChipJobOutcome &job, const ChipJobVerdict &verdict)
 {
-    m_outcome.backup = job.backupPath;
+    m_outcome.backup = verdict.backupPath;
     const QString command = ArgumentParser::NameOf(m_options.command);
-    if (job.kind == ChipJobOutcome::Kind::BackupFailed) {
-        const OperationOutcome &read = *job.backup;
-        if (!Failed(read, QStringLiteral("backup")))
-            Fail(ExitStatus::Refused, QCoreApplication::translate("ChipRun", "backup: only %1 of the %2 bytes came from the box.").arg(read.image.size()).arg(read.imageSize));
+    if (verdict.step == Step::Backup && verdict.kind == VerdictKind::NotSaved) {
+        Fail(ExitStatus::Usage, QCoreApplication::translate("ChipRun", "backup: %1; the %2 did not start").arg(OneLine(verdict.reason), command));
+        return false;
+    }
+    if (verdict.step == Step::Backup) {
+        if (verdict.kind == VerdictKind::Short)
+            Fail(ExitStatus::Refused, QCoreApplication::translate("ChipRun", "backup: only %1 of the %2 bytes came from the box.").arg(verdict.came).arg(verdict.chipSize));
+        else
+            Failed(*job.backup, QStringLiteral("backup"));
         m_outcome.message += QCoreApplication::translate("ChipRun", " The backup was not kept and the %1 did not start.").arg(command);
         return false;
     }
-    if (job.kind == ChipJobOutcome::Kind::BackupNotSaved) {
-        Fail(ExitStatus::Usage, QCoreApplication::translate("ChipRun", "backup: %1; the %2 did not start").arg(OneLine(job.message), command));
-        return false;
-    }
-    if (job.kind == ChipJobOutcome::Kind::NotStarted && !job.message.isEmpty()) {
-        Fail(ExitStatus::Usage, OneLine(job.message));
+    if (verdict.step == Step::None && verdict.kind == VerdictKind::NotStarted && !verdict.reason.isEmpty()) {
+        Fail(ExitStatus::Usage, OneLine(verdict.reason));
         return false;
     }
     return true;
@@ -457,10 +473,11 @@ bool ChipRun::BackupPresented(const ChipJobOutcome &job)
 
 // A READ or VERIFY that was stopped tells the bytes that came before it
 // stopped; the engine counts only those of a run that ended by itself.
-qint64 ChipRun::BytesCame(const OperationOutcome &result) const
+qint64 ChipRun::BytesCame(const ChipJobVerdict &verdict) const
 {
-    if (result.kind != Kind::Stopped || result.bytesTransferred > 0)
-        return result.bytesTransferred;
+    const bool stopped = verdict.kind == VerdictKind::NotRun || (verdict.kind == VerdictKind::Failed && verdict.failure == Kind::Stopped);
+    if (!stopped || verdict.bytes > 0)
+        return verdict.bytes;
     return std::min(m_bytesFromBox, m_passesDone);
 }
 
@@ -469,23 +486,25 @@ void ChipRun::Read()
     m_outcome.file = m_options.file;
     m_mayKeepIncomplete = true;
     m_keepIncomplete = m_options.keepIncomplete;
-    const OperationOutcome result = OperationOf(RunJob(Request(Operation::Read)));
+    const ChipJobOutcome job = RunJob(Request(Operation::Read));
+    const ChipJobVerdict verdict = Judged(job);
     m_mayKeepIncomplete = m_keepIncomplete = false;
-    m_outcome.bytes = BytesCame(result);
+    m_outcome.bytes = BytesCame(verdict);
     const bool toStandardOutput = m_options.file == QLatin1String(ImageOutput::StandardOutput);
-    if (Failed(result, QStringLiteral("read"))) {
+    if (StepFailed(verdict, Step::Operation, job.operation, QStringLiteral("read"))) {
         // A port that failed or a box that is not there: nothing was read,
         // and the line says so by naming the port.
-        if (!toStandardOutput && result.kind != Kind::SerialFailure && result.kind != Kind::NoBox)
+        if (!toStandardOutput && verdict.failure != Kind::SerialFailure && verdict.failure != Kind::NoBox)
             m_outcome.message += QCoreApplication::translate("ChipRun", " The file \"%1\" was not written.").arg(m_options.file);
         return;
     }
+    const OperationOutcome &result = *job.operation;
     m_outcome.image = result.image;
     const QByteArray content = m_format == ImageFormat::Raw ? result.image : ImageFile::encode(result.image, m_format, {m_outcome.chip});
     if (const auto problem = m_files->readOutput()->commit(content))
         return Fail(ExitStatus::Usage, QCoreApplication::translate("ChipRun", "read: the %1 was read, but %2").arg(m_outcome.chip, *problem));
     const QString target = toStandardOutput ? QCoreApplication::translate("ChipRun", "standard output") : m_options.file;
-    m_outcome.message = QCoreApplication::translate("ChipRun", "read %1 bytes of the %2 into %3").arg(result.bytesTransferred).arg(m_outcome.chip, target);
+    m_outcome.message = QCoreApplication::translate("ChipRun", "read %1 bytes of the %2 into %3").arg(verdict.bytes).arg(m_outcome.chip, target);
 }
 
 void ChipRun::Program()
@@ -508,42 +527,46 @@ void ChipRun::Program()
     ChipJobRequest request = Request(Operation::Program, copy);
     request.verify = VerifyFor(m_options);
     const ChipJobOutcome job = RunJob(request);
-    m_outcome.programVerdict = job.programVerdict();
-    m_outcome.verify = QString::fromLatin1(VerifyAfterName(job.verifyRan));
-    if (!BackupPresented(job))
+    const ChipJobVerdict verdict = Judged(job);
+    m_outcome.programVerdict = verdict.program;
+    m_outcome.verify = verdict.verifyRan;
+    if (!BackupPresented(job, verdict))
         return;
-    const OperationOutcome result = OperationOf(job);
-    m_outcome.bytes = result.bytesTransferred;
-    if (Failed(result, QStringLiteral("program")))
+    m_outcome.bytes = verdict.bytes;
+    if (StepFailed(verdict, Step::Operation, job.operation, QStringLiteral("program")) || verdict.step == Step::Operation)
         return;
-    m_outcome.message = QCoreApplication::translate("ChipRun", "programmed %1 bytes of %2 into the %3").arg(result.bytesTransferred).arg(m_files->shownInput(), m_outcome.chip);
-    if (job.verify && job.programmedNotChecked())
-        Fail(StatusFor(Kind::Stopped), m_outcome.message + QCoreApplication::translate("ChipRun", "; the verify was stopped before it had finished, so the chip was not checked"));
-    else if (job.verifyRan == VerifyAfter::Box)
-        PresentBoxVerify(*job.verify);
-    else if (job.verifyRan == VerifyAfter::ReadBack || job.kind == ChipJobOutcome::Kind::VerifyFailed)
-        PresentReadBack(job);
-    else if (job.kind == ChipJobOutcome::Kind::Stopped)
-        m_outcome.message += QCoreApplication::translate("ChipRun", "; the verify was not run");
+    m_outcome.message = QCoreApplication::translate("ChipRun", "programmed %1 bytes of %2 into the %3").arg(verdict.bytes).arg(m_files->shownInput(), m_outcome.chip);
+    if (verdict.programmedNotChecked()) {
+        if (verdict.kind == VerdictKind::NotRun)
+            m_outcome.message += QCoreApplication::translate("ChipRun", "; the verify was not run");
+        else
+            Fail(StatusFor(Kind::Stopped), m_outcome.message + QCoreApplication::translate("ChipRun", "; the verify was stopped before it had finished, so the chip was not checked"));
+    } else if (verdict.verifyRan == VerifyAfter::Box) {
+        PresentBoxVerify(verdict, Step::Verify, job.verify);
+    } else if (verdict.verifyRan == VerifyAfter::ReadBack || verdict.step == Step::Verify) {
+        PresentReadBack(verdict, job);
+    }
 }
 
 void ChipRun::Verify()
 {
     const ChipJobOutcome job = RunJob(Request(Operation::Verify));
-    const OperationOutcome result = OperationOf(job);
-    m_outcome.bytes = BytesCame(result);
-    PresentBoxVerify(result);
+    const ChipJobVerdict verdict = Judged(job);
+    m_outcome.bytes = BytesCame(verdict);
+    PresentBoxVerify(verdict, Step::Operation, job.operation);
 }
 
-void ChipRun::PresentBoxVerify(const OperationOutcome &result)
+// The box's VERIFY, on its own or after PROGRAM: its verdict, or what kept it from one.
+void ChipRun::PresentBoxVerify(const ChipJobVerdict &verdict, ChipJobVerdict::Step step, const std::optional<OperationOutcome> &result)
 {
-    if (result.kind == Kind::Mismatch) {
-        m_outcome.firstDifference = result.mismatchPass - 1;
+    if (verdict.kind == VerdictKind::Differs) {
+        const qint64 first = verdict.firstDifference.value_or(0);
+        m_outcome.firstDifference = first;
         Fail(ExitStatus::Refused, QCoreApplication::translate("ChipRun", "verify: Verify ERROR: the %1 differs from the image last programmed, first at offset %2 (0x%3)")
-                                      .arg(m_outcome.chip).arg(result.mismatchPass - 1).arg(Hex(result.mismatchPass - 1, 3)));
+                                      .arg(m_outcome.chip).arg(first).arg(Hex(first, 3)));
         return;
     }
-    if (Failed(result, QStringLiteral("verify")))
+    if (StepFailed(verdict, step, result, QStringLiteral("verify")))
         return;
     if (m_options.command == CliCommand::Verify)
         m_outcome.message = QCoreApplication::translate("ChipRun", "Verify OK: the %1 matches the image last programmed").arg(m_outcome.chip);
@@ -552,29 +575,29 @@ void ChipRun::PresentBoxVerify(const OperationOutcome &result)
 }
 
 // The chip read back after PROGRAM against the image that was sent.
-void ChipRun::PresentReadBack(const ChipJobOutcome &job)
+void ChipRun::PresentReadBack(const ChipJobVerdict &verdict, const ChipJobOutcome &job)
 {
-    if (!job.verify) {
-        Fail(ExitStatus::Usage, QCoreApplication::translate("ChipRun", "verify: %1").arg(OneLine(job.message)));
+    // The image that was sent could not be read again.
+    if (verdict.kind == VerdictKind::NotStarted) {
+        Fail(ExitStatus::Usage, QCoreApplication::translate("ChipRun", "verify: %1").arg(OneLine(verdict.reason)));
         return;
     }
-    if (!job.comparison) {
-        const OperationOutcome &read = *job.verify;
-        if (!Failed(read, QStringLiteral("verify")))
-            Fail(ExitStatus::Refused, QCoreApplication::translate("ChipRun", "verify: the chip could not be read back whole"));
+    if (StepFailed(verdict, Step::Verify, job.verify, QStringLiteral("verify")))
+        return;
+    if (verdict.kind == VerdictKind::Short) {
+        Fail(ExitStatus::Refused, QCoreApplication::translate("ChipRun", "verify: the chip could not be read back whole"));
         return;
     }
-    const ChipComparison &comparison = *job.comparison;
-    if (comparison.matches()) {
+    if (verdict.passed()) {
         m_outcome.message += QCoreApplication::translate("ChipRun", "; Verify OK (read back and compared)");
         return;
     }
-    m_outcome.differences = comparison.differences();
-    m_outcome.diagnosis = comparison.diagnosis();
-    const qint64 first = comparison.differences().first().offset;
+    m_outcome.differences = job.comparison->differences();
+    m_outcome.diagnosis = job.comparison->diagnosis();
+    const qint64 first = verdict.firstDifference.value_or(0);
     m_outcome.firstDifference = first;
     QString text = QCoreApplication::translate("ChipRun", "verify: the %1 read back differs from the image sent at %2 of %3 offsets, first at offset %4 (0x%5)")
-                       .arg(m_outcome.chip).arg(comparison.count()).arg(comparison.compared()).arg(first).arg(Hex(first, 3));
+                       .arg(m_outcome.chip).arg(verdict.differences).arg(verdict.compared).arg(first).arg(Hex(first, 3));
     if (!m_outcome.diagnosis.isEmpty())
         text += QStringLiteral(": ") + m_outcome.diagnosis;
     Fail(ExitStatus::Refused, text);
@@ -591,30 +614,30 @@ void ChipRun::VerifyAgainst()
     // The command line compares what it is given, whatever its size.
     request.largestComparedFile = std::numeric_limits<qint64>::max();
     const ChipJobOutcome job = RunJob(request);
-    const OperationOutcome result = OperationOf(job);
-    m_outcome.bytes = BytesCame(result);
-    if (Failed(result, QStringLiteral("verify")))
+    const ChipJobVerdict verdict = Judged(job);
+    m_outcome.bytes = BytesCame(verdict);
+    if (StepFailed(verdict, Step::Comparison, job.operation, QStringLiteral("verify")))
         return;
-    if (!job.comparison)
+    if (verdict.kind == VerdictKind::Short)
         return Fail(ExitStatus::Refused, QCoreApplication::translate("ChipRun", "verify: the chip could not be read whole"));
     const ChipComparison &comparison = *job.comparison;
     const QString shown = m_files->shownInput();
     m_outcome.differences = comparison.differences();
     m_outcome.diagnosis = comparison.diagnosis();
-    m_outcome.notCompared = comparison.notGiven();
-    const QString note = comparison.notGiven() == 0
+    m_outcome.notCompared = verdict.notCompared;
+    const QString note = verdict.notCompared == 0
                              ? QString()
                              : QCoreApplication::translate("ChipRun", " (%1 of the chip's %2 positions are not in the file and were not compared)")
-                                   .arg(comparison.notGiven())
-                                   .arg(comparison.chipSize());
-    if (comparison.matches()) {
+                                   .arg(verdict.notCompared)
+                                   .arg(verdict.chipSize);
+    if (verdict.passed()) {
         m_outcome.message = QCoreApplication::translate("ChipRun", "the %1 matches %2").arg(m_outcome.chip, shown) + note;
         return;
     }
-    const qint64 first = comparison.differences().first().offset;
+    const qint64 first = verdict.firstDifference.value_or(0);
     m_outcome.firstDifference = first;
     QString text = QCoreApplication::translate("ChipRun", "verify: the %1 differs from %2 at %3 of %4 offsets, first at offset %5 (0x%6)")
-                       .arg(m_outcome.chip, shown).arg(comparison.count()).arg(comparison.compared()).arg(first).arg(Hex(first, 3));
+                       .arg(m_outcome.chip, shown).arg(verdict.differences).arg(verdict.compared).arg(first).arg(Hex(first, 3));
     if (!m_outcome.diagnosis.isEmpty())
         text += QStringLiteral(": ") + m_outcome.diagnosis;
     Fail(ExitStatus::Refused, text + note);
@@ -624,9 +647,10 @@ void ChipRun::Command(Operation operation)
 {
     const QString label = ArgumentParser::NameOf(m_options.command);
     const ChipJobOutcome job = RunJob(Request(operation));
-    if (!BackupPresented(job))
+    const ChipJobVerdict verdict = Judged(job);
+    if (!BackupPresented(job, verdict))
         return;
-    if (!Failed(OperationOf(job), label))
+    if (!StepFailed(verdict, Step::Operation, job.operation, label))
         m_outcome.message = operation == Operation::ClearWpo ? QCoreApplication::translate("ChipRun", "the box cleared the WPO register of the %1").arg(m_outcome.chip)
                                                               : QCoreApplication::translate("ChipRun", "the box erased the %1").arg(m_outcome.chip);
 }

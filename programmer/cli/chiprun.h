@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/chipfiles.h"
 #include "cli/clioutcome.h"
 #include "link/clock.h"
 #include "link/devicecatalogue.h"
@@ -16,7 +17,6 @@
 class CommPort;
 class ProgressRenderer;
 class SerialDevice;
-class ChipFiles;
 
 // One chip command of veltra-cli (read, program, verify, clear-wpo, erase)
 // carried out as a chip job: the files are checked and read before anything
@@ -42,8 +42,8 @@ public:
     // ports can be checked against each other in between.
     std::optional<QString> Check();
     std::optional<QString> Open();
-    // What the command writes, as (role, path), once Check() passed.
-    QList<std::pair<QString, QString>> Outputs() const;
+    // What the command writes, once Check() passed.
+    QList<ChipFiles::Output> Outputs() const;
     CliOutcome Execute();
     // program: the image as read from FILE, and a replacement for it (the
     // chip's own copy with its serial number), sent in its place.
@@ -75,19 +75,21 @@ private:
     std::optional<QString> CheckProgramSize();
     void Connect();
     void FinishInterrupted();
-    qint64 BytesCame(const OperationOutcome &result) const;
+    qint64 BytesCame(const ChipJobVerdict &verdict) const;
     void CloseWireLog();
     ChipJobOutcome RunJob(const ChipJobRequest &request);
     ChipJobRequest Request(Operation operation, const QString &path = QString(), ImageFormat format = ImageFormat::Raw) const;
     bool Failed(const OperationOutcome &result, const QString &label);
     // The backup's part of the outcome; false when it stopped the operation.
-    bool BackupPresented(const ChipJobOutcome &job);
-    OperationOutcome OperationOf(const ChipJobOutcome &job) const;
+    bool BackupPresented(const ChipJobOutcome &job, const ChipJobVerdict &verdict);
+    bool StepFailed(const ChipJobVerdict &verdict, ChipJobVerdict::Step step, const std::optional<OperationOutcome> &outcome, const QString &label);
+    // The job's verdict, kept in the outcome.
+    ChipJobVerdict Judged(const ChipJobOutcome &job);
     void Read();
     void Program();
     void Verify();
-    void PresentBoxVerify(const OperationOutcome &result);
-    void PresentReadBack(const ChipJobOutcome &job);
+    void PresentBoxVerify(const ChipJobVerdict &verdict, ChipJobVerdict::Step step, const std::optional<OperationOutcome> &result);
+    void PresentReadBack(const ChipJobVerdict &verdict, const ChipJobOutcome &job);
     void VerifyAgainst();
     void Command(Operation operation);
     void Fail(int status, const QString &message);

@@ -28,8 +28,11 @@ QJsonArray DifferencesToJson(const QList<ChipComparison::Difference> &difference
 
 QString CliOutcome::Result() const
 {
-    if (!resultName.isEmpty())
-        return resultName;
+    switch (resultName) {
+    case Named::NoBox: return QStringLiteral("no-box");
+    case Named::NotLogged: return QStringLiteral("not-logged");
+    case Named::ByExitStatus: break;
+    }
     const bool known = exitStatus >= 0 && exitStatus < int(ResultNames.size());
     return QString::fromLatin1(known ? ResultNames.at(size_t(exitStatus)) : "failed");
 }
@@ -47,7 +50,8 @@ QJsonObject CliOutcome::ToJson() const
     PutIfSet(object, "file", file);
     PutIfSet(object, "backup", backup);
     PutIfSet(object, "diagnosis", diagnosis);
-    PutIfSet(object, "verify", verify);
+    if (verify)
+        object.insert(QStringLiteral("verify"), QLatin1String(VerifyAfterName(*verify)));
     PutIfSet(object, "serial", serial);
     if (notCompared)
         object.insert(QStringLiteral("not_compared"), *notCompared);

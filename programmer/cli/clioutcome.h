@@ -13,7 +13,18 @@
 // JSON object of --json.
 struct CliOutcome
 {
+    // What the outcome is named by where the exit status alone does not say it.
+    enum class Named {
+        ByExitStatus,
+        // DSR was off: no box on the port.
+        NoBox,
+        // The chip's log line could not be written.
+        NotLogged,
+    };
+
     QString operation;
+    // The command that ran, for decisions (operation names it for output).
+    CliCommand command = CliCommand::None;
     QString chip;
     QString port;
     QString file;
@@ -26,14 +37,15 @@ struct CliOutcome
     double realSeconds = 0.0;
     int exitStatus = ExitStatus::Success;
     QString message;
-    // Set where the exit status alone does not say it ("no-box").
-    QString resultName;
+    Named resultName = Named::ByExitStatus;
     // What went wrong beside the result, which it does not change (a wire
     // log that could not be written to the end).
     QStringList warnings;
     QString diagnosis;
-    // program: which verify ran after it ("box", "read-back", "none").
-    QString verify;
+    // program: which verify ran after it.
+    std::optional<VerifyAfter> verify;
+    // A chip command: how its job ended, the ground of the exit status and message.
+    std::optional<ChipJobVerdict> verdict;
     // verify --against, read-back: every differing offset; the box's verify: the first.
     std::optional<QList<ChipComparison::Difference>> differences;
     // verify --against: the chip's positions the file does not give, left out of the comparison.
@@ -48,7 +60,7 @@ struct CliOutcome
 
     bool Succeeded() const { return exitStatus == ExitStatus::Success; }
     // "ok", "refused", "usage", "serial" or "interrupted" by the exit
-    // status, unless resultName says otherwise.
+    // status, unless resultName says otherwise ("no-box", "not-logged").
     QString Result() const;
     QJsonObject ToJson() const;
 };

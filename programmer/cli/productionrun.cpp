@@ -204,9 +204,9 @@ std::optional<QString> ProductionRun::checkFiles(int round, const std::vector<st
         written.append({QCoreApplication::translate("ProductionRun", "the wire log of %1").arg(port.options.port), QString(port.options.wireLog).replace(QLatin1String("{round}"), roundText), true});
         written.append({QCoreApplication::translate("ProductionRun", "the simulated chip of %1").arg(port.options.port), port.options.simChip, false});
         if (runs) {
-            for (const auto &[role, path] : runs->at(std::size_t(i))->Outputs()) {
-                if (role == QLatin1String("the --backup file"))
-                    written.append({QCoreApplication::translate("ProductionRun", "the backup of %1").arg(port.options.port), path, false});
+            for (const ChipFiles::Output &output : runs->at(std::size_t(i))->Outputs()) {
+                if (output.role == ChipFiles::Output::Role::Backup)
+                    written.append({QCoreApplication::translate("ProductionRun", "the backup of %1").arg(port.options.port), output.path, false});
             }
         }
         for (const auto &[role, path, replaced] : written)
@@ -437,7 +437,7 @@ bool ProductionRun::logChip(const Port &port, const CliOutcome &outcome)
     entry.operation = outcome.operation;
     entry.serial = outcome.serial;
     // What went to the chip once its data phase began, or what came whole from it.
-    const bool sums = !outcome.image.isEmpty() && (outcome.Succeeded() || (outcome.operation == QLatin1String("program") && outcome.bytes > 0));
+    const bool sums = !outcome.image.isEmpty() && (outcome.Succeeded() || (outcome.command == CliCommand::Program && outcome.bytes > 0));
     entry.crc32 = sums ? ImageSums::crc32Text(outcome.image) : QString();
     entry.sum16 = sums ? ImageSums::sum16Text(outcome.image) : QString();
     entry.result = outcome.Result();
@@ -458,7 +458,7 @@ void ProductionRun::notLogged(CliOutcome &outcome)
     outcome.warnings << text;
     if (outcome.Succeeded()) {
         outcome.exitStatus = ExitStatus::Usage;
-        outcome.resultName = QStringLiteral("not-logged");
+        outcome.resultName = CliOutcome::Named::NotLogged;
         outcome.message += QStringLiteral("; ") + text;
     }
 }

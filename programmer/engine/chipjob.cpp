@@ -58,6 +58,105 @@ ChipJobOutcome::ProgramVerdict ChipJobOutcome::programVerdict() const
     return comparison->matches() ? ProgramVerdict::Passed : ProgramVerdict::Rejected;
 }
 
+namespace {
+
+using Verdict = ChipJobVerdict;
+
+// A step's read that ended without failing but brought less than the chip
+// holds is no image of the chip either.
+void ReadEnded(Verdict &verdict, Verdict::Step step, const OperationOutcome &read)
+{
+    verdict.step = step;
+    verdict.failure = read.kind;
+    verdict.kind = read.succeeded() ? Verdict::Kind::Short : Verdict::Kind::Failed;
+    if (verdict.kind == Verdict::Kind::Short) {
+        verdict.came = read.image.size();
+        verdict.chipSize = read.imageSize;
+    }
+}
+
+void Compared(Verdict &verdict, const ChipComparison &comparison)
+{
+    verdict.differences = comparison.count();
+    verdict.compared = comparison.compared();
+    verdict.notCompared = comparison.notGiven();
+    verdict.chipSize = verdict.came = comparison.chipSize();
+    if (!comparison.matches())
+        verdict.firstDifference = comparison.differences().first().offset;
+}
+
+} // namespace
+
+ChipJobVerdict ChipJobOutcome::verdict() const
+{
+    Verdict verdict;
+    verdict.operation = requested;
+    verdict.backupPath = backupPath;
+    verdict.verifyRan = verifyRan;
+    verdict.program = programVerdict();
+    if (operation)
+        verdict.bytes = operation->bytesTransferred;
+    if (comparison)
+        Compared(verdict, *comparison);
+    const Verdict::Step checkStep = againstFile ? Verdict::Step::Comparison : Verdict::Step::Verify;
+    switch (kind) {
+    case Kind::Success: break;
+    case Kind::NotStarted:
+        verdict.kind = Verdict::Kind::NotStarted;
+        verdict.reason = message;
+        break;
+    case Kind::BackupFailed:
+        verdict.step = Verdict::Step::Backup;
+        verdict.kind = Verdict::Kind::Failed;
+        if (backup)
+            ReadEnded(verdict, Verdict::Step::Backup, *backup);
+        break;
+    case Kind::BackupNotSaved:
+        verdict.step = Verdict::Step::Backup;
+        verdict.kind = Verdict::Kind::NotSaved;
+        verdict.reason = message;
+        break;
+    case Kind::OperationFailed:
+        verdict.step = Verdict::Step::Operation;
+        verdict.kind = Verdict::Kind::Failed;
+        if (operation && operation->kind == OperationOutcome::Kind::Mismatch) {
+            verdict.kind = Verdict::Kind::Differs;
+            verdict.firstDifference = operation->mismatchPass - 1;
+        } else if (operation) {
+            verdict.failure = operation->kind;
+        }
+        break;
+    case Kind::VerifyFailed:
+        verdict.step = Verdict::Step::Verify;
+        if (!verify) {
+            // The image sent could not be read again: the verify did not start.
+            verdict.kind = Verdict::Kind::NotStarted;
+            verdict.reason = message;
+        } else if (verify->kind == OperationOutcome::Kind::Mismatch) {
+            verdict.kind = Verdict::Kind::Differs;
+            verdict.firstDifference = verify->mismatchPass - 1;
+        } else {
+            ReadEnded(verdict, Verdict::Step::Verify, *verify);
+        }
+        break;
+    case Kind::CompareFailed:
+        verdict.step = Verdict::Step::Comparison;
+        verdict.kind = Verdict::Kind::Failed;
+        if (operation)
+            ReadEnded(verdict, Verdict::Step::Comparison, *operation);
+        break;
+    case Kind::Differs:
+        verdict.step = checkStep;
+        verdict.kind = Verdict::Kind::Differs;
+        break;
+    case Kind::Stopped:
+        verdict.kind = Verdict::Kind::NotRun;
+        verdict.step = operation ? Verdict::Step::Verify : againstFile ? Verdict::Step::Comparison : Verdict::Step::Operation;
+        break;
+    }
+    return verdict;
+}
+
 ChipJob::ChipJob(OperationEngine &engine, Clock &clock)
     : m_engine(engine)
     , m_clock(clock)
@@ -110,6 +209,7 @@ ChipJobOutcome ChipJob::run(const ChipJobRequest &request, ChipJobObserver &obse
 {
     ChipJobOutcome outcome;
     outcome.requested = request.operation.operation;
+    outcome.againstFile = !request.comparePath.isEmpty();
     if (running()) {
         outcome.kind = Kind::NotStarted;
         return outcome;

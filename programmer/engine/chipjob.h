@@ -91,6 +91,8 @@ public:
     virtual void jobProgressed(const ChipJobProgress &) {}
 };
 
+struct ChipJobVerdict;
+
 struct ChipJobOutcome
 {
     enum class Kind {
@@ -119,6 +121,8 @@ struct ChipJobOutcome
     Kind kind = Kind::Success;
     // The operation asked for.
     Operation requested = Operation::Read;
+    // The chip was compared with a file in place of the operation.
+    bool againstFile = false;
     // Each step's engine outcome, for the steps that ran.
     std::optional<OperationOutcome> backup;
     std::optional<OperationOutcome> operation;
@@ -161,6 +165,86 @@ struct ChipJobOutcome
         Unjudged,
     };
     ProgramVerdict programVerdict() const;
+
+    // How the job ended, as one value for every front end to word.
+    ChipJobVerdict verdict() const;
+};
+
+// How a chip job ended, as a value: the step that decided it, what that step
+// found, and the figures a front end tells. Each front end takes its words
+// and consequences (message, icon, exit status) from it, never from a text.
+struct ChipJobVerdict
+{
+    // The step that decided how the job ended; None when every step passed
+    // or nothing went to the box.
+    enum class Step {
+        None,
+        Backup,
+        // The operation asked for.
+        Operation,
+        // The verify after PROGRAM (the box's VERIFY or the read-back).
+        Verify,
+        // The chip read for a comparison with a file.
+        Comparison,
+    };
+    enum class Kind {
+        // Every step ran and every check passed.
+        Passed,
+        // The step did not start and nothing of it went to the box: the file
+        // choice was cancelled (no reason) or a file cannot be used (reason).
+        NotStarted,
+        // A stop was asked before the step: it did not start.
+        NotRun,
+        // The step's engine run failed or was refused (see failure).
+        Failed,
+        // The step's read ended, but fewer bytes than the chip holds came
+        // (came of chipSize): no image of the chip.
+        Short,
+        // Backup: read whole, but not saved (see reason).
+        NotSaved,
+        // The chip differs: the box reported a mismatch (firstDifference), or
+        // the comparison found differences (differences, compared, ...).
+        Differs,
+    };
+
+    Step step = Step::None;
+    Kind kind = Kind::Passed;
+    // The operation asked for.
+    Operation operation = Operation::Read;
+    // Failed: how the step's engine run ended; Success otherwise.
+    OperationOutcome::Kind failure = OperationOutcome::Kind::Success;
+    // Differs: the first differing offset of the chip.
+    std::optional<qint64> firstDifference;
+    // A comparison that ran: the positions that differ, those compared, and
+    // those the file does not give (not compared).
+    qint64 differences = 0;
+    qint64 compared = 0;
+    qint64 notCompared = 0;
+    // Short and comparisons: bytes of the chip that came, and the chip's size.
+    qint64 came = 0;
+    qint64 chipSize = 0;
+    // The operation's bytes: that came from the box (READ, VERIFY, the read
+    // for a comparison) or were sent (PROGRAM).
+    qint64 bytes = 0;
+    // The backup file written, empty when none was.
+    QString backupPath;
+    // Which verify ran after PROGRAM.
+    VerifyAfter verifyRan = VerifyAfter::None;
+    // PROGRAM: whether the chip may hold the image.
+    ChipJobOutcome::ProgramVerdict program = ChipJobOutcome::ProgramVerdict::NotWritten;
+    // Why, where no engine outcome says it (NotStarted, NotSaved).
+    QString reason;
+
+    bool passed() const { return kind == Kind::Passed; }
+    // The chip was programmed, but the verify after it was stopped on the way
+    // or, asked to stop, did not start: the chip is not checked.
+    bool programmedNotChecked() const
+    {
+        return operation == Operation::Program && step == Step::Verify
+               && (kind == Kind::NotRun || (kind == Kind::Failed && failure == OperationOutcome::Kind::Stopped));
+    }
+
+    friend bool operator==(const ChipJobVerdict &, const ChipJobVerdict &) = default;
 };
 
 // The work around a chip operation, for every front end: a backup of the

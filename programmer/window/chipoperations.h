@@ -63,6 +63,8 @@ public:
     // otherwise let it reach its end; show nothing more, then close.
     void CloseWhenDone();
     OperationEngine &Engine() { return m_engine; }
+    // How the last job ended, as the messages put it into words.
+    const std::optional<ChipJobVerdict> &LastVerdict() const { return m_lastVerdict; }
 
     std::optional<QString> chooseImageFile(Operation operation) override;
     std::optional<ImageFormat> chosenImageFormat(Operation operation) override;
@@ -85,7 +87,7 @@ private:
     // A read of the job's own (backup, read-back, comparison) that did not
     // give the whole chip: the lead says what that stops.
     void PresentReadFailure(const OperationOutcome &read, const QString &lead, OperationScope &scope);
-    void PresentVerifyAfter(const ChipJobOutcome &outcome, OperationScope &scope);
+    void PresentVerifyAfter(const ChipJobVerdict &verdict, const ChipJobOutcome &outcome, OperationScope &scope);
     // Reads the chip and compares it with the file.
     void CompareWithChip(const QString &path, ImageFormat format);
     void ShowComparison(const QByteArray &chip, const ChipComparison &comparison, bool offerEditor);
@@ -103,6 +105,7 @@ private:
     OperationHost &m_host;
     OperationEngine m_engine;
     ChipJob m_job;
+    std::optional<ChipJobVerdict> m_lastVerdict;
     OperationScope *m_scope = nullptr;
     SafetyNet m_net;
     std::unique_ptr<WireLogSession> m_log;

@@ -27,7 +27,8 @@ namespace {
 
 using Icon = Dialogs::Icon;
 using Kind = OperationOutcome::Kind;
-using JobKind = ChipJobOutcome::Kind;
+using Step = ChipJobVerdict::Step;
+using VerdictKind = ChipJobVerdict::Kind;
 using Ms = std::chrono::milliseconds;
 
 //: %1 is the pass number, %2 the offset
@@ -172,60 +173,65 @@ void ChipOperations::PresentMismatch(const OperationOutcome &outcome)
     Tell(outcome.message + Translate(MismatchAt).arg(pass).arg(OffsetText(pass - 1)), Icon::Exclamation);
 }
 
-// The job's verdicts in the order its steps ran: a backup that stopped the
+// The job's verdict in the order its steps ran: a backup that stopped the
 // operation, the operation's own outcome, then the verify after it.
 void ChipOperations::PresentJob(const ChipJobOutcome &outcome, OperationScope &scope)
 {
-    const QString name = QString::fromLatin1(OperationName(outcome.requested));
-    switch (outcome.kind) {
-    case JobKind::NotStarted:
-        if (!outcome.message.isEmpty()) {
+    const ChipJobVerdict verdict = outcome.verdict();
+    m_lastVerdict = verdict;
+    const QString name = QString::fromLatin1(OperationName(verdict.operation));
+    if (verdict.step == Step::None && verdict.kind == VerdictKind::NotStarted) {
+        // No reason: the file choice was cancelled.
+        if (!verdict.reason.isEmpty()) {
             scope.End();
-            Tell(outcome.message, Icon::Exclamation);
+            Tell(verdict.reason, Icon::Exclamation);
         }
         return;
-    case JobKind::BackupFailed:
-        PresentReadFailure(*outcome.backup, Translate(BackupReadFailed).arg(name), scope);
+    }
+    if (verdict.step == Step::Backup) {
+        if (verdict.kind == VerdictKind::NotSaved) {
+            scope.End();
+            Tell(Translate(BackupNotSaved).arg(name, verdict.reason), Icon::Exclamation);
+        } else {
+            PresentReadFailure(*outcome.backup, Translate(BackupReadFailed).arg(name), scope);
+        }
         return;
-    case JobKind::BackupNotSaved:
-        scope.End();
-        Tell(Translate(BackupNotSaved).arg(name, outcome.message), Icon::Exclamation);
-        return;
-    default: break;
     }
     if (outcome.operation)
         Present(*outcome.operation, scope);
-    if (!scope.Closing() && outcome.operation && outcome.operation->succeeded())
-        PresentVerifyAfter(outcome, scope);
+    const bool operationDone = verdict.step == Step::Verify || (verdict.step == Step::None && verdict.passed());
+    if (!scope.Closing() && operationDone)
+        PresentVerifyAfter(verdict, outcome, scope);
 }
 
-void ChipOperations::PresentVerifyAfter(const ChipJobOutcome &outcome, OperationScope &scope)
+void ChipOperations::PresentVerifyAfter(const ChipJobVerdict &verdict, const ChipJobOutcome &outcome, OperationScope &scope)
 {
-    if (outcome.programmedNotChecked()) {
+    if (verdict.programmedNotChecked()) {
         scope.End();
         Tell(Translate(ProgrammedNotChecked), Icon::Exclamation);
         return;
     }
-    if (outcome.verifyRan == VerifyAfter::Box) {
+    if (verdict.verifyRan == VerifyAfter::Box) {
         Present(*outcome.verify, scope);
         return;
     }
-    if (outcome.kind == JobKind::VerifyFailed && !outcome.verify) {
+    if (verdict.step == Step::Verify && verdict.kind == VerdictKind::NotStarted) {
         scope.End();
-        Tell(outcome.message, Icon::Exclamation);
+        Tell(verdict.reason, Icon::Exclamation);
         return;
     }
-    if (outcome.verifyRan != VerifyAfter::ReadBack)
+    if (verdict.verifyRan != VerifyAfter::ReadBack)
         return;
-    if (!outcome.comparison) {
-        PresentReadFailure(*outcome.verify, Translate(ReadBackFailed), scope);
-        return;
+    switch (verdict.kind) {
+    case VerdictKind::Passed:
+        Tell(Translate(ReadBackMatches).arg(verdict.chipSize), Icon::Information);
+        break;
+    case VerdictKind::Differs:
+        Tell(Translate(ReadBackDiffers).arg(outcome.comparison->report()), Icon::Exclamation, Dialogs::Buttons::Ok,
+             std::nullopt, true);
+        break;
+    default: PresentReadFailure(*outcome.verify, Translate(ReadBackFailed), scope); break;
     }
-    if (outcome.comparison->matches())
-        Tell(Translate(ReadBackMatches).arg(outcome.chipImage.size()), Icon::Information);
-    else
-        Tell(Translate(ReadBackDiffers).arg(outcome.comparison->report()), Icon::Exclamation,
-             Dialogs::Buttons::Ok, std::nullopt, true);
 }
 
 // Anything short of every byte is no image of the chip: the user is told,
@@ -273,10 +279,14 @@ void ChipOperations::CompareWithChip(const QString &path, ImageFormat format)
         m_comparedPath.clear();
         m_scope = nullptr;
         closing = scope.Closing();
-        if (!closing && outcome.kind == JobKind::NotStarted) {
+        const ChipJobVerdict verdict = outcome.verdict();
+        m_lastVerdict = verdict;
+        const bool readFailed = verdict.step == Step::Comparison
+                                && (verdict.kind == VerdictKind::Failed || verdict.kind == VerdictKind::Short);
+        if (!closing && verdict.kind == VerdictKind::NotStarted) {
             scope.End();
-            Tell(outcome.message, Icon::Exclamation);
-        } else if (!closing && outcome.kind == JobKind::CompareFailed) {
+            Tell(verdict.reason, Icon::Exclamation);
+        } else if (!closing && readFailed) {
             PresentReadFailure(*outcome.operation, Translate(AgainstFailed), scope);
         }
     }

@@ -3,10 +3,10 @@
 #include "formats/imagefile.h"
 #include "safety/datafolders.h"
 #include "tests/programmer/window/operationsfixture.h"
+#include "window/chipoperations.h"
 #include "window/optionsmenu.h"
 
 #include <QAction>
-#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -14,34 +14,36 @@ namespace {
 const int Chip = OperationsFixture::TMS370CX42A; // TMS370C742A, 256 bytes
 const QString IntelHexFilter = ImageFormats::IntelHexFilter;
 
-// What a front end said about the chip against the file.
-struct Answer
-{
-    bool matches = false;
-    qint64 differences = 0;
-    qint64 compared = 0;
-    qint64 notCompared = 0;
+using Step = ChipJobVerdict::Step;
+using Kind = ChipJobVerdict::Kind;
 
-    friend bool operator==(const Answer &, const Answer &) = default;
-};
+// What goes wrong around a PROGRAM, the same for both front ends.
+enum class Fault { None, WornCell, NoBox };
 
-QString Text(const Answer &answer)
+QString Text(const std::optional<ChipJobVerdict> &verdict)
 {
-    return QStringLiteral("matches %1, %2 differences of %3 compared, %4 not compared")
-        .arg(answer.matches)
-        .arg(answer.differences)
-        .arg(answer.compared)
-        .arg(answer.notCompared);
-}
-
-qint64 Number(const QString &text, const QString &pattern)
-{
-    const QRegularExpressionMatch match = QRegularExpression(pattern).match(text);
-    return match.hasMatch() ? match.captured(1).toLongLong() : 0;
+    if (!verdict)
+        return QStringLiteral("no verdict");
+    return QStringLiteral("step %1, kind %2, failure %3, first %4, %5 differences of %6 compared, %7 not compared, "
+                          "%8 of %9 came, %10 bytes, program %11")
+        .arg(int(verdict->step))
+        .arg(int(verdict->kind))
+        .arg(int(verdict->failure))
+        .arg(verdict->firstDifference.value_or(-1))
+        .arg(verdict->differences)
+        .arg(verdict->compared)
+        .arg(verdict->notCompared)
+        .arg(verdict->came)
+        .arg(verdict->chipSize)
+        .arg(verdict->bytes)
+        .arg(int(verdict->program));
 }
 
 } // namespace
 
+Q_DECLARE_METATYPE(Fault)
+Q_DECLARE_METATYPE(ChipJobVerdict::Step)
+Q_DECLARE_METATYPE(ChipJobVerdict::Kind)
 Q_DECLARE_METATYPE(ImageFormat)
 
 class tst_FrontEndsAgree : public QObject
@@ -51,12 +53,20 @@ class tst_FrontEndsAgree : public QObject
 private slots:
     void verifyAgainstFile_data();
     void verifyAgainstFile();
+    void program_data();
+    void program();
 
 private:
-    Answer Window(const QByteArray &chip, const QString &path, ImageFormat format);
-    Answer CommandLine(const QByteArray &chip, const QString &path, ImageFormat format);
+    std::optional<ChipJobVerdict> Window(const QByteArray &chip, const QString &path, ImageFormat format);
+    std::optional<ChipJobVerdict> CommandLine(const QByteArray &chip, const QString &path, ImageFormat format);
+    std::optional<ChipJobVerdict> WindowProgram(const QString &path, Fault fault);
+    std::optional<ChipJobVerdict> CommandLineProgram(const QString &path, Fault fault);
+    CliOutcome RunCommandLine(CliOptions options, const QByteArray &chip);
 
     QTemporaryDir m_folder;
+    // The command line's PROGRAMs on the simulator so far: the simulator
+    // counts them to know which one meets the worn cell.
+    int m_cliPrograms = 0;
 };
 
 void tst_FrontEndsAgree::verifyAgainstFile_data()
@@ -106,15 +116,49 @@ void tst_FrontEndsAgree::verifyAgainstFile()
     out.write(file);
     out.close();
 
-    const Answer window = Window(chip, path, format);
-    const Answer commandLine = CommandLine(chip, path, format);
-    QVERIFY2(window == commandLine, qPrintable(Text(window) + QStringLiteral(" / ") + Text(commandLine)));
-    QCOMPARE(window.matches, matches);
-    QCOMPARE(window.compared, compared);
-    QCOMPARE(window.notCompared, 256 - compared);
+    const std::optional<ChipJobVerdict> window = Window(chip, path, format);
+    const std::optional<ChipJobVerdict> commandLine = CommandLine(chip, path, format);
+    QVERIFY2(window && window == commandLine, qPrintable(Text(window) + QStringLiteral(" / ") + Text(commandLine)));
+    QCOMPARE(window->passed(), matches);
+    QCOMPARE(window->step, matches ? Step::None : Step::Comparison);
+    QCOMPARE(window->compared, compared);
+    QCOMPARE(window->notCompared, 256 - compared);
 }
 
-Answer tst_FrontEndsAgree::Window(const QByteArray &chip, const QString &path, ImageFormat format)
+// PROGRAM with the chip read back after it: the same verdict from both.
+void tst_FrontEndsAgree::program_data()
+{
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<Step>("step");
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<ChipJobOutcome::ProgramVerdict>("program");
+    using Program = ChipJobOutcome::ProgramVerdict;
+    QTest::newRow("read back and right") << Fault::None << Step::None << Kind::Passed << Program::Passed;
+    QTest::newRow("worn cell") << Fault::WornCell << Step::Verify << Kind::Differs << Program::Rejected;
+    QTest::newRow("no box") << Fault::NoBox << Step::Operation << Kind::Failed << Program::NotWritten;
+}
+
+void tst_FrontEndsAgree::program()
+{
+    QFETCH(Fault, fault);
+    QFETCH(Step, step);
+    QFETCH(Kind, kind);
+    QFETCH(ChipJobOutcome::ProgramVerdict, program);
+    const QString path = m_folder.filePath(QStringLiteral("image.bin"));
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(Reversed(256));
+    out.close();
+
+    const std::optional<ChipJobVerdict> window = WindowProgram(path, fault);
+    const std::optional<ChipJobVerdict> commandLine = CommandLineProgram(path, fault);
+    QVERIFY2(window && window == commandLine, qPrintable(Text(window) + QStringLiteral(" / ") + Text(commandLine)));
+    QCOMPARE(window->step, step);
+    QCOMPARE(window->kind, kind);
+    QCOMPARE(window->program, program);
+}
+
+std::optional<ChipJobVerdict> tst_FrontEndsAgree::Window(const QByteArray &chip, const QString &path, ImageFormat format)
 {
     VirtualClock clock;
     OperationsFixture f(clock, Chip);
@@ -126,18 +170,26 @@ Answer tst_FrontEndsAgree::Window(const QByteArray &chip, const QString &path, I
         f.dialogs.AnswerFilters({IntelHexFilter});
     f.dialogs.AnswerMessages({Dialogs::Answer::No});
     f.window->mnuOptions()->verifyAgainstFileEntry()->trigger();
-
-    const QString report = f.dialogs.Texts().isEmpty() ? QString() : f.dialogs.Texts().last();
-    Answer answer;
-    answer.matches = report.contains(QStringLiteral("The chip matches the file"));
-    answer.differences = Number(report, QStringLiteral("differ in (\\d+) of"));
-    answer.compared = answer.matches ? Number(report, QStringLiteral("all (\\d+) bytes are the same"))
-                                     : Number(report, QStringLiteral("differ in \\d+ of (\\d+) bytes"));
-    answer.notCompared = Number(report, QStringLiteral("the (\\d+) it does not give"));
-    return answer;
+    return f.window->Operations().LastVerdict();
 }
 
-Answer tst_FrontEndsAgree::CommandLine(const QByteArray &chip, const QString &path, ImageFormat format)
+std::optional<ChipJobVerdict> tst_FrontEndsAgree::WindowProgram(const QString &path, Fault fault)
+{
+    VirtualClock clock;
+    OperationsFixture f(clock, Chip);
+    QTemporaryDir data;
+    f.window->SetDataFolders(DataFolders(data.path()));
+    f.window->mnuOptions()->verifyAfterProgramEntry()->setChecked(true);
+    if (fault == Fault::WornCell)
+        f.box->SetWeakCell(0);
+    if (fault == Fault::NoBox)
+        f.box->SetDsr(false);
+    f.dialogs.AnswerFiles({path});
+    f.window->Operations().Program();
+    return f.window->Operations().LastVerdict();
+}
+
+CliOutcome tst_FrontEndsAgree::RunCommandLine(CliOptions options, const QByteArray &chip)
 {
     const QString simChip = m_folder.filePath(QStringLiteral("sim.eeprom"));
     QFile::remove(simChip);
@@ -147,26 +199,39 @@ Answer tst_FrontEndsAgree::CommandLine(const QByteArray &chip, const QString &pa
         box.SetStorageFile(simChip);
         box.SetEeprom(chip + QByteArray(256, char(0xFF)));
     }
-    CliOptions options;
-    options.command = CliCommand::Verify;
     options.port = QStringLiteral("simulator");
     options.chip = QStringLiteral("TMS370CX42A");
-    options.against = path;
-    options.format = format == ImageFormat::IntelHex ? QStringLiteral("ihex") : QString();
     options.simChip = simChip;
     options.simInstant = true;
     options.quiet = true;
     PortTarget target;
     target.kind = PortTarget::Kind::Simulator;
     ProgressRenderer progress(ProgressRenderer::Style::Silent, [](const QString &) {});
-    const CliOutcome outcome = ChipRun(options, DeviceCatalogue::Devices.at(Chip), target, progress).Run();
+    return ChipRun(options, DeviceCatalogue::Devices.at(Chip), target, progress).Run();
+}
 
-    Answer answer;
-    answer.matches = outcome.exitStatus == ExitStatus::Success;
-    answer.differences = outcome.differences ? outcome.differences->size() : 0;
-    answer.notCompared = outcome.notCompared.value_or(-1);
-    answer.compared = 256 - answer.notCompared;
-    return answer;
+std::optional<ChipJobVerdict> tst_FrontEndsAgree::CommandLine(const QByteArray &chip, const QString &path, ImageFormat format)
+{
+    CliOptions options;
+    options.command = CliCommand::Verify;
+    options.against = path;
+    options.format = format == ImageFormat::IntelHex ? QStringLiteral("ihex") : QString();
+    return RunCommandLine(options, chip).verdict;
+}
+
+std::optional<ChipJobVerdict> tst_FrontEndsAgree::CommandLineProgram(const QString &path, Fault fault)
+{
+    CliOptions options;
+    options.command = CliCommand::Program;
+    options.file = path;
+    options.verify = QStringLiteral("read-back");
+    const QByteArray weakChips = QStringLiteral("simulator@%1").arg(++m_cliPrograms).toLatin1();
+    qputenv(ChipRun::SimulatorWeakChipsVariable, fault == Fault::WornCell ? weakChips : QByteArray("none"));
+    qputenv(ChipRun::SimulatorDsrVariable, fault == Fault::NoBox ? QByteArray("off") : QByteArray("on"));
+    const CliOutcome outcome = RunCommandLine(options, AllByteValues(256));
+    qunsetenv(ChipRun::SimulatorWeakChipsVariable);
+    qunsetenv(ChipRun::SimulatorDsrVariable);
+    return outcome.verdict;
 }
 
 QTEST_MAIN(tst_FrontEndsAgree)

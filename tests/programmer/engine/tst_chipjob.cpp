@@ -52,6 +52,34 @@ Q_DECLARE_METATYPE(JobKind)
 Q_DECLARE_METATYPE(Operation)
 Q_DECLARE_METATYPE(Fault)
 Q_DECLARE_METATYPE(ChipJobOutcome::ProgramVerdict)
+Q_DECLARE_METATYPE(ChipJobVerdict::Step)
+Q_DECLARE_METATYPE(ChipJobVerdict::Kind)
+Q_DECLARE_METATYPE(OperationOutcome::Kind)
+
+namespace {
+
+// A job and what goes wrong in it, for the verdict.
+enum class Case {
+    ProgramBoxVerify,
+    ProgramReadBack,
+    BoxVerifyMismatch,
+    WornCellReadBack,
+    ReadBackPortFails,
+    ImageGoneBeforeReadBack,
+    StopBeforeReadBack,
+    BackupShort,
+    BackupUnsaveable,
+    BackupThenRefused,
+    CompareEqual,
+    CompareDifferent,
+    CompareShorterFile,
+    CompareUnreadableFile,
+    CompareChipShort,
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Case)
 
 class tst_ChipJob : public QObject
 {
@@ -70,6 +98,8 @@ private slots:
     void stopBetweenSteps();
     void programVerdict_data();
     void programVerdict();
+    void verdict_data();
+    void verdict();
 };
 
 // Backup x operation x verify: what goes to the box, what is kept, and the
@@ -476,6 +506,141 @@ void tst_ChipJob::programVerdict()
     request.operation.imagePath = image;
     request.verify = verify;
     QCOMPARE(job.run(request, recorder).programVerdict(), verdict);
+}
+
+// One value says how the job ended: the step that decided it, what that step
+// found, and the figures the front ends tell.
+void tst_ChipJob::verdict_data()
+{
+    using Step = ChipJobVerdict::Step;
+    using Kind = ChipJobVerdict::Kind;
+    using Failure = OperationOutcome::Kind;
+    QTest::addColumn<Case>("scenario");
+    QTest::addColumn<Step>("step");
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<Failure>("failure");
+    // -1: none.
+    QTest::addColumn<qint64>("firstDifference");
+    QTest::addColumn<qint64>("differences");
+    QTest::addColumn<qint64>("compared");
+    QTest::addColumn<qint64>("notCompared");
+    QTest::addColumn<qint64>("came");
+    QTest::addColumn<bool>("programmedNotChecked");
+
+    const Failure ok = Failure::Success;
+    QTest::newRow("program, box verify OK") << Case::ProgramBoxVerify << Step::None << Kind::Passed << ok << -1ll << 0ll << 0ll << 0ll << 0ll << false;
+    QTest::newRow("program, read back OK") << Case::ProgramReadBack << Step::None << Kind::Passed << ok << -1ll << 0ll << 512ll << 0ll << 512ll << false;
+    QTest::newRow("box verify mismatch at pass 5") << Case::BoxVerifyMismatch << Step::Verify << Kind::Differs << ok << 4ll << 0ll << 0ll << 0ll << 0ll << false;
+    QTest::newRow("worn cell read back") << Case::WornCellReadBack << Step::Verify << Kind::Differs << ok << 7ll << 1ll << 512ll << 0ll << 512ll << false;
+    QTest::newRow("port fails during the read-back") << Case::ReadBackPortFails << Step::Verify << Kind::Failed << Failure::SerialFailure << -1ll << 0ll << 0ll << 0ll << 0ll << false;
+    QTest::newRow("image gone before the read-back") << Case::ImageGoneBeforeReadBack << Step::Verify << Kind::NotStarted << ok << -1ll << 0ll << 0ll << 0ll << 0ll << false;
+    QTest::newRow("stop before the read-back") << Case::StopBeforeReadBack << Step::Verify << Kind::NotRun << ok << -1ll << 0ll << 0ll << 0ll << 0ll << true;
+    QTest::newRow("backup short") << Case::BackupShort << Step::Backup << Kind::Failed << Failure::Incomplete << -1ll << 0ll << 0ll << 0ll << 0ll << false;
+    QTest::newRow("backup unsaveable") << Case::BackupUnsaveable << Step::Backup << Kind::NotSaved << ok << -1ll << 0ll << 0ll << 0ll << 0ll << false;
+    QTest::newRow("refused before the backup") << Case::BackupThenRefused << Step::Operation << Kind::Failed << Failure::Refused << -1ll << 0ll << 0ll << 0ll << 0ll << false;
+    QTest::newRow("compare equal") << Case::CompareEqual << Step::None << Kind::Passed << ok << -1ll << 0ll << 256ll << 0ll << 256ll << false;
+    QTest::newRow("compare different") << Case::CompareDifferent << Step::Comparison << Kind::Differs << ok << 0x42ll << 2ll << 256ll << 0ll << 256ll << false;
+    QTest::newRow("compare a shorter file") << Case::CompareShorterFile << Step::None << Kind::Passed << ok << -1ll << 0ll << 200ll << 56ll << 256ll << false;
+    QTest::newRow("compare an unreadable file") << Case::CompareUnreadableFile << Step::None << Kind::NotStarted << ok << -1ll << 0ll << 0ll << 0ll << 0ll << false;
+    QTest::newRow("compare, the chip read short") << Case::CompareChipShort << Step::Comparison << Kind::Failed << Failure::Incomplete << -1ll << 0ll << 0ll << 0ll << 0ll << false;
+}
+
+void tst_ChipJob::verdict()
+{
+    QFETCH(Case, scenario);
+    QFETCH(ChipJobVerdict::Step, step);
+    QFETCH(ChipJobVerdict::Kind, kind);
+    QFETCH(OperationOutcome::Kind, failure);
+    QFETCH(qint64, firstDifference);
+    QFETCH(qint64, differences);
+    QFETCH(qint64, compared);
+    QFETCH(qint64, notCompared);
+    QFETCH(qint64, came);
+    QFETCH(bool, programmedNotChecked);
+    EngineFixture f;
+    ChipJob job(f.engine, f.clock);
+    JobRecorder recorder;
+    const QString image = f.FilePath(QStringLiteral("image.bin"));
+    f.WriteFile(image, Reversed(512));
+    const QString reference = f.FilePath(QStringLiteral("reference.bin"));
+    const QByteArray chip = AllByteValues(256);
+    ChipJobRequest request;
+    request.operation.operation = Operation::Program;
+    request.operation.familyCode = QString::fromLatin1(EngineFixture::X);
+    request.operation.chipName = QStringLiteral("TMS370C756A");
+    request.operation.imagePath = image;
+    request.verify = VerifyAfter::ReadBack;
+    const auto compareWith = [&](const QByteArray &file) {
+        f.box->SetEeprom(AllByteValues(512));
+        f.WriteFile(reference, file);
+        request.operation.operation = Operation::Verify;
+        request.operation.familyCode = QString::fromLatin1(EngineFixture::Y);
+        request.operation.imagePath.clear();
+        request.verify = VerifyAfter::None;
+        request.comparePath = reference;
+    };
+    switch (scenario) {
+    case Case::ProgramBoxVerify: request.verify = VerifyAfter::Box; break;
+    case Case::ProgramReadBack: break;
+    case Case::BoxVerifyMismatch:
+        request.verify = VerifyAfter::Box;
+        f.box->MismatchAtPass(5);
+        break;
+    case Case::WornCellReadBack: f.box->SetWeakCell(7); break;
+    case Case::ReadBackPortFails: f.box->FailAfterSent(100, SerialError::ReadFailed); break;
+    case Case::ImageGoneBeforeReadBack:
+        f.At(std::chrono::seconds(5), [&image] { QFile::remove(image); });
+        break;
+    case Case::StopBeforeReadBack: f.At(std::chrono::seconds(5), [&job] { job.requestStop(); }); break;
+    case Case::BackupShort:
+        request.backupFolder = f.FilePath(QStringLiteral("backups"));
+        f.box->StopAfter(100);
+        break;
+    case Case::BackupUnsaveable:
+        request.backupFolder = f.FilePath(QStringLiteral("backups"));
+        f.WriteFile(request.backupFolder, "a file where the folder should be");
+        break;
+    case Case::BackupThenRefused:
+        request.backupFolder = f.FilePath(QStringLiteral("backups"));
+        request.operation.familyCode.clear();
+        break;
+    case Case::CompareEqual: compareWith(chip); break;
+    case Case::CompareDifferent: {
+        QByteArray different = chip;
+        different[0x42] = 0;
+        different[0x43] = 0;
+        compareWith(different);
+        break;
+    }
+    case Case::CompareShorterFile: compareWith(chip.left(200)); break;
+    case Case::CompareUnreadableFile:
+        compareWith(chip);
+        request.comparePath = f.FilePath(QStringLiteral("missing.bin"));
+        break;
+    case Case::CompareChipShort:
+        compareWith(chip);
+        f.box->StopAfter(100);
+        break;
+    }
+    const ChipJobOutcome outcome = job.run(request, recorder);
+    const ChipJobVerdict verdict = outcome.verdict();
+
+    QCOMPARE(verdict.step, step);
+    QCOMPARE(verdict.kind, kind);
+    QCOMPARE(verdict.failure, failure);
+    QCOMPARE(verdict.firstDifference.value_or(-1), firstDifference);
+    QCOMPARE(verdict.differences, differences);
+    QCOMPARE(verdict.compared, compared);
+    QCOMPARE(verdict.notCompared, notCompared);
+    QCOMPARE(verdict.came, came);
+    QCOMPARE(verdict.programmedNotChecked(), programmedNotChecked);
+    QCOMPARE(verdict.programmedNotChecked(), outcome.programmedNotChecked());
+    QCOMPARE(verdict.program, outcome.programVerdict());
+    QCOMPARE(verdict.operation, request.operation.operation);
+    QCOMPARE(verdict.backupPath, outcome.backupPath);
+    QCOMPARE(verdict.passed(), outcome.succeeded());
+    // A reason where no engine outcome says why.
+    QCOMPARE(!verdict.reason.isEmpty(), kind == ChipJobVerdict::Kind::NotStarted || kind == ChipJobVerdict::Kind::NotSaved);
 }
 
 QTEST_GUILESS_MAIN(tst_ChipJob)
