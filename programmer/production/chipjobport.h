@@ -23,7 +23,7 @@ public:
     struct Device
     {
         std::shared_ptr<SerialDevice> device;
-        std::unique_ptr<Clock> clock;
+        std::shared_ptr<Clock> clock;
     };
     using DeviceFactory = std::function<Device()>;
 
