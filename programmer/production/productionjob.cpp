@@ -6,16 +6,8 @@
 #include <QCoreApplication>
 #include <QThread>
 
-namespace {
-
 // The texts keep the context the command line gave them first, so that
 // their translations stay where they are.
-QString Tr(const char *text)
-{
-    return QCoreApplication::translate("ProductionRun", text);
-}
-
-} // namespace
 
 ProductionJob::ProductionJob(const ProductionRequest &request, PortFactory factory, QObject *parent)
     : QObject(parent)
@@ -44,13 +36,13 @@ std::optional<QString> ProductionJob::open()
 {
     if (!m_request.logPath.isEmpty())
         if (const auto problem = m_log.open(m_request.logPath))
-            return Tr("--log: %1").arg(*problem);
+            return QCoreApplication::translate("ProductionRun", "--log: %1").arg(*problem);
     if (m_serials) {
         if (const auto problem = m_request.serial.problemFor(m_request.imageSize))
-            return Tr("program: %1 of the %2").arg(*problem, m_request.chipName);
+            return QCoreApplication::translate("ProductionRun", "program: %1 of the %2").arg(*problem, m_request.chipName);
         const SerialPool::Opened opened = m_pool.open(m_request.serialState, m_request.serialStart, m_request.serialStep);
         if (opened.problem)
-            return Tr("--serial-state: %1").arg(*opened.problem);
+            return QCoreApplication::translate("ProductionRun", "--serial-state: %1").arg(*opened.problem);
         if (!opened.note.isEmpty())
             warn(opened.note);
         // A number that was in use when a run ended is never handed out
@@ -58,18 +50,18 @@ std::optional<QString> ProductionJob::open()
         // file lets the number go, so that a crash in between leaves it to
         // the next run.
         for (const quint64 skipped : opened.skipped) {
-            const QString why = Tr("serial number %1 skipped: a run ended while its chip was under way").arg(skipped);
+            const QString why = QCoreApplication::translate("ProductionRun", "serial number %1 skipped: a run ended while its chip was under way").arg(skipped);
             warn(why);
             if (!logSkipped(QString(), skipped, why))
-                return Tr("--log: %1 could not be written (%2); serial number %3 stays noted in use")
+                return QCoreApplication::translate("ProductionRun", "--log: %1 could not be written (%2); serial number %3 stays noted in use")
                     .arg(m_request.logPath, m_log.errorString())
                     .arg(skipped);
         }
         if (!m_pool.giveUpSkipped())
-            return Tr("--serial-state: %1 could not be written (%2)").arg(m_request.serialState, m_pool.errorString());
+            return QCoreApplication::translate("ProductionRun", "--serial-state: %1 could not be written (%2)").arg(m_request.serialState, m_pool.errorString());
         for (const quint64 upcoming : m_pool.upcoming(int(m_request.ports.size()))) {
             if (!m_request.serial.fits(upcoming))
-                return Tr("program: serial number %1 does not fit %2 bytes of %3 (largest %4)")
+                return QCoreApplication::translate("ProductionRun", "program: serial number %1 does not fit %2 bytes of %3 (largest %4)")
                     .arg(upcoming)
                     .arg(m_request.serial.width)
                     .arg(SerialEncodings::nameOf(m_request.serial.encoding))
@@ -77,7 +69,7 @@ std::optional<QString> ProductionJob::open()
         }
     }
     if (const auto failure = m_log.failure())
-        return Tr("--log: %1 could not be written (%2); nothing was sent to the box").arg(m_request.logPath, *failure);
+        return QCoreApplication::translate("ProductionRun", "--log: %1 could not be written (%2); nothing was sent to the box").arg(m_request.logPath, *failure);
     return std::nullopt;
 }
 
@@ -198,7 +190,7 @@ ChipResult ProductionJob::runPort(int portIndex, ProductionPort &port, const Chi
     if (m_serials)
         return withSerial(result, port, chip);
     if (m_stopAsked || cutOff()) {
-        result.reason = Tr("stopped before the chip began; nothing was sent to the box");
+        result.reason = QCoreApplication::translate("ProductionRun", "stopped before the chip began; nothing was sent to the box");
         return result;
     }
     const PortOutcome outcome = runOn(port, portIndex, std::nullopt);
@@ -232,14 +224,14 @@ ChipResult ProductionJob::withSerial(ChipResult result, ProductionPort &port, co
         return result;
     };
     if (const auto failure = logFailure())
-        return notBegun(Tr("%1: the log could not be written (%2); no serial number was given and nothing was sent to the box").arg(m_request.logPath, *failure));
+        return notBegun(QCoreApplication::translate("ProductionRun", "%1: the log could not be written (%2); no serial number was given and nothing was sent to the box").arg(m_request.logPath, *failure));
     if (m_stopAsked || cutOff())
-        return notBegun(Tr("stopped before the chip began; nothing was sent to the box"));
+        return notBegun(QCoreApplication::translate("ProductionRun", "stopped before the chip began; nothing was sent to the box"));
     if (!chip.serial) {
         PortOutcome refused;
         refused.boxTouched = false;
         refused.logResult = QStringLiteral("usage");
-        refused.reason = Tr("%1: no serial number could be taken (%2); nothing was sent to the box").arg(m_request.serialState, chip.reserveProblem);
+        refused.reason = QCoreApplication::translate("ProductionRun", "%1: no serial number could be taken (%2); nothing was sent to the box").arg(m_request.serialState, chip.reserveProblem);
         result = finished(result, refused);
         if (!logChip(result, refused))
             notLogged(result);
@@ -256,7 +248,7 @@ ChipResult ProductionJob::withSerial(ChipResult result, ProductionPort &port, co
         PortOutcome refused;
         refused.boxTouched = false;
         refused.logResult = QStringLiteral("usage");
-        refused.reason = Tr("program: serial number %1 does not fit %2 bytes of %3; nothing was sent to the box")
+        refused.reason = QCoreApplication::translate("ProductionRun", "program: serial number %1 does not fit %2 bytes of %3; nothing was sent to the box")
                              .arg(serial)
                              .arg(m_request.serial.width)
                              .arg(SerialEncodings::nameOf(m_request.serial.encoding));
@@ -282,7 +274,7 @@ ChipResult ProductionJob::withSerial(ChipResult result, ProductionPort &port, co
     if (!logChip(result, outcome))
         notLogged(result);
     if (result.fate == SerialPool::Fate::GivenUp) {
-        const QString why = Tr("serial number %1 skipped: the chip on %2 took the data but no verify judged it (%3)")
+        const QString why = QCoreApplication::translate("ProductionRun", "serial number %1 skipped: the chip on %2 took the data but no verify judged it (%3)")
                                 .arg(serial)
                                 .arg(result.port, outcome.reason);
         warn(why);
@@ -291,7 +283,7 @@ ChipResult ProductionJob::withSerial(ChipResult result, ProductionPort &port, co
     if (cutAt(reservation, ProductionFaultPlan::CutOff::AfterLog))
         return result;
     if (!m_pool.settle(serial, result.fate)) {
-        result.warnings << Tr("%1: the serial-number state could not be written (%2)").arg(m_request.serialState, m_pool.errorString());
+        result.warnings << QCoreApplication::translate("ProductionRun", "%1: the serial-number state could not be written (%2)").arg(m_request.serialState, m_pool.errorString());
         warn(result.warnings.constLast());
     }
     return result;
@@ -349,7 +341,7 @@ bool ProductionJob::logSkipped(const QString &port, quint64 number, const QStrin
     entry.message = why;
     if (writeLog(entry))
         return true;
-    warn(Tr("%1: the log could not be written (%2)").arg(m_request.logPath, m_log.errorString()));
+    warn(QCoreApplication::translate("ProductionRun", "%1: the log could not be written (%2)").arg(m_request.logPath, m_log.errorString()));
     return false;
 }
 
@@ -371,9 +363,9 @@ bool ProductionJob::writeLog(const ChipLogEntry &entry)
 void ProductionJob::notLogged(ChipResult &result)
 {
     const QString why = m_logFailed ? *logFailure() : m_log.errorString();
-    QString text = Tr("%1: the log could not be written (%2); the run stops").arg(m_request.logPath, why);
+    QString text = QCoreApplication::translate("ProductionRun", "%1: the log could not be written (%2); the run stops").arg(m_request.logPath, why);
     if (result.serial)
-        text += Tr(": the chip on %1 holds serial number %2, which is in no log line").arg(result.port).arg(*result.serial);
+        text += QCoreApplication::translate("ProductionRun", ": the chip on %1 holds serial number %2, which is in no log line").arg(result.port).arg(*result.serial);
     warn(text);
     result.warnings << text;
     if (result.kind == ChipResult::Kind::Passed)

@@ -258,7 +258,7 @@ private:
     std::atomic<bool> m_cut = false;
     std::atomic<bool> m_stopAsked = false;
     std::atomic<bool> m_logFailed = false;
-    int m_round = 0;
+    std::atomic<int> m_round = 0;
     std::unique_ptr<QThread> m_roundThread;
     std::mutex m_portsMutex;
     QList<ProductionPort *> m_running;
