@@ -2698,6 +2698,13 @@ Kopieren kopiert diesen Pfad.</translation>
     </message>
 </context>
 <context>
+    <name>ProductionJob</name>
+    <message>
+        <source>the chip&apos;s image could not be written to %1 (%2); nothing was sent to the box</source>
+        <translation>das Abbild des Chips konnte nicht nach %1 geschrieben werden (%2); es wurde nichts an das Gerät gesendet</translation>
+    </message>
+</context>
+<context>
     <name>ProductionRun</name>
     <message>
         <source>round %1: %2: %3
@@ -2830,6 +2837,10 @@ Kopieren kopiert diesen Pfad.</translation>
     <message>
         <source>%1: the log could not be written (%2); no serial number was given and nothing was sent to the box</source>
         <translation>%1: das Protokoll konnte nicht geschrieben werden (%2); es wurde keine Seriennummer vergeben und nichts an das Gerät gesendet</translation>
+    </message>
+    <message>
+        <source>stopped before the chip began; nothing was sent to the box</source>
+        <translation>angehalten, bevor der Chip begann; es wurde nichts an das Gerät gesendet</translation>
     </message>
 </context>
 <context>

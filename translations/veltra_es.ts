@@ -2691,6 +2691,13 @@ Copiar copia esta ruta.</translation>
     </message>
 </context>
 <context>
+    <name>ProductionJob</name>
+    <message>
+        <source>the chip&apos;s image could not be written to %1 (%2); nothing was sent to the box</source>
+        <translation>la imagen del chip no se pudo escribir en %1 (%2); no se envió nada al equipo</translation>
+    </message>
+</context>
+<context>
     <name>ProductionRun</name>
     <message>
         <source>round %1: %2: %3
@@ -2823,6 +2830,10 @@ Copiar copia esta ruta.</translation>
     <message>
         <source>%1: the log could not be written (%2); no serial number was given and nothing was sent to the box</source>
         <translation>%1: no se pudo escribir el registro (%2); no se asignó ningún número de serie y no se envió nada al equipo</translation>
+    </message>
+    <message>
+        <source>stopped before the chip began; nothing was sent to the box</source>
+        <translation>detenido antes de empezar el chip; no se envió nada al equipo</translation>
     </message>
 </context>
 <context>

@@ -2691,6 +2691,13 @@ Copier copie ce chemin.</translation>
     </message>
 </context>
 <context>
+    <name>ProductionJob</name>
+    <message>
+        <source>the chip&apos;s image could not be written to %1 (%2); nothing was sent to the box</source>
+        <translation>l&apos;image de la puce n&apos;a pas pu être écrite dans %1 (%2) ; rien n&apos;a été envoyé au boîtier</translation>
+    </message>
+</context>
+<context>
     <name>ProductionRun</name>
     <message>
         <source>round %1: %2: %3
@@ -2823,6 +2830,10 @@ Copier copie ce chemin.</translation>
     <message>
         <source>%1: the log could not be written (%2); no serial number was given and nothing was sent to the box</source>
         <translation>%1 : le journal n&apos;a pas pu être écrit (%2) ; aucun numéro de série n&apos;a été attribué et rien n&apos;a été envoyé au boîtier</translation>
+    </message>
+    <message>
+        <source>stopped before the chip began; nothing was sent to the box</source>
+        <translation>arrêté avant le début de la puce ; rien n&apos;a été envoyé au boîtier</translation>
     </message>
 </context>
 <context>

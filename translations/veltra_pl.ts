@@ -2688,6 +2688,13 @@ Kopiuj kopiuje tę ścieżkę.</translation>
     </message>
 </context>
 <context>
+    <name>ProductionJob</name>
+    <message>
+        <source>the chip&apos;s image could not be written to %1 (%2); nothing was sent to the box</source>
+        <translation>nie udało się zapisać obrazu układu do %1 (%2); nic nie zostało wysłane do programatora</translation>
+    </message>
+</context>
+<context>
     <name>ProductionRun</name>
     <message>
         <source>round %1: %2: %3
@@ -2820,6 +2827,10 @@ Kopiuj kopiuje tę ścieżkę.</translation>
     <message>
         <source>%1: the log could not be written (%2); no serial number was given and nothing was sent to the box</source>
         <translation>%1: nie udało się zapisać logu (%2); nie przydzielono numeru seryjnego i nic nie zostało wysłane do programatora</translation>
+    </message>
+    <message>
+        <source>stopped before the chip began; nothing was sent to the box</source>
+        <translation>zatrzymano, zanim zaczęto pracę z układem; nic nie zostało wysłane do programatora</translation>
     </message>
 </context>
 <context>

@@ -2689,6 +2689,13 @@ Copy copies this path.</source>
     </message>
 </context>
 <context>
+    <name>ProductionJob</name>
+    <message>
+        <source>the chip&apos;s image could not be written to %1 (%2); nothing was sent to the box</source>
+        <translation>не удалось записать образ микросхемы в %1 (%2); в программатор ничего не отправлено</translation>
+    </message>
+</context>
+<context>
     <name>ProductionRun</name>
     <message>
         <source>round %1: %2: %3
@@ -2821,6 +2828,10 @@ Copy copies this path.</source>
     <message>
         <source>%1: the log could not be written (%2); no serial number was given and nothing was sent to the box</source>
         <translation>%1: не удалось записать журнал (%2); серийный номер не выдан, в программатор ничего не отправлено</translation>
+    </message>
+    <message>
+        <source>stopped before the chip began; nothing was sent to the box</source>
+        <translation>остановлено до начала работы с микросхемой; в программатор ничего не отправлено</translation>
     </message>
 </context>
 <context>
