@@ -67,6 +67,8 @@ public:
     QLabel *counters() const { return m_counters; }
     QLabel *status() const { return m_status; }
     const StationTally &tally() const { return m_tally; }
+    // Asked to close during a round: it closes once the round is over.
+    bool closingAfterRound() const { return m_closeWhenDone; }
 
 public slots:
     void reject() override;
