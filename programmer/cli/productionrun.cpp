@@ -38,19 +38,73 @@ CliOutcome Refused(int status, const QString &message)
     return outcome;
 }
 
-// The test-only power cut: see ProductionRun::CrashVariable.
-void CrashIfAsked(quint64 reservation, const char *phase)
+// One port's command of a round as the production job drives it; its
+// outcome is kept for the table.
+class ChipRunPort final : public ProductionPort
 {
-    const QString wanted = qEnvironmentVariable(ProductionRun::CrashVariable);
-    if (!wanted.isEmpty() && wanted == QStringLiteral("%1:%2").arg(reservation).arg(QLatin1String(phase))) {
-#ifdef SIGKILL
-        std::raise(SIGKILL);
-#endif
-        std::_Exit(137);
+public:
+    ChipRunPort(ChipRun *run, const std::optional<QString> &notReady, const CliOptions &options, const QString &chip,
+                std::optional<CliOutcome> &ran)
+        : m_run(run)
+        , m_notReady(notReady)
+        , m_options(options)
+        , m_chip(chip)
+        , m_ran(ran)
+    {
     }
-}
 
-std::atomic<quint64> g_reservations = 0;
+    std::optional<PortOutcome> refusal() override
+    {
+        if (!m_notReady)
+            return std::nullopt;
+        CliOutcome refused = Refused(ExitStatus::Usage, *m_notReady);
+        refused.port = m_options.port;
+        refused.chip = m_chip;
+        refused.operation = ArgumentParser::NameOf(m_options.command);
+        m_ran = refused;
+        PortOutcome outcome = outcomeOf(refused);
+        outcome.boxTouched = false;
+        return outcome;
+    }
+    QByteArray programImage() const override { return m_run->ProgramImage(); }
+    PortOutcome run(const std::optional<QByteArray> &stamped, const Reports &) override
+    {
+        if (stamped)
+            m_run->SetProgramImage(*stamped);
+        CliOutcome outcome = m_run->Execute();
+        // A table and a log tell the time that passed: without the box's
+        // waits, not the time the box would have taken.
+        if (m_options.simInstant)
+            outcome.seconds = outcome.realSeconds;
+        outcome.operation = ArgumentParser::NameOf(m_options.command);
+        m_ran = outcome;
+        return outcomeOf(outcome);
+    }
+    // Ctrl-C reaches every command of the round by itself.
+    void requestStop() override {}
+
+private:
+    static PortOutcome outcomeOf(const CliOutcome &ran)
+    {
+        PortOutcome outcome;
+        outcome.succeeded = ran.Succeeded();
+        outcome.verdict = ran.programVerdict;
+        outcome.logResult = ran.Result();
+        outcome.reason = ran.message;
+        outcome.image = ran.image;
+        outcome.imageWentToChip = ran.operation == QLatin1String("program") && ran.bytes > 0;
+        outcome.bytes = ran.bytes;
+        outcome.seconds = ran.seconds;
+        outcome.backup = ran.backup;
+        return outcome;
+    }
+
+    ChipRun *m_run;
+    std::optional<QString> m_notReady;
+    CliOptions m_options;
+    QString m_chip;
+    std::optional<CliOutcome> &m_ran;
+};
 
 } // namespace
 
@@ -113,7 +167,7 @@ ProductionRun::Result ProductionRun::run()
             result.entries.append({round, outcome});
         result.rounds = round;
         // A chip without its log line ends the run: no further number goes out.
-        if (!m_options.loop || m_lastRound || m_log.failure())
+        if (!m_options.loop || m_lastRound || !m_job->canGoOn())
             return result;
         if (!m_options.json) {
             for (const CliOutcome &outcome : outcomes)
@@ -161,14 +215,7 @@ std::optional<QString> ProductionRun::prepare()
     }
     if (const auto problem = checkFiles(1, nullptr))
         return problem;
-    if (!m_options.log.isEmpty())
-        if (const auto problem = m_log.open(m_options.log))
-            return QCoreApplication::translate("ProductionRun", "--log: %1").arg(*problem);
-    if (const auto problem = openSerials())
-        return problem;
-    if (const auto failure = m_log.failure())
-        return QCoreApplication::translate("ProductionRun", "--log: %1 could not be written (%2); nothing was sent to the box").arg(m_options.log, *failure);
-    return std::nullopt;
+    return openJob();
 }
 
 // The files a round writes, for every port, against those of every other
@@ -231,57 +278,68 @@ std::optional<QString> ProductionRun::checkFiles(int round, const std::vector<st
     return existing;
 }
 
-std::optional<QString> ProductionRun::openSerials()
+ProductionFaultPlan ProductionRun::FaultPlanFromEnvironment()
 {
-    if (m_options.serialState.isEmpty())
-        return std::nullopt;
-    SerialLayout layout;
-    layout.offset = qint64(*SerialEncodings::parseNumber(m_options.serialAt));
-    if (!m_options.serialWidth.isEmpty())
-        layout.width = int(*SerialEncodings::parseNumber(m_options.serialWidth));
-    if (!m_options.serialEncoding.isEmpty())
-        layout.encoding = *SerialEncodings::fromName(m_options.serialEncoding);
-    if (const auto problem = layout.problemFor(m_chip->imageSize))
-        return QCoreApplication::translate("ProductionRun", "program: %1 of the %2").arg(*problem, m_chipName);
-    const auto number = [](const QString &text) {
-        return text.isEmpty() ? std::nullopt : SerialEncodings::parseNumber(text);
+    ProductionFaultPlan plan;
+    const QStringList wanted = qEnvironmentVariable(CrashVariable).split(QLatin1Char(':'));
+    bool number = false;
+    const quint64 reservation = wanted.first().toULongLong(&number);
+    if (wanted.size() != 2 || !number)
+        return plan;
+    using CutOff = ProductionFaultPlan::CutOff;
+    if (wanted.last() == QLatin1String("reserved"))
+        plan.cuts.append({reservation, CutOff::AfterReserve});
+    else if (wanted.last() == QLatin1String("programmed"))
+        plan.cuts.append({reservation, CutOff::AfterPassed});
+    plan.cutOff = [] {
+#ifdef SIGKILL
+        std::raise(SIGKILL);
+#endif
+        std::_Exit(137);
     };
-    const SerialPool::Opened opened = m_pool.open(m_options.serialState, number(m_options.serialStart), number(m_options.serialStep));
-    if (opened.problem)
-        return QCoreApplication::translate("ProductionRun", "--serial-state: %1").arg(*opened.problem);
-    if (!opened.note.isEmpty())
-        warn(opened.note);
-    // A number that was in use when a run ended is never handed out again;
-    // the log keeps the record of it, written before the state file lets
-    // the number go, so that a crash in between leaves it to the next run.
-    for (const quint64 skipped : opened.skipped) {
-        const QString why = QCoreApplication::translate("ProductionRun", "serial number %1 skipped: a run ended while its chip was under way").arg(skipped);
-        warn(why);
-        if (!logSkipped(QString(), skipped, why))
-            return QCoreApplication::translate("ProductionRun", "--log: %1 could not be written (%2); serial number %3 stays noted in use")
-                .arg(m_options.log, m_log.errorString())
-                .arg(skipped);
+    return plan;
+}
+
+// The production job behind the run: its log and serial numbers opened,
+// each round's commands handed to it as its ports.
+std::optional<QString> ProductionRun::openJob()
+{
+    ProductionRequest request;
+    request.chipName = m_chipName;
+    request.imageSize = m_chip->imageSize;
+    request.operation = ArgumentParser::NameOf(m_options.command);
+    for (const Port &port : std::as_const(m_ports))
+        request.ports << port.options.port;
+    request.logPath = m_options.log;
+    request.serialState = m_options.serialState;
+    if (!m_options.serialState.isEmpty()) {
+        request.serial.offset = qint64(*SerialEncodings::parseNumber(m_options.serialAt));
+        if (!m_options.serialWidth.isEmpty())
+            request.serial.width = int(*SerialEncodings::parseNumber(m_options.serialWidth));
+        if (!m_options.serialEncoding.isEmpty())
+            request.serial.encoding = *SerialEncodings::fromName(m_options.serialEncoding);
+        const auto number = [](const QString &text) {
+            return text.isEmpty() ? std::nullopt : SerialEncodings::parseNumber(text);
+        };
+        request.serialStart = number(m_options.serialStart);
+        request.serialStep = number(m_options.serialStep);
     }
-    if (!m_pool.giveUpSkipped())
-        return QCoreApplication::translate("ProductionRun", "--serial-state: %1 could not be written (%2)").arg(m_options.serialState, m_pool.errorString());
-    for (const quint64 upcoming : m_pool.upcoming(int(m_ports.size()))) {
-        if (!layout.fits(upcoming))
-            return QCoreApplication::translate("ProductionRun", "program: serial number %1 does not fit %2 bytes of %3 (largest %4)")
-                .arg(upcoming)
-                .arg(layout.width)
-                .arg(SerialEncodings::nameOf(layout.encoding))
-                .arg(layout.largest());
-    }
-    m_serial = layout;
-    return std::nullopt;
+    const auto factory = [this](int i, int) {
+        return std::make_unique<ChipRunPort>(m_runs.at(std::size_t(i)).get(), m_notReady.at(std::size_t(i)), m_ports.at(i).options,
+                                             m_chipName, m_ran.at(std::size_t(i)));
+    };
+    m_job = std::make_unique<ProductionJob>(request, factory);
+    m_job->setFaultPlan(FaultPlanFromEnvironment());
+    QObject::connect(m_job.get(), &ProductionJob::warned, [this](const QString &text) { warn(text); });
+    return m_job->open();
 }
 
 QList<CliOutcome> ProductionRun::runRound(int round, MultiProgress &progress, std::optional<QString> &refusal)
 {
-    std::vector<std::unique_ptr<ChipRun>> runs;
-    QList<CliOutcome> outcomes(m_ports.size());
+    m_runs.clear();
+    m_notReady.assign(std::size_t(m_ports.size()), std::nullopt);
+    m_ran.assign(std::size_t(m_ports.size()), std::nullopt);
     QList<Port> ports;
-    QList<bool> ready;
     // A port that is not ready: round 1 sends nothing to any box; a later
     // round tells it for that port.
     const auto notReady = [&](qsizetype i, const QString &problem) {
@@ -289,23 +347,16 @@ QList<CliOutcome> ProductionRun::runRound(int round, MultiProgress &progress, st
             refusal = m_ports.size() == 1 ? problem : QStringLiteral("%1: %2").arg(ports.at(i).options.port, problem);
             return;
         }
-        outcomes[i] = Refused(ExitStatus::Usage, problem);
-        outcomes[i].port = ports.at(i).options.port;
-        outcomes[i].chip = m_chipName;
-        outcomes[i].operation = ArgumentParser::NameOf(m_options.command);
-        if (!logChip(ports.at(i), outcomes[i]))
-            notLogged(outcomes[i]);
-        ready[i] = false;
+        m_notReady[std::size_t(i)] = problem;
     };
     for (qsizetype i = 0; i < m_ports.size(); ++i) {
         Port port = m_ports.at(i);
         port.options.file.replace(QStringLiteral("{round}"), QString::number(round));
         port.options.wireLog.replace(QStringLiteral("{round}"), QString::number(round));
         ports.append(port);
-        ready.append(true);
-        runs.push_back(std::make_unique<ChipRun>(port.options, *m_chip, port.target, progress.rendererFor(i)));
-        runs.back()->SetAskOnTerminal(m_ports.size() == 1 && !m_options.loop);
-        if (const auto problem = runs.back()->Check()) {
+        m_runs.push_back(std::make_unique<ChipRun>(port.options, *m_chip, port.target, progress.rendererFor(i)));
+        m_runs.back()->SetAskOnTerminal(m_ports.size() == 1 && !m_options.loop);
+        if (const auto problem = m_runs.back()->Check()) {
             notReady(i, *problem);
             if (refusal)
                 return {};
@@ -314,173 +365,55 @@ QList<CliOutcome> ProductionRun::runRound(int round, MultiProgress &progress, st
     // Every name this round makes, against every other file of the run,
     // before any of them is opened; a round that cannot keep its files apart
     // ends the run.
-    if (const auto problem = checkFiles(round, &runs)) {
+    if (const auto problem = checkFiles(round, &m_runs)) {
         m_lastRound = true;
         for (qsizetype i = 0; i < m_ports.size(); ++i) {
-            if (ready.at(i))
+            if (!m_notReady.at(std::size_t(i)))
                 notReady(i, *problem);
             if (refusal)
                 return {};
         }
-        return outcomes;
-    }
-    QList<std::function<void()>> work;
-    for (qsizetype i = 0; i < m_ports.size(); ++i) {
-        if (!ready.at(i))
-            continue;
-        if (const auto problem = runs.at(std::size_t(i))->Open()) {
-            notReady(i, *problem);
-            if (refusal)
-                return {};
-            continue;
+    } else {
+        for (qsizetype i = 0; i < m_ports.size(); ++i) {
+            if (m_notReady.at(std::size_t(i)))
+                continue;
+            if (const auto problem = m_runs.at(std::size_t(i))->Open()) {
+                notReady(i, *problem);
+                if (refusal)
+                    return {};
+            }
         }
-        ChipRun &run = *runs.at(std::size_t(i));
-        const Port port = ports.at(i);
-        work.append([this, &run, &outcomes, i, port] { outcomes[i] = runPort(run, port); });
     }
-    ParallelPorts::run(work);
+    QList<CliOutcome> outcomes;
+    for (const ChipResult &result : m_job->runRound())
+        outcomes.append(outcomeOf(result, m_ran.at(std::size_t(result.portIndex))));
+    m_runs.clear();
     return outcomes;
 }
 
-// The command on its port. A table and a log tell the time that passed:
-// without the box's waits, not the time the box would have taken.
-CliOutcome ProductionRun::executed(ChipRun &run) const
+// The table's outcome of a port: its command's, with the serial number and
+// what the job had to say; or, where the job sent nothing to the box, why.
+CliOutcome ProductionRun::outcomeOf(const ChipResult &result, const std::optional<CliOutcome> &ran) const
 {
-    CliOutcome outcome = run.Execute();
-    if (m_options.simInstant)
-        outcome.seconds = outcome.realSeconds;
-    return outcome;
-}
-
-// One port's chip: its serial number taken out, the command, the number used
-// up or handed back, the log line.
-CliOutcome ProductionRun::runPort(ChipRun &run, const Port &port)
-{
-    std::optional<quint64> serial;
-    if (m_serial) {
-        if (const auto failure = m_log.failure()) {
-            CliOutcome stopped = Refused(ExitStatus::Usage, QCoreApplication::translate("ProductionRun", "%1: the log could not be written (%2); no serial number was given and nothing was sent to the box")
-                                                                .arg(m_options.log, *failure));
-            stopped.port = port.options.port;
-            stopped.chip = m_chipName;
-            stopped.operation = ArgumentParser::NameOf(m_options.command);
-            return stopped;
-        }
-        serial = m_pool.reserve();
-        if (!serial) {
-            CliOutcome failed = Refused(ExitStatus::Usage, QCoreApplication::translate("ProductionRun", "%1: no serial number could be taken (%2); nothing was sent to the box")
-                                                               .arg(m_options.serialState, m_pool.errorString()));
-            failed.port = port.options.port;
-            failed.chip = m_chipName;
-            failed.operation = ArgumentParser::NameOf(m_options.command);
-            if (!logChip(port, failed))
-                notLogged(failed);
-            return failed;
-        }
-        const quint64 reservation = ++g_reservations;
-        CrashIfAsked(reservation, "reserved");
-        const std::optional<QByteArray> stamped = m_serial->stamp(run.ProgramImage(), m_chip->imageSize, *serial);
-        if (!stamped) {
-            m_pool.release(*serial);
-            CliOutcome failed = Refused(ExitStatus::Usage, QCoreApplication::translate("ProductionRun", "program: serial number %1 does not fit %2 bytes of %3; nothing was sent to the box")
-                                                               .arg(*serial).arg(m_serial->width).arg(SerialEncodings::nameOf(m_serial->encoding)));
-            failed.port = port.options.port;
-            failed.chip = m_chipName;
-            failed.operation = ArgumentParser::NameOf(m_options.command);
-            failed.serial = QString::number(*serial);
-            if (!logChip(port, failed))
-                notLogged(failed);
-            return failed;
-        }
-        run.SetProgramImage(*stamped);
-        CliOutcome outcome = executed(run);
+    CliOutcome outcome;
+    if (ran) {
+        outcome = *ran;
+    } else {
+        outcome = Refused(ExitStatus::Usage, result.reason);
+        outcome.port = result.port;
+        outcome.chip = m_chipName;
         outcome.operation = ArgumentParser::NameOf(m_options.command);
-        outcome.serial = QString::number(*serial);
-        // Used up only by a chip that was programmed and verified; given up
-        // for good by one that took the data but was never judged.
-        const SerialPool::Fate fate = SerialPool::fateFor(outcome.programVerdict);
-        if (fate == SerialPool::Fate::UsedUp)
-            CrashIfAsked(reservation, "programmed");
-        // The log lines first: cut off before the state file is written, the
-        // number is still in use there and the next run logs it as skipped,
-        // so no chip's number is ever without a line.
-        if (!logChip(port, outcome))
-            notLogged(outcome);
-        if (fate == SerialPool::Fate::GivenUp) {
-            const QString why = QCoreApplication::translate("ProductionRun", "serial number %1 skipped: the chip on %2 took the data but no verify judged it (%3)")
-                                    .arg(*serial)
-                                    .arg(port.options.port, outcome.message);
-            warn(why);
-            logSkipped(port.options.port, *serial, why);
-        }
-        if (!m_pool.settle(*serial, fate)) {
-            outcome.warnings << QCoreApplication::translate("ProductionRun", "%1: the serial-number state could not be written (%2)").arg(m_options.serialState, m_pool.errorString());
-            warn(outcome.warnings.constLast());
-        }
-        return outcome;
     }
-    CliOutcome outcome = executed(run);
-    outcome.operation = ArgumentParser::NameOf(m_options.command);
-    if (!logChip(port, outcome))
-        notLogged(outcome);
-    return outcome;
-}
-
-bool ProductionRun::logChip(const Port &port, const CliOutcome &outcome)
-{
-    if (!m_log.isOpen())
-        return true;
-    ChipLogEntry entry;
-    entry.time = ChipLog::now();
-    entry.port = port.options.port;
-    entry.chip = m_chipName;
-    entry.operation = outcome.operation;
-    entry.serial = outcome.serial;
-    // What went to the chip once its data phase began, or what came whole from it.
-    const bool sums = !outcome.image.isEmpty() && (outcome.Succeeded() || (outcome.operation == QLatin1String("program") && outcome.bytes > 0));
-    entry.crc32 = sums ? ImageSums::crc32Text(outcome.image) : QString();
-    entry.sum16 = sums ? ImageSums::sum16Text(outcome.image) : QString();
-    entry.result = outcome.Result();
-    entry.seconds = outcome.seconds;
-    entry.backup = outcome.backup;
-    entry.message = outcome.Succeeded() ? QString() : outcome.message;
-    return m_log.write(entry);
-}
-
-// The chip in hand is told with its number, as its log line is missing; the
-// run stops before the next chip gets one.
-void ProductionRun::notLogged(CliOutcome &outcome)
-{
-    QString text = QCoreApplication::translate("ProductionRun", "%1: the log could not be written (%2); the run stops").arg(m_options.log, m_log.errorString());
-    if (!outcome.serial.isEmpty())
-        text += QCoreApplication::translate("ProductionRun", ": the chip on %1 holds serial number %2, which is in no log line").arg(outcome.port, outcome.serial);
-    warn(text);
-    outcome.warnings << text;
-    if (outcome.Succeeded()) {
+    if (result.serial)
+        outcome.serial = QString::number(*result.serial);
+    outcome.warnings << result.warnings;
+    // The chip in hand is told with its number, as its log line is missing.
+    if (result.kind == ChipResult::Kind::NotLogged) {
         outcome.exitStatus = ExitStatus::Usage;
         outcome.resultName = QStringLiteral("not-logged");
-        outcome.message += QStringLiteral("; ") + text;
+        outcome.message += QStringLiteral("; ") + result.warnings.constFirst();
     }
-}
-
-// A line for a serial number given up: found in use, or in a chip that was
-// never judged. False when the log could not take it.
-bool ProductionRun::logSkipped(const QString &port, quint64 number, const QString &why)
-{
-    if (!m_log.isOpen())
-        return true;
-    ChipLogEntry entry;
-    entry.time = ChipLog::now();
-    entry.port = port;
-    entry.chip = m_chipName;
-    entry.operation = ArgumentParser::NameOf(m_options.command);
-    entry.serial = QString::number(number);
-    entry.result = QStringLiteral("skipped");
-    entry.message = why;
-    if (m_log.write(entry))
-        return true;
-    warn(QCoreApplication::translate("ProductionRun", "%1: the log could not be written (%2)").arg(m_options.log, m_log.errorString()));
-    return false;
+    return outcome;
 }
 
 // Between rounds: the technician puts the next chips in. Ctrl-C, "q", or the

@@ -3,9 +3,7 @@
 #include "cli/clioutcome.h"
 #include "cli/portresolver.h"
 #include "link/devicecatalogue.h"
-#include "production/chiplog.h"
-#include "production/serialnumber.h"
-#include "production/serialpool.h"
+#include "production/productionjob.h"
 
 #include <QList>
 #include <memory>
@@ -17,10 +15,11 @@ class MultiProgress;
 class QSettings;
 
 // A chip command on several ports at once, round after round, with a serial
-// number for each chip and a log line per chip: everything is checked before
-// the first byte goes to any box, then each round runs every port on its own
-// thread with its own engine and device (see ChipRun); a port that fails never
-// stops the others.
+// number for each chip and a log line per chip, as a production job runs it
+// (see ProductionJob): here the command line's files are checked before the
+// first byte goes to any box, each port's command is a ChipRun with its own
+// engine and device, the technician is asked between rounds, and the
+// outcomes become the table and the JSON.
 class ProductionRun
 {
 public:
@@ -42,8 +41,9 @@ public:
     // Test-only: "N:reserved" or "N:programmed" ends the process as a power
     // cut would, at the N-th serial number of the process, once it is noted
     // in use or once its chip is programmed and verified but before the
-    // number is used up.
+    // number is used up. Read here alone, into the job's fault plan.
     static constexpr char CrashVariable[] = "VELTRA_TEST_CRASH_AT";
+    static ProductionFaultPlan FaultPlanFromEnvironment();
 
     ProductionRun(const CliOptions &options, QSettings &settings);
     ~ProductionRun();
@@ -63,15 +63,10 @@ private:
 
     std::optional<QString> prepare();
     std::optional<QString> checkFiles(int round, const std::vector<std::unique_ptr<ChipRun>> *runs) const;
-    std::optional<QString> openSerials();
+    std::optional<QString> openJob();
     // round 1: refusal is set when a port is not ready, and nothing ran.
     QList<CliOutcome> runRound(int round, MultiProgress &progress, std::optional<QString> &refusal);
-    CliOutcome runPort(ChipRun &run, const Port &port);
-    CliOutcome executed(ChipRun &run) const;
-    // False when the log could not take the line (see ChipLog::failure()).
-    bool logChip(const Port &port, const CliOutcome &outcome);
-    void notLogged(CliOutcome &outcome);
-    bool logSkipped(const QString &port, quint64 number, const QString &why);
+    CliOutcome outcomeOf(const ChipResult &result, const std::optional<CliOutcome> &ran) const;
     bool nextRound(int round);
     static std::optional<QByteArray> readAnswer();
     void warn(const QString &text);
@@ -81,9 +76,12 @@ private:
     const DeviceEntry *m_chip = nullptr;
     QString m_chipName;
     QList<Port> m_ports;
-    std::optional<SerialLayout> m_serial;
-    SerialPool m_pool;
-    ChipLog m_log;
+    std::unique_ptr<ProductionJob> m_job;
+    // The round's commands per port, handed to the job by its factory: a
+    // port that is not ready has its problem; one that ran, its outcome.
+    std::vector<std::unique_ptr<ChipRun>> m_runs;
+    std::vector<std::optional<QString>> m_notReady;
+    std::vector<std::optional<CliOutcome>> m_ran;
     // A round found files it could not keep apart: no further round.
     bool m_lastRound = false;
 };

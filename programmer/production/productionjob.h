@@ -67,6 +67,8 @@ Q_DECLARE_METATYPE(ChipResult)
 struct PortOutcome
 {
     bool succeeded = false;
+    // False when nothing went to the box (a port that was not ready).
+    bool boxTouched = true;
     ChipJobOutcome::ProgramVerdict verdict = ChipJobOutcome::ProgramVerdict::NotWritten;
     // The word the log line gets ("ok", "failed", ...).
     QString logResult;

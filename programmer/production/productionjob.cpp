@@ -1,0 +1,362 @@
+#include "production/productionjob.h"
+
+#include "production/imagesums.h"
+#include "production/parallelports.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+namespace {
+
+// The texts keep the context the command line gave them first, so that
+// their translations stay where they are.
+QString Tr(const char *text)
+{
+    return QCoreApplication::translate("ProductionRun", text);
+}
+
+} // namespace
+
+ProductionJob::ProductionJob(const ProductionRequest &request, PortFactory factory, QObject *parent)
+    : QObject(parent)
+    , m_request(request)
+    , m_factory(std::move(factory))
+    , m_serials(!request.serialState.isEmpty())
+{
+    qRegisterMetaType<ChipResult>();
+    qRegisterMetaType<QList<ChipResult>>();
+    qRegisterMetaType<ChipJobStep>();
+    qRegisterMetaType<ChipJobProgress>();
+}
+
+ProductionJob::~ProductionJob()
+{
+    if (m_roundThread)
+        m_roundThread->wait();
+}
+
+void ProductionJob::setFaultPlan(const ProductionFaultPlan &plan)
+{
+    m_faults = plan;
+}
+
+std::optional<QString> ProductionJob::open()
+{
+    if (!m_request.logPath.isEmpty())
+        if (const auto problem = m_log.open(m_request.logPath))
+            return Tr("--log: %1").arg(*problem);
+    if (m_serials) {
+        if (const auto problem = m_request.serial.problemFor(m_request.imageSize))
+            return Tr("program: %1 of the %2").arg(*problem, m_request.chipName);
+        const SerialPool::Opened opened = m_pool.open(m_request.serialState, m_request.serialStart, m_request.serialStep);
+        if (opened.problem)
+            return Tr("--serial-state: %1").arg(*opened.problem);
+        if (!opened.note.isEmpty())
+            warn(opened.note);
+        // A number that was in use when a run ended is never handed out
+        // again; the log keeps the record of it, written before the state
+        // file lets the number go, so that a crash in between leaves it to
+        // the next run.
+        for (const quint64 skipped : opened.skipped) {
+            const QString why = Tr("serial number %1 skipped: a run ended while its chip was under way").arg(skipped);
+            warn(why);
+            if (!logSkipped(QString(), skipped, why))
+                return Tr("--log: %1 could not be written (%2); serial number %3 stays noted in use")
+                    .arg(m_request.logPath, m_log.errorString())
+                    .arg(skipped);
+        }
+        if (!m_pool.giveUpSkipped())
+            return Tr("--serial-state: %1 could not be written (%2)").arg(m_request.serialState, m_pool.errorString());
+        for (const quint64 upcoming : m_pool.upcoming(int(m_request.ports.size()))) {
+            if (!m_request.serial.fits(upcoming))
+                return Tr("program: serial number %1 does not fit %2 bytes of %3 (largest %4)")
+                    .arg(upcoming)
+                    .arg(m_request.serial.width)
+                    .arg(SerialEncodings::nameOf(m_request.serial.encoding))
+                    .arg(m_request.serial.largest());
+        }
+    }
+    if (const auto failure = m_log.failure())
+        return Tr("--log: %1 could not be written (%2); nothing was sent to the box").arg(m_request.logPath, *failure);
+    return std::nullopt;
+}
+
+void ProductionJob::close()
+{
+    m_pool.close();
+}
+
+QList<ChipResult> ProductionJob::runRound()
+{
+    ++m_round;
+    m_stopAsked = false;
+    QList<ChipResult> results(m_request.ports.size());
+    std::vector<std::unique_ptr<ProductionPort>> ports;
+    QList<std::function<void()>> work;
+    for (int i = 0; i < int(m_request.ports.size()); ++i) {
+        ports.push_back(m_factory(i, m_round));
+        ProductionPort *port = ports.back().get();
+        work.append([this, &results, i, port] {
+            results[i] = runPort(i, *port);
+            emit chipFinished(results.at(i));
+        });
+    }
+    ParallelPorts::run(work);
+    return results;
+}
+
+bool ProductionJob::startRound()
+{
+    if (roundRunning())
+        return false;
+    if (m_roundThread)
+        m_roundThread->wait();
+    m_roundThread.reset(QThread::create([this] { emit roundFinished(runRound()); }));
+    m_roundThread->start();
+    return true;
+}
+
+bool ProductionJob::roundRunning() const
+{
+    return m_roundThread && m_roundThread->isRunning();
+}
+
+void ProductionJob::requestStop()
+{
+    m_stopAsked = true;
+    const std::lock_guard lock(m_portsMutex);
+    for (ProductionPort *port : std::as_const(m_running))
+        port->requestStop();
+}
+
+bool ProductionJob::canGoOn() const
+{
+    return !m_cut && !m_logFailed && !m_log.failure();
+}
+
+std::optional<quint64> ProductionJob::nextSerial() const
+{
+    if (!m_serials)
+        return std::nullopt;
+    const QList<quint64> next = m_pool.upcoming(1);
+    return next.isEmpty() ? std::nullopt : std::optional<quint64>(next.first());
+}
+
+// One port's chip: its serial number taken out, the command, the number
+// used up or handed back, the log line.
+ChipResult ProductionJob::runPort(int portIndex, ProductionPort &port)
+{
+    ChipResult result;
+    result.portIndex = portIndex;
+    result.port = m_request.ports.at(portIndex);
+    result.round = m_round;
+    if (const auto refused = port.refusal()) {
+        result = finished(result, *refused);
+        if (!logChip(result, *refused))
+            notLogged(result);
+        return result;
+    }
+    if (m_stopAsked || cutOff()) {
+        result.reason = Tr("stopped before the chip began; nothing was sent to the box");
+        return result;
+    }
+    if (m_serials)
+        return withSerial(result, port);
+    {
+        const std::lock_guard lock(m_portsMutex);
+        m_running.append(&port);
+    }
+    const ProductionPort::Reports reports{[this, portIndex](const ChipJobStep &step) { emit stepStarted(portIndex, step); },
+                                          [this, portIndex](const ChipJobProgress &progress) { emit progressed(portIndex, progress); }};
+    const PortOutcome outcome = port.run(std::nullopt, reports);
+    {
+        const std::lock_guard lock(m_portsMutex);
+        m_running.removeOne(&port);
+    }
+    result = finished(result, outcome);
+    if (!logChip(result, outcome))
+        notLogged(result);
+    return result;
+}
+
+ChipResult ProductionJob::withSerial(ChipResult result, ProductionPort &port)
+{
+    if (const auto failure = m_logFailed ? std::optional<QString>(m_log.errorString()) : m_log.failure()) {
+        result.reason = Tr("%1: the log could not be written (%2); no serial number was given and nothing was sent to the box").arg(m_request.logPath, *failure);
+        return result;
+    }
+    const std::optional<quint64> serial = m_pool.reserve();
+    if (!serial) {
+        PortOutcome refused;
+        refused.boxTouched = false;
+        refused.logResult = QStringLiteral("usage");
+        refused.reason = Tr("%1: no serial number could be taken (%2); nothing was sent to the box").arg(m_request.serialState, m_pool.errorString());
+        result = finished(result, refused);
+        if (!logChip(result, refused))
+            notLogged(result);
+        return result;
+    }
+    const quint64 reservation = ++m_reservations;
+    result.serial = serial;
+    if (cutAt(reservation, ProductionFaultPlan::CutOff::AfterReserve))
+        return result;
+    const std::optional<QByteArray> stamped = m_request.serial.stamp(port.programImage(), m_request.imageSize, *serial);
+    if (!stamped) {
+        m_pool.release(*serial);
+        PortOutcome refused;
+        refused.boxTouched = false;
+        refused.logResult = QStringLiteral("usage");
+        refused.reason = Tr("program: serial number %1 does not fit %2 bytes of %3; nothing was sent to the box")
+                             .arg(*serial)
+                             .arg(m_request.serial.width)
+                             .arg(SerialEncodings::nameOf(m_request.serial.encoding));
+        result = finished(result, refused);
+        if (!logChip(result, refused))
+            notLogged(result);
+        return result;
+    }
+    if (cutAt(reservation, ProductionFaultPlan::CutOff::AfterStamp))
+        return result;
+    {
+        const std::lock_guard lock(m_portsMutex);
+        m_running.append(&port);
+    }
+    const int portIndex = result.portIndex;
+    const ProductionPort::Reports reports{[this, portIndex](const ChipJobStep &step) { emit stepStarted(portIndex, step); },
+                                          [this, portIndex](const ChipJobProgress &progress) { emit progressed(portIndex, progress); }};
+    const PortOutcome outcome = port.run(stamped, reports);
+    {
+        const std::lock_guard lock(m_portsMutex);
+        m_running.removeOne(&port);
+    }
+    result = finished(result, outcome);
+    // Used up only by a chip that was programmed and verified; given up for
+    // good by one that took the data but was never judged.
+    result.fate = SerialPool::fateFor(outcome.verdict);
+    if (cutAt(reservation, ProductionFaultPlan::CutOff::AfterChip))
+        return result;
+    if (result.fate == SerialPool::Fate::UsedUp && cutAt(reservation, ProductionFaultPlan::CutOff::AfterPassed))
+        return result;
+    // The log lines first: cut off before the state file is written, the
+    // number is still in use there and the next run logs it as skipped, so
+    // no chip's number is ever without a line.
+    if (!logChip(result, outcome))
+        notLogged(result);
+    if (result.fate == SerialPool::Fate::GivenUp) {
+        const QString why = Tr("serial number %1 skipped: the chip on %2 took the data but no verify judged it (%3)")
+                                .arg(*serial)
+                                .arg(result.port, outcome.reason);
+        warn(why);
+        logSkipped(result.port, *serial, why);
+    }
+    if (cutAt(reservation, ProductionFaultPlan::CutOff::AfterLog))
+        return result;
+    if (!m_pool.settle(*serial, result.fate)) {
+        result.warnings << Tr("%1: the serial-number state could not be written (%2)").arg(m_request.serialState, m_pool.errorString());
+        warn(result.warnings.constLast());
+    }
+    return result;
+}
+
+ChipResult ProductionJob::finished(ChipResult result, const PortOutcome &outcome) const
+{
+    result.kind = outcome.succeeded ? ChipResult::Kind::Passed
+                  : outcome.boxTouched ? ChipResult::Kind::Failed
+                                       : ChipResult::Kind::Skipped;
+    result.verdict = outcome.verdict;
+    result.reason = outcome.succeeded ? QString() : outcome.reason;
+    // What went to the chip once its data phase began, or what came whole from it.
+    if (!outcome.image.isEmpty() && (outcome.succeeded || outcome.imageWentToChip))
+        result.crc32 = ImageSums::crc32(outcome.image);
+    result.bytes = outcome.bytes;
+    result.seconds = outcome.seconds;
+    result.backup = outcome.backup;
+    return result;
+}
+
+bool ProductionJob::logChip(const ChipResult &result, const PortOutcome &outcome)
+{
+    if (!m_log.isOpen())
+        return true;
+    ChipLogEntry entry;
+    entry.time = ChipLog::now();
+    entry.port = result.port;
+    entry.chip = m_request.chipName;
+    entry.operation = m_request.operation;
+    entry.serial = result.serial ? QString::number(*result.serial) : QString();
+    const bool sums = result.crc32.has_value();
+    entry.crc32 = sums ? ImageSums::crc32Text(outcome.image) : QString();
+    entry.sum16 = sums ? ImageSums::sum16Text(outcome.image) : QString();
+    entry.result = outcome.logResult;
+    entry.seconds = outcome.seconds;
+    entry.backup = outcome.backup;
+    entry.message = outcome.succeeded ? QString() : outcome.reason;
+    return writeLog(entry);
+}
+
+// A line for a serial number given up: found in use, or in a chip that was
+// never judged. False when the log could not take it.
+bool ProductionJob::logSkipped(const QString &port, quint64 number, const QString &why)
+{
+    if (!m_log.isOpen())
+        return true;
+    ChipLogEntry entry;
+    entry.time = ChipLog::now();
+    entry.port = port;
+    entry.chip = m_request.chipName;
+    entry.operation = m_request.operation;
+    entry.serial = QString::number(number);
+    entry.result = QStringLiteral("skipped");
+    entry.message = why;
+    if (writeLog(entry))
+        return true;
+    warn(Tr("%1: the log could not be written (%2)").arg(m_request.logPath, m_log.errorString()));
+    return false;
+}
+
+bool ProductionJob::writeLog(const ChipLogEntry &entry)
+{
+    // After a cut-off nothing is written any more, as after a power cut.
+    if (cutOff())
+        return true;
+    const int line = ++m_logLines;
+    if (m_faults.logFailsFrom && line >= *m_faults.logFailsFrom) {
+        m_logFailed = true;
+        return false;
+    }
+    return m_log.write(entry);
+}
+
+// The chip in hand is told with its number, as its log line is missing; the
+// run stops before the next chip gets one.
+void ProductionJob::notLogged(ChipResult &result)
+{
+    const QString why = m_logFailed && !m_log.failure() ? QStringLiteral("refused by the fault plan") : m_log.errorString();
+    QString text = Tr("%1: the log could not be written (%2); the run stops").arg(m_request.logPath, why);
+    if (result.serial)
+        text += Tr(": the chip on %1 holds serial number %2, which is in no log line").arg(result.port).arg(*result.serial);
+    warn(text);
+    result.warnings << text;
+    if (result.kind == ChipResult::Kind::Passed)
+        result.kind = ChipResult::Kind::NotLogged;
+}
+
+bool ProductionJob::cutAt(quint64 reservation, ProductionFaultPlan::CutOff at)
+{
+    if (cutOff())
+        return true;
+    for (const ProductionFaultPlan::Cut &cut : std::as_const(m_faults.cuts)) {
+        if (cut.reservation != reservation || cut.at != at)
+            continue;
+        if (m_faults.cutOff)
+            m_faults.cutOff();
+        m_cut = true;
+        return true;
+    }
+    return false;
+}
+
+void ProductionJob::warn(const QString &text)
+{
+    emit warned(text);
+}
