@@ -1,19 +1,16 @@
 #pragma once
 
-#include "engine/chipjob.h"
 #include "link/devicecatalogue.h"
-#include "production/productionjob.h"
+#include "production/chipjobport.h"
 
 #include <QByteArray>
-#include <QObject>
-#include <QPointer>
 #include <QString>
-#include <mutex>
 
 // One box of the station for one chip: PROGRAM with the job's verify (and a
-// backup first when the job names a folder), on the thread the production
-// job gives it. "simulator:N" is a simulated programmer with a chip file of
-// its own, the same file the command line's simulator:N uses.
+// backup first when the job names a folder) through the production floor's
+// chip-job port. "simulator:N" is a simulated programmer with a chip file of
+// its own, the same file the command line's simulator:N uses; any other name
+// is the serial port of a box.
 class StationPort final : public ProductionPort
 {
 public:
@@ -25,17 +22,18 @@ public:
         QByteArray image;
         VerifyAfter verify = VerifyAfter::Box;
         QString backupFolder;
-        // Simulated programmers: their chip file, and no waits.
+        // Simulated programmers: their chip file (empty: the standard one),
+        // and no waits.
         QString simulatorFile;
         bool instant = false;
     };
 
-    explicit StationPort(Settings settings);
+    explicit StationPort(const Settings &settings);
 
     std::optional<PortOutcome> refusal() override;
-    QByteArray programImage() const override { return m_settings.image; }
+    QByteArray programImage() const override { return m_port.programImage(); }
     PortOutcome run(const std::optional<QByteArray> &stamped, const Reports &reports) override;
-    void requestStop() override;
+    void requestStop() override { m_port.requestStop(); }
 
     // N of "simulator:N" (1 to 99), 0 for any other name, -1 for a wrong N.
     static int simulatorNumber(const QString &port);
@@ -43,11 +41,9 @@ public:
     static QString simulatorFile(int number);
 
 private:
+    static ChipJobPort::Settings portSettings(const Settings &settings);
+    static ChipJobPort::DeviceFactory deviceFactory(const Settings &settings);
+
     Settings m_settings;
-    std::mutex m_mutex;
-    // Lives on the port's thread while its job runs: a stop asked from
-    // another thread reaches the job there, between two of its waits.
-    QPointer<QObject> m_stopper;
-    ChipJob *m_job = nullptr;
-    bool m_stopAsked = false;
+    ChipJobPort m_port;
 };
