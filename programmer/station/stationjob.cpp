@@ -61,11 +61,6 @@ QString valueText(const QJsonValue &value)
     return value.toString();
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("StationJob", text);
-}
-
 } // namespace
 
 StationJob::StationJob()
@@ -87,10 +82,10 @@ std::optional<QString> StationJob::load(const QString &path, StationJob &job)
     if (const auto problem = JobFile::read(path, parsed))
         return problem;
     if (parsed.operation != QLatin1String("program"))
-        return tr("%1: the station programs chips; this job is a \"%2\" job").arg(path, parsed.operation);
+        return QCoreApplication::translate("StationJob", "%1: the station programs chips; this job is a \"%2\" job").arg(path, parsed.operation);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return tr("%1: could not be read (%2)").arg(path, file.errorString());
+        return QCoreApplication::translate("StationJob", "%1: could not be read (%2)").arg(path, file.errorString());
     StationJob loaded;
     loaded.m_object = QJsonDocument::fromJson(file.readAll()).object();
     loaded.m_folder = QFileInfo(path).absolutePath();
@@ -104,10 +99,10 @@ std::optional<QString> StationJob::save(const QString &path)
     // job file's folder, which may now be another one.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return tr("%1: could not be written (%2)").arg(path, file.errorString());
+        return QCoreApplication::translate("StationJob", "%1: could not be written (%2)").arg(path, file.errorString());
     const QByteArray content = QJsonDocument(m_object).toJson(QJsonDocument::Indented);
     if (file.write(content) != content.size() || !file.commit())
-        return tr("%1: could not be written (%2)").arg(path, file.errorString());
+        return QCoreApplication::translate("StationJob", "%1: could not be written (%2)").arg(path, file.errorString());
     m_folder = QFileInfo(path).absolutePath();
     return std::nullopt;
 }
@@ -231,68 +226,68 @@ QMap<StationJob::Field, QString> StationJob::problems() const
     QMap<Field, QString> found;
     const DeviceEntry *entry = chip();
     if (text(Field::Chip).trimmed().isEmpty())
-        found.insert(Field::Chip, tr("Choose the chip."));
+        found.insert(Field::Chip, QCoreApplication::translate("StationJob", "Choose the chip."));
     else if (!entry)
-        found.insert(Field::Chip, tr("No such chip."));
+        found.insert(Field::Chip, QCoreApplication::translate("StationJob", "No such chip."));
 
     const QString formatText = text(Field::Format);
     const auto format = formatText.isEmpty() ? std::optional<ImageFormat>(ImageFormat::Raw) : ImageFormats::fromName(formatText);
     if (!format)
-        found.insert(Field::Format, tr("Takes raw, ihex or srec."));
+        found.insert(Field::Format, QCoreApplication::translate("StationJob", "Takes raw, ihex or srec."));
     const QString image = text(Field::Image);
     if (image.isEmpty()) {
-        found.insert(Field::Image, tr("Choose the image file."));
+        found.insert(Field::Image, QCoreApplication::translate("StationJob", "Choose the image file."));
     } else if (!QFileInfo(resolved(image)).isFile()) {
-        found.insert(Field::Image, tr("No such file."));
+        found.insert(Field::Image, QCoreApplication::translate("StationJob", "No such file."));
     } else if (format) {
         const ImageReadResult read = ImageFile::read(resolved(image), *format, entry ? entry->imageSize : -1);
         if (!read.ok())
             found.insert(Field::Image, read.error->message());
         else if (entry && read.bytes.size() != entry->imageSize && !m_object.value(QStringLiteral("yes")).toBool())
-            found.insert(Field::Image, tr("%1 bytes; the chip holds %2.").arg(read.bytes.size()).arg(entry->imageSize));
+            found.insert(Field::Image, QCoreApplication::translate("StationJob", "%1 bytes; the chip holds %2.").arg(read.bytes.size()).arg(entry->imageSize));
     }
 
     const QString verify = text(Field::Verify);
     if (!verify.isEmpty() && verify != QLatin1String("box") && verify != QLatin1String("read-back") && verify != QLatin1String("none"))
-        found.insert(Field::Verify, tr("Takes box, read-back or none."));
+        found.insert(Field::Verify, QCoreApplication::translate("StationJob", "Takes box, read-back or none."));
 
     const QString backup = text(Field::Backup);
     if (!backup.isEmpty() && QFileInfo::exists(resolved(backup)) && !QFileInfo(resolved(backup)).isDir())
-        found.insert(Field::Backup, tr("Not a folder."));
+        found.insert(Field::Backup, QCoreApplication::translate("StationJob", "Not a folder."));
 
     const QString log = text(Field::Log);
     if (!log.isEmpty()) {
         const QFileInfo info(resolved(log));
         if (info.exists() && !info.isFile())
-            found.insert(Field::Log, tr("Not a file."));
+            found.insert(Field::Log, QCoreApplication::translate("StationJob", "Not a file."));
         else if (!info.absoluteDir().exists())
-            found.insert(Field::Log, tr("No such folder."));
+            found.insert(Field::Log, QCoreApplication::translate("StationJob", "No such folder."));
     }
 
     if (hasSerials()) {
         for (const Field field : {Field::SerialAt, Field::SerialWidth, Field::SerialStart, Field::SerialStep}) {
             const QString value = text(field);
             if (!value.isEmpty() && !SerialEncodings::parseNumber(value))
-                found.insert(field, tr("No number (decimal, or hexadecimal after 0x)."));
+                found.insert(field, QCoreApplication::translate("StationJob", "No number (decimal, or hexadecimal after 0x)."));
         }
         if (text(Field::SerialAt).isEmpty())
-            found.insert(Field::SerialAt, tr("Serial numbers need the offset."));
+            found.insert(Field::SerialAt, QCoreApplication::translate("StationJob", "Serial numbers need the offset."));
         if (text(Field::SerialState).isEmpty())
-            found.insert(Field::SerialState, tr("Serial numbers need a state file."));
+            found.insert(Field::SerialState, QCoreApplication::translate("StationJob", "Serial numbers need a state file."));
         else if (QFileInfo::exists(resolved(text(Field::SerialState))) && !QFileInfo(resolved(text(Field::SerialState))).isFile())
-            found.insert(Field::SerialState, tr("Not a file."));
+            found.insert(Field::SerialState, QCoreApplication::translate("StationJob", "Not a file."));
         const QString widthText = text(Field::SerialWidth);
         const auto width = widthText.isEmpty() ? std::optional<quint64>(4) : SerialEncodings::parseNumber(widthText);
         if (width && (*width < 1 || *width > quint64(SerialLayout::MaxWidth)))
-            found.insert(Field::SerialWidth, tr("Takes 1 to %1 bytes.").arg(SerialLayout::MaxWidth));
+            found.insert(Field::SerialWidth, QCoreApplication::translate("StationJob", "Takes 1 to %1 bytes.").arg(SerialLayout::MaxWidth));
         const QString encodingText = text(Field::SerialEncoding);
         if (!encodingText.isEmpty() && !SerialEncodings::fromName(encodingText))
-            found.insert(Field::SerialEncoding, tr("Takes be, le, bcd-be, bcd-le, ascii-dec or ascii-hex."));
+            found.insert(Field::SerialEncoding, QCoreApplication::translate("StationJob", "Takes be, le, bcd-be, bcd-le, ascii-dec or ascii-hex."));
         const QString stepText = text(Field::SerialStep);
         if (!stepText.isEmpty() && SerialEncodings::parseNumber(stepText) == std::optional<quint64>(0))
-            found.insert(Field::SerialStep, tr("The step cannot be 0."));
+            found.insert(Field::SerialStep, QCoreApplication::translate("StationJob", "The step cannot be 0."));
         if (verify == QLatin1String("none"))
-            found.insert(Field::Verify, tr("A serial number is used up only by a verified chip."));
+            found.insert(Field::Verify, QCoreApplication::translate("StationJob", "A serial number is used up only by a verified chip."));
         if (!found.contains(Field::SerialAt) && !found.contains(Field::SerialWidth) && !found.contains(Field::SerialEncoding) && entry) {
             SerialLayout layout;
             layout.offset = qint64(*SerialEncodings::parseNumber(text(Field::SerialAt)));
@@ -302,11 +297,11 @@ QMap<StationJob::Field, QString> StationJob::problems() const
             if (const auto problem = layout.problemFor(entry->imageSize))
                 found.insert(Field::SerialAt, *problem);
             else if (const auto next = nextSerial(); next && !layout.fits(*next))
-                found.insert(Field::SerialStart, tr("%1 does not fit (largest %2).").arg(*next).arg(layout.largest()));
+                found.insert(Field::SerialStart, QCoreApplication::translate("StationJob", "%1 does not fit (largest %2).").arg(*next).arg(layout.largest()));
         }
     }
 
     if (ports().isEmpty())
-        found.insert(Field::Ports, tr("Tick at least one box."));
+        found.insert(Field::Ports, QCoreApplication::translate("StationJob", "Tick at least one box."));
     return found;
 }

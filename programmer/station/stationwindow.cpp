@@ -142,7 +142,7 @@ QWidget *StationWindow::buildJobPanel()
     addField(form, F::Backup, tr("&Backup folder:"));
     addField(form, F::SerialAt, tr("Serial &offset:"));
     addField(form, F::SerialWidth, tr("Serial &width:"));
-    addChoice(form, F::SerialEncoding, tr("Serial &encoding:"),
+    addChoice(form, F::SerialEncoding, tr("Serial e&ncoding:"),
               {{QString(), tr("be (default)")}, {QStringLiteral("be"), QStringLiteral("be")}, {QStringLiteral("le"), QStringLiteral("le")},
                {QStringLiteral("bcd-be"), QStringLiteral("bcd-be")}, {QStringLiteral("bcd-le"), QStringLiteral("bcd-le")},
                {QStringLiteral("ascii-dec"), QStringLiteral("ascii-dec")}, {QStringLiteral("ascii-hex"), QStringLiteral("ascii-hex")}});
@@ -155,9 +155,9 @@ QWidget *StationWindow::buildJobPanel()
     form->addRow(QString(), m_preview);
     addField(form, F::Log, tr("Lo&g file:"), true);
 
-    auto *open = new QPushButton(tr("Op&en job..."));
+    auto *open = new QPushButton(tr("Open &job..."));
     open->setObjectName(QStringLiteral("openJob"));
-    auto *save = new QPushButton(tr("Sa&ve job..."));
+    auto *save = new QPushButton(tr("&Save job..."));
     save->setObjectName(QStringLiteral("saveJob"));
     for (QPushButton *button : {open, save})
         button->setAutoDefault(false);
@@ -180,7 +180,7 @@ QWidget *StationWindow::buildBoxPanel()
     m_boxes->setAccessibleName(tr("Boxes"));
     auto *label = new QLabel(tr("Bo&xes of the round (Space ticks):"));
     label->setBuddy(m_boxes);
-    auto *refresh = new QPushButton(tr("Look for bo&xes again"));
+    auto *refresh = new QPushButton(tr("Loo&k for boxes again"));
     refresh->setAutoDefault(false);
     connect(refresh, &QPushButton::clicked, this, &StationWindow::refreshBoxes);
     m_reasons.insert(StationJob::Field::Ports, new QLabel);
