@@ -58,7 +58,8 @@ BoxTile::BoxTile(const QString &port, QWidget *parent)
     m_word->setAlignment(Qt::AlignCenter);
     m_detail->setAlignment(Qt::AlignCenter);
     m_crc->setAlignment(Qt::AlignCenter);
-    // A long reason is cut at the tile's edge rather than widening it.
+    // A long reason wraps inside the tile rather than widening it.
+    m_detail->setWordWrap(true);
     m_detail->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_bar->setRange(0, 100);
     m_bar->setTextVisible(false);

@@ -28,6 +28,22 @@ int percentOf(const ChipJobProgress &progress)
     return int(100 * progress.elapsed.count() / whole.count());
 }
 
+// What a failed chip holds, where its result gives no reason of its own.
+QString verdictText(ChipJobOutcome::ProgramVerdict verdict)
+{
+    switch (verdict) {
+    case ChipJobOutcome::ProgramVerdict::NotWritten:
+        return QCoreApplication::translate("ProductionRound", "nothing was written to the chip");
+    case ChipJobOutcome::ProgramVerdict::Passed:
+        break;
+    case ChipJobOutcome::ProgramVerdict::Rejected:
+        return QCoreApplication::translate("ProductionRound", "the chip differs from the image after programming");
+    case ChipJobOutcome::ProgramVerdict::Unjudged:
+        return QCoreApplication::translate("ProductionRound", "programmed, but not checked");
+    }
+    return QCoreApplication::translate("ProductionRound", "the chip did not pass");
+}
+
 } // namespace
 
 ProductionRound::ProductionRound(PortMaker maker, QObject *parent)
@@ -125,6 +141,8 @@ std::optional<QString> ProductionRound::open(const StationJob &job, const QStrin
         QStringList message;
         if (!result.reason.isEmpty())
             message << result.reason;
+        else if (!result.passed())
+            message << verdictText(result.verdict);
         message << result.warnings;
         chip.message = message.join(QStringLiteral("; "));
         emit chipFinished(chip);

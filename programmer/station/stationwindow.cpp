@@ -66,6 +66,8 @@ StationWindow::StationWindow(Dialogs &dialogs, const Clock &clock, const SerialP
     m_table->setObjectName(QStringLiteral("lastChips"));
     m_table->setHorizontalHeaderLabels({tr("Time"), tr("Port"), tr("Serial number"), tr("Result"), tr("Message")});
     m_table->horizontalHeader()->setStretchLastSection(true);
+    for (int column = 0; column < 4; ++column)
+        m_table->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);

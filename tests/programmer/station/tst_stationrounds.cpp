@@ -119,6 +119,9 @@ void tst_StationRounds::oneRound()
         QCOMPARE(tile.phase(), failing ? StationTile::Phase::Fail : StationTile::Phase::Pass);
         QCOMPARE(tile.serial().isEmpty(), failing);
         QCOMPARE(tile.reason().isEmpty(), !failing);
+        // A failed chip says why, also where its box gave no words for it.
+        if (failing)
+            QVERIFY2(tile.reason() != QStringLiteral("no reason given"), qPrintable(tile.reason()));
         if (!failing)
             serials.insert(tile.serial());
     }
