@@ -2718,6 +2718,22 @@ Kopieren kopiert diesen Pfad.</translation>
         <source>a chip of the last round could not be logged: no further chip gets a serial number until the log is put right</source>
         <translation>ein Chip der letzten Runde konnte nicht protokolliert werden: kein weiterer Chip erhält eine Seriennummer, bis das Protokoll in Ordnung ist</translation>
     </message>
+    <message>
+        <source>nothing was written to the chip</source>
+        <translation>in den Chip wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>the chip differs from the image after programming</source>
+        <translation>der Chip weicht nach dem Programmieren vom Image ab</translation>
+    </message>
+    <message>
+        <source>programmed, but not checked</source>
+        <translation>programmiert, aber nicht geprüft</translation>
+    </message>
+    <message>
+        <source>the chip did not pass</source>
+        <translation>der Chip hat die Prüfung nicht bestanden</translation>
+    </message>
 </context>
 <context>
     <name>ProductionRun</name>

@@ -2711,6 +2711,22 @@ Copiar copia esta ruta.</translation>
         <source>a chip of the last round could not be logged: no further chip gets a serial number until the log is put right</source>
         <translation>no se pudo registrar un chip de la última ronda: ningún otro chip recibe número de serie hasta que se corrija el registro</translation>
     </message>
+    <message>
+        <source>nothing was written to the chip</source>
+        <translation>no se escribió nada en el chip</translation>
+    </message>
+    <message>
+        <source>the chip differs from the image after programming</source>
+        <translation>el chip difiere de la imagen después de programar</translation>
+    </message>
+    <message>
+        <source>programmed, but not checked</source>
+        <translation>programado, pero sin verificar</translation>
+    </message>
+    <message>
+        <source>the chip did not pass</source>
+        <translation>el chip no ha superado la prueba</translation>
+    </message>
 </context>
 <context>
     <name>ProductionRun</name>

@@ -2711,6 +2711,22 @@ Copier copie ce chemin.</translation>
         <source>a chip of the last round could not be logged: no further chip gets a serial number until the log is put right</source>
         <translation>un composant de la dernière série n&apos;a pas pu être journalisé : aucun autre composant ne reçoit de numéro de série tant que le journal n&apos;est pas réparé</translation>
     </message>
+    <message>
+        <source>nothing was written to the chip</source>
+        <translation>rien n&apos;a été écrit dans le composant</translation>
+    </message>
+    <message>
+        <source>the chip differs from the image after programming</source>
+        <translation>le composant diffère de l&apos;image après la programmation</translation>
+    </message>
+    <message>
+        <source>programmed, but not checked</source>
+        <translation>programmé, mais non vérifié</translation>
+    </message>
+    <message>
+        <source>the chip did not pass</source>
+        <translation>le composant n&apos;a pas réussi</translation>
+    </message>
 </context>
 <context>
     <name>ProductionRun</name>

@@ -2703,6 +2703,22 @@ Kopiuj kopiuje tę ścieżkę.</translation>
         <source>a chip of the last round could not be logged: no further chip gets a serial number until the log is put right</source>
         <translation>nie udało się zapisać w dzienniku układu z ostatniej rundy: żaden kolejny układ nie dostanie numeru seryjnego, dopóki dziennik nie zostanie naprawiony</translation>
     </message>
+    <message>
+        <source>nothing was written to the chip</source>
+        <translation>nic nie zapisano do układu</translation>
+    </message>
+    <message>
+        <source>the chip differs from the image after programming</source>
+        <translation>układ różni się od obrazu po programowaniu</translation>
+    </message>
+    <message>
+        <source>programmed, but not checked</source>
+        <translation>zaprogramowany, ale niezweryfikowany</translation>
+    </message>
+    <message>
+        <source>the chip did not pass</source>
+        <translation>układ nie przeszedł kontroli</translation>
+    </message>
 </context>
 <context>
     <name>ProductionRun</name>

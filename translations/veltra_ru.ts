@@ -2704,6 +2704,22 @@ Copy copies this path.</source>
         <source>a chip of the last round could not be logged: no further chip gets a serial number until the log is put right</source>
         <translation>микросхему последнего цикла не удалось записать в журнал: следующие микросхемы не получат серийный номер, пока журнал не будет исправлен</translation>
     </message>
+    <message>
+        <source>nothing was written to the chip</source>
+        <translation>в микросхему ничего не записано</translation>
+    </message>
+    <message>
+        <source>the chip differs from the image after programming</source>
+        <translation>микросхема после программирования отличается от образа</translation>
+    </message>
+    <message>
+        <source>programmed, but not checked</source>
+        <translation>запрограммирована, но не проверена</translation>
+    </message>
+    <message>
+        <source>the chip did not pass</source>
+        <translation>микросхема не прошла проверку</translation>
+    </message>
 </context>
 <context>
     <name>ProductionRun</name>
