@@ -52,6 +52,21 @@ BoxTile::BoxTile(const QString &port, QWidget *parent)
     wordFont.setBold(true);
     wordFont.setPointSizeF(wordFont.pointSizeF() * 3.0);
     m_word->setFont(wordFont);
+    // As wide as the widest of the words from the start, so that a tile
+    // never has to grow when its state changes.
+    int widest = 0;
+    for (const StationTile::Phase phase : {StationTile::Phase::Idle, StationTile::Phase::Working, StationTile::Phase::Pass, StationTile::Phase::Fail}) {
+        StationTile sample(port);
+        if (phase == StationTile::Phase::Working)
+            sample.start();
+        else if (phase != StationTile::Phase::Idle) {
+            StationChip chip;
+            chip.passed = phase == StationTile::Phase::Pass;
+            sample.finish(chip);
+        }
+        widest = std::max(widest, m_word->fontMetrics().horizontalAdvance(sample.word()));
+    }
+    m_word->setMinimumWidth(widest + 2 * m_word->margin() + 8);
     QFont detailFont = m_detail->font();
     detailFont.setPointSizeF(detailFont.pointSizeF() * 1.3);
     m_detail->setFont(detailFont);

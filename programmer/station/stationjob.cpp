@@ -21,6 +21,8 @@ constexpr char AdapterSeparator[] = " / Adapter : ";
 // Whole numbers up to this stay JSON numbers; larger ones are kept as text,
 // which a JSON number would round.
 constexpr quint64 ExactNumbers = quint64(1) << 53;
+// A raw file larger than this is no chip image.
+constexpr qint64 LargestImageFile = 16 * 1024 * 1024;
 
 struct FieldKey
 {
@@ -240,7 +242,9 @@ QMap<StationJob::Field, QString> StationJob::problems() const
     } else if (!QFileInfo(resolved(image)).isFile()) {
         found.insert(Field::Image, QCoreApplication::translate("StationJob", "No such file."));
     } else if (format) {
-        const ImageReadResult read = ImageFile::read(resolved(image), *format, entry ? entry->imageSize : -1);
+        // Read again at every keystroke: a file far larger than any chip is not read whole.
+        const ImageReadResult read = ImageFile::read(resolved(image), *format, entry ? entry->imageSize : -1,
+                                                     ImageBuilder::GapWording::Programmed, LargestImageFile);
         if (!read.ok())
             found.insert(Field::Image, read.error->message());
         else if (entry && read.bytes.size() != entry->imageSize && !m_object.value(QStringLiteral("yes")).toBool())

@@ -497,13 +497,13 @@ bool StationWindow::startRound()
         tile.start();
         m_tiles.value(port)->show(tile);
     }
-    m_tally.roundStarted();
     if (const auto refusal = m_round->start(m_job, ports)) {
         for (const QString &port : ports)
             m_tiles.value(port)->show(StationTile(port));
         m_status->setText(*refusal);
         return false;
     }
+    m_tally.roundStarted();
     setEditable(false);
     m_status->setText(tr("Round running on %n box(es).", nullptr, int(ports.size())));
     return true;
