@@ -2701,23 +2701,11 @@ Kopieren kopiert diesen Pfad.</translation>
     <name>ProductionJob</name>
     <message>
         <source>the chip&apos;s image could not be written to %1 (%2); nothing was sent to the box</source>
-        <translation>das Image des Chips konnte nicht nach %1 geschrieben werden (%2); an das Gerät wurde nichts gesendet</translation>
+        <translation>das Abbild des Chips konnte nicht nach %1 geschrieben werden (%2); es wurde nichts an das Gerät gesendet</translation>
     </message>
 </context>
 <context>
     <name>ProductionRound</name>
-    <message>
-        <source>no chip chosen</source>
-        <translation>kein Chip gewählt</translation>
-    </message>
-    <message>
-        <source>a round is running</source>
-        <translation>eine Runde läuft</translation>
-    </message>
-    <message>
-        <source>a chip of the last round could not be logged: no further chip gets a serial number until the log is put right</source>
-        <translation>ein Chip der letzten Runde konnte nicht protokolliert werden: kein weiterer Chip erhält eine Seriennummer, bis das Protokoll in Ordnung ist</translation>
-    </message>
     <message>
         <source>nothing was written to the chip</source>
         <translation>in den Chip wurde nichts geschrieben</translation>
@@ -2733,6 +2721,18 @@ Kopieren kopiert diesen Pfad.</translation>
     <message>
         <source>the chip did not pass</source>
         <translation>der Chip hat die Prüfung nicht bestanden</translation>
+    </message>
+    <message>
+        <source>no chip chosen</source>
+        <translation>kein Chip gewählt</translation>
+    </message>
+    <message>
+        <source>a round is running</source>
+        <translation>eine Runde läuft</translation>
+    </message>
+    <message>
+        <source>a chip of the last round could not be logged: no further chip gets a serial number until the log is put right</source>
+        <translation>ein Chip der letzten Runde konnte nicht protokolliert werden: kein weiterer Chip erhält eine Seriennummer, bis das Protokoll in Ordnung ist</translation>
     </message>
 </context>
 <context>
@@ -3318,6 +3318,10 @@ Einstellungen: ~/.config/Bytewell/Bytewell.conf. Handbuch: man veltra.
         <translation>Serien-&amp;Breite:</translation>
     </message>
     <message>
+        <source>Serial e&amp;ncoding:</source>
+        <translation>Serien-&amp;Kodierung:</translation>
+    </message>
+    <message>
         <source>be (default)</source>
         <translation>be (Standard)</translation>
     </message>
@@ -3338,12 +3342,24 @@ Einstellungen: ~/.config/Bytewell/Bytewell.conf. Handbuch: man veltra.
         <translation>Protokoll&amp;datei:</translation>
     </message>
     <message>
+        <source>Open &amp;job...</source>
+        <translation>Auftrag öff&amp;nen...</translation>
+    </message>
+    <message>
+        <source>&amp;Save job...</source>
+        <translation>Auftrag speic&amp;hern...</translation>
+    </message>
+    <message>
         <source>Boxes</source>
         <translation>Geräte</translation>
     </message>
     <message>
         <source>Bo&amp;xes of the round (Space ticks):</source>
         <translation>&amp;Geräte der Runde (Leertaste kreuzt an):</translation>
+    </message>
+    <message>
+        <source>Loo&amp;k for boxes again</source>
+        <translation>Geräte erneut s&amp;uchen</translation>
     </message>
     <message>
         <source>...</source>
@@ -3439,22 +3455,6 @@ Einstellungen: ~/.config/Bytewell/Bytewell.conf. Handbuch: man veltra.
     <message>
         <source>A round is running. Stop it and close the window once every box has finished the step it is in?</source>
         <translation>Eine Runde läuft. Anhalten und das Fenster schließen, sobald jedes Gerät seinen laufenden Schritt beendet hat?</translation>
-    </message>
-    <message>
-        <source>Serial e&amp;ncoding:</source>
-        <translation>Serien-&amp;Kodierung:</translation>
-    </message>
-    <message>
-        <source>Open &amp;job...</source>
-        <translation>Auftrag öff&amp;nen...</translation>
-    </message>
-    <message>
-        <source>&amp;Save job...</source>
-        <translation>Auftrag speic&amp;hern...</translation>
-    </message>
-    <message>
-        <source>Loo&amp;k for boxes again</source>
-        <translation>Geräte erneut s&amp;uchen</translation>
     </message>
 </context>
 <context>

@@ -2694,23 +2694,11 @@ Copiar copia esta ruta.</translation>
     <name>ProductionJob</name>
     <message>
         <source>the chip&apos;s image could not be written to %1 (%2); nothing was sent to the box</source>
-        <translation>no se pudo escribir la imagen del chip en %1 (%2); no se envió nada al equipo</translation>
+        <translation>la imagen del chip no se pudo escribir en %1 (%2); no se envió nada al equipo</translation>
     </message>
 </context>
 <context>
     <name>ProductionRound</name>
-    <message>
-        <source>no chip chosen</source>
-        <translation>no se ha elegido ningún chip</translation>
-    </message>
-    <message>
-        <source>a round is running</source>
-        <translation>hay una ronda en curso</translation>
-    </message>
-    <message>
-        <source>a chip of the last round could not be logged: no further chip gets a serial number until the log is put right</source>
-        <translation>no se pudo registrar un chip de la última ronda: ningún otro chip recibe número de serie hasta que se corrija el registro</translation>
-    </message>
     <message>
         <source>nothing was written to the chip</source>
         <translation>no se escribió nada en el chip</translation>
@@ -2726,6 +2714,18 @@ Copiar copia esta ruta.</translation>
     <message>
         <source>the chip did not pass</source>
         <translation>el chip no ha superado la prueba</translation>
+    </message>
+    <message>
+        <source>no chip chosen</source>
+        <translation>no se ha elegido ningún chip</translation>
+    </message>
+    <message>
+        <source>a round is running</source>
+        <translation>hay una ronda en curso</translation>
+    </message>
+    <message>
+        <source>a chip of the last round could not be logged: no further chip gets a serial number until the log is put right</source>
+        <translation>no se pudo registrar un chip de la última ronda: ningún otro chip recibe número de serie hasta que se corrija el registro</translation>
     </message>
 </context>
 <context>
@@ -3310,6 +3310,10 @@ Configuración: ~/.config/Bytewell/Bytewell.conf. Manual: man veltra.
         <translation>&amp;Ancho del número:</translation>
     </message>
     <message>
+        <source>Serial e&amp;ncoding:</source>
+        <translation>Codificació&amp;n del número:</translation>
+    </message>
+    <message>
         <source>be (default)</source>
         <translation>be (predeterminado)</translation>
     </message>
@@ -3330,12 +3334,24 @@ Configuración: ~/.config/Bytewell/Bytewell.conf. Manual: man veltra.
         <translation>Archivo de re&amp;gistro:</translation>
     </message>
     <message>
+        <source>Open &amp;job...</source>
+        <translation>Ab&amp;rir trabajo...</translation>
+    </message>
+    <message>
+        <source>&amp;Save job...</source>
+        <translation>G&amp;uardar trabajo...</translation>
+    </message>
+    <message>
         <source>Boxes</source>
         <translation>Equipos</translation>
     </message>
     <message>
         <source>Bo&amp;xes of the round (Space ticks):</source>
         <translation>E&amp;quipos de la ronda (Espacio marca):</translation>
+    </message>
+    <message>
+        <source>Loo&amp;k for boxes again</source>
+        <translation>Buscar equipos de nu&amp;evo</translation>
     </message>
     <message>
         <source>...</source>
@@ -3431,22 +3447,6 @@ Configuración: ~/.config/Bytewell/Bytewell.conf. Manual: man veltra.
     <message>
         <source>A round is running. Stop it and close the window once every box has finished the step it is in?</source>
         <translation>Hay una ronda en curso. ¿Detenerla y cerrar la ventana cuando cada equipo haya terminado el paso en curso?</translation>
-    </message>
-    <message>
-        <source>Serial e&amp;ncoding:</source>
-        <translation>Codificació&amp;n del número:</translation>
-    </message>
-    <message>
-        <source>Open &amp;job...</source>
-        <translation>Ab&amp;rir trabajo...</translation>
-    </message>
-    <message>
-        <source>&amp;Save job...</source>
-        <translation>G&amp;uardar trabajo...</translation>
-    </message>
-    <message>
-        <source>Loo&amp;k for boxes again</source>
-        <translation>Buscar equipos de nu&amp;evo</translation>
     </message>
 </context>
 <context>

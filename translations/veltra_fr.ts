@@ -2694,23 +2694,11 @@ Copier copie ce chemin.</translation>
     <name>ProductionJob</name>
     <message>
         <source>the chip&apos;s image could not be written to %1 (%2); nothing was sent to the box</source>
-        <translation>l&apos;image du composant n&apos;a pas pu être écrite dans %1 (%2) ; rien n&apos;a été envoyé au boîtier</translation>
+        <translation>l&apos;image de la puce n&apos;a pas pu être écrite dans %1 (%2) ; rien n&apos;a été envoyé au boîtier</translation>
     </message>
 </context>
 <context>
     <name>ProductionRound</name>
-    <message>
-        <source>no chip chosen</source>
-        <translation>aucun composant choisi</translation>
-    </message>
-    <message>
-        <source>a round is running</source>
-        <translation>une série est en cours</translation>
-    </message>
-    <message>
-        <source>a chip of the last round could not be logged: no further chip gets a serial number until the log is put right</source>
-        <translation>un composant de la dernière série n&apos;a pas pu être journalisé : aucun autre composant ne reçoit de numéro de série tant que le journal n&apos;est pas réparé</translation>
-    </message>
     <message>
         <source>nothing was written to the chip</source>
         <translation>rien n&apos;a été écrit dans le composant</translation>
@@ -2726,6 +2714,18 @@ Copier copie ce chemin.</translation>
     <message>
         <source>the chip did not pass</source>
         <translation>le composant n&apos;a pas réussi</translation>
+    </message>
+    <message>
+        <source>no chip chosen</source>
+        <translation>aucun composant choisi</translation>
+    </message>
+    <message>
+        <source>a round is running</source>
+        <translation>une série est en cours</translation>
+    </message>
+    <message>
+        <source>a chip of the last round could not be logged: no further chip gets a serial number until the log is put right</source>
+        <translation>un composant de la dernière série n&apos;a pas pu être journalisé : aucun autre composant ne reçoit de numéro de série tant que le journal n&apos;est pas réparé</translation>
     </message>
 </context>
 <context>
@@ -3311,6 +3311,10 @@ Réglages : ~/.config/Bytewell/Bytewell.conf. Manuel : man veltra.
         <translation>&amp;Largeur du numéro :</translation>
     </message>
     <message>
+        <source>Serial e&amp;ncoding:</source>
+        <translation>Codage du &amp;numéro :</translation>
+    </message>
+    <message>
         <source>be (default)</source>
         <translation>be (par défaut)</translation>
     </message>
@@ -3331,12 +3335,24 @@ Réglages : ~/.config/Bytewell/Bytewell.conf. Manuel : man veltra.
         <translation>Fichier &amp;journal :</translation>
     </message>
     <message>
+        <source>Open &amp;job...</source>
+        <translation>&amp;Ouvrir une tâche...</translation>
+    </message>
+    <message>
+        <source>&amp;Save job...</source>
+        <translation>&amp;Enregistrer la tâche...</translation>
+    </message>
+    <message>
         <source>Boxes</source>
         <translation>Boîtiers</translation>
     </message>
     <message>
         <source>Bo&amp;xes of the round (Space ticks):</source>
         <translation>&amp;Boîtiers de la série (Espace coche) :</translation>
+    </message>
+    <message>
+        <source>Loo&amp;k for boxes again</source>
+        <translation>Rechercher à no&amp;uveau les boîtiers</translation>
     </message>
     <message>
         <source>...</source>
@@ -3432,22 +3448,6 @@ Réglages : ~/.config/Bytewell/Bytewell.conf. Manuel : man veltra.
     <message>
         <source>A round is running. Stop it and close the window once every box has finished the step it is in?</source>
         <translation>Une série est en cours. L&apos;arrêter et fermer la fenêtre dès que chaque boîtier a terminé l&apos;étape en cours ?</translation>
-    </message>
-    <message>
-        <source>Serial e&amp;ncoding:</source>
-        <translation>Codage du &amp;numéro :</translation>
-    </message>
-    <message>
-        <source>Open &amp;job...</source>
-        <translation>&amp;Ouvrir une tâche...</translation>
-    </message>
-    <message>
-        <source>&amp;Save job...</source>
-        <translation>&amp;Enregistrer la tâche...</translation>
-    </message>
-    <message>
-        <source>Loo&amp;k for boxes again</source>
-        <translation>Rechercher à no&amp;uveau les boîtiers</translation>
     </message>
 </context>
 <context>

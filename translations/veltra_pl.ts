@@ -2686,23 +2686,11 @@ Kopiuj kopiuje tę ścieżkę.</translation>
     <name>ProductionJob</name>
     <message>
         <source>the chip&apos;s image could not be written to %1 (%2); nothing was sent to the box</source>
-        <translation>nie udało się zapisać obrazu układu do %1 (%2); nic nie wysłano do programatora</translation>
+        <translation>nie udało się zapisać obrazu układu do %1 (%2); nic nie zostało wysłane do programatora</translation>
     </message>
 </context>
 <context>
     <name>ProductionRound</name>
-    <message>
-        <source>no chip chosen</source>
-        <translation>nie wybrano układu</translation>
-    </message>
-    <message>
-        <source>a round is running</source>
-        <translation>trwa runda</translation>
-    </message>
-    <message>
-        <source>a chip of the last round could not be logged: no further chip gets a serial number until the log is put right</source>
-        <translation>nie udało się zapisać w dzienniku układu z ostatniej rundy: żaden kolejny układ nie dostanie numeru seryjnego, dopóki dziennik nie zostanie naprawiony</translation>
-    </message>
     <message>
         <source>nothing was written to the chip</source>
         <translation>nic nie zapisano do układu</translation>
@@ -2718,6 +2706,18 @@ Kopiuj kopiuje tę ścieżkę.</translation>
     <message>
         <source>the chip did not pass</source>
         <translation>układ nie przeszedł kontroli</translation>
+    </message>
+    <message>
+        <source>no chip chosen</source>
+        <translation>nie wybrano układu</translation>
+    </message>
+    <message>
+        <source>a round is running</source>
+        <translation>trwa runda</translation>
+    </message>
+    <message>
+        <source>a chip of the last round could not be logged: no further chip gets a serial number until the log is put right</source>
+        <translation>nie udało się zapisać w dzienniku układu z ostatniej rundy: żaden kolejny układ nie dostanie numeru seryjnego, dopóki dziennik nie zostanie naprawiony</translation>
     </message>
 </context>
 <context>
@@ -3302,6 +3302,10 @@ Ustawienia: ~/.config/Bytewell/Bytewell.conf. Instrukcja: man veltra.
         <translation>&amp;Szerokość numeru:</translation>
     </message>
     <message>
+        <source>Serial e&amp;ncoding:</source>
+        <translation>Kodowa&amp;nie numeru:</translation>
+    </message>
+    <message>
         <source>be (default)</source>
         <translation>be (domyślnie)</translation>
     </message>
@@ -3322,12 +3326,24 @@ Ustawienia: ~/.config/Bytewell/Bytewell.conf. Instrukcja: man veltra.
         <translation>Plik &amp;dziennika:</translation>
     </message>
     <message>
+        <source>Open &amp;job...</source>
+        <translation>Otwórz &amp;zadanie...</translation>
+    </message>
+    <message>
+        <source>&amp;Save job...</source>
+        <translation>Zapisz zadani&amp;e...</translation>
+    </message>
+    <message>
         <source>Boxes</source>
         <translation>Programatory</translation>
     </message>
     <message>
         <source>Bo&amp;xes of the round (Space ticks):</source>
         <translation>Pro&amp;gramatory rundy (Spacja zaznacza):</translation>
+    </message>
+    <message>
+        <source>Loo&amp;k for boxes again</source>
+        <translation>Szukaj programatorów ponown&amp;ie</translation>
     </message>
     <message>
         <source>...</source>
@@ -3424,22 +3440,6 @@ Ustawienia: ~/.config/Bytewell/Bytewell.conf. Instrukcja: man veltra.
     <message>
         <source>A round is running. Stop it and close the window once every box has finished the step it is in?</source>
         <translation>Trwa runda. Zatrzymać ją i zamknąć okno, gdy każdy programator skończy bieżący krok?</translation>
-    </message>
-    <message>
-        <source>Serial e&amp;ncoding:</source>
-        <translation>Kodowa&amp;nie numeru:</translation>
-    </message>
-    <message>
-        <source>Open &amp;job...</source>
-        <translation>Otwórz &amp;zadanie...</translation>
-    </message>
-    <message>
-        <source>&amp;Save job...</source>
-        <translation>Zapisz zadani&amp;e...</translation>
-    </message>
-    <message>
-        <source>Loo&amp;k for boxes again</source>
-        <translation>Szukaj programatorów ponown&amp;ie</translation>
     </message>
 </context>
 <context>

@@ -2693,18 +2693,6 @@ Copy copies this path.</source>
 <context>
     <name>ProductionRound</name>
     <message>
-        <source>no chip chosen</source>
-        <translation>микросхема не выбрана</translation>
-    </message>
-    <message>
-        <source>a round is running</source>
-        <translation>идёт цикл</translation>
-    </message>
-    <message>
-        <source>a chip of the last round could not be logged: no further chip gets a serial number until the log is put right</source>
-        <translation>микросхему последнего цикла не удалось записать в журнал: следующие микросхемы не получат серийный номер, пока журнал не будет исправлен</translation>
-    </message>
-    <message>
         <source>nothing was written to the chip</source>
         <translation>в микросхему ничего не записано</translation>
     </message>
@@ -2719,6 +2707,18 @@ Copy copies this path.</source>
     <message>
         <source>the chip did not pass</source>
         <translation>микросхема не прошла проверку</translation>
+    </message>
+    <message>
+        <source>no chip chosen</source>
+        <translation>микросхема не выбрана</translation>
+    </message>
+    <message>
+        <source>a round is running</source>
+        <translation>идёт цикл</translation>
+    </message>
+    <message>
+        <source>a chip of the last round could not be logged: no further chip gets a serial number until the log is put right</source>
+        <translation>микросхему последнего цикла не удалось записать в журнал: следующие микросхемы не получат серийный номер, пока журнал не будет исправлен</translation>
     </message>
 </context>
 <context>
@@ -3303,6 +3303,10 @@ TMS370 через программатор VELTRA и правит файлы о�
         <translation>&amp;Ширина номера:</translation>
     </message>
     <message>
+        <source>Serial e&amp;ncoding:</source>
+        <translation>Ко&amp;дировка номера:</translation>
+    </message>
+    <message>
         <source>be (default)</source>
         <translation>be (по умолчанию)</translation>
     </message>
@@ -3323,12 +3327,24 @@ TMS370 через программатор VELTRA и правит файлы о�
         <translation>Файл &amp;журнала:</translation>
     </message>
     <message>
+        <source>Open &amp;job...</source>
+        <translation>Откр&amp;ыть задание...</translation>
+    </message>
+    <message>
+        <source>&amp;Save job...</source>
+        <translation>Со&amp;хранить задание...</translation>
+    </message>
+    <message>
         <source>Boxes</source>
         <translation>Программаторы</translation>
     </message>
     <message>
         <source>Bo&amp;xes of the round (Space ticks):</source>
         <translation>Про&amp;грамматоры цикла (Пробел отмечает):</translation>
+    </message>
+    <message>
+        <source>Loo&amp;k for boxes again</source>
+        <translation>&amp;Искать программаторы заново</translation>
     </message>
     <message>
         <source>...</source>
@@ -3425,22 +3441,6 @@ TMS370 через программатор VELTRA и правит файлы о�
     <message>
         <source>A round is running. Stop it and close the window once every box has finished the step it is in?</source>
         <translation>Идёт цикл. Остановить его и закрыть окно, когда каждый программатор завершит текущий шаг?</translation>
-    </message>
-    <message>
-        <source>Serial e&amp;ncoding:</source>
-        <translation>Ко&amp;дировка номера:</translation>
-    </message>
-    <message>
-        <source>Open &amp;job...</source>
-        <translation>Откр&amp;ыть задание...</translation>
-    </message>
-    <message>
-        <source>&amp;Save job...</source>
-        <translation>Со&amp;хранить задание...</translation>
-    </message>
-    <message>
-        <source>Loo&amp;k for boxes again</source>
-        <translation>&amp;Искать программаторы заново</translation>
     </message>
 </context>
 <context>

@@ -90,19 +90,58 @@ QList<ChipResult> ProductionJob::runRound()
 {
     ++m_round;
     m_stopAsked = false;
-    QList<ChipResult> results(m_request.ports.size());
+    const int count = int(m_request.ports.size());
+    QList<ChipResult> results(count);
     std::vector<std::unique_ptr<ProductionPort>> ports;
-    QList<std::function<void()>> work;
-    for (int i = 0; i < int(m_request.ports.size()); ++i) {
+    QList<Chip> chips(count);
+    for (int i = 0; i < count; ++i) {
         ports.push_back(m_factory(i, m_round));
-        ProductionPort *port = ports.back().get();
-        work.append([this, &results, i, port] {
-            results[i] = runPort(i, *port);
+        chips[i].refusal = ports.back()->refusal();
+    }
+    reserveFor(chips);
+    QList<std::function<void()>> work;
+    for (int i = 0; i < count; ++i) {
+        ProductionPort *port = ports.at(std::size_t(i)).get();
+        work.append([this, &results, &chips, i, port] {
+            results[i] = runPort(i, *port, chips.at(i));
             emit chipFinished(results.at(i));
         });
     }
     ParallelPorts::run(work);
     return results;
+}
+
+// The round's serial numbers, one for each port that is ready, taken out
+// together with one write of the state file, so that the boxes start
+// together; in the order of the ports.
+void ProductionJob::reserveFor(QList<Chip> &chips)
+{
+    if (!m_serials || m_stopAsked || cutOff() || logFailure())
+        return;
+    int ready = 0;
+    for (const Chip &chip : std::as_const(chips))
+        ready += chip.refusal ? 0 : 1;
+    if (ready == 0)
+        return;
+    const std::optional<QList<quint64>> numbers = m_pool.reserve(ready);
+    const QString problem = numbers ? QString() : m_pool.errorString();
+    int taken = 0;
+    for (Chip &chip : chips) {
+        if (chip.refusal)
+            continue;
+        chip.reserveProblem = problem;
+        if (numbers) {
+            chip.serial = numbers->at(taken++);
+            chip.reservation = ++m_reservations;
+        }
+    }
+}
+
+std::optional<QString> ProductionJob::logFailure() const
+{
+    if (m_logFailed)
+        return QStringLiteral("refused by the fault plan");
+    return m_log.failure();
 }
 
 bool ProductionJob::startRound()
@@ -131,7 +170,7 @@ void ProductionJob::requestStop()
 
 bool ProductionJob::canGoOn() const
 {
-    return !m_cut && !m_logFailed && !m_log.failure();
+    return !m_cut && !logFailure();
 }
 
 std::optional<quint64> ProductionJob::nextSerial() const
@@ -144,70 +183,81 @@ std::optional<quint64> ProductionJob::nextSerial() const
 
 // One port's chip: its serial number taken out, the command, the number
 // used up or handed back, the log line.
-ChipResult ProductionJob::runPort(int portIndex, ProductionPort &port)
+ChipResult ProductionJob::runPort(int portIndex, ProductionPort &port, const Chip &chip)
 {
     ChipResult result;
     result.portIndex = portIndex;
     result.port = m_request.ports.at(portIndex);
     result.round = m_round;
-    if (const auto refused = port.refusal()) {
-        result = finished(result, *refused);
-        if (!logChip(result, *refused))
+    if (chip.refusal) {
+        result = finished(result, *chip.refusal);
+        if (!logChip(result, *chip.refusal))
             notLogged(result);
         return result;
     }
+    if (m_serials)
+        return withSerial(result, port, chip);
     if (m_stopAsked || cutOff()) {
         result.reason = Tr("stopped before the chip began; nothing was sent to the box");
         return result;
     }
-    if (m_serials)
-        return withSerial(result, port);
-    {
-        const std::lock_guard lock(m_portsMutex);
-        m_running.append(&port);
-    }
-    const ProductionPort::Reports reports{[this, portIndex](const ChipJobStep &step) { emit stepStarted(portIndex, step); },
-                                          [this, portIndex](const ChipJobProgress &progress) { emit progressed(portIndex, progress); }};
-    const PortOutcome outcome = port.run(std::nullopt, reports);
-    {
-        const std::lock_guard lock(m_portsMutex);
-        m_running.removeOne(&port);
-    }
+    const PortOutcome outcome = runOn(port, portIndex, std::nullopt);
     result = finished(result, outcome);
     if (!logChip(result, outcome))
         notLogged(result);
     return result;
 }
 
-ChipResult ProductionJob::withSerial(ChipResult result, ProductionPort &port)
+PortOutcome ProductionJob::runOn(ProductionPort &port, int portIndex, const std::optional<QByteArray> &stamped)
 {
-    if (const auto failure = m_logFailed ? std::optional<QString>(m_log.errorString()) : m_log.failure()) {
-        result.reason = Tr("%1: the log could not be written (%2); no serial number was given and nothing was sent to the box").arg(m_request.logPath, *failure);
-        return result;
+    {
+        const std::lock_guard lock(m_portsMutex);
+        m_running.append(&port);
     }
-    const std::optional<quint64> serial = m_pool.reserve();
-    if (!serial) {
+    const ProductionPort::Reports reports{[this, portIndex](const ChipJobStep &step) { emit stepStarted(portIndex, step); },
+                                          [this, portIndex](const ChipJobProgress &progress) { emit progressed(portIndex, progress); }};
+    const PortOutcome outcome = port.run(stamped, reports);
+    const std::lock_guard lock(m_portsMutex);
+    m_running.removeOne(&port);
+    return outcome;
+}
+
+ChipResult ProductionJob::withSerial(ChipResult result, ProductionPort &port, const Chip &chip)
+{
+    // A number taken out for a chip that is not to begin goes back at once.
+    const auto notBegun = [&](const QString &reason) {
+        if (chip.serial && !cutOff())
+            m_pool.release(*chip.serial);
+        result.reason = reason;
+        return result;
+    };
+    if (const auto failure = logFailure())
+        return notBegun(Tr("%1: the log could not be written (%2); no serial number was given and nothing was sent to the box").arg(m_request.logPath, *failure));
+    if (m_stopAsked || cutOff())
+        return notBegun(Tr("stopped before the chip began; nothing was sent to the box"));
+    if (!chip.serial) {
         PortOutcome refused;
         refused.boxTouched = false;
         refused.logResult = QStringLiteral("usage");
-        refused.reason = Tr("%1: no serial number could be taken (%2); nothing was sent to the box").arg(m_request.serialState, m_pool.errorString());
+        refused.reason = Tr("%1: no serial number could be taken (%2); nothing was sent to the box").arg(m_request.serialState, chip.reserveProblem);
         result = finished(result, refused);
         if (!logChip(result, refused))
             notLogged(result);
         return result;
     }
-    const quint64 reservation = ++m_reservations;
+    const quint64 serial = *chip.serial;
+    const quint64 reservation = chip.reservation;
     result.serial = serial;
     if (cutAt(reservation, ProductionFaultPlan::CutOff::AfterReserve))
         return result;
-    const std::optional<QByteArray> stamped = m_request.serial.stamp(port.programImage(), m_request.imageSize, *serial);
+    const std::optional<QByteArray> stamped = m_request.serial.stamp(port.programImage(), m_request.imageSize, serial);
     if (!stamped) {
-        m_pool.release(*serial);
+        m_pool.release(serial);
         PortOutcome refused;
         refused.boxTouched = false;
         refused.logResult = QStringLiteral("usage");
         refused.reason = Tr("program: serial number %1 does not fit %2 bytes of %3; nothing was sent to the box")
-                             .arg(*serial)
+                             .arg(serial)
                              .arg(m_request.serial.width)
                              .arg(SerialEncodings::nameOf(m_request.serial.encoding));
         result = finished(result, refused);
@@ -217,18 +267,7 @@ ChipResult ProductionJob::withSerial(ChipResult result, ProductionPort &port)
     }
     if (cutAt(reservation, ProductionFaultPlan::CutOff::AfterStamp))
         return result;
-    {
-        const std::lock_guard lock(m_portsMutex);
-        m_running.append(&port);
-    }
-    const int portIndex = result.portIndex;
-    const ProductionPort::Reports reports{[this, portIndex](const ChipJobStep &step) { emit stepStarted(portIndex, step); },
-                                          [this, portIndex](const ChipJobProgress &progress) { emit progressed(portIndex, progress); }};
-    const PortOutcome outcome = port.run(stamped, reports);
-    {
-        const std::lock_guard lock(m_portsMutex);
-        m_running.removeOne(&port);
-    }
+    const PortOutcome outcome = runOn(port, result.portIndex, stamped);
     result = finished(result, outcome);
     // Used up only by a chip that was programmed and verified; given up for
     // good by one that took the data but was never judged.
@@ -244,14 +283,14 @@ ChipResult ProductionJob::withSerial(ChipResult result, ProductionPort &port)
         notLogged(result);
     if (result.fate == SerialPool::Fate::GivenUp) {
         const QString why = Tr("serial number %1 skipped: the chip on %2 took the data but no verify judged it (%3)")
-                                .arg(*serial)
+                                .arg(serial)
                                 .arg(result.port, outcome.reason);
         warn(why);
-        logSkipped(result.port, *serial, why);
+        logSkipped(result.port, serial, why);
     }
     if (cutAt(reservation, ProductionFaultPlan::CutOff::AfterLog))
         return result;
-    if (!m_pool.settle(*serial, result.fate)) {
+    if (!m_pool.settle(serial, result.fate)) {
         result.warnings << Tr("%1: the serial-number state could not be written (%2)").arg(m_request.serialState, m_pool.errorString());
         warn(result.warnings.constLast());
     }
@@ -331,7 +370,7 @@ bool ProductionJob::writeLog(const ChipLogEntry &entry)
 // run stops before the next chip gets one.
 void ProductionJob::notLogged(ChipResult &result)
 {
-    const QString why = m_logFailed && !m_log.failure() ? QStringLiteral("refused by the fault plan") : m_log.errorString();
+    const QString why = m_logFailed ? *logFailure() : m_log.errorString();
     QString text = Tr("%1: the log could not be written (%2); the run stops").arg(m_request.logPath, why);
     if (result.serial)
         text += Tr(": the chip on %1 holds serial number %2, which is in no log line").arg(result.port).arg(*result.serial);

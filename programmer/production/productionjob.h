@@ -221,8 +221,22 @@ signals:
     void warned(const QString &text);
 
 private:
-    ChipResult runPort(int portIndex, ProductionPort &port);
-    ChipResult withSerial(ChipResult result, ProductionPort &port);
+    // A port's part of a round as it stands before the port's thread starts.
+    struct Chip
+    {
+        std::optional<PortOutcome> refusal;
+        std::optional<quint64> serial;
+        // The job's n-th number taken out, from 1.
+        quint64 reservation = 0;
+        // Why no number could be taken out.
+        QString reserveProblem;
+    };
+
+    void reserveFor(QList<Chip> &chips);
+    std::optional<QString> logFailure() const;
+    ChipResult runPort(int portIndex, ProductionPort &port, const Chip &chip);
+    ChipResult withSerial(ChipResult result, ProductionPort &port, const Chip &chip);
+    PortOutcome runOn(ProductionPort &port, int portIndex, const std::optional<QByteArray> &stamped);
     ChipResult finished(ChipResult result, const PortOutcome &outcome) const;
     bool logChip(const ChipResult &result, const PortOutcome &outcome);
     bool logSkipped(const QString &port, quint64 number, const QString &why);

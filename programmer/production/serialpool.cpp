@@ -232,11 +232,39 @@ bool SerialPool::unchangedOnDisk()
 
 std::optional<quint64> SerialPool::reserve()
 {
+    const auto numbers = reserve(1);
+    return numbers ? std::optional<quint64>(numbers->first()) : std::nullopt;
+}
+
+std::optional<QList<quint64>> SerialPool::reserve(int count)
+{
     const std::lock_guard lock(m_mutex);
     if (!m_lock) {
         m_error = QCoreApplication::translate("SerialPool", "the state file is not open");
         return std::nullopt;
     }
+    QList<quint64> numbers;
+    for (int i = 0; i < count; ++i) {
+        const std::optional<quint64> number = takeLocked();
+        if (!number) {
+            // None of them goes out: the ones taken so far go back first.
+            for (const quint64 taken : std::as_const(numbers)) {
+                m_inUse.removeOne(taken);
+                m_returned.insert(std::lower_bound(m_returned.begin(), m_returned.end(), taken), taken);
+            }
+            return std::nullopt;
+        }
+        numbers.append(*number);
+    }
+    if (unchangedOnDisk() && storeLocked())
+        return numbers;
+    // Not written down as in use: they must not go to a chip. They stay out
+    // of the pool in memory, so this run never hands them out either.
+    return std::nullopt;
+}
+
+std::optional<quint64> SerialPool::takeLocked()
+{
     quint64 number = 0;
     if (!m_returned.isEmpty()) {
         number = m_returned.takeFirst();
@@ -249,11 +277,7 @@ std::optional<quint64> SerialPool::reserve()
         m_next += m_step;
     }
     m_inUse.append(number);
-    if (unchangedOnDisk() && storeLocked())
-        return number;
-    // Not written down as in use: it must not go to a chip. It stays out of
-    // the pool in memory, so this run never hands it out either.
-    return std::nullopt;
+    return number;
 }
 
 bool SerialPool::consume(quint64 number)

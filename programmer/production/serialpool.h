@@ -85,6 +85,9 @@ public:
     // Takes out the next number and notes it as in use; nothing when the
     // state file could not be written (see errorString()).
     std::optional<quint64> reserve();
+    // The next count numbers taken out at once, with one write of the state
+    // file (a round of many boxes starts together); all or none.
+    std::optional<QList<quint64>> reserve(int count);
     // The chip holding number passed: it is used up.
     bool consume(quint64 number);
     // The chip failed: the number is handed out again.
@@ -102,6 +105,7 @@ public:
     QString errorString() const;
 
 private:
+    std::optional<quint64> takeLocked();
     bool saveLocked();
     // saveLocked(), then what is on the disk now taken as this pool's own.
     bool storeLocked();

@@ -48,6 +48,7 @@ private slots:
     void damagedStateIsRefused_data();
     void damagedStateIsRefused();
     void numbersNeverWrap();
+    void roundTakesAllOrNone();
     void fateOfEveryVerdict_data();
     void fateOfEveryVerdict();
 
@@ -322,6 +323,30 @@ void tst_SerialPool::numbersNeverWrap()
     QFile::remove(path());
     QVERIFY(SerialPool().open(path(), top, std::nullopt).problem);
     QVERIFY(!QFile::exists(path()));
+}
+
+// The numbers of a round taken out at once: all of them noted in use, or,
+// when one cannot be given, none taken and none lost.
+void tst_SerialPool::roundTakesAllOrNone()
+{
+    const quint64 top = std::numeric_limits<quint64>::max();
+    SerialPool pool;
+    QVERIFY(!pool.open(path(), top - 5, 2).problem);
+    QCOMPARE(pool.reserve(3), std::nullopt);
+    QVERIFY(pool.inUse().isEmpty());
+    QVERIFY(!QFile::exists(path()));
+    QCOMPARE(pool.reserve(2), (std::optional<QList<quint64>>({top - 5, top - 3})));
+    pool.close();
+    QFile::remove(path());
+
+    SerialPool round;
+    QVERIFY(!round.open(path(), 1, std::nullopt).problem);
+    QCOMPARE(round.reserve(3), (std::optional<QList<quint64>>({1, 2, 3})));
+    round.close();
+    SerialPool reopened;
+    QCOMPARE(reopened.open(path(), std::nullopt, std::nullopt).skipped, (QList<quint64>{1, 2, 3}));
+    reopened.close();
+    QFile::remove(path());
 }
 
 void tst_SerialPool::fateOfEveryVerdict_data()
