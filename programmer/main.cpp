@@ -6,6 +6,9 @@
 #include "frame/languages.h"
 #include "frame/startoptions.h"
 #include "frame/workfile.h"
+#include "link/qtserialportlist.h"
+#include "station/productionround.h"
+#include "station/stationwindow.h"
 #include "window/veltra.h"
 
 #include <QApplication>
@@ -61,8 +64,14 @@ int main(int argc, char *argv[])
     mainWindow.SetEditorFactory([](Veltra &owner) { return new frmEditor(owner.dialogs(), &owner); });
     mainWindow.SetEditorFileOpener(&frmEditor::OpenIn);
     mainWindow.SetEditorComparedOpener(&frmEditor::OpenComparedIn);
+    const QtSerialPortList portList;
+    mainWindow.SetStationFactory([&clock, &portList](Veltra &owner) {
+        return new StationWindow(owner.dialogs(), clock, portList, std::make_unique<ProductionRound>(), &owner);
+    });
     mainWindow.show();
     if (!outcome.file.isEmpty())
         mainWindow.OpenInEditor(outcome.file);
+    if (!outcome.station.isEmpty())
+        mainWindow.ShowStation(outcome.station);
     return QApplication::exec();
 }

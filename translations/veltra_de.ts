@@ -330,6 +330,17 @@
     </message>
 </context>
 <context>
+    <name>BoxTile</name>
+    <message>
+        <source>Serial number %1</source>
+        <translation>Seriennummer %1</translation>
+    </message>
+    <message>
+        <source>CRC-32 %1</source>
+        <translation>CRC-32 %1</translation>
+    </message>
+</context>
+<context>
     <name>ByteValues</name>
     <message>
         <source>8-bit unsigned</source>
@@ -2705,6 +2716,37 @@ Kopieren kopiert diesen Pfad.</translation>
     </message>
 </context>
 <context>
+    <name>ProductionRound</name>
+    <message>
+        <source>nothing was written to the chip</source>
+        <translation>in den Chip wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>the chip differs from the image after programming</source>
+        <translation>der Chip weicht nach dem Programmieren vom Image ab</translation>
+    </message>
+    <message>
+        <source>programmed, but not checked</source>
+        <translation>programmiert, aber nicht geprüft</translation>
+    </message>
+    <message>
+        <source>the chip did not pass</source>
+        <translation>der Chip hat die Prüfung nicht bestanden</translation>
+    </message>
+    <message>
+        <source>no chip chosen</source>
+        <translation>kein Chip gewählt</translation>
+    </message>
+    <message>
+        <source>a round is running</source>
+        <translation>eine Runde läuft</translation>
+    </message>
+    <message>
+        <source>a chip of the last round could not be logged: no further chip gets a serial number until the log is put right</source>
+        <translation>ein Chip der letzten Runde konnte nicht protokolliert werden: kein weiterer Chip erhält eine Seriennummer, bis das Protokoll in Ordnung ist</translation>
+    </message>
+</context>
+<context>
     <name>ProductionRun</name>
     <message>
         <source>round %1: %2: %3
@@ -2719,10 +2761,6 @@ Kopieren kopiert diesen Pfad.</translation>
     <message>
         <source>%1 leads to a box another port of the command already drives; nothing was sent to the box</source>
         <translation>%1 führt zu einem Gerät, das schon ein anderer Port dieses Befehls ansteuert; es wurde nichts an das Gerät gesendet</translation>
-    </message>
-    <message>
-        <source>--log: %1</source>
-        <translation>--log: %1</translation>
     </message>
     <message>
         <source>%1 is written twice by the command (%2); nothing was sent to the box</source>
@@ -2741,34 +2779,6 @@ Kopieren kopiert diesen Pfad.</translation>
         <translation>der simulierte Chip von %1</translation>
     </message>
     <message>
-        <source>program: %1 of the %2</source>
-        <translation>program: %1 (%2)</translation>
-    </message>
-    <message>
-        <source>--serial-state: %1</source>
-        <translation>--serial-state: %1</translation>
-    </message>
-    <message>
-        <source>serial number %1 skipped: a run ended while its chip was under way</source>
-        <translation>Seriennummer %1 übersprungen: ein Lauf endete, während ihr Chip in Arbeit war</translation>
-    </message>
-    <message>
-        <source>%1: the log could not be written (%2)</source>
-        <translation>%1: das Protokoll konnte nicht geschrieben werden (%2)</translation>
-    </message>
-    <message>
-        <source>program: serial number %1 does not fit %2 bytes of %3 (largest %4)</source>
-        <translation>program: Seriennummer %1 passt nicht in %2 Bytes von %3 (höchstens %4)</translation>
-    </message>
-    <message>
-        <source>program: serial number %1 does not fit %2 bytes of %3; nothing was sent to the box</source>
-        <translation>program: Seriennummer %1 passt nicht in %2 Bytes von %3; es wurde nichts an das Gerät gesendet</translation>
-    </message>
-    <message>
-        <source>%1: the serial-number state could not be written (%2)</source>
-        <translation>%1: der Seriennummernzustand konnte nicht geschrieben werden (%2)</translation>
-    </message>
-    <message>
         <source>veltra-cli: interrupted between rounds; the run ends</source>
         <translation>veltra-cli: zwischen zwei Runden unterbrochen; der Lauf endet</translation>
     </message>
@@ -2785,36 +2795,12 @@ Kopieren kopiert diesen Pfad.</translation>
 </translation>
     </message>
     <message>
-        <source>--log: %1 could not be written (%2); nothing was sent to the box</source>
-        <translation>--log: %1 konnte nicht geschrieben werden (%2); es wurde nichts an das Gerät gesendet</translation>
-    </message>
-    <message>
         <source>%1 (%2) exists, and a production run replaces no file without --overwrite; nothing was sent to the box</source>
         <translation>%1 (%2) existiert, und ein Serienlauf ersetzt ohne --overwrite keine Datei; es wurde nichts an das Gerät gesendet</translation>
     </message>
     <message>
         <source>the backup of %1</source>
         <translation>die Sicherung von %1</translation>
-    </message>
-    <message>
-        <source>--log: %1 could not be written (%2); serial number %3 stays noted in use</source>
-        <translation>--log: %1 konnte nicht geschrieben werden (%2); Seriennummer %3 bleibt als in Gebrauch vermerkt</translation>
-    </message>
-    <message>
-        <source>%1: no serial number could be taken (%2); nothing was sent to the box</source>
-        <translation>%1: es konnte keine Seriennummer bezogen werden (%2); es wurde nichts an das Gerät gesendet</translation>
-    </message>
-    <message>
-        <source>serial number %1 skipped: the chip on %2 took the data but no verify judged it (%3)</source>
-        <translation>Seriennummer %1 übersprungen: Der Chip an %2 hat die Daten bekommen, aber kein Verify hat ihn beurteilt (%3)</translation>
-    </message>
-    <message>
-        <source>%1: the log could not be written (%2); the run stops</source>
-        <translation>%1: das Protokoll konnte nicht geschrieben werden (%2); der Lauf wird angehalten</translation>
-    </message>
-    <message>
-        <source>: the chip on %1 holds serial number %2, which is in no log line</source>
-        <translation>: Der Chip an %1 trägt Seriennummer %2, die in keiner Protokollzeile steht</translation>
     </message>
     <message>
         <source>Press Enter alone for the next round, or q and Enter to stop
@@ -2829,18 +2815,6 @@ Kopieren kopiert diesen Pfad.</translation>
     <message>
         <source>the job file</source>
         <translation>die Job-Datei</translation>
-    </message>
-    <message>
-        <source>--serial-state: %1 could not be written (%2)</source>
-        <translation>--serial-state: %1 konnte nicht geschrieben werden (%2)</translation>
-    </message>
-    <message>
-        <source>%1: the log could not be written (%2); no serial number was given and nothing was sent to the box</source>
-        <translation>%1: das Protokoll konnte nicht geschrieben werden (%2); es wurde keine Seriennummer vergeben und nichts an das Gerät gesendet</translation>
-    </message>
-    <message>
-        <source>stopped before the chip began; nothing was sent to the box</source>
-        <translation>angehalten, bevor der Chip begann; es wurde nichts an das Gerät gesendet</translation>
     </message>
 </context>
 <context>
@@ -3071,31 +3045,6 @@ Kopieren kopiert diesen Pfad.</translation>
 <context>
     <name>StartOptions</name>
     <message>
-        <source>Usage: veltra [OPTION]... [FILE]
-Reads, programs, verifies and erases the data EEPROM of TMS370-family chips
-through a VELTRA programmer box, and edits image files in its memory editor.
-With FILE, the memory editor opens on it at start.
-
-  -h, --help     show this help and exit
-      --version  show the version and exit
-
-Qt&apos;s standard options, such as -platform offscreen, are accepted too.
-Settings: ~/.config/Bytewell/Bytewell.conf. Manual: man veltra.
-</source>
-        <translation>Aufruf: veltra [OPTION]... [FILE]
-Liest, programmiert, prüft und löscht das Daten-EEPROM von Chips der
-TMS370-Familie über ein VELTRA-Programmiergerät, und bearbeitet Image-Dateien
-in seinem Speichereditor. Mit FILE öffnet sich der Speichereditor beim Start
-mit dieser Datei.
-
-  -h, --help     diese Hilfe zeigen und beenden
-      --version  die Version zeigen und beenden
-
-Qts Standardoptionen wie -platform offscreen werden ebenfalls angenommen.
-Einstellungen: ~/.config/Bytewell/Bytewell.conf. Handbuch: man veltra.
-</translation>
-    </message>
-    <message>
         <source>veltra: %1
 Try &apos;veltra --help&apos; for more information.
 </source>
@@ -3106,6 +3055,420 @@ Try &apos;veltra --help&apos; for more information.
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>unerwartetes Argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Usage: veltra [OPTION]... [FILE]
+Reads, programs, verifies and erases the data EEPROM of TMS370-family chips
+through a VELTRA programmer box, and edits image files in its memory editor.
+With FILE, the memory editor opens on it at start.
+
+  -h, --help         show this help and exit
+      --version      show the version and exit
+      --station JOB  open the production station on the job file JOB
+
+Qt&apos;s standard options, such as -platform offscreen, are accepted too.
+Settings: ~/.config/Bytewell/Bytewell.conf. Manual: man veltra.
+</source>
+        <translation>Aufruf: veltra [OPTION]... [FILE]
+Liest, programmiert, prüft und löscht das Daten-EEPROM von Chips der
+TMS370-Familie über ein VELTRA-Programmiergerät, und bearbeitet Image-Dateien
+in seinem Speichereditor. Mit FILE öffnet sich der Speichereditor beim Start
+mit dieser Datei.
+
+  -h, --help         diese Hilfe zeigen und beenden
+      --version      die Version zeigen und beenden
+      --station JOB  die Produktionsstation mit der Auftragsdatei JOB öffnen
+
+Qts Standardoptionen wie -platform offscreen werden ebenfalls angenommen.
+Einstellungen: ~/.config/Bytewell/Bytewell.conf. Handbuch: man veltra.
+</translation>
+    </message>
+</context>
+<context>
+    <name>StationJob</name>
+    <message>
+        <source>%1: the station programs chips; this job is a &quot;%2&quot; job</source>
+        <translation>%1: die Station programmiert Chips; dieser Auftrag ist ein „%2“-Auftrag</translation>
+    </message>
+    <message>
+        <source>%1: could not be read (%2)</source>
+        <translation>%1: konnte nicht gelesen werden (%2)</translation>
+    </message>
+    <message>
+        <source>%1: could not be written (%2)</source>
+        <translation>%1: konnte nicht geschrieben werden (%2)</translation>
+    </message>
+    <message>
+        <source>Choose the chip.</source>
+        <translation>Chip wählen.</translation>
+    </message>
+    <message>
+        <source>No such chip.</source>
+        <translation>Diesen Chip gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>Takes raw, ihex or srec.</source>
+        <translation>Erlaubt: raw, ihex oder srec.</translation>
+    </message>
+    <message>
+        <source>Choose the image file.</source>
+        <translation>Image-Datei wählen.</translation>
+    </message>
+    <message>
+        <source>No such file.</source>
+        <translation>Datei nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>%1 bytes; the chip holds %2.</source>
+        <translation>%1 Bytes; der Chip fasst %2.</translation>
+    </message>
+    <message>
+        <source>Takes box, read-back or none.</source>
+        <translation>Erlaubt: box, read-back oder none.</translation>
+    </message>
+    <message>
+        <source>Not a folder.</source>
+        <translation>Kein Ordner.</translation>
+    </message>
+    <message>
+        <source>Not a file.</source>
+        <translation>Keine Datei.</translation>
+    </message>
+    <message>
+        <source>No such folder.</source>
+        <translation>Ordner nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>No number (decimal, or hexadecimal after 0x).</source>
+        <translation>Keine Zahl (dezimal, oder hexadezimal nach 0x).</translation>
+    </message>
+    <message>
+        <source>Serial numbers need the offset.</source>
+        <translation>Seriennummern brauchen den Offset.</translation>
+    </message>
+    <message>
+        <source>Serial numbers need a state file.</source>
+        <translation>Seriennummern brauchen eine Zustandsdatei.</translation>
+    </message>
+    <message>
+        <source>Takes 1 to %1 bytes.</source>
+        <translation>Erlaubt: 1 bis %1 Bytes.</translation>
+    </message>
+    <message>
+        <source>Takes be, le, bcd-be, bcd-le, ascii-dec or ascii-hex.</source>
+        <translation>Erlaubt: be, le, bcd-be, bcd-le, ascii-dec oder ascii-hex.</translation>
+    </message>
+    <message>
+        <source>The step cannot be 0.</source>
+        <translation>Die Schrittweite darf nicht 0 sein.</translation>
+    </message>
+    <message>
+        <source>A serial number is used up only by a verified chip.</source>
+        <translation>Eine Seriennummer wird nur von einem geprüften Chip verbraucht.</translation>
+    </message>
+    <message>
+        <source>%1 does not fit (largest %2).</source>
+        <translation>%1 passt nicht (höchstens %2).</translation>
+    </message>
+    <message>
+        <source>Tick at least one box.</source>
+        <translation>Mindestens ein Gerät ankreuzen.</translation>
+    </message>
+</context>
+<context>
+    <name>StationPort</name>
+    <message>
+        <source>no chip chosen; nothing was sent to the box</source>
+        <translation>kein Chip gewählt; an das Gerät wurde nichts gesendet</translation>
+    </message>
+    <message>
+        <source>%1: simulated programmers are numbered simulator:1 to simulator:99; nothing was sent to the box</source>
+        <translation>%1: simulierte Programmiergeräte heißen simulator:1 bis simulator:99; an das Gerät wurde nichts gesendet</translation>
+    </message>
+</context>
+<context>
+    <name>StationTile</name>
+    <message>
+        <source>no reason given</source>
+        <translation>kein Grund angegeben</translation>
+    </message>
+    <message>
+        <source>IDLE</source>
+        <translation>BEREIT</translation>
+    </message>
+    <message>
+        <source>WORKING</source>
+        <translation>LÄUFT</translation>
+    </message>
+    <message>
+        <source>PASS</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>FAIL</source>
+        <translation>FEHLER</translation>
+    </message>
+    <message>
+        <source>%1: idle</source>
+        <translation>%1: bereit</translation>
+    </message>
+    <message>
+        <source>%1: working, %2, %3%</source>
+        <translation>%1: läuft, %2, %3 %</translation>
+    </message>
+    <message>
+        <source>%1: PASS</source>
+        <translation>%1: OK</translation>
+    </message>
+    <message>
+        <source>%1: PASS, serial number %2</source>
+        <translation>%1: OK, Seriennummer %2</translation>
+    </message>
+    <message>
+        <source>%1: FAIL, %2</source>
+        <translation>%1: FEHLER, %2</translation>
+    </message>
+</context>
+<context>
+    <name>StationWindow</name>
+    <message>
+        <source>Production station</source>
+        <translation>Produktionsstation</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>Last chips</source>
+        <translation>Letzte Chips</translation>
+    </message>
+    <message>
+        <source>Start round</source>
+        <translation>Runde starten</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>S&amp;topp</translation>
+    </message>
+    <message>
+        <source>&amp;Last chips:</source>
+        <translation>&amp;Letzte Chips:</translation>
+    </message>
+    <message>
+        <source>Job</source>
+        <translation>Auftrag</translation>
+    </message>
+    <message>
+        <source>(choose the chip)</source>
+        <translation>(Chip wählen)</translation>
+    </message>
+    <message>
+        <source>&amp;Chip:</source>
+        <translation>&amp;Chip:</translation>
+    </message>
+    <message>
+        <source>&amp;Image file:</source>
+        <translation>&amp;Image-Datei:</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>&amp;Format:</translation>
+    </message>
+    <message>
+        <source>raw (default)</source>
+        <translation>raw (Standard)</translation>
+    </message>
+    <message>
+        <source>raw</source>
+        <translation>raw</translation>
+    </message>
+    <message>
+        <source>&amp;Verify:</source>
+        <translation>&amp;Prüfen:</translation>
+    </message>
+    <message>
+        <source>the box&apos;s VERIFY (default)</source>
+        <translation>VERIFY des Geräts (Standard)</translation>
+    </message>
+    <message>
+        <source>the box&apos;s VERIFY</source>
+        <translation>VERIFY des Geräts</translation>
+    </message>
+    <message>
+        <source>read back and compare</source>
+        <translation>zurücklesen und vergleichen</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>&amp;Backup folder:</source>
+        <translation>&amp;Sicherungsordner:</translation>
+    </message>
+    <message>
+        <source>Serial &amp;offset:</source>
+        <translation>Serien-&amp;Offset:</translation>
+    </message>
+    <message>
+        <source>Serial &amp;width:</source>
+        <translation>Serien-&amp;Breite:</translation>
+    </message>
+    <message>
+        <source>Serial e&amp;ncoding:</source>
+        <translation>Serien-&amp;Kodierung:</translation>
+    </message>
+    <message>
+        <source>be (default)</source>
+        <translation>be (Standard)</translation>
+    </message>
+    <message>
+        <source>Serial st&amp;ate file:</source>
+        <translation>Serien-&amp;Zustandsdatei:</translation>
+    </message>
+    <message>
+        <source>Serial sta&amp;rt:</source>
+        <translation>Serien-St&amp;art:</translation>
+    </message>
+    <message>
+        <source>Serial ste&amp;p:</source>
+        <translation>Serien-Sch&amp;ritt:</translation>
+    </message>
+    <message>
+        <source>Lo&amp;g file:</source>
+        <translation>Protokoll&amp;datei:</translation>
+    </message>
+    <message>
+        <source>Open &amp;job...</source>
+        <translation>Auftrag öff&amp;nen...</translation>
+    </message>
+    <message>
+        <source>&amp;Save job...</source>
+        <translation>Auftrag speic&amp;hern...</translation>
+    </message>
+    <message>
+        <source>Boxes</source>
+        <translation>Geräte</translation>
+    </message>
+    <message>
+        <source>Bo&amp;xes of the round (Space ticks):</source>
+        <translation>&amp;Geräte der Runde (Leertaste kreuzt an):</translation>
+    </message>
+    <message>
+        <source>Loo&amp;k for boxes again</source>
+        <translation>Geräte erneut s&amp;uchen</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Choose %1</source>
+        <translation>%1 wählen</translation>
+    </message>
+    <message>
+        <source>No serial numbers.</source>
+        <translation>Keine Seriennummern.</translation>
+    </message>
+    <message>
+        <source>Next serial number %1 writes %2 at %3</source>
+        <translation>Nächste Seriennummer %1 schreibt %2 an %3</translation>
+    </message>
+    <message>
+        <source>Next serial number: see the reasons above.</source>
+        <translation>Nächste Seriennummer: siehe die Gründe oben.</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>k. A.</translation>
+    </message>
+    <message>
+        <source>Passed: %1    Failed: %2    Yield: %3    Chips per hour: %4    Next serial number: %5</source>
+        <translation>OK: %1    Fehler: %2    Ausbeute: %3    Chips pro Stunde: %4    Nächste Seriennummer: %5</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>simulator:%1 (simulated programmer)</source>
+        <translation>simulator:%1 (simuliertes Programmiergerät)</translation>
+    </message>
+    <message>
+        <source>Production station - %1</source>
+        <translation>Produktionsstation - %1</translation>
+    </message>
+    <message>
+        <source>Job %1 opened.</source>
+        <translation>Auftrag %1 geöffnet.</translation>
+    </message>
+    <message>
+        <source>Job saved to %1.</source>
+        <translation>Auftrag in %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Open job</source>
+        <translation>Auftrag öffnen</translation>
+    </message>
+    <message>
+        <source>Job files (*.json)</source>
+        <translation>Auftragsdateien (*.json)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Save job</source>
+        <translation>Auftrag speichern</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Datei wählen</translation>
+    </message>
+    <message>
+        <source>The job is not ready: %1</source>
+        <translation>Der Auftrag ist nicht bereit: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Round running on %n box(es).</source>
+        <translation>
+            <numerusform>Runde läuft auf %n Gerät.</numerusform>
+            <numerusform>Runde läuft auf %n Geräten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stopping: every box finishes the step it is in.</source>
+        <translation>Anhalten: jedes Gerät beendet seinen laufenden Schritt.</translation>
+    </message>
+    <message>
+        <source>Round over. Space or Enter starts the next one.</source>
+        <translation>Runde beendet. Leertaste oder Eingabe startet die nächste.</translation>
+    </message>
+    <message>
+        <source>A round is running. Stop it and close the window once every box has finished the step it is in?</source>
+        <translation>Eine Runde läuft. Anhalten und das Fenster schließen, sobald jedes Gerät seinen laufenden Schritt beendet hat?</translation>
     </message>
 </context>
 <context>
@@ -3370,6 +3733,14 @@ Try &apos;veltra --help&apos; for more information.
     <message>
         <source>&amp;About</source>
         <translation>Üb&amp;er</translation>
+    </message>
+    <message>
+        <source>&amp;Production</source>
+        <translation>P&amp;roduktion</translation>
+    </message>
+    <message>
+        <source>Production station...</source>
+        <translation>Produktionsstation...</translation>
     </message>
 </context>
 <context>

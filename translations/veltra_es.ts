@@ -330,6 +330,17 @@
     </message>
 </context>
 <context>
+    <name>BoxTile</name>
+    <message>
+        <source>Serial number %1</source>
+        <translation>Número de serie %1</translation>
+    </message>
+    <message>
+        <source>CRC-32 %1</source>
+        <translation>CRC-32 %1</translation>
+    </message>
+</context>
+<context>
     <name>ByteValues</name>
     <message>
         <source>8-bit unsigned</source>
@@ -2698,6 +2709,37 @@ Copiar copia esta ruta.</translation>
     </message>
 </context>
 <context>
+    <name>ProductionRound</name>
+    <message>
+        <source>nothing was written to the chip</source>
+        <translation>no se escribió nada en el chip</translation>
+    </message>
+    <message>
+        <source>the chip differs from the image after programming</source>
+        <translation>el chip difiere de la imagen después de programar</translation>
+    </message>
+    <message>
+        <source>programmed, but not checked</source>
+        <translation>programado, pero sin verificar</translation>
+    </message>
+    <message>
+        <source>the chip did not pass</source>
+        <translation>el chip no ha superado la prueba</translation>
+    </message>
+    <message>
+        <source>no chip chosen</source>
+        <translation>no se ha elegido ningún chip</translation>
+    </message>
+    <message>
+        <source>a round is running</source>
+        <translation>hay una ronda en curso</translation>
+    </message>
+    <message>
+        <source>a chip of the last round could not be logged: no further chip gets a serial number until the log is put right</source>
+        <translation>no se pudo registrar un chip de la última ronda: ningún otro chip recibe número de serie hasta que se corrija el registro</translation>
+    </message>
+</context>
+<context>
     <name>ProductionRun</name>
     <message>
         <source>round %1: %2: %3
@@ -2712,10 +2754,6 @@ Copiar copia esta ruta.</translation>
     <message>
         <source>%1 leads to a box another port of the command already drives; nothing was sent to the box</source>
         <translation>%1 lleva a un equipo que ya controla otro puerto del comando; no se envió nada al equipo</translation>
-    </message>
-    <message>
-        <source>--log: %1</source>
-        <translation>--log: %1</translation>
     </message>
     <message>
         <source>%1 is written twice by the command (%2); nothing was sent to the box</source>
@@ -2734,34 +2772,6 @@ Copiar copia esta ruta.</translation>
         <translation>el chip simulado de %1</translation>
     </message>
     <message>
-        <source>program: %1 of the %2</source>
-        <translation>program: %1 (%2)</translation>
-    </message>
-    <message>
-        <source>--serial-state: %1</source>
-        <translation>--serial-state: %1</translation>
-    </message>
-    <message>
-        <source>serial number %1 skipped: a run ended while its chip was under way</source>
-        <translation>número de serie %1 omitido: una ejecución terminó mientras su chip estaba en curso</translation>
-    </message>
-    <message>
-        <source>%1: the log could not be written (%2)</source>
-        <translation>%1: no se pudo escribir el registro (%2)</translation>
-    </message>
-    <message>
-        <source>program: serial number %1 does not fit %2 bytes of %3 (largest %4)</source>
-        <translation>program: el número de serie %1 no cabe en %2 bytes de %3 (máximo %4)</translation>
-    </message>
-    <message>
-        <source>program: serial number %1 does not fit %2 bytes of %3; nothing was sent to the box</source>
-        <translation>program: el número de serie %1 no cabe en %2 bytes de %3; no se envió nada al equipo</translation>
-    </message>
-    <message>
-        <source>%1: the serial-number state could not be written (%2)</source>
-        <translation>%1: no se pudo escribir el estado de números de serie (%2)</translation>
-    </message>
-    <message>
         <source>veltra-cli: interrupted between rounds; the run ends</source>
         <translation>veltra-cli: interrumpido entre rondas; la ejecución termina</translation>
     </message>
@@ -2778,36 +2788,12 @@ Copiar copia esta ruta.</translation>
 </translation>
     </message>
     <message>
-        <source>--log: %1 could not be written (%2); nothing was sent to the box</source>
-        <translation>--log: no se pudo escribir %1 (%2); no se envió nada al equipo</translation>
-    </message>
-    <message>
         <source>%1 (%2) exists, and a production run replaces no file without --overwrite; nothing was sent to the box</source>
         <translation>%1 (%2) existe, y una producción no sustituye ningún archivo sin --overwrite; no se envió nada al equipo</translation>
     </message>
     <message>
         <source>the backup of %1</source>
         <translation>la copia de seguridad de %1</translation>
-    </message>
-    <message>
-        <source>--log: %1 could not be written (%2); serial number %3 stays noted in use</source>
-        <translation>--log: no se pudo escribir %1 (%2); el número de serie %3 queda anotado como en uso</translation>
-    </message>
-    <message>
-        <source>%1: no serial number could be taken (%2); nothing was sent to the box</source>
-        <translation>%1: no se pudo tomar ningún número de serie (%2); no se envió nada al equipo</translation>
-    </message>
-    <message>
-        <source>serial number %1 skipped: the chip on %2 took the data but no verify judged it (%3)</source>
-        <translation>número de serie %1 omitido: el chip en %2 recibió los datos, pero ninguna verificación lo juzgó (%3)</translation>
-    </message>
-    <message>
-        <source>%1: the log could not be written (%2); the run stops</source>
-        <translation>%1: no se pudo escribir el registro (%2); la ejecución se detiene</translation>
-    </message>
-    <message>
-        <source>: the chip on %1 holds serial number %2, which is in no log line</source>
-        <translation>: el chip en %1 lleva el número de serie %2, que no figura en ninguna línea del registro</translation>
     </message>
     <message>
         <source>Press Enter alone for the next round, or q and Enter to stop
@@ -2822,18 +2808,6 @@ Copiar copia esta ruta.</translation>
     <message>
         <source>the job file</source>
         <translation>el archivo de trabajo</translation>
-    </message>
-    <message>
-        <source>--serial-state: %1 could not be written (%2)</source>
-        <translation>--serial-state: no se pudo escribir %1 (%2)</translation>
-    </message>
-    <message>
-        <source>%1: the log could not be written (%2); no serial number was given and nothing was sent to the box</source>
-        <translation>%1: no se pudo escribir el registro (%2); no se asignó ningún número de serie y no se envió nada al equipo</translation>
-    </message>
-    <message>
-        <source>stopped before the chip began; nothing was sent to the box</source>
-        <translation>detenido antes de empezar el chip; no se envió nada al equipo</translation>
     </message>
 </context>
 <context>
@@ -3064,30 +3038,6 @@ Copiar copia esta ruta.</translation>
 <context>
     <name>StartOptions</name>
     <message>
-        <source>Usage: veltra [OPTION]... [FILE]
-Reads, programs, verifies and erases the data EEPROM of TMS370-family chips
-through a VELTRA programmer box, and edits image files in its memory editor.
-With FILE, the memory editor opens on it at start.
-
-  -h, --help     show this help and exit
-      --version  show the version and exit
-
-Qt&apos;s standard options, such as -platform offscreen, are accepted too.
-Settings: ~/.config/Bytewell/Bytewell.conf. Manual: man veltra.
-</source>
-        <translation>Uso: veltra [OPTION]... [FILE]
-Lee, programa, verifica y borra la EEPROM de datos de los chips de la familia
-TMS370 mediante un equipo programador VELTRA, y edita archivos de imagen en su
-editor de memoria. Con FILE, el editor de memoria se abre con él al iniciar.
-
-  -h, --help     muestra esta ayuda y termina
-      --version  muestra la versión y termina
-
-También se aceptan las opciones estándar de Qt, como -platform offscreen.
-Configuración: ~/.config/Bytewell/Bytewell.conf. Manual: man veltra.
-</translation>
-    </message>
-    <message>
         <source>veltra: %1
 Try &apos;veltra --help&apos; for more information.
 </source>
@@ -3098,6 +3048,419 @@ Pruebe &apos;veltra --help&apos; para más información.
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argumento inesperado &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Usage: veltra [OPTION]... [FILE]
+Reads, programs, verifies and erases the data EEPROM of TMS370-family chips
+through a VELTRA programmer box, and edits image files in its memory editor.
+With FILE, the memory editor opens on it at start.
+
+  -h, --help         show this help and exit
+      --version      show the version and exit
+      --station JOB  open the production station on the job file JOB
+
+Qt&apos;s standard options, such as -platform offscreen, are accepted too.
+Settings: ~/.config/Bytewell/Bytewell.conf. Manual: man veltra.
+</source>
+        <translation>Uso: veltra [OPTION]... [FILE]
+Lee, programa, verifica y borra la EEPROM de datos de los chips de la familia
+TMS370 mediante un equipo programador VELTRA, y edita archivos de imagen en su
+editor de memoria. Con FILE, el editor de memoria se abre con él al iniciar.
+
+  -h, --help         muestra esta ayuda y termina
+      --version      muestra la versión y termina
+      --station JOB  abre la estación de producción con el trabajo JOB
+
+También se aceptan las opciones estándar de Qt, como -platform offscreen.
+Configuración: ~/.config/Bytewell/Bytewell.conf. Manual: man veltra.
+</translation>
+    </message>
+</context>
+<context>
+    <name>StationJob</name>
+    <message>
+        <source>%1: the station programs chips; this job is a &quot;%2&quot; job</source>
+        <translation>%1: la estación programa chips; este trabajo es de tipo &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1: could not be read (%2)</source>
+        <translation>%1: no se pudo leer (%2)</translation>
+    </message>
+    <message>
+        <source>%1: could not be written (%2)</source>
+        <translation>%1: no se pudo escribir (%2)</translation>
+    </message>
+    <message>
+        <source>Choose the chip.</source>
+        <translation>Elija el chip.</translation>
+    </message>
+    <message>
+        <source>No such chip.</source>
+        <translation>No existe ese chip.</translation>
+    </message>
+    <message>
+        <source>Takes raw, ihex or srec.</source>
+        <translation>Admite raw, ihex o srec.</translation>
+    </message>
+    <message>
+        <source>Choose the image file.</source>
+        <translation>Elija el archivo de imagen.</translation>
+    </message>
+    <message>
+        <source>No such file.</source>
+        <translation>El archivo no existe.</translation>
+    </message>
+    <message>
+        <source>%1 bytes; the chip holds %2.</source>
+        <translation>%1 bytes; el chip tiene %2.</translation>
+    </message>
+    <message>
+        <source>Takes box, read-back or none.</source>
+        <translation>Admite box, read-back o none.</translation>
+    </message>
+    <message>
+        <source>Not a folder.</source>
+        <translation>No es una carpeta.</translation>
+    </message>
+    <message>
+        <source>Not a file.</source>
+        <translation>No es un archivo.</translation>
+    </message>
+    <message>
+        <source>No such folder.</source>
+        <translation>La carpeta no existe.</translation>
+    </message>
+    <message>
+        <source>No number (decimal, or hexadecimal after 0x).</source>
+        <translation>No es un número (decimal, o hexadecimal tras 0x).</translation>
+    </message>
+    <message>
+        <source>Serial numbers need the offset.</source>
+        <translation>Los números de serie necesitan el desplazamiento.</translation>
+    </message>
+    <message>
+        <source>Serial numbers need a state file.</source>
+        <translation>Los números de serie necesitan un archivo de estado.</translation>
+    </message>
+    <message>
+        <source>Takes 1 to %1 bytes.</source>
+        <translation>Admite de 1 a %1 bytes.</translation>
+    </message>
+    <message>
+        <source>Takes be, le, bcd-be, bcd-le, ascii-dec or ascii-hex.</source>
+        <translation>Admite be, le, bcd-be, bcd-le, ascii-dec o ascii-hex.</translation>
+    </message>
+    <message>
+        <source>The step cannot be 0.</source>
+        <translation>El paso no puede ser 0.</translation>
+    </message>
+    <message>
+        <source>A serial number is used up only by a verified chip.</source>
+        <translation>Un número de serie solo se consume con un chip verificado.</translation>
+    </message>
+    <message>
+        <source>%1 does not fit (largest %2).</source>
+        <translation>%1 no cabe (como máximo %2).</translation>
+    </message>
+    <message>
+        <source>Tick at least one box.</source>
+        <translation>Marque al menos un equipo.</translation>
+    </message>
+</context>
+<context>
+    <name>StationPort</name>
+    <message>
+        <source>no chip chosen; nothing was sent to the box</source>
+        <translation>no se ha elegido ningún chip; no se envió nada al equipo</translation>
+    </message>
+    <message>
+        <source>%1: simulated programmers are numbered simulator:1 to simulator:99; nothing was sent to the box</source>
+        <translation>%1: los programadores simulados se numeran de simulator:1 a simulator:99; no se envió nada al equipo</translation>
+    </message>
+</context>
+<context>
+    <name>StationTile</name>
+    <message>
+        <source>no reason given</source>
+        <translation>sin motivo indicado</translation>
+    </message>
+    <message>
+        <source>IDLE</source>
+        <translation>LISTO</translation>
+    </message>
+    <message>
+        <source>WORKING</source>
+        <translation>TRABAJANDO</translation>
+    </message>
+    <message>
+        <source>PASS</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>FAIL</source>
+        <translation>FALLO</translation>
+    </message>
+    <message>
+        <source>%1: idle</source>
+        <translation>%1: listo</translation>
+    </message>
+    <message>
+        <source>%1: working, %2, %3%</source>
+        <translation>%1: trabajando, %2, %3 %</translation>
+    </message>
+    <message>
+        <source>%1: PASS</source>
+        <translation>%1: OK</translation>
+    </message>
+    <message>
+        <source>%1: PASS, serial number %2</source>
+        <translation>%1: OK, número de serie %2</translation>
+    </message>
+    <message>
+        <source>%1: FAIL, %2</source>
+        <translation>%1: FALLO, %2</translation>
+    </message>
+</context>
+<context>
+    <name>StationWindow</name>
+    <message>
+        <source>Production station</source>
+        <translation>Estación de producción</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Número de serie</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Last chips</source>
+        <translation>Últimos chips</translation>
+    </message>
+    <message>
+        <source>Start round</source>
+        <translation>Iniciar ronda</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>De&amp;tener</translation>
+    </message>
+    <message>
+        <source>&amp;Last chips:</source>
+        <translation>Ú&amp;ltimos chips:</translation>
+    </message>
+    <message>
+        <source>Job</source>
+        <translation>Trabajo</translation>
+    </message>
+    <message>
+        <source>(choose the chip)</source>
+        <translation>(elija el chip)</translation>
+    </message>
+    <message>
+        <source>&amp;Chip:</source>
+        <translation>&amp;Chip:</translation>
+    </message>
+    <message>
+        <source>&amp;Image file:</source>
+        <translation>Archivo de &amp;imagen:</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>&amp;Formato:</translation>
+    </message>
+    <message>
+        <source>raw (default)</source>
+        <translation>raw (predeterminado)</translation>
+    </message>
+    <message>
+        <source>raw</source>
+        <translation>raw</translation>
+    </message>
+    <message>
+        <source>&amp;Verify:</source>
+        <translation>&amp;Verificar:</translation>
+    </message>
+    <message>
+        <source>the box&apos;s VERIFY (default)</source>
+        <translation>VERIFY del equipo (predeterminado)</translation>
+    </message>
+    <message>
+        <source>the box&apos;s VERIFY</source>
+        <translation>VERIFY del equipo</translation>
+    </message>
+    <message>
+        <source>read back and compare</source>
+        <translation>leer de nuevo y comparar</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>&amp;Backup folder:</source>
+        <translation>Carpeta de copia de &amp;seguridad:</translation>
+    </message>
+    <message>
+        <source>Serial &amp;offset:</source>
+        <translation>&amp;Desplazamiento del número:</translation>
+    </message>
+    <message>
+        <source>Serial &amp;width:</source>
+        <translation>&amp;Ancho del número:</translation>
+    </message>
+    <message>
+        <source>Serial e&amp;ncoding:</source>
+        <translation>Codificació&amp;n del número:</translation>
+    </message>
+    <message>
+        <source>be (default)</source>
+        <translation>be (predeterminado)</translation>
+    </message>
+    <message>
+        <source>Serial st&amp;ate file:</source>
+        <translation>Arc&amp;hivo de estado de números:</translation>
+    </message>
+    <message>
+        <source>Serial sta&amp;rt:</source>
+        <translation>Nú&amp;mero inicial:</translation>
+    </message>
+    <message>
+        <source>Serial ste&amp;p:</source>
+        <translation>&amp;Paso de números:</translation>
+    </message>
+    <message>
+        <source>Lo&amp;g file:</source>
+        <translation>Archivo de re&amp;gistro:</translation>
+    </message>
+    <message>
+        <source>Open &amp;job...</source>
+        <translation>Ab&amp;rir trabajo...</translation>
+    </message>
+    <message>
+        <source>&amp;Save job...</source>
+        <translation>G&amp;uardar trabajo...</translation>
+    </message>
+    <message>
+        <source>Boxes</source>
+        <translation>Equipos</translation>
+    </message>
+    <message>
+        <source>Bo&amp;xes of the round (Space ticks):</source>
+        <translation>E&amp;quipos de la ronda (Espacio marca):</translation>
+    </message>
+    <message>
+        <source>Loo&amp;k for boxes again</source>
+        <translation>Buscar equipos de nu&amp;evo</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Choose %1</source>
+        <translation>Elegir: %1</translation>
+    </message>
+    <message>
+        <source>No serial numbers.</source>
+        <translation>Sin números de serie.</translation>
+    </message>
+    <message>
+        <source>Next serial number %1 writes %2 at %3</source>
+        <translation>El próximo número de serie %1 escribe %2 en %3</translation>
+    </message>
+    <message>
+        <source>Next serial number: see the reasons above.</source>
+        <translation>Próximo número de serie: vea los motivos de arriba.</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>n/d</translation>
+    </message>
+    <message>
+        <source>Passed: %1    Failed: %2    Yield: %3    Chips per hour: %4    Next serial number: %5</source>
+        <translation>Correctos: %1    Fallidos: %2    Rendimiento: %3    Chips por hora: %4    Próximo número de serie: %5</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>simulator:%1 (simulated programmer)</source>
+        <translation>simulator:%1 (programador simulado)</translation>
+    </message>
+    <message>
+        <source>Production station - %1</source>
+        <translation>Estación de producción - %1</translation>
+    </message>
+    <message>
+        <source>Job %1 opened.</source>
+        <translation>Trabajo %1 abierto.</translation>
+    </message>
+    <message>
+        <source>Job saved to %1.</source>
+        <translation>Trabajo guardado en %1.</translation>
+    </message>
+    <message>
+        <source>Open job</source>
+        <translation>Abrir trabajo</translation>
+    </message>
+    <message>
+        <source>Job files (*.json)</source>
+        <translation>Archivos de trabajo (*.json)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Save job</source>
+        <translation>Guardar trabajo</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Elegir un archivo</translation>
+    </message>
+    <message>
+        <source>The job is not ready: %1</source>
+        <translation>El trabajo no está listo: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Round running on %n box(es).</source>
+        <translation>
+            <numerusform>Ronda en curso en %n equipo.</numerusform>
+            <numerusform>Ronda en curso en %n equipos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stopping: every box finishes the step it is in.</source>
+        <translation>Deteniendo: cada equipo termina el paso en curso.</translation>
+    </message>
+    <message>
+        <source>Round over. Space or Enter starts the next one.</source>
+        <translation>Ronda terminada. Espacio o Intro inicia la siguiente.</translation>
+    </message>
+    <message>
+        <source>A round is running. Stop it and close the window once every box has finished the step it is in?</source>
+        <translation>Hay una ronda en curso. ¿Detenerla y cerrar la ventana cuando cada equipo haya terminado el paso en curso?</translation>
     </message>
 </context>
 <context>
@@ -3362,6 +3725,14 @@ Pruebe &apos;veltra --help&apos; para más información.
     <message>
         <source>&amp;About</source>
         <translation>Acerca &amp;de</translation>
+    </message>
+    <message>
+        <source>&amp;Production</source>
+        <translation>P&amp;roducción</translation>
+    </message>
+    <message>
+        <source>Production station...</source>
+        <translation>Estación de producción...</translation>
     </message>
 </context>
 <context>

@@ -330,6 +330,17 @@
     </message>
 </context>
 <context>
+    <name>BoxTile</name>
+    <message>
+        <source>Serial number %1</source>
+        <translation>Numéro de série %1</translation>
+    </message>
+    <message>
+        <source>CRC-32 %1</source>
+        <translation>CRC-32 %1</translation>
+    </message>
+</context>
+<context>
     <name>ByteValues</name>
     <message>
         <source>8-bit unsigned</source>
@@ -2698,6 +2709,37 @@ Copier copie ce chemin.</translation>
     </message>
 </context>
 <context>
+    <name>ProductionRound</name>
+    <message>
+        <source>nothing was written to the chip</source>
+        <translation>rien n&apos;a été écrit dans le composant</translation>
+    </message>
+    <message>
+        <source>the chip differs from the image after programming</source>
+        <translation>le composant diffère de l&apos;image après la programmation</translation>
+    </message>
+    <message>
+        <source>programmed, but not checked</source>
+        <translation>programmé, mais non vérifié</translation>
+    </message>
+    <message>
+        <source>the chip did not pass</source>
+        <translation>le composant n&apos;a pas réussi</translation>
+    </message>
+    <message>
+        <source>no chip chosen</source>
+        <translation>aucun composant choisi</translation>
+    </message>
+    <message>
+        <source>a round is running</source>
+        <translation>une série est en cours</translation>
+    </message>
+    <message>
+        <source>a chip of the last round could not be logged: no further chip gets a serial number until the log is put right</source>
+        <translation>un composant de la dernière série n&apos;a pas pu être journalisé : aucun autre composant ne reçoit de numéro de série tant que le journal n&apos;est pas réparé</translation>
+    </message>
+</context>
+<context>
     <name>ProductionRun</name>
     <message>
         <source>round %1: %2: %3
@@ -2712,10 +2754,6 @@ Copier copie ce chemin.</translation>
     <message>
         <source>%1 leads to a box another port of the command already drives; nothing was sent to the box</source>
         <translation>%1 mène à un boîtier déjà piloté par un autre port de la commande ; rien n&apos;a été envoyé au boîtier</translation>
-    </message>
-    <message>
-        <source>--log: %1</source>
-        <translation>--log : %1</translation>
     </message>
     <message>
         <source>%1 is written twice by the command (%2); nothing was sent to the box</source>
@@ -2734,34 +2772,6 @@ Copier copie ce chemin.</translation>
         <translation>le composant simulé de %1</translation>
     </message>
     <message>
-        <source>program: %1 of the %2</source>
-        <translation>program : %1 (%2)</translation>
-    </message>
-    <message>
-        <source>--serial-state: %1</source>
-        <translation>--serial-state : %1</translation>
-    </message>
-    <message>
-        <source>serial number %1 skipped: a run ended while its chip was under way</source>
-        <translation>numéro de série %1 sauté : une exécution s&apos;est terminée pendant que son composant était en cours</translation>
-    </message>
-    <message>
-        <source>%1: the log could not be written (%2)</source>
-        <translation>%1: le journal n&apos;a pas pu être écrit (%2)</translation>
-    </message>
-    <message>
-        <source>program: serial number %1 does not fit %2 bytes of %3 (largest %4)</source>
-        <translation>program : le numéro de série %1 ne tient pas dans %2 octets en %3 (au plus %4)</translation>
-    </message>
-    <message>
-        <source>program: serial number %1 does not fit %2 bytes of %3; nothing was sent to the box</source>
-        <translation>program : le numéro de série %1 ne tient pas dans %2 octets en %3 ; rien n&apos;a été envoyé au boîtier</translation>
-    </message>
-    <message>
-        <source>%1: the serial-number state could not be written (%2)</source>
-        <translation>%1: l&apos;état des numéros de série n&apos;a pas pu être écrit (%2)</translation>
-    </message>
-    <message>
         <source>veltra-cli: interrupted between rounds; the run ends</source>
         <translation>veltra-cli : interrompu entre deux tours ; l&apos;exécution se termine</translation>
     </message>
@@ -2778,36 +2788,12 @@ Copier copie ce chemin.</translation>
 </translation>
     </message>
     <message>
-        <source>--log: %1 could not be written (%2); nothing was sent to the box</source>
-        <translation>--log : %1 n&apos;a pas pu être écrit (%2) ; rien n&apos;a été envoyé au boîtier</translation>
-    </message>
-    <message>
         <source>%1 (%2) exists, and a production run replaces no file without --overwrite; nothing was sent to the box</source>
         <translation>%1 (%2) existe, et une production ne remplace aucun fichier sans --overwrite ; rien n&apos;a été envoyé au boîtier</translation>
     </message>
     <message>
         <source>the backup of %1</source>
         <translation>la sauvegarde de %1</translation>
-    </message>
-    <message>
-        <source>--log: %1 could not be written (%2); serial number %3 stays noted in use</source>
-        <translation>--log : %1 n&apos;a pas pu être écrit (%2) ; le numéro de série %3 reste noté comme utilisé</translation>
-    </message>
-    <message>
-        <source>%1: no serial number could be taken (%2); nothing was sent to the box</source>
-        <translation>%1 : aucun numéro de série n&apos;a pu être pris (%2) ; rien n&apos;a été envoyé au boîtier</translation>
-    </message>
-    <message>
-        <source>serial number %1 skipped: the chip on %2 took the data but no verify judged it (%3)</source>
-        <translation>numéro de série %1 sauté : le composant sur %2 a reçu les données, mais aucune vérification ne l&apos;a jugé (%3)</translation>
-    </message>
-    <message>
-        <source>%1: the log could not be written (%2); the run stops</source>
-        <translation>%1 : le journal n&apos;a pas pu être écrit (%2) ; l&apos;exécution s&apos;arrête</translation>
-    </message>
-    <message>
-        <source>: the chip on %1 holds serial number %2, which is in no log line</source>
-        <translation> : le composant sur %1 porte le numéro de série %2, qui ne figure dans aucune ligne du journal</translation>
     </message>
     <message>
         <source>Press Enter alone for the next round, or q and Enter to stop
@@ -2822,18 +2808,6 @@ Copier copie ce chemin.</translation>
     <message>
         <source>the job file</source>
         <translation>le fichier de tâche</translation>
-    </message>
-    <message>
-        <source>--serial-state: %1 could not be written (%2)</source>
-        <translation>--serial-state : %1 n&apos;a pas pu être écrit (%2)</translation>
-    </message>
-    <message>
-        <source>%1: the log could not be written (%2); no serial number was given and nothing was sent to the box</source>
-        <translation>%1 : le journal n&apos;a pas pu être écrit (%2) ; aucun numéro de série n&apos;a été attribué et rien n&apos;a été envoyé au boîtier</translation>
-    </message>
-    <message>
-        <source>stopped before the chip began; nothing was sent to the box</source>
-        <translation>arrêté avant le début de la puce ; rien n&apos;a été envoyé au boîtier</translation>
     </message>
 </context>
 <context>
@@ -3064,31 +3038,6 @@ Copier copie ce chemin.</translation>
 <context>
     <name>StartOptions</name>
     <message>
-        <source>Usage: veltra [OPTION]... [FILE]
-Reads, programs, verifies and erases the data EEPROM of TMS370-family chips
-through a VELTRA programmer box, and edits image files in its memory editor.
-With FILE, the memory editor opens on it at start.
-
-  -h, --help     show this help and exit
-      --version  show the version and exit
-
-Qt&apos;s standard options, such as -platform offscreen, are accepted too.
-Settings: ~/.config/Bytewell/Bytewell.conf. Manual: man veltra.
-</source>
-        <translation>Usage : veltra [OPTION]... [FILE]
-Lit, programme, vérifie et efface l&apos;EEPROM de données des composants de la
-famille TMS370 au moyen d&apos;un boîtier programmateur VELTRA, et édite des
-fichiers image dans son éditeur mémoire. Avec FILE, l&apos;éditeur mémoire s&apos;ouvre
-dessus au démarrage.
-
-  -h, --help     affiche cette aide et quitte
-      --version  affiche la version et quitte
-
-Les options standard de Qt, comme -platform offscreen, sont aussi acceptées.
-Réglages : ~/.config/Bytewell/Bytewell.conf. Manuel : man veltra.
-</translation>
-    </message>
-    <message>
         <source>veltra: %1
 Try &apos;veltra --help&apos; for more information.
 </source>
@@ -3099,6 +3048,420 @@ Essayez &apos;veltra --help&apos; pour plus d&apos;informations.
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argument inattendu &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Usage: veltra [OPTION]... [FILE]
+Reads, programs, verifies and erases the data EEPROM of TMS370-family chips
+through a VELTRA programmer box, and edits image files in its memory editor.
+With FILE, the memory editor opens on it at start.
+
+  -h, --help         show this help and exit
+      --version      show the version and exit
+      --station JOB  open the production station on the job file JOB
+
+Qt&apos;s standard options, such as -platform offscreen, are accepted too.
+Settings: ~/.config/Bytewell/Bytewell.conf. Manual: man veltra.
+</source>
+        <translation>Usage : veltra [OPTION]... [FILE]
+Lit, programme, vérifie et efface l&apos;EEPROM de données des composants de la
+famille TMS370 au moyen d&apos;un boîtier programmateur VELTRA, et édite des
+fichiers image dans son éditeur mémoire. Avec FILE, l&apos;éditeur mémoire s&apos;ouvre
+dessus au démarrage.
+
+  -h, --help         affiche cette aide et quitte
+      --version      affiche la version et quitte
+      --station JOB  ouvre la station de production sur la tâche JOB
+
+Les options standard de Qt, comme -platform offscreen, sont aussi acceptées.
+Réglages : ~/.config/Bytewell/Bytewell.conf. Manuel : man veltra.
+</translation>
+    </message>
+</context>
+<context>
+    <name>StationJob</name>
+    <message>
+        <source>%1: the station programs chips; this job is a &quot;%2&quot; job</source>
+        <translation>%1 : la station programme des composants ; cette tâche est une tâche « %2 »</translation>
+    </message>
+    <message>
+        <source>%1: could not be read (%2)</source>
+        <translation>%1 : lecture impossible (%2)</translation>
+    </message>
+    <message>
+        <source>%1: could not be written (%2)</source>
+        <translation>%1 : écriture impossible (%2)</translation>
+    </message>
+    <message>
+        <source>Choose the chip.</source>
+        <translation>Choisissez le composant.</translation>
+    </message>
+    <message>
+        <source>No such chip.</source>
+        <translation>Ce composant n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Takes raw, ihex or srec.</source>
+        <translation>Accepte raw, ihex ou srec.</translation>
+    </message>
+    <message>
+        <source>Choose the image file.</source>
+        <translation>Choisissez le fichier image.</translation>
+    </message>
+    <message>
+        <source>No such file.</source>
+        <translation>Fichier introuvable.</translation>
+    </message>
+    <message>
+        <source>%1 bytes; the chip holds %2.</source>
+        <translation>%1 octets ; le composant en contient %2.</translation>
+    </message>
+    <message>
+        <source>Takes box, read-back or none.</source>
+        <translation>Accepte box, read-back ou none.</translation>
+    </message>
+    <message>
+        <source>Not a folder.</source>
+        <translation>Ce n&apos;est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>Not a file.</source>
+        <translation>Ce n&apos;est pas un fichier.</translation>
+    </message>
+    <message>
+        <source>No such folder.</source>
+        <translation>Dossier introuvable.</translation>
+    </message>
+    <message>
+        <source>No number (decimal, or hexadecimal after 0x).</source>
+        <translation>Ce n&apos;est pas un nombre (décimal, ou hexadécimal après 0x).</translation>
+    </message>
+    <message>
+        <source>Serial numbers need the offset.</source>
+        <translation>Les numéros de série exigent le décalage.</translation>
+    </message>
+    <message>
+        <source>Serial numbers need a state file.</source>
+        <translation>Les numéros de série exigent un fichier d&apos;état.</translation>
+    </message>
+    <message>
+        <source>Takes 1 to %1 bytes.</source>
+        <translation>Accepte de 1 à %1 octets.</translation>
+    </message>
+    <message>
+        <source>Takes be, le, bcd-be, bcd-le, ascii-dec or ascii-hex.</source>
+        <translation>Accepte be, le, bcd-be, bcd-le, ascii-dec ou ascii-hex.</translation>
+    </message>
+    <message>
+        <source>The step cannot be 0.</source>
+        <translation>Le pas ne peut pas être 0.</translation>
+    </message>
+    <message>
+        <source>A serial number is used up only by a verified chip.</source>
+        <translation>Un numéro de série n&apos;est consommé que par un composant vérifié.</translation>
+    </message>
+    <message>
+        <source>%1 does not fit (largest %2).</source>
+        <translation>%1 ne tient pas (au plus %2).</translation>
+    </message>
+    <message>
+        <source>Tick at least one box.</source>
+        <translation>Cochez au moins un boîtier.</translation>
+    </message>
+</context>
+<context>
+    <name>StationPort</name>
+    <message>
+        <source>no chip chosen; nothing was sent to the box</source>
+        <translation>aucun composant choisi ; rien n&apos;a été envoyé au boîtier</translation>
+    </message>
+    <message>
+        <source>%1: simulated programmers are numbered simulator:1 to simulator:99; nothing was sent to the box</source>
+        <translation>%1 : les programmateurs simulés sont numérotés de simulator:1 à simulator:99 ; rien n&apos;a été envoyé au boîtier</translation>
+    </message>
+</context>
+<context>
+    <name>StationTile</name>
+    <message>
+        <source>no reason given</source>
+        <translation>aucune raison donnée</translation>
+    </message>
+    <message>
+        <source>IDLE</source>
+        <translation>PRÊT</translation>
+    </message>
+    <message>
+        <source>WORKING</source>
+        <translation>EN COURS</translation>
+    </message>
+    <message>
+        <source>PASS</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>FAIL</source>
+        <translation>ÉCHEC</translation>
+    </message>
+    <message>
+        <source>%1: idle</source>
+        <translation>%1 : prêt</translation>
+    </message>
+    <message>
+        <source>%1: working, %2, %3%</source>
+        <translation>%1 : en cours, %2, %3 %</translation>
+    </message>
+    <message>
+        <source>%1: PASS</source>
+        <translation>%1 : OK</translation>
+    </message>
+    <message>
+        <source>%1: PASS, serial number %2</source>
+        <translation>%1 : OK, numéro de série %2</translation>
+    </message>
+    <message>
+        <source>%1: FAIL, %2</source>
+        <translation>%1 : ÉCHEC, %2</translation>
+    </message>
+</context>
+<context>
+    <name>StationWindow</name>
+    <message>
+        <source>Production station</source>
+        <translation>Station de production</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Last chips</source>
+        <translation>Derniers composants</translation>
+    </message>
+    <message>
+        <source>Start round</source>
+        <translation>Lancer la série</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>Arrê&amp;ter</translation>
+    </message>
+    <message>
+        <source>&amp;Last chips:</source>
+        <translation>&amp;Derniers composants :</translation>
+    </message>
+    <message>
+        <source>Job</source>
+        <translation>Tâche</translation>
+    </message>
+    <message>
+        <source>(choose the chip)</source>
+        <translation>(choisir le composant)</translation>
+    </message>
+    <message>
+        <source>&amp;Chip:</source>
+        <translation>&amp;Composant :</translation>
+    </message>
+    <message>
+        <source>&amp;Image file:</source>
+        <translation>Fichier &amp;image :</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>&amp;Format :</translation>
+    </message>
+    <message>
+        <source>raw (default)</source>
+        <translation>raw (par défaut)</translation>
+    </message>
+    <message>
+        <source>raw</source>
+        <translation>raw</translation>
+    </message>
+    <message>
+        <source>&amp;Verify:</source>
+        <translation>&amp;Vérification :</translation>
+    </message>
+    <message>
+        <source>the box&apos;s VERIFY (default)</source>
+        <translation>VERIFY du boîtier (par défaut)</translation>
+    </message>
+    <message>
+        <source>the box&apos;s VERIFY</source>
+        <translation>VERIFY du boîtier</translation>
+    </message>
+    <message>
+        <source>read back and compare</source>
+        <translation>relire et comparer</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>&amp;Backup folder:</source>
+        <translation>Dossier de &amp;sauvegarde :</translation>
+    </message>
+    <message>
+        <source>Serial &amp;offset:</source>
+        <translation>Déc&amp;alage du numéro :</translation>
+    </message>
+    <message>
+        <source>Serial &amp;width:</source>
+        <translation>&amp;Largeur du numéro :</translation>
+    </message>
+    <message>
+        <source>Serial e&amp;ncoding:</source>
+        <translation>Codage du &amp;numéro :</translation>
+    </message>
+    <message>
+        <source>be (default)</source>
+        <translation>be (par défaut)</translation>
+    </message>
+    <message>
+        <source>Serial st&amp;ate file:</source>
+        <translation>Fic&amp;hier d&apos;état des numéros :</translation>
+    </message>
+    <message>
+        <source>Serial sta&amp;rt:</source>
+        <translation>Numéro de dé&amp;part :</translation>
+    </message>
+    <message>
+        <source>Serial ste&amp;p:</source>
+        <translation>Pas des nu&amp;méros :</translation>
+    </message>
+    <message>
+        <source>Lo&amp;g file:</source>
+        <translation>Fichier &amp;journal :</translation>
+    </message>
+    <message>
+        <source>Open &amp;job...</source>
+        <translation>&amp;Ouvrir une tâche...</translation>
+    </message>
+    <message>
+        <source>&amp;Save job...</source>
+        <translation>&amp;Enregistrer la tâche...</translation>
+    </message>
+    <message>
+        <source>Boxes</source>
+        <translation>Boîtiers</translation>
+    </message>
+    <message>
+        <source>Bo&amp;xes of the round (Space ticks):</source>
+        <translation>&amp;Boîtiers de la série (Espace coche) :</translation>
+    </message>
+    <message>
+        <source>Loo&amp;k for boxes again</source>
+        <translation>Rechercher à no&amp;uveau les boîtiers</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Choose %1</source>
+        <translation>Choisir : %1</translation>
+    </message>
+    <message>
+        <source>No serial numbers.</source>
+        <translation>Pas de numéros de série.</translation>
+    </message>
+    <message>
+        <source>Next serial number %1 writes %2 at %3</source>
+        <translation>Le prochain numéro de série %1 écrit %2 à %3</translation>
+    </message>
+    <message>
+        <source>Next serial number: see the reasons above.</source>
+        <translation>Prochain numéro de série : voir les raisons ci-dessus.</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>n/d</translation>
+    </message>
+    <message>
+        <source>Passed: %1    Failed: %2    Yield: %3    Chips per hour: %4    Next serial number: %5</source>
+        <translation>Réussis : %1    Échecs : %2    Rendement : %3    Composants par heure : %4    Prochain numéro de série : %5</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>simulator:%1 (simulated programmer)</source>
+        <translation>simulator:%1 (programmateur simulé)</translation>
+    </message>
+    <message>
+        <source>Production station - %1</source>
+        <translation>Station de production - %1</translation>
+    </message>
+    <message>
+        <source>Job %1 opened.</source>
+        <translation>Tâche %1 ouverte.</translation>
+    </message>
+    <message>
+        <source>Job saved to %1.</source>
+        <translation>Tâche enregistrée dans %1.</translation>
+    </message>
+    <message>
+        <source>Open job</source>
+        <translation>Ouvrir une tâche</translation>
+    </message>
+    <message>
+        <source>Job files (*.json)</source>
+        <translation>Fichiers de tâche (*.json)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Save job</source>
+        <translation>Enregistrer la tâche</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Choisir un fichier</translation>
+    </message>
+    <message>
+        <source>The job is not ready: %1</source>
+        <translation>La tâche n&apos;est pas prête : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Round running on %n box(es).</source>
+        <translation>
+            <numerusform>Série en cours sur %n boîtier.</numerusform>
+            <numerusform>Série en cours sur %n boîtiers.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stopping: every box finishes the step it is in.</source>
+        <translation>Arrêt : chaque boîtier termine l&apos;étape en cours.</translation>
+    </message>
+    <message>
+        <source>Round over. Space or Enter starts the next one.</source>
+        <translation>Série terminée. Espace ou Entrée lance la suivante.</translation>
+    </message>
+    <message>
+        <source>A round is running. Stop it and close the window once every box has finished the step it is in?</source>
+        <translation>Une série est en cours. L&apos;arrêter et fermer la fenêtre dès que chaque boîtier a terminé l&apos;étape en cours ?</translation>
     </message>
 </context>
 <context>
@@ -3363,6 +3726,14 @@ Essayez &apos;veltra --help&apos; pour plus d&apos;informations.
     <message>
         <source>&amp;About</source>
         <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>&amp;Production</source>
+        <translation>P&amp;roduction</translation>
+    </message>
+    <message>
+        <source>Production station...</source>
+        <translation>Station de production...</translation>
     </message>
 </context>
 <context>

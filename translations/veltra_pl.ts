@@ -330,6 +330,17 @@
     </message>
 </context>
 <context>
+    <name>BoxTile</name>
+    <message>
+        <source>Serial number %1</source>
+        <translation>Numer seryjny %1</translation>
+    </message>
+    <message>
+        <source>CRC-32 %1</source>
+        <translation>CRC-32 %1</translation>
+    </message>
+</context>
+<context>
     <name>ByteValues</name>
     <message>
         <source>8-bit unsigned</source>
@@ -2695,6 +2706,37 @@ Kopiuj kopiuje tę ścieżkę.</translation>
     </message>
 </context>
 <context>
+    <name>ProductionRound</name>
+    <message>
+        <source>nothing was written to the chip</source>
+        <translation>nic nie zapisano do układu</translation>
+    </message>
+    <message>
+        <source>the chip differs from the image after programming</source>
+        <translation>układ różni się od obrazu po programowaniu</translation>
+    </message>
+    <message>
+        <source>programmed, but not checked</source>
+        <translation>zaprogramowany, ale niezweryfikowany</translation>
+    </message>
+    <message>
+        <source>the chip did not pass</source>
+        <translation>układ nie przeszedł kontroli</translation>
+    </message>
+    <message>
+        <source>no chip chosen</source>
+        <translation>nie wybrano układu</translation>
+    </message>
+    <message>
+        <source>a round is running</source>
+        <translation>trwa runda</translation>
+    </message>
+    <message>
+        <source>a chip of the last round could not be logged: no further chip gets a serial number until the log is put right</source>
+        <translation>nie udało się zapisać w dzienniku układu z ostatniej rundy: żaden kolejny układ nie dostanie numeru seryjnego, dopóki dziennik nie zostanie naprawiony</translation>
+    </message>
+</context>
+<context>
     <name>ProductionRun</name>
     <message>
         <source>round %1: %2: %3
@@ -2709,10 +2751,6 @@ Kopiuj kopiuje tę ścieżkę.</translation>
     <message>
         <source>%1 leads to a box another port of the command already drives; nothing was sent to the box</source>
         <translation>%1 prowadzi do programatora, którym już steruje inny port tego polecenia; nic nie zostało wysłane do programatora</translation>
-    </message>
-    <message>
-        <source>--log: %1</source>
-        <translation>--log: %1</translation>
     </message>
     <message>
         <source>%1 is written twice by the command (%2); nothing was sent to the box</source>
@@ -2731,34 +2769,6 @@ Kopiuj kopiuje tę ścieżkę.</translation>
         <translation>symulowany układ dla %1</translation>
     </message>
     <message>
-        <source>program: %1 of the %2</source>
-        <translation>program: %1 (układ %2)</translation>
-    </message>
-    <message>
-        <source>--serial-state: %1</source>
-        <translation>--serial-state: %1</translation>
-    </message>
-    <message>
-        <source>serial number %1 skipped: a run ended while its chip was under way</source>
-        <translation>pominięto numer seryjny %1: przebieg zakończył się, gdy jego układ był w trakcie</translation>
-    </message>
-    <message>
-        <source>%1: the log could not be written (%2)</source>
-        <translation>%1: nie udało się zapisać logu (%2)</translation>
-    </message>
-    <message>
-        <source>program: serial number %1 does not fit %2 bytes of %3 (largest %4)</source>
-        <translation>program: numer seryjny %1 nie mieści się w %2 bajtach w kodowaniu %3 (największy %4)</translation>
-    </message>
-    <message>
-        <source>program: serial number %1 does not fit %2 bytes of %3; nothing was sent to the box</source>
-        <translation>program: numer seryjny %1 nie mieści się w %2 bajtach w kodowaniu %3; nic nie zostało wysłane do programatora</translation>
-    </message>
-    <message>
-        <source>%1: the serial-number state could not be written (%2)</source>
-        <translation>%1: nie udało się zapisać stanu numerów seryjnych (%2)</translation>
-    </message>
-    <message>
         <source>veltra-cli: interrupted between rounds; the run ends</source>
         <translation>veltra-cli: przerwano między rundami; przebieg się kończy</translation>
     </message>
@@ -2775,36 +2785,12 @@ Kopiuj kopiuje tę ścieżkę.</translation>
 </translation>
     </message>
     <message>
-        <source>--log: %1 could not be written (%2); nothing was sent to the box</source>
-        <translation>--log: nie udało się zapisać %1 (%2); nic nie zostało wysłane do programatora</translation>
-    </message>
-    <message>
         <source>%1 (%2) exists, and a production run replaces no file without --overwrite; nothing was sent to the box</source>
         <translation>%1 (%2) istnieje, a przebieg produkcyjny bez --overwrite nie zastępuje żadnego pliku; nic nie zostało wysłane do programatora</translation>
     </message>
     <message>
         <source>the backup of %1</source>
         <translation>kopia zapasowa z %1</translation>
-    </message>
-    <message>
-        <source>--log: %1 could not be written (%2); serial number %3 stays noted in use</source>
-        <translation>--log: nie udało się zapisać %1 (%2); numer seryjny %3 pozostaje oznaczony jako użyty</translation>
-    </message>
-    <message>
-        <source>%1: no serial number could be taken (%2); nothing was sent to the box</source>
-        <translation>%1: nie udało się pobrać numeru seryjnego (%2); nic nie zostało wysłane do programatora</translation>
-    </message>
-    <message>
-        <source>serial number %1 skipped: the chip on %2 took the data but no verify judged it (%3)</source>
-        <translation>numer seryjny %1 pominięty: układ na %2 przyjął dane, ale żadna weryfikacja go nie oceniła (%3)</translation>
-    </message>
-    <message>
-        <source>%1: the log could not be written (%2); the run stops</source>
-        <translation>%1: nie udało się zapisać logu (%2); przebieg zostaje zatrzymany</translation>
-    </message>
-    <message>
-        <source>: the chip on %1 holds serial number %2, which is in no log line</source>
-        <translation>: układ na %1 ma numer seryjny %2, którego nie ma w żadnej linii logu</translation>
     </message>
     <message>
         <source>Press Enter alone for the next round, or q and Enter to stop
@@ -2819,18 +2805,6 @@ Kopiuj kopiuje tę ścieżkę.</translation>
     <message>
         <source>the job file</source>
         <translation>plik zadania</translation>
-    </message>
-    <message>
-        <source>--serial-state: %1 could not be written (%2)</source>
-        <translation>--serial-state: nie udało się zapisać %1 (%2)</translation>
-    </message>
-    <message>
-        <source>%1: the log could not be written (%2); no serial number was given and nothing was sent to the box</source>
-        <translation>%1: nie udało się zapisać logu (%2); nie przydzielono numeru seryjnego i nic nie zostało wysłane do programatora</translation>
-    </message>
-    <message>
-        <source>stopped before the chip began; nothing was sent to the box</source>
-        <translation>zatrzymano, zanim zaczęto pracę z układem; nic nie zostało wysłane do programatora</translation>
     </message>
 </context>
 <context>
@@ -3062,30 +3036,6 @@ Kopiuj kopiuje tę ścieżkę.</translation>
 <context>
     <name>StartOptions</name>
     <message>
-        <source>Usage: veltra [OPTION]... [FILE]
-Reads, programs, verifies and erases the data EEPROM of TMS370-family chips
-through a VELTRA programmer box, and edits image files in its memory editor.
-With FILE, the memory editor opens on it at start.
-
-  -h, --help     show this help and exit
-      --version  show the version and exit
-
-Qt&apos;s standard options, such as -platform offscreen, are accepted too.
-Settings: ~/.config/Bytewell/Bytewell.conf. Manual: man veltra.
-</source>
-        <translation>Użycie: veltra [OPCJA]... [FILE]
-Odczytuje, programuje, weryfikuje i kasuje pamięć danych EEPROM układów
-rodziny TMS370 przez programator VELTRA oraz edytuje pliki obrazów w swoim
-edytorze pamięci. Z FILE edytor pamięci otwiera go przy starcie.
-
-  -h, --help     pokaż tę pomoc i zakończ
-      --version  pokaż wersję i zakończ
-
-Standardowe opcje Qt, takie jak -platform offscreen, też są przyjmowane.
-Ustawienia: ~/.config/Bytewell/Bytewell.conf. Instrukcja: man veltra.
-</translation>
-    </message>
-    <message>
         <source>veltra: %1
 Try &apos;veltra --help&apos; for more information.
 </source>
@@ -3096,6 +3046,420 @@ Więcej informacji: &apos;veltra --help&apos;.
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>nieoczekiwany argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Usage: veltra [OPTION]... [FILE]
+Reads, programs, verifies and erases the data EEPROM of TMS370-family chips
+through a VELTRA programmer box, and edits image files in its memory editor.
+With FILE, the memory editor opens on it at start.
+
+  -h, --help         show this help and exit
+      --version      show the version and exit
+      --station JOB  open the production station on the job file JOB
+
+Qt&apos;s standard options, such as -platform offscreen, are accepted too.
+Settings: ~/.config/Bytewell/Bytewell.conf. Manual: man veltra.
+</source>
+        <translation>Użycie: veltra [OPCJA]... [FILE]
+Odczytuje, programuje, weryfikuje i kasuje pamięć danych EEPROM układów
+rodziny TMS370 przez programator VELTRA oraz edytuje pliki obrazów w swoim
+edytorze pamięci. Z FILE edytor pamięci otwiera go przy starcie.
+
+  -h, --help         pokaż tę pomoc i zakończ
+      --version      pokaż wersję i zakończ
+      --station JOB  otwórz stanowisko produkcyjne z plikiem zadania JOB
+
+Standardowe opcje Qt, takie jak -platform offscreen, też są przyjmowane.
+Ustawienia: ~/.config/Bytewell/Bytewell.conf. Instrukcja: man veltra.
+</translation>
+    </message>
+</context>
+<context>
+    <name>StationJob</name>
+    <message>
+        <source>%1: the station programs chips; this job is a &quot;%2&quot; job</source>
+        <translation>%1: stanowisko programuje układy; to zadanie jest typu „%2”</translation>
+    </message>
+    <message>
+        <source>%1: could not be read (%2)</source>
+        <translation>%1: nie udało się odczytać (%2)</translation>
+    </message>
+    <message>
+        <source>%1: could not be written (%2)</source>
+        <translation>%1: nie udało się zapisać (%2)</translation>
+    </message>
+    <message>
+        <source>Choose the chip.</source>
+        <translation>Wybierz układ.</translation>
+    </message>
+    <message>
+        <source>No such chip.</source>
+        <translation>Nie ma takiego układu.</translation>
+    </message>
+    <message>
+        <source>Takes raw, ihex or srec.</source>
+        <translation>Dozwolone: raw, ihex lub srec.</translation>
+    </message>
+    <message>
+        <source>Choose the image file.</source>
+        <translation>Wybierz plik obrazu.</translation>
+    </message>
+    <message>
+        <source>No such file.</source>
+        <translation>Nie ma takiego pliku.</translation>
+    </message>
+    <message>
+        <source>%1 bytes; the chip holds %2.</source>
+        <translation>%1 bajtów; układ mieści %2.</translation>
+    </message>
+    <message>
+        <source>Takes box, read-back or none.</source>
+        <translation>Dozwolone: box, read-back lub none.</translation>
+    </message>
+    <message>
+        <source>Not a folder.</source>
+        <translation>To nie jest folder.</translation>
+    </message>
+    <message>
+        <source>Not a file.</source>
+        <translation>To nie jest plik.</translation>
+    </message>
+    <message>
+        <source>No such folder.</source>
+        <translation>Nie ma takiego folderu.</translation>
+    </message>
+    <message>
+        <source>No number (decimal, or hexadecimal after 0x).</source>
+        <translation>To nie liczba (dziesiętna lub szesnastkowa po 0x).</translation>
+    </message>
+    <message>
+        <source>Serial numbers need the offset.</source>
+        <translation>Numery seryjne wymagają przesunięcia.</translation>
+    </message>
+    <message>
+        <source>Serial numbers need a state file.</source>
+        <translation>Numery seryjne wymagają pliku stanu.</translation>
+    </message>
+    <message>
+        <source>Takes 1 to %1 bytes.</source>
+        <translation>Dozwolone: od 1 do %1 bajtów.</translation>
+    </message>
+    <message>
+        <source>Takes be, le, bcd-be, bcd-le, ascii-dec or ascii-hex.</source>
+        <translation>Dozwolone: be, le, bcd-be, bcd-le, ascii-dec lub ascii-hex.</translation>
+    </message>
+    <message>
+        <source>The step cannot be 0.</source>
+        <translation>Krok nie może wynosić 0.</translation>
+    </message>
+    <message>
+        <source>A serial number is used up only by a verified chip.</source>
+        <translation>Numer seryjny zużywa tylko zweryfikowany układ.</translation>
+    </message>
+    <message>
+        <source>%1 does not fit (largest %2).</source>
+        <translation>%1 się nie mieści (najwyżej %2).</translation>
+    </message>
+    <message>
+        <source>Tick at least one box.</source>
+        <translation>Zaznacz co najmniej jeden programator.</translation>
+    </message>
+</context>
+<context>
+    <name>StationPort</name>
+    <message>
+        <source>no chip chosen; nothing was sent to the box</source>
+        <translation>nie wybrano układu; nic nie wysłano do programatora</translation>
+    </message>
+    <message>
+        <source>%1: simulated programmers are numbered simulator:1 to simulator:99; nothing was sent to the box</source>
+        <translation>%1: symulowane programatory mają numery od simulator:1 do simulator:99; nic nie wysłano do programatora</translation>
+    </message>
+</context>
+<context>
+    <name>StationTile</name>
+    <message>
+        <source>no reason given</source>
+        <translation>nie podano przyczyny</translation>
+    </message>
+    <message>
+        <source>IDLE</source>
+        <translation>GOTOWY</translation>
+    </message>
+    <message>
+        <source>WORKING</source>
+        <translation>PRACUJE</translation>
+    </message>
+    <message>
+        <source>PASS</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>FAIL</source>
+        <translation>BŁĄD</translation>
+    </message>
+    <message>
+        <source>%1: idle</source>
+        <translation>%1: gotowy</translation>
+    </message>
+    <message>
+        <source>%1: working, %2, %3%</source>
+        <translation>%1: pracuje, %2, %3%</translation>
+    </message>
+    <message>
+        <source>%1: PASS</source>
+        <translation>%1: OK</translation>
+    </message>
+    <message>
+        <source>%1: PASS, serial number %2</source>
+        <translation>%1: OK, numer seryjny %2</translation>
+    </message>
+    <message>
+        <source>%1: FAIL, %2</source>
+        <translation>%1: BŁĄD, %2</translation>
+    </message>
+</context>
+<context>
+    <name>StationWindow</name>
+    <message>
+        <source>Production station</source>
+        <translation>Stanowisko produkcyjne</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Czas</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Numer seryjny</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Komunikat</translation>
+    </message>
+    <message>
+        <source>Last chips</source>
+        <translation>Ostatnie układy</translation>
+    </message>
+    <message>
+        <source>Start round</source>
+        <translation>Rozpocznij rundę</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>Za&amp;trzymaj</translation>
+    </message>
+    <message>
+        <source>&amp;Last chips:</source>
+        <translation>&amp;Ostatnie układy:</translation>
+    </message>
+    <message>
+        <source>Job</source>
+        <translation>Zadanie</translation>
+    </message>
+    <message>
+        <source>(choose the chip)</source>
+        <translation>(wybierz układ)</translation>
+    </message>
+    <message>
+        <source>&amp;Chip:</source>
+        <translation>&amp;Układ:</translation>
+    </message>
+    <message>
+        <source>&amp;Image file:</source>
+        <translation>Plik o&amp;brazu:</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>&amp;Format:</translation>
+    </message>
+    <message>
+        <source>raw (default)</source>
+        <translation>raw (domyślnie)</translation>
+    </message>
+    <message>
+        <source>raw</source>
+        <translation>raw</translation>
+    </message>
+    <message>
+        <source>&amp;Verify:</source>
+        <translation>&amp;Weryfikacja:</translation>
+    </message>
+    <message>
+        <source>the box&apos;s VERIFY (default)</source>
+        <translation>VERIFY programatora (domyślnie)</translation>
+    </message>
+    <message>
+        <source>the box&apos;s VERIFY</source>
+        <translation>VERIFY programatora</translation>
+    </message>
+    <message>
+        <source>read back and compare</source>
+        <translation>odczytaj i porównaj</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>&amp;Backup folder:</source>
+        <translation>Folder &amp;kopii zapasowych:</translation>
+    </message>
+    <message>
+        <source>Serial &amp;offset:</source>
+        <translation>&amp;Przesunięcie numeru:</translation>
+    </message>
+    <message>
+        <source>Serial &amp;width:</source>
+        <translation>&amp;Szerokość numeru:</translation>
+    </message>
+    <message>
+        <source>Serial e&amp;ncoding:</source>
+        <translation>Kodowa&amp;nie numeru:</translation>
+    </message>
+    <message>
+        <source>be (default)</source>
+        <translation>be (domyślnie)</translation>
+    </message>
+    <message>
+        <source>Serial st&amp;ate file:</source>
+        <translation>Plik st&amp;anu numerów:</translation>
+    </message>
+    <message>
+        <source>Serial sta&amp;rt:</source>
+        <translation>Nu&amp;mer początkowy:</translation>
+    </message>
+    <message>
+        <source>Serial ste&amp;p:</source>
+        <translation>K&amp;rok numerów:</translation>
+    </message>
+    <message>
+        <source>Lo&amp;g file:</source>
+        <translation>Plik &amp;dziennika:</translation>
+    </message>
+    <message>
+        <source>Open &amp;job...</source>
+        <translation>Otwórz &amp;zadanie...</translation>
+    </message>
+    <message>
+        <source>&amp;Save job...</source>
+        <translation>Zapisz zadani&amp;e...</translation>
+    </message>
+    <message>
+        <source>Boxes</source>
+        <translation>Programatory</translation>
+    </message>
+    <message>
+        <source>Bo&amp;xes of the round (Space ticks):</source>
+        <translation>Pro&amp;gramatory rundy (Spacja zaznacza):</translation>
+    </message>
+    <message>
+        <source>Loo&amp;k for boxes again</source>
+        <translation>Szukaj programatorów ponown&amp;ie</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Choose %1</source>
+        <translation>Wybierz: %1</translation>
+    </message>
+    <message>
+        <source>No serial numbers.</source>
+        <translation>Bez numerów seryjnych.</translation>
+    </message>
+    <message>
+        <source>Next serial number %1 writes %2 at %3</source>
+        <translation>Następny numer seryjny %1 zapisuje %2 pod %3</translation>
+    </message>
+    <message>
+        <source>Next serial number: see the reasons above.</source>
+        <translation>Następny numer seryjny: zobacz przyczyny powyżej.</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>b.d.</translation>
+    </message>
+    <message>
+        <source>Passed: %1    Failed: %2    Yield: %3    Chips per hour: %4    Next serial number: %5</source>
+        <translation>Dobre: %1    Błędne: %2    Uzysk: %3    Układów na godzinę: %4    Następny numer seryjny: %5</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>simulator:%1 (simulated programmer)</source>
+        <translation>simulator:%1 (symulowany programator)</translation>
+    </message>
+    <message>
+        <source>Production station - %1</source>
+        <translation>Stanowisko produkcyjne - %1</translation>
+    </message>
+    <message>
+        <source>Job %1 opened.</source>
+        <translation>Otwarto zadanie %1.</translation>
+    </message>
+    <message>
+        <source>Job saved to %1.</source>
+        <translation>Zadanie zapisano w %1.</translation>
+    </message>
+    <message>
+        <source>Open job</source>
+        <translation>Otwórz zadanie</translation>
+    </message>
+    <message>
+        <source>Job files (*.json)</source>
+        <translation>Pliki zadań (*.json)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Save job</source>
+        <translation>Zapisz zadanie</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Wybierz plik</translation>
+    </message>
+    <message>
+        <source>The job is not ready: %1</source>
+        <translation>Zadanie nie jest gotowe: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Round running on %n box(es).</source>
+        <translation>
+            <numerusform>Runda trwa na %n programatorze.</numerusform>
+            <numerusform>Runda trwa na %n programatorach.</numerusform>
+            <numerusform>Runda trwa na %n programatorach.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stopping: every box finishes the step it is in.</source>
+        <translation>Zatrzymywanie: każdy programator kończy bieżący krok.</translation>
+    </message>
+    <message>
+        <source>Round over. Space or Enter starts the next one.</source>
+        <translation>Runda zakończona. Spacja lub Enter rozpoczyna następną.</translation>
+    </message>
+    <message>
+        <source>A round is running. Stop it and close the window once every box has finished the step it is in?</source>
+        <translation>Trwa runda. Zatrzymać ją i zamknąć okno, gdy każdy programator skończy bieżący krok?</translation>
     </message>
 </context>
 <context>
@@ -3363,6 +3727,14 @@ Więcej informacji: &apos;veltra --help&apos;.
     <message>
         <source>&amp;About</source>
         <translation>&amp;O programie</translation>
+    </message>
+    <message>
+        <source>&amp;Production</source>
+        <translation>P&amp;rodukcja</translation>
+    </message>
+    <message>
+        <source>Production station...</source>
+        <translation>Stanowisko produkcyjne...</translation>
     </message>
 </context>
 <context>

@@ -330,6 +330,17 @@
     </message>
 </context>
 <context>
+    <name>BoxTile</name>
+    <message>
+        <source>Serial number %1</source>
+        <translation>Серийный номер %1</translation>
+    </message>
+    <message>
+        <source>CRC-32 %1</source>
+        <translation>CRC-32 %1</translation>
+    </message>
+</context>
+<context>
     <name>ByteValues</name>
     <message>
         <source>8-bit unsigned</source>
@@ -2696,6 +2707,37 @@ Copy copies this path.</source>
     </message>
 </context>
 <context>
+    <name>ProductionRound</name>
+    <message>
+        <source>nothing was written to the chip</source>
+        <translation>в микросхему ничего не записано</translation>
+    </message>
+    <message>
+        <source>the chip differs from the image after programming</source>
+        <translation>микросхема после программирования отличается от образа</translation>
+    </message>
+    <message>
+        <source>programmed, but not checked</source>
+        <translation>запрограммирована, но не проверена</translation>
+    </message>
+    <message>
+        <source>the chip did not pass</source>
+        <translation>микросхема не прошла проверку</translation>
+    </message>
+    <message>
+        <source>no chip chosen</source>
+        <translation>микросхема не выбрана</translation>
+    </message>
+    <message>
+        <source>a round is running</source>
+        <translation>идёт цикл</translation>
+    </message>
+    <message>
+        <source>a chip of the last round could not be logged: no further chip gets a serial number until the log is put right</source>
+        <translation>микросхему последнего цикла не удалось записать в журнал: следующие микросхемы не получат серийный номер, пока журнал не будет исправлен</translation>
+    </message>
+</context>
+<context>
     <name>ProductionRun</name>
     <message>
         <source>round %1: %2: %3
@@ -2710,10 +2752,6 @@ Copy copies this path.</source>
     <message>
         <source>%1 leads to a box another port of the command already drives; nothing was sent to the box</source>
         <translation>%1 ведёт к программатору, которым уже управляет другой порт этой команды; в программатор ничего не отправлено</translation>
-    </message>
-    <message>
-        <source>--log: %1</source>
-        <translation>--log: %1</translation>
     </message>
     <message>
         <source>%1 is written twice by the command (%2); nothing was sent to the box</source>
@@ -2732,34 +2770,6 @@ Copy copies this path.</source>
         <translation>микросхема симулятора для %1</translation>
     </message>
     <message>
-        <source>program: %1 of the %2</source>
-        <translation>program: %1 (микросхема %2)</translation>
-    </message>
-    <message>
-        <source>--serial-state: %1</source>
-        <translation>--serial-state: %1</translation>
-    </message>
-    <message>
-        <source>serial number %1 skipped: a run ended while its chip was under way</source>
-        <translation>серийный номер %1 пропущен: прогон оборвался, когда его микросхема была в работе</translation>
-    </message>
-    <message>
-        <source>%1: the log could not be written (%2)</source>
-        <translation>%1: не удалось записать журнал (%2)</translation>
-    </message>
-    <message>
-        <source>program: serial number %1 does not fit %2 bytes of %3 (largest %4)</source>
-        <translation>program: серийный номер %1 не помещается в %2 байт в кодировке %3 (максимум %4)</translation>
-    </message>
-    <message>
-        <source>program: serial number %1 does not fit %2 bytes of %3; nothing was sent to the box</source>
-        <translation>program: серийный номер %1 не помещается в %2 байт в кодировке %3; в программатор ничего не отправлено</translation>
-    </message>
-    <message>
-        <source>%1: the serial-number state could not be written (%2)</source>
-        <translation>%1: не удалось записать состояние серийных номеров (%2)</translation>
-    </message>
-    <message>
         <source>veltra-cli: interrupted between rounds; the run ends</source>
         <translation>veltra-cli: прервано между циклами; работа завершается</translation>
     </message>
@@ -2776,36 +2786,12 @@ Copy copies this path.</source>
 </translation>
     </message>
     <message>
-        <source>--log: %1 could not be written (%2); nothing was sent to the box</source>
-        <translation>--log: не удалось записать %1 (%2); в программатор ничего не отправлено</translation>
-    </message>
-    <message>
         <source>%1 (%2) exists, and a production run replaces no file without --overwrite; nothing was sent to the box</source>
         <translation>%1 (%2) существует, а производственный прогон без --overwrite не заменяет файлы; в программатор ничего не отправлено</translation>
     </message>
     <message>
         <source>the backup of %1</source>
         <translation>резервная копия %1</translation>
-    </message>
-    <message>
-        <source>--log: %1 could not be written (%2); serial number %3 stays noted in use</source>
-        <translation>--log: не удалось записать %1 (%2); серийный номер %3 остаётся отмеченным как использованный</translation>
-    </message>
-    <message>
-        <source>%1: no serial number could be taken (%2); nothing was sent to the box</source>
-        <translation>%1: не удалось получить серийный номер (%2); в программатор ничего не отправлено</translation>
-    </message>
-    <message>
-        <source>serial number %1 skipped: the chip on %2 took the data but no verify judged it (%3)</source>
-        <translation>серийный номер %1 пропущен: микросхема на %2 приняла данные, но проверка её не оценила (%3)</translation>
-    </message>
-    <message>
-        <source>%1: the log could not be written (%2); the run stops</source>
-        <translation>%1: не удалось записать журнал (%2); прогон остановлен</translation>
-    </message>
-    <message>
-        <source>: the chip on %1 holds serial number %2, which is in no log line</source>
-        <translation>: микросхема на %1 имеет серийный номер %2, которого нет ни в одной строке журнала</translation>
     </message>
     <message>
         <source>Press Enter alone for the next round, or q and Enter to stop
@@ -2820,18 +2806,6 @@ Copy copies this path.</source>
     <message>
         <source>the job file</source>
         <translation>файл задания</translation>
-    </message>
-    <message>
-        <source>--serial-state: %1 could not be written (%2)</source>
-        <translation>--serial-state: не удалось записать %1 (%2)</translation>
-    </message>
-    <message>
-        <source>%1: the log could not be written (%2); no serial number was given and nothing was sent to the box</source>
-        <translation>%1: не удалось записать журнал (%2); серийный номер не выдан, в программатор ничего не отправлено</translation>
-    </message>
-    <message>
-        <source>stopped before the chip began; nothing was sent to the box</source>
-        <translation>остановлено до начала работы с микросхемой; в программатор ничего не отправлено</translation>
     </message>
 </context>
 <context>
@@ -3063,30 +3037,6 @@ Copy copies this path.</source>
 <context>
     <name>StartOptions</name>
     <message>
-        <source>Usage: veltra [OPTION]... [FILE]
-Reads, programs, verifies and erases the data EEPROM of TMS370-family chips
-through a VELTRA programmer box, and edits image files in its memory editor.
-With FILE, the memory editor opens on it at start.
-
-  -h, --help     show this help and exit
-      --version  show the version and exit
-
-Qt&apos;s standard options, such as -platform offscreen, are accepted too.
-Settings: ~/.config/Bytewell/Bytewell.conf. Manual: man veltra.
-</source>
-        <translation>Использование: veltra [ОПЦИЯ]... [FILE]
-Читает, программирует, проверяет и стирает EEPROM данных микросхем семейства
-TMS370 через программатор VELTRA и правит файлы образов в своём редакторе
-памяти. С FILE редактор памяти открывает его при запуске.
-
-  -h, --help     показать эту справку и выйти
-      --version  показать версию и выйти
-
-Стандартные опции Qt, например -platform offscreen, тоже принимаются.
-Настройки: ~/.config/Bytewell/Bytewell.conf. Руководство: man veltra.
-</translation>
-    </message>
-    <message>
         <source>veltra: %1
 Try &apos;veltra --help&apos; for more information.
 </source>
@@ -3097,6 +3047,420 @@ Try &apos;veltra --help&apos; for more information.
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>лишний аргумент &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Usage: veltra [OPTION]... [FILE]
+Reads, programs, verifies and erases the data EEPROM of TMS370-family chips
+through a VELTRA programmer box, and edits image files in its memory editor.
+With FILE, the memory editor opens on it at start.
+
+  -h, --help         show this help and exit
+      --version      show the version and exit
+      --station JOB  open the production station on the job file JOB
+
+Qt&apos;s standard options, such as -platform offscreen, are accepted too.
+Settings: ~/.config/Bytewell/Bytewell.conf. Manual: man veltra.
+</source>
+        <translation>Использование: veltra [ОПЦИЯ]... [FILE]
+Читает, программирует, проверяет и стирает EEPROM данных микросхем семейства
+TMS370 через программатор VELTRA и правит файлы образов в своём редакторе
+памяти. С FILE редактор памяти открывает его при запуске.
+
+  -h, --help         показать эту справку и выйти
+      --version      показать версию и выйти
+      --station JOB  открыть производственную станцию с файлом задания JOB
+
+Стандартные опции Qt, например -platform offscreen, тоже принимаются.
+Настройки: ~/.config/Bytewell/Bytewell.conf. Руководство: man veltra.
+</translation>
+    </message>
+</context>
+<context>
+    <name>StationJob</name>
+    <message>
+        <source>%1: the station programs chips; this job is a &quot;%2&quot; job</source>
+        <translation>%1: станция программирует микросхемы; это задание типа «%2»</translation>
+    </message>
+    <message>
+        <source>%1: could not be read (%2)</source>
+        <translation>%1: не удалось прочитать (%2)</translation>
+    </message>
+    <message>
+        <source>%1: could not be written (%2)</source>
+        <translation>%1: не удалось записать (%2)</translation>
+    </message>
+    <message>
+        <source>Choose the chip.</source>
+        <translation>Выберите микросхему.</translation>
+    </message>
+    <message>
+        <source>No such chip.</source>
+        <translation>Такой микросхемы нет.</translation>
+    </message>
+    <message>
+        <source>Takes raw, ihex or srec.</source>
+        <translation>Допустимо: raw, ihex или srec.</translation>
+    </message>
+    <message>
+        <source>Choose the image file.</source>
+        <translation>Выберите файл образа.</translation>
+    </message>
+    <message>
+        <source>No such file.</source>
+        <translation>Файл не найден.</translation>
+    </message>
+    <message>
+        <source>%1 bytes; the chip holds %2.</source>
+        <translation>%1 байт; микросхема вмещает %2.</translation>
+    </message>
+    <message>
+        <source>Takes box, read-back or none.</source>
+        <translation>Допустимо: box, read-back или none.</translation>
+    </message>
+    <message>
+        <source>Not a folder.</source>
+        <translation>Это не папка.</translation>
+    </message>
+    <message>
+        <source>Not a file.</source>
+        <translation>Это не файл.</translation>
+    </message>
+    <message>
+        <source>No such folder.</source>
+        <translation>Папка не найдена.</translation>
+    </message>
+    <message>
+        <source>No number (decimal, or hexadecimal after 0x).</source>
+        <translation>Не число (десятичное или шестнадцатеричное после 0x).</translation>
+    </message>
+    <message>
+        <source>Serial numbers need the offset.</source>
+        <translation>Для серийных номеров нужно смещение.</translation>
+    </message>
+    <message>
+        <source>Serial numbers need a state file.</source>
+        <translation>Для серийных номеров нужен файл состояния.</translation>
+    </message>
+    <message>
+        <source>Takes 1 to %1 bytes.</source>
+        <translation>Допустимо: от 1 до %1 байт.</translation>
+    </message>
+    <message>
+        <source>Takes be, le, bcd-be, bcd-le, ascii-dec or ascii-hex.</source>
+        <translation>Допустимо: be, le, bcd-be, bcd-le, ascii-dec или ascii-hex.</translation>
+    </message>
+    <message>
+        <source>The step cannot be 0.</source>
+        <translation>Шаг не может быть равен 0.</translation>
+    </message>
+    <message>
+        <source>A serial number is used up only by a verified chip.</source>
+        <translation>Серийный номер расходуется только проверенной микросхемой.</translation>
+    </message>
+    <message>
+        <source>%1 does not fit (largest %2).</source>
+        <translation>%1 не помещается (наибольшее %2).</translation>
+    </message>
+    <message>
+        <source>Tick at least one box.</source>
+        <translation>Отметьте хотя бы один программатор.</translation>
+    </message>
+</context>
+<context>
+    <name>StationPort</name>
+    <message>
+        <source>no chip chosen; nothing was sent to the box</source>
+        <translation>микросхема не выбрана; в программатор ничего не отправлено</translation>
+    </message>
+    <message>
+        <source>%1: simulated programmers are numbered simulator:1 to simulator:99; nothing was sent to the box</source>
+        <translation>%1: имитируемые программаторы нумеруются от simulator:1 до simulator:99; в программатор ничего не отправлено</translation>
+    </message>
+</context>
+<context>
+    <name>StationTile</name>
+    <message>
+        <source>no reason given</source>
+        <translation>причина не указана</translation>
+    </message>
+    <message>
+        <source>IDLE</source>
+        <translation>ГОТОВ</translation>
+    </message>
+    <message>
+        <source>WORKING</source>
+        <translation>РАБОТА</translation>
+    </message>
+    <message>
+        <source>PASS</source>
+        <translation>ГОДЕН</translation>
+    </message>
+    <message>
+        <source>FAIL</source>
+        <translation>БРАК</translation>
+    </message>
+    <message>
+        <source>%1: idle</source>
+        <translation>%1: готов</translation>
+    </message>
+    <message>
+        <source>%1: working, %2, %3%</source>
+        <translation>%1: работа, %2, %3%</translation>
+    </message>
+    <message>
+        <source>%1: PASS</source>
+        <translation>%1: ГОДЕН</translation>
+    </message>
+    <message>
+        <source>%1: PASS, serial number %2</source>
+        <translation>%1: ГОДЕН, серийный номер %2</translation>
+    </message>
+    <message>
+        <source>%1: FAIL, %2</source>
+        <translation>%1: БРАК, %2</translation>
+    </message>
+</context>
+<context>
+    <name>StationWindow</name>
+    <message>
+        <source>Production station</source>
+        <translation>Производственная станция</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Серийный номер</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Сообщение</translation>
+    </message>
+    <message>
+        <source>Last chips</source>
+        <translation>Последние микросхемы</translation>
+    </message>
+    <message>
+        <source>Start round</source>
+        <translation>Начать цикл</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>С&amp;топ</translation>
+    </message>
+    <message>
+        <source>&amp;Last chips:</source>
+        <translation>П&amp;оследние микросхемы:</translation>
+    </message>
+    <message>
+        <source>Job</source>
+        <translation>Задание</translation>
+    </message>
+    <message>
+        <source>(choose the chip)</source>
+        <translation>(выберите микросхему)</translation>
+    </message>
+    <message>
+        <source>&amp;Chip:</source>
+        <translation>&amp;Микросхема:</translation>
+    </message>
+    <message>
+        <source>&amp;Image file:</source>
+        <translation>Файл о&amp;браза:</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>&amp;Формат:</translation>
+    </message>
+    <message>
+        <source>raw (default)</source>
+        <translation>raw (по умолчанию)</translation>
+    </message>
+    <message>
+        <source>raw</source>
+        <translation>raw</translation>
+    </message>
+    <message>
+        <source>&amp;Verify:</source>
+        <translation>&amp;Проверка:</translation>
+    </message>
+    <message>
+        <source>the box&apos;s VERIFY (default)</source>
+        <translation>VERIFY программатора (по умолчанию)</translation>
+    </message>
+    <message>
+        <source>the box&apos;s VERIFY</source>
+        <translation>VERIFY программатора</translation>
+    </message>
+    <message>
+        <source>read back and compare</source>
+        <translation>прочитать и сравнить</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>&amp;Backup folder:</source>
+        <translation>Папка &amp;резервных копий:</translation>
+    </message>
+    <message>
+        <source>Serial &amp;offset:</source>
+        <translation>Сме&amp;щение номера:</translation>
+    </message>
+    <message>
+        <source>Serial &amp;width:</source>
+        <translation>&amp;Ширина номера:</translation>
+    </message>
+    <message>
+        <source>Serial e&amp;ncoding:</source>
+        <translation>Ко&amp;дировка номера:</translation>
+    </message>
+    <message>
+        <source>be (default)</source>
+        <translation>be (по умолчанию)</translation>
+    </message>
+    <message>
+        <source>Serial st&amp;ate file:</source>
+        <translation>Файл состо&amp;яния номеров:</translation>
+    </message>
+    <message>
+        <source>Serial sta&amp;rt:</source>
+        <translation>Н&amp;ачальный номер:</translation>
+    </message>
+    <message>
+        <source>Serial ste&amp;p:</source>
+        <translation>Шаг &amp;номеров:</translation>
+    </message>
+    <message>
+        <source>Lo&amp;g file:</source>
+        <translation>Файл &amp;журнала:</translation>
+    </message>
+    <message>
+        <source>Open &amp;job...</source>
+        <translation>Откр&amp;ыть задание...</translation>
+    </message>
+    <message>
+        <source>&amp;Save job...</source>
+        <translation>Со&amp;хранить задание...</translation>
+    </message>
+    <message>
+        <source>Boxes</source>
+        <translation>Программаторы</translation>
+    </message>
+    <message>
+        <source>Bo&amp;xes of the round (Space ticks):</source>
+        <translation>Про&amp;грамматоры цикла (Пробел отмечает):</translation>
+    </message>
+    <message>
+        <source>Loo&amp;k for boxes again</source>
+        <translation>&amp;Искать программаторы заново</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Choose %1</source>
+        <translation>Выбрать: %1</translation>
+    </message>
+    <message>
+        <source>No serial numbers.</source>
+        <translation>Без серийных номеров.</translation>
+    </message>
+    <message>
+        <source>Next serial number %1 writes %2 at %3</source>
+        <translation>Следующий серийный номер %1 записывает %2 по адресу %3</translation>
+    </message>
+    <message>
+        <source>Next serial number: see the reasons above.</source>
+        <translation>Следующий серийный номер: см. причины выше.</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>н/д</translation>
+    </message>
+    <message>
+        <source>Passed: %1    Failed: %2    Yield: %3    Chips per hour: %4    Next serial number: %5</source>
+        <translation>Годных: %1    Брак: %2    Выход: %3    Микросхем в час: %4    Следующий серийный номер: %5</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>simulator:%1 (simulated programmer)</source>
+        <translation>simulator:%1 (имитация программатора)</translation>
+    </message>
+    <message>
+        <source>Production station - %1</source>
+        <translation>Производственная станция - %1</translation>
+    </message>
+    <message>
+        <source>Job %1 opened.</source>
+        <translation>Задание %1 открыто.</translation>
+    </message>
+    <message>
+        <source>Job saved to %1.</source>
+        <translation>Задание сохранено в %1.</translation>
+    </message>
+    <message>
+        <source>Open job</source>
+        <translation>Открыть задание</translation>
+    </message>
+    <message>
+        <source>Job files (*.json)</source>
+        <translation>Файлы заданий (*.json)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Save job</source>
+        <translation>Сохранить задание</translation>
+    </message>
+    <message>
+        <source>Choose a file</source>
+        <translation>Выбрать файл</translation>
+    </message>
+    <message>
+        <source>The job is not ready: %1</source>
+        <translation>Задание не готово: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Round running on %n box(es).</source>
+        <translation>
+            <numerusform>Цикл идёт на %n программаторе.</numerusform>
+            <numerusform>Цикл идёт на %n программаторах.</numerusform>
+            <numerusform>Цикл идёт на %n программаторах.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stopping: every box finishes the step it is in.</source>
+        <translation>Остановка: каждый программатор завершает текущий шаг.</translation>
+    </message>
+    <message>
+        <source>Round over. Space or Enter starts the next one.</source>
+        <translation>Цикл завершён. Пробел или Enter начинает следующий.</translation>
+    </message>
+    <message>
+        <source>A round is running. Stop it and close the window once every box has finished the step it is in?</source>
+        <translation>Идёт цикл. Остановить его и закрыть окно, когда каждый программатор завершит текущий шаг?</translation>
     </message>
 </context>
 <context>
@@ -3364,6 +3728,14 @@ Try &apos;veltra --help&apos; for more information.
     <message>
         <source>&amp;About</source>
         <translation>&amp;О программе</translation>
+    </message>
+    <message>
+        <source>&amp;Production</source>
+        <translation>П&amp;роизводство</translation>
+    </message>
+    <message>
+        <source>Production station...</source>
+        <translation>Производственная станция...</translation>
     </message>
 </context>
 <context>

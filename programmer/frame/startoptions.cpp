@@ -14,8 +14,9 @@ constexpr char Help[] = QT_TRANSLATE_NOOP("StartOptions",
     "through a VELTRA programmer box, and edits image files in its memory editor.\n"
     "With FILE, the memory editor opens on it at start.\n"
     "\n"
-    "  -h, --help     show this help and exit\n"
-    "      --version  show the version and exit\n"
+    "  -h, --help         show this help and exit\n"
+    "      --version      show the version and exit\n"
+    "      --station JOB  open the production station on the job file JOB\n"
     "\n"
     "Qt's standard options, such as -platform offscreen, are accepted too.\n"
     "Settings: ~/.config/Bytewell/Bytewell.conf. Manual: man veltra.\n");
@@ -49,7 +50,7 @@ void AddQtOptions(QCommandLineParser &parser)
 StartOptions::Outcome Refused(const QString &problem)
 {
     return {true, StartOptions::UsageError,
-            QCoreApplication::translate("StartOptions", "veltra: %1\nTry 'veltra --help' for more information.\n").arg(problem), QString()};
+            QCoreApplication::translate("StartOptions", "veltra: %1\nTry 'veltra --help' for more information.\n").arg(problem), QString(), QString()};
 }
 
 } // namespace
@@ -72,12 +73,13 @@ StartOptions::Outcome StartOptions::Parse(const QStringList &arguments)
     AddQtOptions(parser);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
     const QCommandLineOption version(QStringLiteral("version"), QString());
-    parser.addOptions({help, version});
+    const QCommandLineOption station(QStringLiteral("station"), QString(), QStringLiteral("JOB"));
+    parser.addOptions({help, version, station});
     const bool parsed = parser.parse(arguments);
     if (parser.isSet(help))
-        return {true, 0, HelpText(), QString()};
+        return {true, 0, HelpText(), QString(), QString()};
     if (parser.isSet(version))
-        return {true, 0, VersionText(), QString()};
+        return {true, 0, VersionText(), QString(), QString()};
     if (!parsed)
         return Refused(parser.errorText());
     const QStringList files = parser.positionalArguments();
@@ -87,5 +89,6 @@ StartOptions::Outcome StartOptions::Parse(const QStringList &arguments)
     Outcome outcome;
     if (!files.isEmpty())
         outcome.file = files.constFirst();
+    outcome.station = parser.value(station);
     return outcome;
 }

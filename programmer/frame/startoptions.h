@@ -4,8 +4,8 @@
 #include <QStringList>
 
 // The command line of veltra: --help and --version, Qt's own options
-// (-platform, -style, ...) for QApplication, and one file to open in the
-// memory editor; anything else is refused with a usage error. Parsed before QApplication exists, so that no display is needed.
+// (-platform, -style, ...) for QApplication, one file to open in the
+// memory editor and --station JOB; anything else is refused with a usage error. Parsed before QApplication exists, so that no display is needed.
 class StartOptions
 {
 public:
@@ -17,6 +17,7 @@ public:
         int status = 0;
         QString text;       // for standard output when status is 0, else standard error
         QString file;       // a file to open in the memory editor at start
+        QString station;    // a job file to open the production station on at start
     };
 
     // arguments: as the program got them, its own name first.

@@ -8,11 +8,13 @@
 #include "frame/global.h"
 #include "window/optionsmenu.h"
 #include "window/portsettings.h"
+#include "station/stationwindow.h"
 #include "window/serialerrors.h"
 #include "link/serialfailure.h"
 #include "frame/workfile.h"
 
 #include <QActionGroup>
+#include <QKeySequence>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -155,7 +157,7 @@ void Veltra::BuildMenus()
 }
 
 // What comes after the original menus: the port settings at the end of the
-// port menu, and the Options menu after About.
+// port menu, the Options menu after About, and the Production menu last.
 void Veltra::BuildAdditions()
 {
     m_portSettings = new PortSettings(*this, *m_mnuPortNumber, {m_portEntries.begin(), m_portEntries.end()});
@@ -164,6 +166,12 @@ void Veltra::BuildAdditions()
     menuBar()->addMenu(m_mnuOptions);
     connect(m_mnuOptions, &OptionsMenu::verifyAgainstFileRequested, this, &Veltra::mnuVerifyAgainstFile_Click);
     connect(m_mnuOptions, &OptionsMenu::restoreBackupRequested, this, &Veltra::mnuRestoreBackup_Click);
+    m_mnuProduction = menuBar()->addMenu(tr("&Production"));
+    m_mnuProduction->setObjectName(QStringLiteral("mnuProduction"));
+    QAction *station = m_mnuProduction->addAction(tr("Production station..."));
+    station->setObjectName(QStringLiteral("mnuStation"));
+    station->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    connect(station, &QAction::triggered, this, [this] { ShowStation(); });
     SetDataFolders(DataFolders());
 }
 
@@ -379,6 +387,12 @@ void Veltra::SetControlsEnabled(bool enabled)
 // command still waiting for "c" is dropped), then closes for good.
 void Veltra::closeEvent(QCloseEvent *event)
 {
+    // The station asks first when a round runs, and closes once its boxes are safe.
+    if (m_station && m_station->isVisible() && !m_station->close()) {
+        event->ignore();
+        m_closeAfterStation = m_station->closingAfterRound();
+        return;
+    }
     if (m_operations->Running()) {
         event->ignore();
         m_operations->CloseWhenDone();
@@ -387,6 +401,23 @@ void Veltra::closeEvent(QCloseEvent *event)
     Form_QueryUnload();
     Form_Unload();
     event->accept();
+}
+
+bool Veltra::ShowStation(const QString &jobPath)
+{
+    if (!m_station && m_stationFactory) {
+        m_station = m_stationFactory(*this);
+        connect(m_station, &StationWindow::closedAfterRound, this, [this] {
+            if (m_closeAfterStation)
+                close();
+        });
+    }
+    if (!m_station)
+        return false;
+    m_station->show();
+    m_station->raise();
+    m_station->activateWindow();
+    return jobPath.isEmpty() || m_station->openJob(jobPath);
 }
 
 void Veltra::FinishClosing()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "station/stationwindow.h"
 #include "link/commport.h"
 #include "frame/dialogs.h"
 #include "window/operationhost.h"
@@ -15,6 +16,7 @@ class Clock;
 class DataFolders;
 class OptionsMenu;
 class PortSettings;
+
 class QAction;
 class QLabel;
 class QMenu;
@@ -44,6 +46,14 @@ public:
     void SetEditorComparedOpener(EditorComparedOpener opener) { m_editorComparedOpener = std::move(opener); }
     // Shows the editor on the file, as "veltra FILE" starts.
     void OpenInEditor(const QString &path);
+    // Makes the production station on first use.
+    using StationFactory = std::function<StationWindow *(Veltra &mainWindow)>;
+    void SetStationFactory(StationFactory factory) { m_stationFactory = std::move(factory); }
+    // Shows the production station, on the job file when one is given
+    // ("veltra --station JOB"); false when that file is no job.
+    bool ShowStation(const QString &jobPath = QString());
+    StationWindow *Station() const { return m_station; }
+    QMenu *mnuProduction() const { return m_mnuProduction; }
     // Where backups, logs and chip images go (the per-user data folder unless a test says otherwise).
     void SetDataFolders(const DataFolders &folders);
 
@@ -126,6 +136,11 @@ private:
     QMenu *m_mnuPortNumber = nullptr;
     QMenu *m_mnuDevice = nullptr;
     OptionsMenu *m_mnuOptions = nullptr;
+    QMenu *m_mnuProduction = nullptr;
+    StationFactory m_stationFactory;
+    QPointer<StationWindow> m_station;
+    // The program was asked to close while the station finished its round.
+    bool m_closeAfterStation = false;
     PortSettings *m_portSettings = nullptr;
     EditorFileOpener m_editorFileOpener;
     EditorComparedOpener m_editorComparedOpener;

@@ -7,6 +7,8 @@
 #include "frame/languages.h"
 #include "link/clock.h"
 #include "link/simulatedbox.h"
+#include "station/stationwindow.h"
+#include "tests/programmer/station/fakeround.h"
 #include "tests/programmer/window/fakeportlist.h"
 #include "tests/support/isolatedsettings.h"
 #include "tests/support/recordingdialogs.h"
@@ -202,7 +204,7 @@ void tst_TranslatedLayouts::textsFit_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("window");
     const QStringList windows{"main window", "busy window", "busy window, no stop", "About", "port settings",
-                              "memory editor", "checksum dialog", "updater", "updater progress"};
+                              "memory editor", "checksum dialog", "updater", "updater progress", "production station"};
     QStringList languages;
     for (const Languages::Language &language : Languages::All)
         languages << QString::fromLatin1(language.code);
@@ -320,6 +322,29 @@ void tst_TranslatedLayouts::textsFit()
         form2.setAttribute(Qt::WA_WState_Visible);
         faults = Clipped(&form2);
         form2.setAttribute(Qt::WA_WState_Visible, false);
+    } else if (window == QLatin1String("production station")) {
+        // After a round on four boxes, one of them failed: every text the station shows.
+        FakePortList ports;
+        ports.found = TypicalPorts();
+        auto round = std::make_unique<FakeRound>();
+        FakeRound *played = round.get();
+        StationWindow station(dialogs, clock, ports, std::move(round));
+        QTemporaryDir folder;
+        QFile job(folder.filePath(QStringLiteral("job.json")));
+        QVERIFY(job.open(QIODevice::WriteOnly));
+        job.write(R"({"operation": "program", "chip": "TMS370C756A", "image": "missing.bin", "log": "no/such/chips.csv",
+            "ports": ["simulator:1", "simulator:2", "simulator:3", "simulator:4"], "serial": {"at": "0x1F0", "state": "serial.json"}})");
+        job.close();
+        QVERIFY(station.openJob(job.fileName()));
+        Show(&station);
+        faults = Clipped(&station);
+        QVERIFY(played->start(station.job(), station.tickedBoxes()) == std::nullopt);
+        emit played->chipProgress(QStringLiteral("simulator:2"), QStringLiteral("PROGRAM"), 40);
+        played->finishChip(QStringLiteral("simulator:1"), true, QStringLiteral("1000"));
+        played->finishChip(QStringLiteral("simulator:3"), false, QString(), QStringLiteral("the box did not answer"));
+        QCoreApplication::processEvents();
+        faults += Clipped(&station);
+        played->end();
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }

@@ -10,6 +10,8 @@ class tst_StartOptions : public QObject
 private slots:
     void parse_data();
     void parse();
+    void stationJob_data();
+    void stationJob();
     void aboutBoxShowsTheSameVersion();
 };
 
@@ -55,6 +57,32 @@ void tst_StartOptions::parse()
     QCOMPARE(outcome.exit, exit);
     QCOMPARE(outcome.status, status);
     QCOMPARE(outcome.text, text);
+    QCOMPARE(outcome.file, file);
+}
+
+void tst_StartOptions::stationJob_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("station");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("none") << QStringList{"veltra"} << 0 << QString() << QString();
+    QTest::newRow("--station JOB") << QStringList{"veltra", "--station", "job.json"} << 0 << "job.json" << QString();
+    QTest::newRow("--station=JOB") << QStringList{"veltra", "--station=job.json"} << 0 << "job.json" << QString();
+    QTest::newRow("beside a file") << QStringList{"veltra", "chip.bin", "--station", "job.json"} << 0 << "job.json" << "chip.bin";
+    QTest::newRow("without its job") << QStringList{"veltra", "--station"} << 2 << QString() << QString();
+}
+
+void tst_StartOptions::stationJob()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, station);
+    QFETCH(QString, file);
+    const StartOptions::Outcome outcome = StartOptions::Parse(arguments);
+    QCOMPARE(outcome.status, status);
+    QCOMPARE(outcome.exit, status != 0);
+    QCOMPARE(outcome.station, station);
     QCOMPARE(outcome.file, file);
 }
 

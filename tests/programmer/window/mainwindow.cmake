@@ -3,7 +3,7 @@ set(mainwindow_fixture
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow/mainwindowfixture.h
     ${CMAKE_CURRENT_LIST_DIR}/mainwindow/mainwindowfixture.cpp
 )
-foreach(suite portmenu devicemenu mainwindow)
+foreach(suite portmenu devicemenu mainwindow stationmenu)
     veltra_add_test(tst_${suite}
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/mainwindow/tst_${suite}.cpp ${mainwindow_fixture}
         LIBRARIES veltra_window veltra_testsupport

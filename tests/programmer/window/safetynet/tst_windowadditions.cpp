@@ -53,14 +53,16 @@ QMenu *tst_WindowAdditions::PortMenu() const
     return m_f->window->findChild<QMenu *>(QStringLiteral("mnuPort_Number"));
 }
 
-// The four original menus stay in their order; Options comes after About.
+// The four original menus stay in their order; Options comes after About,
+// Production last.
 void tst_WindowAdditions::menusInOrder()
 {
     QStringList titles;
     for (const QAction *entry : m_f->window->menuBar()->actions())
         titles << entry->text();
-    QCOMPARE(titles, QStringList({"&Port Number", "&Device", "&Memory", "&About", "&Options"}));
-    QCOMPARE(m_f->window->menuBar()->actions().last()->menu(), m_f->window->mnuOptions());
+    QCOMPARE(titles, QStringList({"&Port Number", "&Device", "&Memory", "&About", "&Options", "&Production"}));
+    QCOMPARE(m_f->window->menuBar()->actions().at(4)->menu(), m_f->window->mnuOptions());
+    QCOMPARE(m_f->window->menuBar()->actions().last()->menu(), m_f->window->mnuProduction());
 }
 
 void tst_WindowAdditions::portSettingsEntryLast()

@@ -1,0 +1,185 @@
+#include "station/productionround.h"
+
+#include "formats/imagefile.h"
+#include "production/chiplog.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+
+namespace {
+
+VerifyAfter verifyOf(const QString &word)
+{
+    if (word == QLatin1String("none"))
+        return VerifyAfter::None;
+    return word == QLatin1String("read-back") ? VerifyAfter::ReadBack : VerifyAfter::Box;
+}
+
+std::optional<quint64> numberOf(const QString &text)
+{
+    return text.isEmpty() ? std::nullopt : SerialEncodings::parseNumber(text);
+}
+
+int percentOf(const ChipJobProgress &progress)
+{
+    const auto whole = progress.elapsed + progress.remaining;
+    if (whole.count() <= 0)
+        return 0;
+    return int(100 * progress.elapsed.count() / whole.count());
+}
+
+// What a failed chip holds, where its result gives no reason of its own.
+QString verdictText(ChipJobOutcome::ProgramVerdict verdict)
+{
+    switch (verdict) {
+    case ChipJobOutcome::ProgramVerdict::NotWritten:
+        return QCoreApplication::translate("ProductionRound", "nothing was written to the chip");
+    case ChipJobOutcome::ProgramVerdict::Passed:
+        break;
+    case ChipJobOutcome::ProgramVerdict::Rejected:
+        return QCoreApplication::translate("ProductionRound", "the chip differs from the image after programming");
+    case ChipJobOutcome::ProgramVerdict::Unjudged:
+        return QCoreApplication::translate("ProductionRound", "programmed, but not checked");
+    }
+    return QCoreApplication::translate("ProductionRound", "the chip did not pass");
+}
+
+} // namespace
+
+ProductionRound::ProductionRound(PortMaker maker, QObject *parent)
+    : StationRound(parent)
+    , m_maker(maker ? std::move(maker) : [](const StationPort::Settings &settings) -> std::unique_ptr<ProductionPort> {
+        return std::make_unique<StationPort>(settings);
+    })
+{
+}
+
+ProductionRound::~ProductionRound()
+{
+    closeJob();
+}
+
+void ProductionRound::closeJob()
+{
+    if (!m_job)
+        return;
+    // A round still under way ends with its boxes' steps before the job goes.
+    if (m_job->roundRunning()) {
+        m_job->requestStop();
+        QEventLoop wait;
+        connect(m_job.get(), &ProductionJob::roundFinished, &wait, &QEventLoop::quit);
+        if (m_job->roundRunning())
+            wait.exec();
+    }
+    m_job->close();
+    m_job.reset();
+}
+
+std::optional<QString> ProductionRound::open(const StationJob &job, const QStringList &ports)
+{
+    closeJob();
+    const DeviceEntry *chip = job.chip();
+    if (!chip)
+        return QCoreApplication::translate("ProductionRound", "no chip chosen");
+    const QString format = job.text(StationJob::Field::Format);
+    const ImageReadResult image = ImageFile::read(job.resolved(job.text(StationJob::Field::Image)),
+                                                  ImageFormats::fromName(format.isEmpty() ? QStringLiteral("raw") : format).value_or(ImageFormat::Raw),
+                                                  chip->imageSize);
+    if (!image.ok())
+        return QStringLiteral("%1: %2").arg(job.text(StationJob::Field::Image), image.error->message());
+    QByteArray bytes = image.bytes.left(chip->imageSize);
+    bytes.append(QByteArray(chip->imageSize - bytes.size(), char(0xFF)));
+
+    ProductionRequest request;
+    request.chipName = StationJob::chipName(*chip);
+    request.imageSize = chip->imageSize;
+    request.ports = ports;
+    request.logPath = job.resolved(job.text(StationJob::Field::Log));
+    if (job.hasSerials()) {
+        request.serial.offset = qint64(numberOf(job.text(StationJob::Field::SerialAt)).value_or(0));
+        request.serial.width = int(numberOf(job.text(StationJob::Field::SerialWidth)).value_or(4));
+        const QString encoding = job.text(StationJob::Field::SerialEncoding);
+        if (!encoding.isEmpty())
+            request.serial.encoding = SerialEncodings::fromName(encoding).value_or(SerialEncoding::BigEndian);
+        request.serialState = job.resolved(job.text(StationJob::Field::SerialState));
+        request.serialStart = numberOf(job.text(StationJob::Field::SerialStart));
+        request.serialStep = numberOf(job.text(StationJob::Field::SerialStep));
+    }
+    const QJsonObject object = job.json();
+    m_settings.clear();
+    for (const QString &port : ports) {
+        StationPort::Settings settings;
+        settings.port = port;
+        settings.chip = chip;
+        settings.image = bytes;
+        settings.verify = verifyOf(job.text(StationJob::Field::Verify));
+        settings.backupFolder = job.resolved(job.text(StationJob::Field::Backup));
+        settings.instant = object.value(QStringLiteral("sim_instant")).toBool();
+        if (object.contains(QStringLiteral("sim_chip")) && ports.size() == 1)
+            settings.simulatorFile = job.resolved(object.value(QStringLiteral("sim_chip")).toString());
+        m_settings.append(settings);
+    }
+
+    auto opened = std::make_unique<ProductionJob>(request, [this](int portIndex, int) { return m_maker(m_settings.at(portIndex)); });
+    opened->setFaultPlan(m_faults);
+    if (const auto problem = opened->open())
+        return problem;
+    // The boxes report on their own threads; the window hears it on its own.
+    connect(opened.get(), &ProductionJob::stepStarted, this, [this](int portIndex, const ChipJobStep &step) {
+        emit chipProgress(m_openedPorts.value(portIndex), step.title, 0);
+    }, Qt::QueuedConnection);
+    connect(opened.get(), &ProductionJob::progressed, this, [this](int portIndex, const ChipJobProgress &progress) {
+        emit chipProgress(m_openedPorts.value(portIndex), progress.step.title, percentOf(progress));
+    }, Qt::QueuedConnection);
+    connect(opened.get(), &ProductionJob::chipFinished, this, [this](const ChipResult &result) {
+        StationChip chip;
+        chip.time = ChipLog::now();
+        chip.port = result.port;
+        chip.passed = result.passed();
+        chip.serial = result.passed() && result.serial ? QString::number(*result.serial) : QString();
+        chip.crc32 = result.crc32 ? QStringLiteral("%1").arg(*result.crc32, 8, 16, QLatin1Char('0')).toUpper() : QString();
+        QStringList message;
+        if (!result.reason.isEmpty())
+            message << result.reason;
+        else if (!result.passed())
+            message << verdictText(result.verdict);
+        message << result.warnings;
+        chip.message = message.join(QStringLiteral("; "));
+        emit chipFinished(chip);
+    }, Qt::QueuedConnection);
+    connect(opened.get(), &ProductionJob::warned, this, &StationRound::notice, Qt::QueuedConnection);
+    connect(opened.get(), &ProductionJob::roundFinished, this, [this] {
+        m_running = false;
+        emit finished();
+    }, Qt::QueuedConnection);
+    m_job = std::move(opened);
+    m_openedJob = object;
+    m_openedPorts = ports;
+    return std::nullopt;
+}
+
+std::optional<QString> ProductionRound::start(const StationJob &job, const QStringList &ports)
+{
+    if (m_running)
+        return QCoreApplication::translate("ProductionRound", "a round is running");
+    const bool same = m_job && m_openedJob == job.json() && m_openedPorts == ports;
+    // Once a chip went without its log line no further number goes out on
+    // this job; a changed job is opened and checked anew.
+    if (same && !m_job->canGoOn())
+        return QCoreApplication::translate("ProductionRound", "a chip of the last round could not be logged: no further chip gets a serial number until the log is put right");
+    if (!same)
+        if (const auto problem = open(job, ports))
+            return problem;
+    for (const QString &port : ports)
+        emit chipStarted(port);
+    if (!m_job->startRound())
+        return QCoreApplication::translate("ProductionRound", "a round is running");
+    m_running = true;
+    return std::nullopt;
+}
+
+void ProductionRound::stop()
+{
+    if (m_job && m_running)
+        m_job->requestStop();
+}

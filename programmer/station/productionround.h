@@ -1,0 +1,44 @@
+#pragma once
+
+#include "production/productionjob.h"
+#include "station/stationport.h"
+#include "station/stationround.h"
+
+#include <functional>
+#include <memory>
+
+// The station's rounds on the production floor's job: the same order of
+// reserve, stamp, program and verify, log, use up or hand back as the
+// command line's run. The job stays open from round to round while the job
+// panel and the ticked boxes stay the same (its state file locked, its log
+// open); a change opens it anew before the next round.
+class ProductionRound final : public StationRound
+{
+    Q_OBJECT
+
+public:
+    // Makes the box of one port for one round; by default a StationPort.
+    using PortMaker = std::function<std::unique_ptr<ProductionPort>(const StationPort::Settings &settings)>;
+
+    explicit ProductionRound(PortMaker maker = {}, QObject *parent = nullptr);
+    ~ProductionRound() override;
+
+    std::optional<QString> start(const StationJob &job, const QStringList &ports) override;
+    void stop() override;
+    bool running() const override { return m_running; }
+
+    // Test-only: see ProductionFaultPlan; taken by the next job opened.
+    void setFaultPlan(const ProductionFaultPlan &plan) { m_faults = plan; }
+
+private:
+    std::optional<QString> open(const StationJob &job, const QStringList &ports);
+    void closeJob();
+
+    PortMaker m_maker;
+    ProductionFaultPlan m_faults;
+    std::unique_ptr<ProductionJob> m_job;
+    QJsonObject m_openedJob;
+    QStringList m_openedPorts;
+    QList<StationPort::Settings> m_settings;
+    bool m_running = false;
+};

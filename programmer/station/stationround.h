@@ -1,0 +1,36 @@
+#pragma once
+
+#include "station/stationjob.h"
+#include "station/stationtally.h"
+
+#include <QObject>
+#include <QStringList>
+#include <optional>
+
+// One round of the station: every ticked box programs one chip of the job,
+// each on its own thread, and says how it went. The window starts it and
+// shows what it reports; all signals arrive on the window's thread.
+class StationRound : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    // Starts a round on the ports; the reason when nothing was started (and
+    // nothing was sent to any box).
+    virtual std::optional<QString> start(const StationJob &job, const QStringList &ports) = 0;
+    // Stops every box after the step it is in; a step the box must not be
+    // interrupted in (the data of PROGRAM, CLEAR WPO, BULK ERASE) runs to its end.
+    virtual void stop() = 0;
+    virtual bool running() const = 0;
+
+signals:
+    void chipStarted(const QString &port);
+    void chipProgress(const QString &port, const QString &step, int percent);
+    void chipFinished(const StationChip &chip);
+    // Something the operator should know that belongs to no chip (a serial
+    // number skipped at the start, a log that could not be written).
+    void notice(const QString &text);
+    void finished();
+};
