@@ -172,7 +172,7 @@ std::optional<quint32> BookmarkPanel::ComputedChecksum(const Bookmark &bookmark)
         return std::nullopt;
     ChecksumCalculator calculator(*bookmark.checksum);
     for (qint64 done = 0; done < bookmark.length; done += ReadBlockBytes)
-        calculator.Add(m_model.read(bookmark.offset + 1 + done, qMin(ReadBlockBytes, bookmark.length - done)));
+        calculator.Add(m_model.read(ByteOffset(bookmark.offset + done), qMin(ReadBlockBytes, bookmark.length - done)));
     return calculator.Value();
 }
 
@@ -183,14 +183,14 @@ QStringList BookmarkPanel::RowTexts(const Bookmark &bookmark)
     if (!bookmark.FitsIn(length))
         return texts << ByteValues::PastEnd() << tr("past the end (the image has %1)").arg(OffsetText::Bytes(length));
     if (!bookmark.checksum) {
-        const QByteArray bytes = m_model.read(bookmark.offset + 1, qMin(Bookmark::ValueBytes, bookmark.length));
+        const QByteArray bytes = m_model.read(ByteOffset(bookmark.offset), qMin(Bookmark::ValueBytes, bookmark.length));
         return texts << bookmark.ValueText(bytes) << QString();
     }
     const quint32 value = *ComputedChecksum(bookmark);
     const QString shown = bookmark.checksum->Name() + QLatin1Char(' ') + bookmark.checksum->Format(value);
     if (bookmark.resultOffset < 0)
         return texts << shown << QString();
-    const QByteArray stored = m_model.read(bookmark.resultOffset + 1, bookmark.checksum->ResultBytes());
+    const QByteArray stored = m_model.read(ByteOffset(bookmark.resultOffset), bookmark.checksum->ResultBytes());
     const bool matches = stored == bookmark.checksum->ResultInOrder(value, bookmark.resultLittleEndian);
     return texts << shown
                  << (matches ? tr("matches at %1").arg(ShownOffset(bookmark.resultOffset))
@@ -232,7 +232,7 @@ bool BookmarkPanel::AddSelection()
         return false;
     Bookmark bookmark;
     bookmark.name = name->text.trimmed();
-    bookmark.offset = range.first - 1;
+    bookmark.offset = BytePosition(range.first).offset().value();
     bookmark.length = range.count;
     bookmark.type = Bookmark::TypeFor(range.count, ChosenType());
     bookmark.order = ChosenOrder();
@@ -265,7 +265,7 @@ void BookmarkPanel::JumpTo(int index)
         Tell(tr("\"%1\" starts at %2, past the end of this image.").arg(bookmark.name, ShownOffset(bookmark.offset)));
         return;
     }
-    m_model.requestJump(bookmark.offset + 1, QGuiApplication::keyboardModifiers() & Qt::ShiftModifier);
+    m_model.requestJump(ByteOffset(bookmark.offset), QGuiApplication::keyboardModifiers() & Qt::ShiftModifier);
 }
 
 int BookmarkPanel::CurrentIndex() const

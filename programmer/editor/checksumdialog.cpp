@@ -192,7 +192,7 @@ std::optional<quint32> ChecksumDialog::Compute()
     m_computedRevision = m_model.revision();
     ChecksumCalculator calculator(*definition);
     for (qint64 done = 0; done < m_range.length; done += ReadBlockBytes)
-        calculator.Add(m_model.read(m_range.offset + 1 + done, qMin(ReadBlockBytes, m_range.length - done)));
+        calculator.Add(m_model.read(ByteOffset(m_range.offset + done), qMin(ReadBlockBytes, m_range.length - done)));
     const quint32 value = calculator.Value();
     m_result->setText(definition->Format(value));
     return value;
@@ -219,7 +219,7 @@ bool ChecksumDialog::WriteResult(qint64 offset, bool littleEndian)
         Tell(tr("The result would lie inside the range it is computed over."));
         return false;
     }
-    if (!m_model.write(offset + 1, bytes)) {
+    if (!m_model.write(ByteOffset(offset), bytes)) {
         Tell(tr("The result could not be written."));
         return false;
     }

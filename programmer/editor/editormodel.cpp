@@ -38,7 +38,10 @@ void EditorModel::onChange(qint64 position, QByteArrayView before, QByteArrayVie
     m_state->lastChange = position;
     ++m_revision;
     if (m_state->sparse)
-        m_state->given.add(position - 1, position - 1 + after.size());
+    {
+        const ByteOffset first = BytePosition(position).offset();
+        m_state->given.add(first.value(), (first + after.size()).value());
+    }
     emit bytesReplaced(position, before, after);
 }
 
@@ -69,12 +72,12 @@ void EditorModel::setHexOffsets(bool hex)
     m_state->compare.SetHexOffsets(hex);
 }
 
-bool EditorModel::write(qint64 position, QByteArrayView bytes)
+bool EditorModel::write(BytePosition position, QByteArrayView bytes)
 {
-    if (!isLoaded() || m_busy || bytes.isEmpty() || position < 1
-        || position - 1 + bytes.size() > m_state->document.Length())
+    if (!isLoaded() || m_busy || bytes.isEmpty() || position.isNone()
+        || (position.offset() + bytes.size()).value() > m_state->document.Length())
         return false;
-    if (!m_state->session.Write(position, bytes))
+    if (!m_state->session.Write(position.value(), bytes))
         return false;
     emit changed();
     return true;

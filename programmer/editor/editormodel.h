@@ -4,6 +4,7 @@
 #include "editor/comparecontroller.h"
 #include "editor/editsession.h"
 #include "editor/givenpositions.h"
+#include "editor/byteposition.h"
 #include "editor/selection.h"
 #include "editor/workdocument.h"
 #include "formats/imageformat.h"
@@ -90,19 +91,19 @@ public:
     // Held around each write, for a reader of the work file on another thread.
     void setWriteLock(std::mutex *lock);
 
-    // Up to count bytes from the position (from 1).
-    QByteArray read(qint64 position, qint64 count) { return m_state->document.Read(position, count); }
-    // Bytes written from the position (from 1) as one undo step, followed by
+    // Up to count bytes from the position on.
+    QByteArray read(BytePosition position, qint64 count) { return m_state->document.Read(position.value(), count); }
+    // Bytes written from the position on as one undo step, followed by
     // one changed(). False, with nothing changed, when there is no document,
     // the editor is busy, or they do not fit in the document.
-    bool write(qint64 position, QByteArrayView bytes);
+    bool write(BytePosition position, QByteArrayView bytes);
 
     // Whoever follows the model looks again (the cursor moved, the offsets'
     // base changed, the sums are in).
     void refresh() { emit changed(); }
-    // A panel asks for the cursor to go to the position (from 1); with
-    // stretch the selection reaches from where the cursor was.
-    void requestJump(qint64 position, bool stretch) { emit jumpRequested(position, stretch); }
+    // A panel asks for the cursor to go to the position; with stretch the
+    // selection reaches from where the cursor was.
+    void requestJump(BytePosition position, bool stretch) { emit jumpRequested(position.value(), stretch); }
 
 signals:
     void changed();

@@ -111,7 +111,7 @@ public:
     // For the analysis panels beside the panes: up to count bytes from the
     // position (from 1), and bytes written as one undo step (false when they
     // do not fit in the document or the editor is busy).
-    QByteArray ReadBytes(qint64 position, qint64 count) { return m_model.read(position, count); }
+    QByteArray ReadBytes(qint64 position, qint64 count) { return m_model.read(BytePosition(position), count); }
     bool WriteBytes(qint64 position, QByteArrayView bytes);
     // Counts every change of the document's bytes.
     qint64 Revision() const { return m_model.revision(); }

@@ -301,7 +301,7 @@ void frmEditor::Fill()
 
 bool frmEditor::WriteBytes(qint64 position, QByteArrayView bytes)
 {
-    return m_model.write(position, bytes);
+    return m_model.write(BytePosition(position), bytes);
 }
 
 // Bytes written through the model (a panel's) that the page does not show

@@ -268,7 +268,7 @@ void frmEditor::SelectRange()
         return;
     const auto second = answer->choice == 1 ? RangeParser::Second::Length : RangeParser::Second::End;
     const RangeParser::Result parsed =
-        RangeParser::Parse(answer->text, second, CurrentPosition() - 1, m_model.document().Length(), m_page.HexOffsets());
+        RangeParser::Parse(answer->text, second, BytePosition(CurrentPosition()).offset().value(), m_model.document().Length(), m_page.HexOffsets());
     if (!parsed.ok()) {
         ShowInformation(parsed.problem, true);
         return;
@@ -290,7 +290,7 @@ void frmEditor::CopyFormatted(const std::function<QString(QByteArrayView, qint64
         return;
     }
     const QByteArray bytes = m_model.document().Read(selection.first, selection.count);
-    QGuiApplication::clipboard()->setText(format(bytes, selection.first - 1));
+    QGuiApplication::clipboard()->setText(format(bytes, BytePosition(selection.first).offset().value()));
 }
 
 void frmEditor::CopyAsCArray()

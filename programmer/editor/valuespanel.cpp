@@ -143,7 +143,7 @@ void ValuesPanel::Fill()
 {
     m_filling = true;
     const qint64 position = Position();
-    const QByteArray bytes = position > 0 ? m_model.read(position, BytesShown) : QByteArray();
+    const QByteArray bytes = position > 0 ? m_model.read(BytePosition(position), BytesShown) : QByteArray();
     for (const ByteValues::Type type : ByteValues::Types())
         ShowRow(RowOf(type), type, bytes);
     const int other = OtherRow();
@@ -210,11 +210,11 @@ void ValuesPanel::Typed(QTableWidgetItem *item)
     const ByteValues::Encoded encoded = ByteValues::Encode(type, order, item->text());
     const qint64 position = Position();
     QString problem = encoded.problem;
-    if (problem.isEmpty() && position - 1 + encoded.bytes.size() > m_model.document().Length())
+    if (problem.isEmpty() && (BytePosition(position).offset() + encoded.bytes.size()).value() > m_model.document().Length())
         problem = OffsetText::Settled(tr("The value needs %n byte(s) from its place on, past the end of the document.",
                                          nullptr, int(encoded.bytes.size())),
                                       encoded.bytes.size());
-    if (problem.isEmpty() && !m_model.write(position, encoded.bytes))
+    if (problem.isEmpty() && !m_model.write(BytePosition(position), encoded.bytes))
         problem = tr("The value could not be written.");
     if (!problem.isEmpty())
         m_dialogs.message(this, {tr("Data inspector"), problem, Dialogs::Icon::Exclamation});

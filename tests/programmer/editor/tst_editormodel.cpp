@@ -81,7 +81,7 @@ void tst_EditorModel::write()
     QSignalSpy changed(&model, &EditorModel::changed);
     const qint64 revision = model.revision();
 
-    QCOMPARE(model.write(position, bytes), written);
+    QCOMPARE(model.write(BytePosition(position), bytes), written);
 
     QCOMPARE(changed.count(), written ? 1 : 0);
     QCOMPARE(model.revision() != revision, written);
@@ -90,7 +90,7 @@ void tst_EditorModel::write()
         QByteArray expected = Bytes;
         if (written)
             expected.replace(position - 1, bytes.size(), bytes);
-        QCOMPARE(model.read(1, Bytes.size()), expected);
+        QCOMPARE(model.read(BytePosition(1), Bytes.size()), expected);
     }
 }
 
@@ -98,10 +98,10 @@ void tst_EditorModel::writeIsOneUndoStep()
 {
     EditorModel model([this] { return workPath(); });
     load(model);
-    QVERIFY(model.write(3, QByteArray::fromHex("DEADBEEF")));
+    QVERIFY(model.write(BytePosition(3), QByteArray::fromHex("DEADBEEF")));
     QCOMPARE(model.lastChange(), 3);
     QVERIFY(model.session().Undo());
-    QCOMPARE(model.read(1, Bytes.size()), Bytes);
+    QCOMPARE(model.read(BytePosition(1), Bytes.size()), Bytes);
     QVERIFY(!model.session().CanUndo());
     QVERIFY(!model.session().IsModified());
 }
@@ -113,7 +113,7 @@ void tst_EditorModel::writeFollowsGivenPositionsOfATextFile()
     load(model, ImageFormat::IntelHex);
     model.setSparse(true);
     model.given() = GivenPositions({ImageSpan{0, 2}});
-    QVERIFY(model.write(5, QByteArray::fromHex("0102")));
+    QVERIFY(model.write(BytePosition(5), QByteArray::fromHex("0102")));
     const QList<ImageSpan> expected{ImageSpan{0, 2}, ImageSpan{4, 6}};
     QCOMPARE(model.given().spans(), expected);
 }
@@ -127,7 +127,7 @@ void tst_EditorModel::clearLeavesAFreshModel()
     model.savedGiven() = model.given();
     model.selection().SetAnchor(2);
     model.setHexOffsets(true);
-    QVERIFY(model.write(1, QByteArray::fromHex("FF")));
+    QVERIFY(model.write(BytePosition(1), QByteArray::fromHex("FF")));
     const quint64 number = model.documentNumber();
     const qint64 revision = model.revision();
     QVERIFY(QFile::exists(workPath()));
@@ -155,7 +155,7 @@ void tst_EditorModel::clearLeavesAFreshModel()
     // What a panel remembers of the last document never matches the next.
     QCOMPARE(model.documentNumber(), number);
     QCOMPARE(model.revision(), revision);
-    QVERIFY(!model.write(1, QByteArray::fromHex("00")));
+    QVERIFY(!model.write(BytePosition(1), QByteArray::fromHex("00")));
 }
 
 // Changes after a clear reach the model's followers as before it.
@@ -169,7 +169,7 @@ void tst_EditorModel::freshModelStillFollowsItsChanges()
     load(model);
     QSignalSpy replaced(&model, &EditorModel::bytesReplaced);
     const qint64 revision = model.revision();
-    QVERIFY(model.write(2, QByteArray::fromHex("AB")));
+    QVERIFY(model.write(BytePosition(2), QByteArray::fromHex("AB")));
     QCOMPARE(replaced.count(), 1);
     QCOMPARE(replaced.at(0).at(0).toLongLong(), 2);
     QCOMPARE(model.revision(), revision + 1);
