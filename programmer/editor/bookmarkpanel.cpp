@@ -1,8 +1,8 @@
 #include "editor/bookmarkpanel.h"
 
-#include "editor/frmeditor.h"
-#include "editor/offsettext.h"
+#include "editor/editormodel.h"
 #include "frame/dialogs.h"
+#include "editor/offsettext.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -22,9 +22,10 @@ constexpr qint64 ReadBlockBytes = 4 * 1024 * 1024;
 
 } // namespace
 
-BookmarkPanel::BookmarkPanel(frmEditor &editor, QWidget *parent)
+BookmarkPanel::BookmarkPanel(EditorModel &model, Dialogs &dialogs, QWidget *parent)
     : QWidget(parent)
-    , m_editor(editor)
+    , m_model(model)
+    , m_dialogs(dialogs)
     , m_table(new QTableWidget(this))
     , m_type(new QComboBox(this))
     , m_order(new QComboBox(this))
@@ -102,10 +103,10 @@ ByteValues::Order BookmarkPanel::ChosenOrder() const
 
 void BookmarkPanel::Refresh()
 {
-    const QString image = m_editor.FileLoaded() ? m_editor.CurrentFile() : QString();
+    const QString image = m_model.isLoaded() ? m_model.fileName() : QString();
     if (image != m_imagePath)
         Load(image);
-    else if (m_editor.Revision() != m_shownRevision || m_editor.HexOffsets() != m_shownHex)
+    else if (m_model.revision() != m_shownRevision || m_model.hexOffsets() != m_shownHex)
         ShowList();
 }
 
@@ -157,39 +158,39 @@ void BookmarkPanel::Save()
 
 void BookmarkPanel::Tell(const QString &text)
 {
-    m_editor.EditorDialogs().message(this, {tr("Bookmarks"), text, Dialogs::Icon::Exclamation});
+    m_dialogs.message(this, {tr("Bookmarks"), text, Dialogs::Icon::Exclamation});
 }
 
 QString BookmarkPanel::ShownOffset(qint64 offset) const
 {
-    return OffsetText::Offset(offset, m_editor.HexOffsets());
+    return OffsetText::Offset(offset, m_model.hexOffsets());
 }
 
 std::optional<quint32> BookmarkPanel::ComputedChecksum(const Bookmark &bookmark)
 {
-    if (!bookmark.checksum || bookmark.offset + bookmark.length > m_editor.Document().Length())
+    if (!bookmark.checksum || bookmark.offset + bookmark.length > m_model.document().Length())
         return std::nullopt;
     ChecksumCalculator calculator(*bookmark.checksum);
     for (qint64 done = 0; done < bookmark.length; done += ReadBlockBytes)
-        calculator.Add(m_editor.ReadBytes(bookmark.offset + 1 + done, qMin(ReadBlockBytes, bookmark.length - done)));
+        calculator.Add(m_model.read(ByteOffset(bookmark.offset + done), qMin(ReadBlockBytes, bookmark.length - done)));
     return calculator.Value();
 }
 
 QStringList BookmarkPanel::RowTexts(const Bookmark &bookmark)
 {
-    const qint64 length = m_editor.Document().Length();
+    const qint64 length = m_model.document().Length();
     QStringList texts{bookmark.name, ShownOffset(bookmark.offset), QString::number(bookmark.length)};
     if (!bookmark.FitsIn(length))
         return texts << ByteValues::PastEnd() << tr("past the end (the image has %1)").arg(OffsetText::Bytes(length));
     if (!bookmark.checksum) {
-        const QByteArray bytes = m_editor.ReadBytes(bookmark.offset + 1, qMin(Bookmark::ValueBytes, bookmark.length));
+        const QByteArray bytes = m_model.read(ByteOffset(bookmark.offset), qMin(Bookmark::ValueBytes, bookmark.length));
         return texts << bookmark.ValueText(bytes) << QString();
     }
     const quint32 value = *ComputedChecksum(bookmark);
     const QString shown = bookmark.checksum->Name() + QLatin1Char(' ') + bookmark.checksum->Format(value);
     if (bookmark.resultOffset < 0)
         return texts << shown << QString();
-    const QByteArray stored = m_editor.ReadBytes(bookmark.resultOffset + 1, bookmark.checksum->ResultBytes());
+    const QByteArray stored = m_model.read(ByteOffset(bookmark.resultOffset), bookmark.checksum->ResultBytes());
     const bool matches = stored == bookmark.checksum->ResultInOrder(value, bookmark.resultLittleEndian);
     return texts << shown
                  << (matches ? tr("matches at %1").arg(ShownOffset(bookmark.resultOffset))
@@ -199,8 +200,8 @@ QStringList BookmarkPanel::RowTexts(const Bookmark &bookmark)
 
 void BookmarkPanel::ShowList()
 {
-    m_shownRevision = m_editor.Revision();
-    m_shownHex = m_editor.HexOffsets();
+    m_shownRevision = m_model.revision();
+    m_shownHex = m_model.hexOffsets();
     m_table->setRowCount(int(m_bookmarks.size()));
     for (int row = 0; row < m_bookmarks.size(); ++row) {
         const QStringList texts = RowTexts(m_bookmarks.at(row));
@@ -221,17 +222,17 @@ void BookmarkPanel::ShowList()
 
 bool BookmarkPanel::AddSelection()
 {
-    if (!m_editor.FileLoaded())
+    if (!m_model.isLoaded())
         return false;
-    const frmEditor::Range range = m_editor.Selection();
-    const auto name = m_editor.EditorDialogs().askText(
-        this, {tr("Bookmark"), tr("Name of the bookmark over %1:").arg(OffsetText::Range(range, m_editor.HexOffsets())),
+    const Selection::Range range = m_model.selected();
+    const auto name = m_dialogs.askText(
+        this, {tr("Bookmark"), tr("Name of the bookmark over %1:").arg(OffsetText::Range(range, m_model.hexOffsets())),
                tr("Bookmark %1").arg(m_bookmarks.size() + 1), {}, 0});
     if (!name || name->text.trimmed().isEmpty())
         return false;
     Bookmark bookmark;
     bookmark.name = name->text.trimmed();
-    bookmark.offset = range.first - 1;
+    bookmark.offset = BytePosition(range.first).offset().value();
     bookmark.length = range.count;
     bookmark.type = Bookmark::TypeFor(range.count, ChosenType());
     bookmark.order = ChosenOrder();
@@ -256,15 +257,15 @@ void BookmarkPanel::AddChecksum(const QString &name, qint64 offset, qint64 lengt
 
 void BookmarkPanel::JumpTo(int index)
 {
-    if (index < 0 || index >= m_bookmarks.size() || !m_editor.FileLoaded())
+    if (index < 0 || index >= m_bookmarks.size() || !m_model.isLoaded())
         return;
     const Bookmark &bookmark = m_bookmarks.at(index);
     m_table->selectRow(index);
-    if (bookmark.offset >= m_editor.Document().Length()) {
+    if (bookmark.offset >= m_model.document().Length()) {
         Tell(tr("\"%1\" starts at %2, past the end of this image.").arg(bookmark.name, ShownOffset(bookmark.offset)));
         return;
     }
-    m_editor.JumpToPosition(bookmark.offset + 1, QGuiApplication::keyboardModifiers() & Qt::ShiftModifier);
+    m_model.requestJump(ByteOffset(bookmark.offset), QGuiApplication::keyboardModifiers() & Qt::ShiftModifier);
 }
 
 int BookmarkPanel::CurrentIndex() const
@@ -278,7 +279,7 @@ void BookmarkPanel::RenameCurrent()
     const int index = CurrentIndex();
     if (index < 0)
         return;
-    const auto name = m_editor.EditorDialogs().askText(
+    const auto name = m_dialogs.askText(
         this, {tr("Rename bookmark"), tr("New name:"), m_bookmarks.at(index).name, {}, 0});
     if (!name || name->text.trimmed().isEmpty())
         return;
@@ -297,13 +298,13 @@ void BookmarkPanel::DeleteCurrent()
 
 void BookmarkPanel::ApplyFrom()
 {
-    if (!m_editor.FileLoaded())
+    if (!m_model.isLoaded())
         return;
     Dialogs::FileRequest request;
     request.title = tr("Apply bookmarks from");
     request.folder = QFileInfo(m_imagePath).absolutePath();
     request.filters = {tr("Images and bookmark files (*)")};
-    const std::optional<QString> chosen = m_editor.EditorDialogs().chooseFile(this, request);
+    const std::optional<QString> chosen = m_dialogs.chooseFile(this, request);
     if (chosen)
         ApplyFile(*chosen);
 }

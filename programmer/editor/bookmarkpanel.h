@@ -7,7 +7,8 @@
 
 class QComboBox;
 class QTableWidget;
-class frmEditor;
+class Dialogs;
+class EditorModel;
 
 // The bookmarks of the open image: a list with name, offset, length and the
 // value there in a chosen type, kept in the image's side file. A click or
@@ -23,7 +24,7 @@ public:
     static constexpr int PreferredWidth = 440;
     enum Column { NameColumn, OffsetColumn, LengthColumn, ValueColumn, StateColumn, ColumnCount };
 
-    explicit BookmarkPanel(frmEditor &editor, QWidget *parent = nullptr);
+    BookmarkPanel(EditorModel &model, Dialogs &dialogs, QWidget *parent = nullptr);
 
     // Follows the editor: loads the side file of a newly opened image and
     // shows the values as the document now holds them.
@@ -65,7 +66,8 @@ private:
     int CurrentIndex() const;
     void Tell(const QString &text);
 
-    frmEditor &m_editor;
+    EditorModel &m_model;
+    Dialogs &m_dialogs;
     QTableWidget *m_table = nullptr;
     QComboBox *m_type = nullptr;
     QComboBox *m_order = nullptr;

@@ -1,10 +1,10 @@
 #include "editor/checksumdialog.h"
 
 #include "editor/bookmarkpanel.h"
-#include "editor/frmeditor.h"
+#include "editor/editormodel.h"
+#include "frame/dialogs.h"
 #include "editor/offsetparser.h"
 #include "editor/offsettext.h"
-#include "frame/dialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,9 +39,10 @@ std::optional<quint32> ParseHex(QString text)
 
 } // namespace
 
-ChecksumDialog::ChecksumDialog(frmEditor &editor, BookmarkPanel &bookmarks, QWidget *parent)
+ChecksumDialog::ChecksumDialog(EditorModel &model, Dialogs &dialogs, BookmarkPanel &bookmarks, QWidget *parent)
     : QDialog(parent)
-    , m_editor(editor)
+    , m_model(model)
+    , m_dialogs(dialogs)
     , m_bookmarks(bookmarks)
     , m_algorithm(new QComboBox(this))
     , m_width(new QSpinBox(this))
@@ -90,13 +91,13 @@ ChecksumDialog::ChecksumDialog(frmEditor &editor, BookmarkPanel &bookmarks, QWid
 
 void ChecksumDialog::TakeRange()
 {
-    const ChecksumRange range = ChecksumRange::Of(m_editor.HasSelection(), m_editor.Selection(), m_editor.Document().Length());
+    const ChecksumRange range = ChecksumRange::Of(m_model.hasSelection(), m_model.selected(), m_model.document().Length());
     // A result written belongs to the range it was computed over.
     if (range != m_range)
         m_writtenAt = -1;
     m_range = range;
-    m_documentNumber = m_editor.DocumentNumber();
-    m_shownHex = m_editor.HexOffsets();
+    m_documentNumber = m_model.documentNumber();
+    m_shownHex = m_model.hexOffsets();
     m_over->setText(m_range.Description(m_shownHex));
     Compute();
 }
@@ -106,13 +107,13 @@ void ChecksumDialog::FollowEditor()
     if (!isVisible())
         return;
     // The dialog works on one document and goes with it.
-    if (!m_editor.FileLoaded() || m_editor.DocumentNumber() != m_documentNumber) {
+    if (!m_model.isLoaded() || m_model.documentNumber() != m_documentNumber) {
         close();
         return;
     }
-    const ChecksumRange range = ChecksumRange::Of(m_editor.HasSelection(), m_editor.Selection(), m_editor.Document().Length());
+    const ChecksumRange range = ChecksumRange::Of(m_model.hasSelection(), m_model.selected(), m_model.document().Length());
     // The cursor moves far more often than the bytes or the range change.
-    if (range != m_range || m_editor.HexOffsets() != m_shownHex || m_editor.Revision() != m_computedRevision)
+    if (range != m_range || m_model.hexOffsets() != m_shownHex || m_model.revision() != m_computedRevision)
         TakeRange();
 }
 
@@ -186,12 +187,12 @@ std::optional<ChecksumDefinition> ChecksumDialog::Definition()
 std::optional<quint32> ChecksumDialog::Compute()
 {
     const std::optional<ChecksumDefinition> definition = Definition();
-    if (!definition || !m_editor.FileLoaded())
+    if (!definition || !m_model.isLoaded())
         return std::nullopt;
-    m_computedRevision = m_editor.Revision();
+    m_computedRevision = m_model.revision();
     ChecksumCalculator calculator(*definition);
     for (qint64 done = 0; done < m_range.length; done += ReadBlockBytes)
-        calculator.Add(m_editor.ReadBytes(m_range.offset + 1 + done, qMin(ReadBlockBytes, m_range.length - done)));
+        calculator.Add(m_model.read(ByteOffset(m_range.offset + done), qMin(ReadBlockBytes, m_range.length - done)));
     const quint32 value = calculator.Value();
     m_result->setText(definition->Format(value));
     return value;
@@ -199,7 +200,7 @@ std::optional<quint32> ChecksumDialog::Compute()
 
 void ChecksumDialog::Tell(const QString &text)
 {
-    m_editor.EditorDialogs().message(this, {tr("Checksum"), text, Dialogs::Icon::Exclamation});
+    m_dialogs.message(this, {tr("Checksum"), text, Dialogs::Icon::Exclamation});
 }
 
 bool ChecksumDialog::WriteResult(qint64 offset, bool littleEndian)
@@ -209,16 +210,16 @@ bool ChecksumDialog::WriteResult(qint64 offset, bool littleEndian)
     if (!definition || !value)
         return false;
     const QByteArray bytes = definition->ResultInOrder(*value, littleEndian);
-    if (offset < 0 || offset + bytes.size() > m_editor.Document().Length()) {
+    if (offset < 0 || offset + bytes.size() > m_model.document().Length()) {
         Tell(tr("The %n-byte result does not fit at %1.", nullptr, int(bytes.size()))
-                 .arg(OffsetText::Offset(offset, m_editor.HexOffsets())));
+                 .arg(OffsetText::Offset(offset, m_model.hexOffsets())));
         return false;
     }
     if (offset < m_range.offset + m_range.length && offset + bytes.size() > m_range.offset) {
         Tell(tr("The result would lie inside the range it is computed over."));
         return false;
     }
-    if (!m_editor.WriteBytes(offset + 1, bytes)) {
+    if (!m_model.write(ByteOffset(offset), bytes)) {
         Tell(tr("The result could not be written."));
         return false;
     }
@@ -233,20 +234,20 @@ void ChecksumDialog::AskWrite()
     if (!definition)
         return;
     const std::optional<qint64> place =
-        m_range.SuggestedResultOffset(definition->ResultBytes(), m_editor.Document().Length());
+        m_range.SuggestedResultOffset(definition->ResultBytes(), m_model.document().Length());
     if (!place) {
         Tell(ChecksumRange::NoPlace());
         return;
     }
-    const auto answer = m_editor.EditorDialogs().askText(
+    const auto answer = m_dialogs.askText(
         this, {tr("Write result at offset"),
                tr("Offset of the %n-byte result (hex as 1F0h or 0x1F0, or decimal):", nullptr, definition->ResultBytes()),
-               OffsetText::Offset(*place, m_editor.HexOffsets()),
+               OffsetText::Offset(*place, m_model.hexOffsets()),
                {tr("Little-endian (least significant byte first)"), tr("Big-endian (most significant byte first)")},
                0});
     if (!answer)
         return;
-    const OffsetParser::Result offset = OffsetParser::Parse(answer->text, m_range.offset, m_editor.Document().Length());
+    const OffsetParser::Result offset = OffsetParser::Parse(answer->text, m_range.offset, m_model.document().Length());
     if (!offset.ok()) {
         Tell(tr("\"%1\" is not an offset inside the document.").arg(answer->text));
         return;
@@ -259,7 +260,7 @@ void ChecksumDialog::StoreAsBookmark()
     const std::optional<ChecksumDefinition> definition = Definition();
     if (!definition)
         return;
-    const auto name = m_editor.EditorDialogs().askText(this, {tr("Checksum bookmark"), tr("Name:"), definition->Name(), {}, 0});
+    const auto name = m_dialogs.askText(this, {tr("Checksum bookmark"), tr("Name:"), definition->Name(), {}, 0});
     if (!name || name->text.trimmed().isEmpty())
         return;
     m_bookmarks.AddChecksum(name->text.trimmed(), m_range.offset, m_range.length, *definition, m_writtenAt, m_writtenLittle);

@@ -11,7 +11,8 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QSpinBox;
-class frmEditor;
+class Dialogs;
+class EditorModel;
 
 // Checksum over the selection, or the whole document without one: a preset
 // or a CRC of any parameters, the result written into the document at an
@@ -22,7 +23,7 @@ class ChecksumDialog : public QDialog
     Q_OBJECT
 
 public:
-    ChecksumDialog(frmEditor &editor, BookmarkPanel &bookmarks, QWidget *parent = nullptr);
+    ChecksumDialog(EditorModel &model, Dialogs &dialogs, BookmarkPanel &bookmarks, QWidget *parent = nullptr);
 
     // The range (offset from 0) the dialog computes over: the editor's
     // selection as it now is.
@@ -53,7 +54,8 @@ private:
     void ParametersChanged();
     void Tell(const QString &text);
 
-    frmEditor &m_editor;
+    EditorModel &m_model;
+    Dialogs &m_dialogs;
     BookmarkPanel &m_bookmarks;
     QComboBox *m_algorithm = nullptr;
     QSpinBox *m_width = nullptr;

@@ -1,5 +1,7 @@
 #include "editor/checksumpass.h"
 
+#include "editor/byteposition.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QThread>
@@ -87,7 +89,7 @@ void ChecksumPass::Changed(qint64 position, QByteArrayView before, QByteArrayVie
 {
     if (m_state != State::Reading && m_state != State::Read)
         return;
-    const qint64 read = qBound<qint64>(0, m_done - (position - 1), before.size());
+    const qint64 read = qBound<qint64>(0, m_done - BytePosition(position).offset().value(), before.size());
     if (read > 0)
         m_corrections.Change(position, before.first(read), after.first(read));
 }

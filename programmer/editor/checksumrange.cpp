@@ -1,18 +1,19 @@
 #include "editor/checksumrange.h"
 
+#include "editor/byteposition.h"
 #include "editor/offsettext.h"
 
 ChecksumRange ChecksumRange::Of(bool hasSelection, const Selection::Range &selection, qint64 documentLength)
 {
     if (hasSelection && selection.count > 1)
-        return {selection.first - 1, selection.count, true};
+        return {BytePosition(selection.first).offset().value(), selection.count, true};
     return {0, documentLength, false};
 }
 
 QString ChecksumRange::Description(bool hexOffsets) const
 {
     if (selected)
-        return tr("the selection: %1").arg(OffsetText::Range({offset + 1, length}, hexOffsets));
+        return tr("the selection: %1").arg(OffsetText::Range({ByteOffset(offset).position().value(), length}, hexOffsets));
     return tr("the whole document: %1").arg(OffsetText::Bytes(length));
 }
 

@@ -1,5 +1,7 @@
 #include "editor/checksums.h"
 
+#include "editor/byteposition.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QIODevice>
@@ -143,7 +145,7 @@ void Checksums::Change(qint64 position, QByteArrayView before, QByteArrayView af
 {
     if (!m_valid || before.isEmpty())
         return;
-    const qint64 offset = position - 1;
+    const qint64 offset = BytePosition(position).offset().value();
     m_sum += SumOf(after) - SumOf(before);
     m_crc16Value = m_crc16.Changed(m_crc16Value, m_length, offset, before, after);
     m_crc32Value = m_crc32.Changed(m_crc32Value, m_length, offset, before, after);

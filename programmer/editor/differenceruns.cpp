@@ -1,5 +1,6 @@
 #include "editor/differenceruns.h"
 
+#include "editor/byteposition.h"
 #include "editor/filecomparer.h"
 
 #include <algorithm>
@@ -64,9 +65,9 @@ bool DifferenceRuns::Scan(FileComparer &comparer, const ScanProgress &progress)
     QByteArray theirs;
     for (qint64 offset = 0; offset < longer && !m_truncated;) {
         const qint64 count = qMin(FileComparer::BlockBytes, longer - offset);
-        if (!comparer.ReadSides(offset + 1, count, mine, theirs))
+        if (!comparer.ReadSides(ByteOffset(offset).position().value(), count, mine, theirs))
             return false;
-        AddBlocks(offset + 1, mine, theirs);
+        AddBlocks(ByteOffset(offset).position().value(), mine, theirs);
         offset += count;
         if (progress && !progress(offset, longer))
             return false;

@@ -1,5 +1,6 @@
 #include "editor/differencespanel.h"
 
+#include "editor/byteposition.h"
 #include "editor/offsettext.h"
 #include "editor/statusline.h"
 
@@ -57,7 +58,7 @@ void DifferencesPanel::ShowRuns(const DifferenceRuns &runs, bool hexOffsets)
     QList<QTreeWidgetItem *> items;
     items.reserve(runs.Runs().size());
     for (const DifferenceRuns::Run &run : runs.Runs()) {
-        auto *item = new QTreeWidgetItem({StatusLine::Offset(run.first - 1, hexOffsets), QString::number(run.count),
+        auto *item = new QTreeWidgetItem({StatusLine::Offset(BytePosition(run.first).offset().value(), hexOffsets), QString::number(run.count),
                                           HexBytes(run.mine, run.count), HexBytes(run.theirs, run.count)});
         item->setData(0, Qt::UserRole, run.first);
         items.append(item);

@@ -3,31 +3,36 @@
 #include "editor/bookmarkpanel.h"
 #include "editor/checksumdialog.h"
 #include "editor/editorplacement.h"
-#include "editor/frmeditor.h"
+#include "editor/editormodel.h"
 #include "editor/valuespanel.h"
 #include "frame/global.h"
 
 #include <QAction>
 #include <QDockWidget>
+#include <QMainWindow>
 #include <QScreen>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
 
-EditorTools::EditorTools(frmEditor &editor)
-    : QObject(&editor)
-    , m_editor(editor)
-    , m_inspector(new ValuesPanel(editor))
-    , m_bookmarks(new BookmarkPanel(editor))
+EditorTools::EditorTools(QMainWindow &window, EditorModel &model, Dialogs &dialogs, EditorPlacement &placement,
+                         QMenu *viewMenu)
+    : QObject(&window)
+    , m_window(window)
+    , m_model(model)
+    , m_placement(placement)
+    , m_viewMenu(viewMenu)
+    , m_inspector(new ValuesPanel(model, dialogs))
+    , m_bookmarks(new BookmarkPanel(model, dialogs))
 {
     m_inspectorDock = AddDock(m_inspector, tr("Data inspector"), InspectorShownKey);
     m_bookmarksDock = AddDock(m_bookmarks, tr("Bookmarks"), BookmarksShownKey);
-    m_checksum = new ChecksumDialog(editor, *m_bookmarks, &editor);
+    m_checksum = new ChecksumDialog(model, dialogs, *m_bookmarks, &window);
     BuildMenu();
     m_inspectorLater.setSingleShot(true);
     connect(&m_inspectorLater, &QTimer::timeout, this, &EditorTools::RefreshInspector);
-    connect(&editor, &frmEditor::Refreshed, this, &EditorTools::FollowEditor);
-    connect(&editor, &frmEditor::Renamed, m_bookmarks, &BookmarkPanel::CarryTo);
+    connect(&model, &EditorModel::changed, this, &EditorTools::FollowEditor);
+    connect(&model, &EditorModel::renamed, m_bookmarks, &BookmarkPanel::CarryTo);
 }
 
 void EditorTools::FollowEditor()
@@ -52,13 +57,13 @@ void EditorTools::RefreshInspector()
 
 QDockWidget *EditorTools::AddDock(QWidget *panel, const QString &title, const char *key)
 {
-    auto *dock = new QDockWidget(title, &m_editor);
+    auto *dock = new QDockWidget(title, &m_window);
     dock->setObjectName(panel->objectName() + QStringLiteral("Dock"));
     dock->setWidget(panel);
     dock->setFeatures(QDockWidget::DockWidgetClosable);
-    m_editor.addDockWidget(Qt::RightDockWidgetArea, dock);
+    m_window.addDockWidget(Qt::RightDockWidgetArea, dock);
     // What the user chose is remembered; a panel left out for want of room stays wanted.
-    EditorPlacement *placement = m_editor.Placement();
+    EditorPlacement *placement = &m_placement;
     placement->addPanel(dock, Global::Settings()->value(QLatin1String(key), true).toBool());
     connect(placement, &EditorPlacement::panelChosen, this, [dock, key](QDockWidget *chosen, bool shown) {
         if (chosen == dock)
@@ -69,14 +74,14 @@ QDockWidget *EditorTools::AddDock(QWidget *panel, const QString &title, const ch
 
 void EditorTools::BuildMenu()
 {
-    QMenu *menu = m_editor.menuBar()->addMenu(tr("&Tools"));
+    QMenu *menu = m_window.menuBar()->addMenu(tr("&Tools"));
     menu->setObjectName(QStringLiteral("mnuTools"));
     menu->addAction(m_inspectorDock->toggleViewAction());
     menu->addAction(m_bookmarksDock->toggleViewAction());
     menu->addSeparator();
     // Beside the differences panel too: a panel left out for want of room comes back from there.
-    m_editor.ViewMenu()->addAction(m_inspectorDock->toggleViewAction());
-    m_editor.ViewMenu()->addAction(m_bookmarksDock->toggleViewAction());
+    m_viewMenu->addAction(m_inspectorDock->toggleViewAction());
+    m_viewMenu->addAction(m_bookmarksDock->toggleViewAction());
     QAction *add = menu->addAction(tr("&Bookmark selection..."), m_bookmarks, &BookmarkPanel::AddSelection);
     add->setObjectName(QStringLiteral("BookmarkSelection"));
     add->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
@@ -85,19 +90,19 @@ void EditorTools::BuildMenu()
     QAction *checksum = menu->addAction(tr("&Checksum..."), this, &EditorTools::ShowChecksum);
     checksum->setObjectName(QStringLiteral("ChecksumDialog"));
     for (int i = 0; i < 9; ++i) {
-        auto *jump = new QAction(tr("Go to bookmark %1").arg(i + 1), &m_editor);
+        auto *jump = new QAction(tr("Go to bookmark %1").arg(i + 1), &m_window);
         jump->setObjectName(QStringLiteral("GoToBookmark%1").arg(i + 1));
         jump->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + i)));
         connect(jump, &QAction::triggered, m_bookmarks, [this, i] { m_bookmarks->JumpTo(i); });
-        m_editor.addAction(jump);
+        m_window.addAction(jump);
     }
     for (QAction *action : {add, apply})
-        m_editor.addAction(action);
+        m_window.addAction(action);
 }
 
 void EditorTools::ShowChecksum()
 {
-    if (!m_editor.FileLoaded())
+    if (!m_model.isLoaded())
         return;
     m_checksum->TakeRange();
     if (!m_checksum->isVisible())

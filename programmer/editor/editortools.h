@@ -9,13 +9,18 @@ class ChecksumDialog;
 class ValuesPanel;
 class QAction;
 class QDockWidget;
-class frmEditor;
+class Dialogs;
+class EditorModel;
+class EditorPlacement;
+class QMainWindow;
+class QMenu;
 
 // The technician's tools beside the editor's panes: the data inspector and
 // the bookmarks as panels that can be hidden (remembered in the settings),
-// and the checksum dialog, with their menu and keys. They follow the editor
-// through its Refreshed signal and change the document only through its
-// WriteBytes, so each change is one undo step like any other.
+// and the checksum dialog, with their menu and keys, in the editor's window.
+// They follow the editor's model through its change signal and change the
+// document only through its write(), so each change is one undo step like
+// any other.
 class EditorTools : public QObject
 {
     Q_OBJECT
@@ -28,7 +33,10 @@ public:
     // can, and the inspector shows the last place at the next frame.
     static constexpr int InspectorFrameMs = 16;
 
-    explicit EditorTools(frmEditor &editor);
+    // The panels dock in the window, are placed by the placement and can be
+    // shown again from the view menu as well as from the Tools menu.
+    EditorTools(QMainWindow &window, EditorModel &model, Dialogs &dialogs, EditorPlacement &placement,
+                QMenu *viewMenu);
 
     ValuesPanel *Inspector() const { return m_inspector; }
     BookmarkPanel *Bookmarks() const { return m_bookmarks; }
@@ -43,7 +51,10 @@ private:
     void FollowEditor();
     void RefreshInspector();
 
-    frmEditor &m_editor;
+    QMainWindow &m_window;
+    EditorModel &m_model;
+    EditorPlacement &m_placement;
+    QMenu *m_viewMenu;
     ValuesPanel *m_inspector = nullptr;
     BookmarkPanel *m_bookmarks = nullptr;
     QDockWidget *m_inspectorDock = nullptr;

@@ -1,5 +1,7 @@
 #include "editor/filecomparer.h"
 
+#include "editor/byteposition.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -192,7 +194,7 @@ FileComparer::Result FileComparer::CountDifferences(const ScanProgress &progress
 QBitArray FileComparer::Differences(qint64 position, qint64 count)
 {
     QBitArray differs(qsizetype(std::max<qint64>(count, 0)));
-    const qint64 offset = position - 1;
+    const qint64 offset = BytePosition(position).offset().value();
     QByteArray mine;
     QByteArray theirs;
     const qint64 inMine = std::clamp<qint64>(m_documentLength - offset, 0, count);
@@ -209,7 +211,7 @@ QBitArray FileComparer::Differences(qint64 position, qint64 count)
 
 qint64 FileComparer::CountChange(qint64 position, QByteArrayView before, QByteArrayView after)
 {
-    const qint64 offset = position - 1;
+    const qint64 offset = BytePosition(position).offset().value();
     const qint64 count = before.size();
     const qint64 inTheirs = std::clamp<qint64>(m_otherLength - offset, 0, count);
     QByteArray theirs;
@@ -225,7 +227,7 @@ qint64 FileComparer::CountChange(qint64 position, QByteArrayView before, QByteAr
 
 bool FileComparer::ReadSides(qint64 position, qint64 count, QByteArray &mine, QByteArray &theirs)
 {
-    const qint64 offset = position - 1;
+    const qint64 offset = BytePosition(position).offset().value();
     const qint64 inMine = std::clamp<qint64>(m_documentLength - offset, 0, count);
     const qint64 inTheirs = std::clamp<qint64>(m_otherLength - offset, 0, count);
     if (!Read(m_document, offset, inMine, mine) || !Read(m_other, offset, inTheirs, theirs))

@@ -26,7 +26,7 @@ frmEditor::frmEditor(Dialogs &dialogs, QWidget *mainWindow, EditorTexts::Lookup 
     : m_dialogs(dialogs)
     , m_mainWindow(mainWindow)
     , m_lookup(lookup ? std::move(lookup) : EditorTexts::Lookup(&Global::LangText))
-    , m_document([] { return WorkFile::Path(); })
+    , m_model([] { return WorkFile::Path(); })
 {
     setObjectName(QStringLiteral("frmEditor"));
     auto *canvas = new QWidget(this);
@@ -37,10 +37,14 @@ frmEditor::frmEditor(Dialogs &dialogs, QWidget *mainWindow, EditorTexts::Lookup 
     BuildMenus();
     BuildCommands();
     BuildWorkCommands();
-    m_session.setChangeHandler([this](qint64 position, QByteArrayView before, QByteArrayView after) {
-        OnChange(position, before, after);
-    });
-    m_session.setWriteLock(&m_pass.WriteLock());
+    connect(&m_model, &EditorModel::bytesReplaced, this, &frmEditor::OnChange);
+    m_model.setWriteLock(&m_pass.WriteLock());
+    m_model.setCursorSource([this] { return CurrentPosition(); });
+    // The page first, then whoever follows the window.
+    connect(&m_model, &EditorModel::changed, this, &frmEditor::FollowModel);
+    connect(&m_model, &EditorModel::changed, this, &frmEditor::Refreshed);
+    connect(&m_model, &EditorModel::renamed, this, &frmEditor::Renamed);
+    connect(&m_model, &EditorModel::jumpRequested, this, &frmEditor::JumpToPosition);
     connect(&m_pass, &ChecksumPass::Finished, this, &frmEditor::SumsComputed);
     connect(&m_pass, &ChecksumPass::Progress, this, &frmEditor::ShowSums);
     m_grid1 = new Grid(this);
@@ -57,7 +61,7 @@ frmEditor::frmEditor(Dialogs &dialogs, QWidget *mainWindow, EditorTexts::Lookup 
     m_controls.PicText->installEventFilter(this);
     connect(m_controls.ScrollBar, &QScrollBar::valueChanged, this, &frmEditor::ScrollTo);
     Form_Load();
-    m_tools = new EditorTools(*this);
+    m_tools = new EditorTools(*this, m_model, m_dialogs, *m_placement, m_mnuView);
     connect(m_grid1, &Grid::EnterCell, this, [this](int row, int col) { KeepCellVisible(m_controls.PicHex, row, col); });
     connect(m_grid2, &Grid::EnterCell, this, [this](int row, int col) { KeepCellVisible(m_controls.PicText, row, col); });
     // Placed once it is whole, its panels included.
@@ -100,7 +104,7 @@ frmEditor::~frmEditor()
         dock->removeEventFilter(m_placement);
     }
     m_pass.Stop();
-    m_document.Remove();
+    m_model.document().Remove();
 }
 
 void frmEditor::BuildMenus()
@@ -175,26 +179,15 @@ void frmEditor::LoadCaptions()
 // The state of a window without a document: after loading, and after Done.
 void frmEditor::ShowNoDocument()
 {
-    m_fileLoaded = false;
     m_editMode = 0;
+    // The pass reads the work file the fresh model is about to remove.
     m_pass.Stop();
-    m_document.Remove();
-    m_session.Reset();
-    m_compare.Reset();
-    m_checksums = Checksums();
-    m_selection.Clear();
+    m_model.clear();
     m_selectionShown = false;
     m_page = PageLayout();
     m_search.SetHexOffsets(false);
-    m_compare.SetHexOffsets(false);
     m_modified = false;
     m_ctrlDown = false;
-    m_currentFile.clear();
-    m_format = ImageFormat::Raw;
-    m_header.clear();
-    m_sparse = false;
-    m_given = GivenPositions();
-    m_savedGiven = GivenPositions();
     for (int i : {0, 1, 2, 3})
         m_controls.lblInfo[std::size_t(i)]->setText(QStringLiteral("00 "));
     m_controls.lblInfo[4]->setText(m_texts.EmptyPageCaption());
@@ -283,7 +276,7 @@ void frmEditor::FillGrid()
     // Colours first, so that each cell is drawn once.
     ColourPage();
     // One read for the whole page; cells past the end get no byte.
-    const QByteArray bytes = m_document.Read(pointer, rows * PageLayout::BytesPerRow);
+    const QByteArray bytes = m_model.document().Read(pointer, rows * PageLayout::BytesPerRow);
     const QString beyond = QString::fromLatin1(CellText::BeyondData);
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < PageLayout::BytesPerRow; ++c) {
@@ -343,19 +336,19 @@ void frmEditor::SetHeaders()
 // Rows past the end of the data get no offset in either base.
 void frmEditor::lblSelect_Click()
 {
-    if (!m_fileLoaded)
+    if (!m_model.isLoaded())
         return;
     const bool hex = m_controls.lblSelect->text() == tr("OFFSET DEC");
     m_controls.lblSelect->setText(hex ? tr("OFFSET HEX") : tr("OFFSET DEC"));
     m_page.setHexOffsets(hex);
     m_search.SetHexOffsets(hex);
-    m_compare.SetHexOffsets(hex);
+    m_model.setHexOffsets(hex);
     DrawOffsets();
     SetHeaders();
     ShowStatus();
     // Offsets follow the one base everywhere: the panels and dialogs too.
     ShowDifferences();
-    emit Refreshed();
+    m_model.refresh();
 }
 
 bool frmEditor::eventFilter(QObject *watched, QEvent *event)
@@ -381,6 +374,6 @@ void frmEditor::closeEvent(QCloseEvent *event)
 {
     // The close box is Done; a running copy cannot be left.
     event->ignore();
-    if (!m_busy && isVisible())
+    if (!m_model.isBusy() && isVisible())
         mnuDone_Click();
 }

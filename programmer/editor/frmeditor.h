@@ -4,7 +4,7 @@
 #include "editor/checksums.h"
 #include "editor/chunkcopy.h"
 #include "editor/editorcontrols.h"
-#include "editor/editsession.h"
+#include "editor/editormodel.h"
 #include "editor/comparecontroller.h"
 #include "formats/imageformat.h"
 #include "formats/imagereadresult.h"
@@ -111,14 +111,16 @@ public:
     // For the analysis panels beside the panes: up to count bytes from the
     // position (from 1), and bytes written as one undo step (false when they
     // do not fit in the document or the editor is busy).
-    QByteArray ReadBytes(qint64 position, qint64 count) { return m_document.Read(position, count); }
+    QByteArray ReadBytes(qint64 position, qint64 count) { return m_model.read(BytePosition(position), count); }
     bool WriteBytes(qint64 position, QByteArrayView bytes);
     // Counts every change of the document's bytes.
-    qint64 Revision() const { return m_revision; }
+    qint64 Revision() const { return m_model.revision(); }
     // Counts the documents opened, so that a tool can tell the document it
     // was opened on from the next one.
-    quint64 DocumentNumber() const { return m_documentNumber; }
-    CompareController &Compare() { return m_compare; }
+    quint64 DocumentNumber() const { return m_model.documentNumber(); }
+    CompareController &Compare() { return m_model.compare(); }
+    // What the window shows and the panels work on.
+    EditorModel &Model() { return m_model; }
     EditorTools *Tools() const { return m_tools; }
     // Where the window stands on its screen and how its panels fit.
     EditorPlacement *Placement() const { return m_placement; }
@@ -130,9 +132,9 @@ public:
     // byte, or the current byte alone.
     using Range = ::Selection::Range;
     Range Selection() const;
-    bool HasSelection() const { return m_selection.IsActive(); }
-    qint64 DifferenceCount() const { return m_compare.DifferenceCount(); }
-    const Checksums &Sums() const { return m_checksums; }
+    bool HasSelection() const { return m_model.hasSelection(); }
+    qint64 DifferenceCount() const { return m_model.compare().DifferenceCount(); }
+    const Checksums &Sums() const { return m_model.sums(); }
     // The page moves, if it must, so that the byte at the position is the
     // current cell.
     void GoToPosition(qint64 position);
@@ -159,15 +161,15 @@ public:
     bool Modified() const { return m_modified; }
     bool CtrlDown() const { return m_ctrlDown; }
     bool HexOffsets() const { return m_page.HexOffsets(); }
-    QString CurrentFile() const { return m_currentFile; }
-    ImageFormat CurrentFormat() const { return m_format; }
-    bool FileLoaded() const { return m_fileLoaded; }
+    QString CurrentFile() const { return m_model.fileName(); }
+    ImageFormat CurrentFormat() const { return m_model.format(); }
+    bool FileLoaded() const { return m_model.isLoaded(); }
     // The checksums of the open document are still being read.
     bool SumsPending() const { return m_pass.IsRunning(); }
     ChecksumPass &SumsPass() { return m_pass; }
     const QStringList &Messages() const { return m_texts.messages; }
-    bool Busy() const { return m_busy; }
-    const WorkDocument &Document() const { return m_document; }
+    bool Busy() const { return m_model.isBusy(); }
+    const WorkDocument &Document() const { return m_model.document(); }
     QString PageCaption() const { return m_page.PageCaption(m_texts.messages.at(EditorTexts::PageWord)); }
     bool IsPastEnd(int row, int col) const { return m_page.IsPastEnd(row, col); }
     QString FormatOffset(qint64 offset) const { return m_page.FormatOffset(offset); }
@@ -220,6 +222,7 @@ private:
     Grid *ActiveGrid() const;
     void OnChange(qint64 position, QByteArrayView before, QByteArrayView after);
     void AfterEdit();
+    void FollowModel();
     void ColourPage();
     QColor CellColour(qint64 position, const QBitArray &changed, const QBitArray &differs) const;
     void ShowSums();
@@ -302,16 +305,13 @@ private:
     EditorTexts::Lookup m_lookup;
     EditorTexts m_texts = EditorTexts::BuiltIn();
     EditorControls m_controls;
-    WorkDocument m_document;
-    EditSession m_session{m_document};
-    Checksums m_checksums;
-    CompareController m_compare;
-    qint64 m_lastChange = 0;
-    qint64 m_revision = 0;
-    quint64 m_documentNumber = 0;
+    // The document and all that goes with it; a copy in or a write-back
+    // holds its busy flag, and input is held off meanwhile.
+    EditorModel m_model;
+    // The model's revision the page last showed.
+    qint64 m_pageRevision = -1;
     EditorTools *m_tools = nullptr;
     EditorPlacement *m_placement = nullptr;
-    ::Selection m_selection;
     bool m_selectionShown = false;
     SearchController m_search;
     FillController m_fill;
@@ -338,20 +338,8 @@ private:
     // The last key pressed in a pane is a command key: what text it brings is
     // not typed.
     bool m_commandKey = false;
-    QString m_currentFile;
     qint64 m_fileSize = -1;
     QDateTime m_fileTime;
-    // How the current file is written, and an S-record file's header text.
-    ImageFormat m_format = ImageFormat::Raw;
-    QString m_header;
-    // A text file may leave positions out: those it gave and those changed
-    // since are what a save writes, as of now and as of the last save.
-    bool m_sparse = false;
-    GivenPositions m_given;
-    GivenPositions m_savedGiven;
-    bool m_fileLoaded = false;
-    // A copy in or a write-back is running; input is held off meanwhile.
-    bool m_busy = false;
     // The first reading of the checksums; last, so that its thread is gone
     // before anything it uses.
     ChecksumPass m_pass;

@@ -106,7 +106,7 @@ void frmEditor::EnableCommands(bool enabled)
 // byte typed halfway as part of the document.
 bool frmEditor::ReadyForCommand()
 {
-    if (m_busy || !m_fileLoaded)
+    if (m_model.isBusy() || !m_model.isLoaded())
         return false;
     CompleteHalfByte(m_grid1->Row(), m_grid1->Col());
     return true;
@@ -151,7 +151,7 @@ QString frmEditor::WithExtension(const QString &path, const QString &filter, Ima
     if (!info.suffix().isEmpty() || info.fileName().endsWith(QLatin1Char('.')))
         return path;
     if (format != ImageFormat::Raw)
-        return path + QLatin1Char('.') + ImageFormats::defaultSuffix(format, m_document.Length());
+        return path + QLatin1Char('.') + ImageFormats::defaultSuffix(format, m_model.document().Length());
     const qsizetype open = filter.lastIndexOf(QLatin1Char('('));
     const QString patterns = open < 0 ? filter : filter.mid(open + 1).section(QLatin1Char(')'), 0, 0);
     const QString first = patterns.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
@@ -186,8 +186,7 @@ bool frmEditor::SaveUnderNewName()
     if (!WriteDocument(name, WorkDocument::Tail::Drop, format))
         return false;
     StoreLastDir(name);
-    m_currentFile = name;
-    emit Renamed(name);
+    m_model.rename(name);
     m_controls.Label7->setText(QDir::toNativeSeparators(name));
     RememberRecent(name, format);
     ShowStatus();
@@ -201,19 +200,19 @@ void frmEditor::Revert()
         return;
     // Dropping changes cannot be taken back by Enter alone.
     const Dialogs::Message question{windowTitle(),
-                                    tr("%1: drop every change since the last save?").arg(Quoted(m_currentFile)),
+                                    tr("%1: drop every change since the last save?").arg(Quoted(m_model.fileName())),
                                     Dialogs::Icon::Question, Dialogs::Buttons::YesNo, Dialogs::Answer::No};
     if (m_dialogs.message(this, question) != Dialogs::Answer::Yes)
         return;
     const qint64 position = CurrentPosition();
-    if (!m_session.Revert()) {
-        const QString file = m_currentFile;
-        if (!OpenFile(file, m_format))
+    if (!m_model.session().Revert()) {
+        const QString file = m_model.fileName();
+        if (!OpenFile(file, m_model.format()))
             return;
-        m_session.Reset();
+        m_model.session().Reset();
     }
-    m_given = m_savedGiven;
-    m_modified = m_session.IsModified();
+    m_model.given() = m_model.savedGiven();
+    m_modified = m_model.session().IsModified();
     FillGrid();
     GoToPosition(position);
     ShowSums();
@@ -222,17 +221,17 @@ void frmEditor::Revert()
 
 void frmEditor::Undo()
 {
-    if (!ReadyForCommand() || !m_session.CanUndo())
+    if (!ReadyForCommand() || !m_model.session().CanUndo())
         return;
-    if (m_session.Undo())
+    if (m_model.session().Undo())
         AfterEdit();
 }
 
 void frmEditor::Redo()
 {
-    if (!ReadyForCommand() || !m_session.CanRedo())
+    if (!ReadyForCommand() || !m_model.session().CanRedo())
         return;
-    if (m_session.Redo())
+    if (m_model.session().Redo())
         AfterEdit();
 }
 
@@ -240,10 +239,10 @@ void frmEditor::Redo()
 // last changed.
 void frmEditor::AfterEdit()
 {
-    m_modified = m_session.IsModified();
+    m_modified = m_model.session().IsModified();
     FillGrid();
-    if (m_lastChange > 0)
-        GoToPosition(m_lastChange);
+    if (m_model.lastChange() > 0)
+        GoToPosition(m_model.lastChange());
     ShowSums();
     ShowDifferences();
 }
@@ -255,7 +254,7 @@ void frmEditor::GoToOffset()
     const auto answer = m_dialogs.askText(this, {windowTitle(), SearchController::GoToPrompt(), m_search.GoToText(),
                                                  {}, 0});
     if (answer)
-        ShowOutcome(m_search.GoTo(answer->text, CurrentPosition(), m_document.Length()));
+        ShowOutcome(m_search.GoTo(answer->text, CurrentPosition(), m_model.document().Length()));
 }
 
 // The cursor goes where the outcome says, a match is selected, and the user
@@ -265,7 +264,7 @@ void frmEditor::ShowOutcome(const CommandOutcome &outcome)
     if (outcome.position > 0)
         JumpToPosition(outcome.position, false);
     if (outcome.anchor > 0) {
-        m_selection.SetAnchor(outcome.anchor);
+        m_model.selection().SetAnchor(outcome.anchor);
         ColourPage();
         ShowStatus();
     }
@@ -313,9 +312,9 @@ void frmEditor::RunFind(qint64 start, bool forward)
 {
     CommandOutcome outcome;
     {
-        BusyScope busy(m_busy);
+        BusyScope busy(m_model.busyFlag());
         m_controls.Picture1->Start(QCoreApplication::translate("frmEditor", "Searching... (Esc stops)"));
-        outcome = m_search.Find(m_document.WorkPath(), start, forward, m_document.Length(),
+        outcome = m_search.Find(m_model.document().WorkPath(), start, forward, m_model.document().Length(),
                                 [&](qint64 done, qint64 total) { return ScanProgressed(busy, done, total); });
         m_controls.Picture1->hide();
     }
@@ -347,13 +346,13 @@ void frmEditor::PreviousDifference()
 
 void frmEditor::RunDifference(bool forward)
 {
-    if (!ReadyForCommand() || !m_compare.IsActive())
+    if (!ReadyForCommand() || !m_model.compare().IsActive())
         return;
     CommandOutcome outcome;
     {
-        BusyScope busy(m_busy);
+        BusyScope busy(m_model.busyFlag());
         m_controls.Picture1->Start(QCoreApplication::translate("frmEditor", "Comparing... (Esc stops)"));
-        outcome = m_compare.FindDifference(CurrentPosition(), forward, m_document.Length(),
+        outcome = m_model.compare().FindDifference(CurrentPosition(), forward, m_model.document().Length(),
                                            [&](qint64 done, qint64 total) { return ScanProgressed(busy, done, total); });
         m_controls.Picture1->hide();
     }

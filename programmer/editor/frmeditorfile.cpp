@@ -28,9 +28,9 @@ QString Quoted(const QString &path)
 
 void frmEditor::sm1_Click()
 {
-    if (m_busy)
+    if (m_model.isBusy())
         return;
-    if (m_fileLoaded)
+    if (m_model.isLoaded())
         CompleteHalfByte(m_grid1->Row(), m_grid1->Col());
     const QString folder = Global::Settings()->value(QLatin1String(LastDirKey), Global::AppPath()).toString();
     Dialogs::FileRequest request;
@@ -51,11 +51,11 @@ void frmEditor::sm1_Click()
 
 bool frmEditor::OpenDocument(const QString &FileName, ImageFormat format)
 {
-    if (m_busy)
+    if (m_model.isBusy())
         return false;
-    if (m_fileLoaded)
+    if (m_model.isLoaded())
         CompleteHalfByte(m_grid1->Row(), m_grid1->Col());
-    if (m_document.Probe(FileName) != WorkDocument::Problem::None) {
+    if (m_model.document().Probe(FileName) != WorkDocument::Problem::None) {
         ShowFileProblem(FileName);
         return false;
     }
@@ -90,7 +90,7 @@ void frmEditor::StoreLastDir(const QString &FileName)
 
 bool frmEditor::OpenFile(const QString &FileName, ImageFormat format)
 {
-    if (m_document.Probe(FileName) != WorkDocument::Problem::None) {
+    if (m_model.document().Probe(FileName) != WorkDocument::Problem::None) {
         ShowFileProblem(FileName);
         return false;
     }
@@ -101,13 +101,13 @@ bool frmEditor::OpenFile(const QString &FileName, ImageFormat format)
     // The work file is about to be replaced; the pass reading it stops.
     m_pass.Stop();
     m_controls.Picture1->show();
-    const bool copied = format == ImageFormat::Raw ? CopyToWorkFile(FileName) : m_document.LoadBytes(image.bytes);
+    const bool copied = format == ImageFormat::Raw ? CopyToWorkFile(FileName) : m_model.document().LoadBytes(image.bytes);
     m_controls.Picture1->hide();
     if (!copied) {
         // A file that could not even be opened leaves the document as it was.
-        if (m_document.IsOpen()) {
-            m_controls.Label7->setText(QDir::toNativeSeparators(m_currentFile));
-            if (!m_checksums.IsValid())
+        if (m_model.document().IsOpen()) {
+            m_controls.Label7->setText(QDir::toNativeSeparators(m_model.fileName()));
+            if (!m_model.sums().IsValid())
                 ComputeSums();
         } else {
             ShowNoDocument();
@@ -115,25 +115,21 @@ bool frmEditor::OpenFile(const QString &FileName, ImageFormat format)
         ShowFileProblem(FileName);
         return false;
     }
-    m_currentFile = FileName;
+    m_model.setLoaded(FileName, format, QString::fromLatin1(image.header));
     RememberFileStamp(FileName);
-    m_format = format;
-    m_header = QString::fromLatin1(image.header);
-    m_sparse = format != ImageFormat::Raw;
-    m_given = GivenPositions(image.given);
-    m_savedGiven = m_given;
-    m_fileLoaded = true;
+    m_model.setSparse(format != ImageFormat::Raw);
+    m_model.given() = GivenPositions(image.given);
+    m_model.savedGiven() = m_model.given();
     m_modified = false;
     m_page.setPagePointer(1);
-    m_page.setDataLength(m_document.Length());
-    m_grid1->setMax(m_document.Length());
-    m_grid2->setMax(m_document.Length());
-    m_controls.lblInfo[5]->setText(QString::number(m_document.Length()));
+    m_page.setDataLength(m_model.document().Length());
+    m_grid1->setMax(m_model.document().Length());
+    m_grid2->setMax(m_model.document().Length());
+    m_controls.lblInfo[5]->setText(QString::number(m_model.document().Length()));
     m_controls.lblInfo[8]->setText(QString::number(PageLayout::BytesPerPage));
-    ++m_documentNumber;
-    m_session.Reset();
-    m_compare.Reset();
-    m_selection.Clear();
+    m_model.session().Reset();
+    m_model.compare().Reset();
+    m_model.selection().Clear();
     ComputeSums();
     ShowWarnings(FileName, image.warnings);
     return true;
@@ -161,10 +157,10 @@ void frmEditor::ShowWarnings(const QString &FileName, const QStringList &warning
 
 bool frmEditor::CopyToWorkFile(const QString &FileName)
 {
-    BusyScope busy(m_busy);
+    BusyScope busy(m_model.busyFlag());
     m_controls.Picture1->Start(m_texts.messages.at(EditorTexts::Loading));
     QCoreApplication::processEvents();
-    return m_document.Load(FileName, [this](int percent) { ShowProgress(percent); });
+    return m_model.document().Load(FileName, [this](int percent) { ShowProgress(percent); });
 }
 
 void frmEditor::ShowProgress(int percent)
@@ -177,25 +173,25 @@ void frmEditor::ShowProgress(int percent)
 void frmEditor::ShowFileProblem(const QString &FileName)
 {
     using Problem = WorkDocument::Problem;
-    const Problem problem = m_document.LastProblem();
+    const Problem problem = m_model.document().LastProblem();
     QString text = m_texts.messages.at(problem == Problem::Empty ? EditorTexts::EmptyFile : EditorTexts::CannotOpen);
     text += QLatin1Char('\n') + Quoted(FileName);
-    if (problem != Problem::Empty && !m_document.ErrorString().isEmpty())
-        text += QLatin1Char('\n') + m_document.ErrorString();
+    if (problem != Problem::Empty && !m_model.document().ErrorString().isEmpty())
+        text += QLatin1Char('\n') + m_model.document().ErrorString();
     m_dialogs.message(this, {QString::fromLatin1(Global::ProgramTitle), text, Dialogs::Icon::Exclamation,
                              Dialogs::Buttons::Ok});
 }
 
 bool frmEditor::SaveFile()
 {
-    if (!m_fileLoaded || !m_modified)
+    if (!m_model.isLoaded() || !m_modified)
         return true;
     switch (AskIfChangedOnDisk()) {
     case DiskChange::Overwrite: break;
     case DiskChange::SaveElsewhere: return SaveUnderNewName();
     case DiskChange::Keep: return false;
     }
-    return WriteDocument(m_currentFile, WorkDocument::Tail::Keep, m_format);
+    return WriteDocument(m_model.fileName(), WorkDocument::Tail::Keep, m_model.format());
 }
 
 void frmEditor::RememberFileStamp(const QString &path)
@@ -209,7 +205,7 @@ void frmEditor::RememberFileStamp(const QString &path)
 // changes are not lost without the user's word.
 frmEditor::DiskChange frmEditor::AskIfChangedOnDisk()
 {
-    const QFileInfo info(m_currentFile);
+    const QFileInfo info(m_model.fileName());
     const qint64 size = info.exists() ? info.size() : -1;
     const QDateTime time = info.exists() ? info.lastModified() : QDateTime();
     if (size == m_fileSize && time == m_fileTime)
@@ -217,7 +213,7 @@ frmEditor::DiskChange frmEditor::AskIfChangedOnDisk()
     const QString text =
         tr("%1 has changed on disk since you opened it.\n\n"
            "Overwrite it with the editor's document (Yes), or save under another name (No)?")
-            .arg(Quoted(m_currentFile));
+            .arg(Quoted(m_model.fileName()));
     const Dialogs::Message question{windowTitle(), text, Dialogs::Icon::Exclamation, Dialogs::Buttons::YesNoCancel,
                                     Dialogs::Answer::No};
     switch (m_dialogs.message(this, question)) {
@@ -236,15 +232,15 @@ bool frmEditor::WriteDocument(const QString &path, WorkDocument::Tail tail, Imag
     const bool saved = format == ImageFormat::Raw ? WriteRaw(path, tail) : WriteImage(path, format);
     if (!saved)
         return false;
-    m_format = format;
+    m_model.setFormat(format, m_model.header());
     // A raw file gives every position.
     if (format == ImageFormat::Raw) {
-        m_sparse = false;
-        m_given = GivenPositions();
+        m_model.setSparse(false);
+        m_model.given() = GivenPositions();
     }
-    m_savedGiven = m_given;
+    m_model.savedGiven() = m_model.given();
     RememberFileStamp(path);
-    m_session.MarkSaved();
+    m_model.session().MarkSaved();
     m_modified = false;
     ColourPage();
     ShowStatus();
@@ -256,10 +252,10 @@ bool frmEditor::WriteRaw(const QString &path, WorkDocument::Tail tail)
 {
     bool saved = false;
     {
-        BusyScope busy(m_busy);
+        BusyScope busy(m_model.busyFlag());
         m_controls.Picture1->Start(m_texts.messages.at(EditorTexts::Saving));
         m_controls.Picture1->show();
-        saved = m_document.SaveTo(path, [this](int percent) { ShowProgress(percent); }, tail);
+        saved = m_model.document().SaveTo(path, [this](int percent) { ShowProgress(percent); }, tail);
         m_controls.Picture1->hide();
     }
     if (!saved)
@@ -274,18 +270,18 @@ bool frmEditor::WriteImage(const QString &path, ImageFormat format)
 {
     QString why;
     bool read = false;
-    const bool written = m_document.UseBytes([&](QByteArrayView bytes) {
+    const bool written = m_model.document().UseBytes([&](QByteArrayView bytes) {
         read = true;
-        ImageWriteOptions options{m_header};
-        if (m_sparse)
-            options.spans = m_given.spans();
+        ImageWriteOptions options{m_model.header()};
+        if (m_model.isSparse())
+            options.spans = m_model.given().spans();
         return ImageFile::write(path, bytes, format, options, &why);
     });
     if (written)
         return true;
     if (!read)
-        why = m_document.ErrorString().isEmpty() ? QCoreApplication::translate("frmEditor", "the work file cannot be read")
-                                                 : m_document.ErrorString();
+        why = m_model.document().ErrorString().isEmpty() ? QCoreApplication::translate("frmEditor", "the work file cannot be read")
+                                                 : m_model.document().ErrorString();
     const QString text = QStringLiteral("%1 %2: %3").arg(m_texts.messages.at(EditorTexts::NotSaved), Quoted(path), why);
     m_dialogs.message(this, {QString::fromLatin1(Global::ProgramTitle), text, Dialogs::Icon::Exclamation,
                              Dialogs::Buttons::Ok});
@@ -296,8 +292,8 @@ bool frmEditor::WriteImage(const QString &path, ImageFormat format)
 // it was and the changes are still in the editor.
 void frmEditor::ShowSaveError(const QString &path)
 {
-    const int code = m_document.SystemError() != 0 ? m_document.SystemError() : m_document.ErrorCode();
-    const QString reason = WorkDocument::Describe(m_document.SystemError(), m_document.ErrorString());
+    const int code = m_model.document().SystemError() != 0 ? m_model.document().SystemError() : m_model.document().ErrorCode();
+    const QString reason = WorkDocument::Describe(m_model.document().SystemError(), m_model.document().ErrorString());
     const QString kept = QFileInfo::exists(path) ? tr("The file %1 is as it was; the changes are still here in the "
                                                       "editor.").arg(Quoted(path))
                                                  : tr("No file was made; the changes are still here in the editor.");
@@ -312,10 +308,10 @@ void frmEditor::ShowSaveError(const QString &path)
 // said No, or Yes and the save went through.
 bool frmEditor::SaveIfWanted(bool mayCancel)
 {
-    if (!m_fileLoaded || !m_modified)
+    if (!m_model.isLoaded() || !m_modified)
         return true;
     const Dialogs::Message question{windowTitle(),
-                                    Quoted(m_currentFile) + QLatin1Char(' ')
+                                    Quoted(m_model.fileName()) + QLatin1Char(' ')
                                         + m_texts.messages.at(EditorTexts::SaveQuestion),
                                     Dialogs::Icon::Question,
                                     mayCancel ? Dialogs::Buttons::YesNoCancel : Dialogs::Buttons::YesNo};
@@ -330,10 +326,10 @@ bool frmEditor::SaveIfWanted(bool mayCancel)
 
 void frmEditor::mnuDone_Click()
 {
-    if (m_busy)
+    if (m_model.isBusy())
         return;
     // A byte typed halfway is part of the document the question is about.
-    if (m_fileLoaded)
+    if (m_model.isLoaded())
         CompleteHalfByte(m_grid1->Row(), m_grid1->Col());
     if (!SaveIfWanted(false))
         return;

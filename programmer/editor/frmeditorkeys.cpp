@@ -86,7 +86,7 @@ void frmEditor::ShowCell(int row, int col, int paneTop)
     const qint64 offset = m_page.Position(row, col) - 1;
     m_controls.lblInfo[2]->setText(QString::number(offset, 16).toUpper());
     m_controls.lblInfo[3]->setText(QString::number(offset));
-    if (m_selection.IsActive() || m_selectionShown)
+    if (m_model.selection().IsActive() || m_selectionShown)
         ColourPage();
 }
 
@@ -99,13 +99,13 @@ void frmEditor::ShowSelectedByte()
 
 void frmEditor::ShowSelectedByte(int row, int col)
 {
-    if (!m_fileLoaded)
+    if (!m_model.isLoaded())
         return;
     const QString text = m_grid1->Value(row, col);
     m_controls.lblInfo[0]->setText(text);
     m_controls.lblInfo[1]->setText(QString::number(CellText::HexToByte(text)));
     ShowStatus(m_page.Position(row, col));
-    emit Refreshed();
+    m_model.refresh();
 }
 
 void frmEditor::grid1_LeaveCell(int OldRow, int OldCol)
@@ -117,7 +117,7 @@ void frmEditor::grid1_LeaveCell(int OldRow, int OldCol)
 // A cell holding one hex digit gets a leading zero and is written.
 void frmEditor::CompleteHalfByte(int row, int col)
 {
-    if (!m_fileLoaded || m_grid1->Value(row, col).size() != 1)
+    if (!m_model.isLoaded() || m_grid1->Value(row, col).size() != 1)
         return;
     const QChar digit = m_grid1->Value(row, col).at(0);
     m_grid1->setValue(row, col, QLatin1Char('0') + digit);
@@ -132,13 +132,13 @@ void frmEditor::SaveData(int R, int c)
 void frmEditor::WriteCell(int R, int c, quint8 value)
 {
     const qint64 position = R * PageLayout::BytesPerRow + m_grid1->Pointer() + c;
-    if (!m_session.Write(position, QByteArray(1, char(value)))) {
-        const QString text = QStringLiteral("%1\n%2").arg(m_document.ErrorCode()).arg(m_document.ErrorString());
+    if (!m_model.session().Write(position, QByteArray(1, char(value)))) {
+        const QString text = QStringLiteral("%1\n%2").arg(m_model.document().ErrorCode()).arg(m_model.document().ErrorString());
         m_dialogs.message(this, {QString::fromLatin1(Global::ProgramTitle), text, Dialogs::Icon::Exclamation,
                                  Dialogs::Buttons::Ok});
         return;
     }
-    m_modified = m_session.IsModified();
+    m_modified = m_model.session().IsModified();
     ColourPage();
     ShowSelectedByte();
     ShowSums();
@@ -189,7 +189,7 @@ int frmEditor::CharacterCode(const QString &text)
 void frmEditor::PicHex_KeyPress(const QString &text)
 {
     const int code = CharacterCode(text);
-    if (m_ctrlDown || m_commandKey || !m_fileLoaded || code < 0)
+    if (m_ctrlDown || m_commandKey || !m_model.isLoaded() || code < 0)
         return;
     const int r = m_grid1->Row();
     const int c = m_grid1->Col();
@@ -216,7 +216,7 @@ void frmEditor::PicText_KeyPress(const QString &text)
 {
     const int code = CharacterCode(text);
     // Tab switches panes when it is released; it is not a byte.
-    if (m_ctrlDown || m_commandKey || !m_fileLoaded || code <= 0 || code == Tabulator)
+    if (m_ctrlDown || m_commandKey || !m_model.isLoaded() || code <= 0 || code == Tabulator)
         return;
     const int r = m_grid2->Row();
     const int c = m_grid2->Col();
@@ -266,7 +266,7 @@ void frmEditor::ShowEditMode(bool hexActive)
 
 void frmEditor::lblInfo_Click(int)
 {
-    if (!m_fileLoaded)
+    if (!m_model.isLoaded())
         return;
     const bool textActive =
         m_controls.lblInfo[6]->palette().color(QPalette::WindowText) == palette().color(QPalette::WindowText);
@@ -278,7 +278,7 @@ void frmEditor::lblInfo_Click(int)
 
 void frmEditor::Form_KeyUp(int key, Qt::KeyboardModifiers)
 {
-    if ((key != Qt::Key_Tab && key != Qt::Key_Backtab) || !m_fileLoaded)
+    if ((key != Qt::Key_Tab && key != Qt::Key_Backtab) || !m_model.isLoaded())
         return;
     GridSurface *pane = m_editMode == HexMode ? m_controls.PicText : m_controls.PicHex;
     pane->setFocus();

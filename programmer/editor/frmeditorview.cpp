@@ -38,12 +38,12 @@ constexpr int WheelStep = 120;
 
 qint64 frmEditor::CurrentPosition() const
 {
-    return m_fileLoaded ? m_page.Position(m_grid1->Row(), m_grid1->Col()) : 0;
+    return m_model.isLoaded() ? m_page.Position(m_grid1->Row(), m_grid1->Col()) : 0;
 }
 
 frmEditor::Range frmEditor::Selection() const
 {
-    return m_selection.RangeAt(CurrentPosition());
+    return m_model.selection().RangeAt(CurrentPosition());
 }
 
 Grid *frmEditor::ActiveGrid() const
@@ -53,7 +53,7 @@ Grid *frmEditor::ActiveGrid() const
 
 void frmEditor::GoToPosition(qint64 position)
 {
-    if (!m_fileLoaded || position < 1 || position > m_document.Length())
+    if (!m_model.isLoaded() || position < 1 || position > m_model.document().Length())
         return;
     const qint64 shown = qint64(m_grid1->Rows()) * PageLayout::BytesPerRow;
     if (position < m_page.PagePointer() || position >= m_page.PagePointer() + shown) {
@@ -66,9 +66,9 @@ void frmEditor::GoToPosition(qint64 position)
 
 void frmEditor::JumpToPosition(qint64 position, bool stretch)
 {
-    if (!m_fileLoaded || position < 1 || position > m_document.Length())
+    if (!m_model.isLoaded() || position < 1 || position > m_model.document().Length())
         return;
-    m_selection.Jump(CurrentPosition(), stretch);
+    m_model.selection().Jump(CurrentPosition(), stretch);
     GoToPosition(position);
     ColourPage();
     ShowStatus();
@@ -76,41 +76,35 @@ void frmEditor::JumpToPosition(qint64 position, bool stretch)
 
 void frmEditor::OnChange(qint64 position, QByteArrayView before, QByteArrayView after)
 {
-    m_checksums.Change(position, before, after);
     m_pass.Changed(position, before, after);
-    m_compare.Change(position, before, after);
-    m_lastChange = position;
-    ++m_revision;
-    if (m_sparse)
-        m_given.add(position - 1, position - 1 + after.size());
 }
 
 // The document is read on a thread of its own; the sums line says how far
 // it has come, and edits made meanwhile are folded in.
 void frmEditor::ComputeSums()
 {
-    m_checksums = Checksums();
-    m_pass.Start(m_document.WorkPath(), m_document.Length());
+    m_model.sums() = Checksums();
+    m_pass.Start(m_model.document().WorkPath(), m_model.document().Length());
     ShowSums();
 }
 
 void frmEditor::SumsComputed()
 {
     if (std::optional<Checksums> sums = m_pass.TakeResult())
-        m_checksums = *sums;
+        m_model.sums() = *sums;
     ShowSums();
 }
 
 void frmEditor::ShowSums()
 {
     ShowStatus();
-    emit Refreshed();
-    const bool computing = !m_checksums.IsValid() && m_pass.IsRunning();
-    if (!m_fileLoaded || (!m_checksums.IsValid() && !computing)) {
+    m_model.refresh();
+    const bool computing = !m_model.sums().IsValid() && m_pass.IsRunning();
+    if (!m_model.isLoaded() || (!m_model.sums().IsValid() && !computing)) {
         m_controls.lblSums->clear();
         return;
     }
-    const Checksums::Values v = m_checksums.Current();
+    const Checksums::Values v = m_model.sums().Current();
     const auto hex = [](quint32 value, int digits) {
         return QStringLiteral("%1").arg(value, digits, 16, QLatin1Char('0')).toUpper();
     };
@@ -119,13 +113,13 @@ void frmEditor::ShowSums()
                        ? QCoreApplication::translate("frmEditor", "Sum-8, Sum-16, CRC-16, CRC-32: computing... %1 %").arg(m_pass.Done() * 100 / length)
                        : QCoreApplication::translate("frmEditor", "Sum-8: %1   Sum-16: %2   CRC-16: %3   CRC-32: %4")
                              .arg(hex(v.sum8, 2), hex(v.sum16, 4), hex(v.crc16, 4), hex(v.crc32, 8));
-    m_controls.lblSums->setText(text + m_compare.SumsNote());
+    m_controls.lblSums->setText(text + m_model.compare().SumsNote());
 }
 
 QColor frmEditor::CellColour(qint64 position, const QBitArray &changed, const QBitArray &differs) const
 {
     const qint64 index = position - m_page.PagePointer();
-    if (m_selection.IsActive() && Selection().Contains(position))
+    if (m_model.selection().IsActive() && Selection().Contains(position))
         return SelectedColour;
     if (index < differs.size() && differs.testBit(index))
         return DifferentColour;
@@ -137,12 +131,13 @@ QColor frmEditor::CellColour(qint64 position, const QBitArray &changed, const QB
 // Only cells whose colour changes are drawn again.
 void frmEditor::ColourPage()
 {
-    if (!m_fileLoaded)
+    if (!m_model.isLoaded())
         return;
+    m_pageRevision = m_model.revision();
     const qint64 pointer = m_page.PagePointer();
     const qint64 count = qint64(m_grid1->Rows()) * PageLayout::BytesPerRow;
-    const QBitArray changed = m_session.ChangedSinceSave(pointer, count);
-    const QBitArray differs = m_compare.Differences(pointer, count);
+    const QBitArray changed = m_model.session().ChangedSinceSave(pointer, count);
+    const QBitArray differs = m_model.compare().Differences(pointer, count);
     for (int r = 0; r < m_grid1->Rows(); ++r) {
         for (int c = 0; c < PageLayout::BytesPerRow; ++c) {
             const QColor colour = CellColour(m_page.Position(r, c), changed, differs);
@@ -150,29 +145,29 @@ void frmEditor::ColourPage()
             m_grid2->setCellBackground(r, c, colour);
         }
     }
-    m_selectionShown = m_selection.IsActive();
+    m_selectionShown = m_model.selection().IsActive();
 }
 
 // Shift with a movement key or a click starts or stretches the selection; a
 // movement or a click without Shift ends it. The grid moves after this has run.
 bool frmEditor::FilterPaneEvent(QObject *, QEvent *event)
 {
-    if (!m_fileLoaded || m_busy)
+    if (!m_model.isLoaded() || m_model.isBusy())
         return false;
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (!IsMovementKey(key->key()))
             return false;
         if (key->modifiers() & Qt::ShiftModifier)
-            m_selection.StretchFrom(CurrentPosition());
+            m_model.selection().StretchFrom(CurrentPosition());
         else
-            m_selection.Clear();
+            m_model.selection().Clear();
     } else if (event->type() == QEvent::MouseButtonPress) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (!(mouse->modifiers() & Qt::ShiftModifier) || mouse->button() != Qt::LeftButton)
-            m_selection.Clear();
+            m_model.selection().Clear();
         else
-            m_selection.StretchFrom(CurrentPosition());
+            m_model.selection().StretchFrom(CurrentPosition());
     } else if (event->type() == QEvent::Wheel) {
         const int steps = static_cast<QWheelEvent *>(event)->angleDelta().y() / WheelStep;
         ScrollByRows(-qint64(steps) * WheelRowsPerStep);
@@ -183,7 +178,7 @@ bool frmEditor::FilterPaneEvent(QObject *, QEvent *event)
 
 void frmEditor::ScrollByRows(qint64 rows)
 {
-    if (!m_fileLoaded || m_busy || rows == 0)
+    if (!m_model.isLoaded() || m_model.isBusy() || rows == 0)
         return;
     CompleteHalfByte(m_grid1->Row(), m_grid1->Col());
     const qint64 target = qBound<qint64>(1, m_page.PagePointer() + rows * PageLayout::BytesPerRow, m_page.LastPage());
@@ -197,7 +192,7 @@ void frmEditor::ShowScrollPosition()
 {
     QScrollBar *bar = m_controls.ScrollBar;
     const QSignalBlocker quiet(bar);
-    if (!m_fileLoaded) {
+    if (!m_model.isLoaded()) {
         bar->setRange(0, 0);
         bar->setEnabled(false);
         return;
@@ -212,7 +207,7 @@ void frmEditor::ShowScrollPosition()
 
 void frmEditor::ScrollTo(int value)
 {
-    if (!m_fileLoaded || m_busy)
+    if (!m_model.isLoaded() || m_model.isBusy())
         return;
     const qint64 lastRow = (m_page.LastPage() - 1) / PageLayout::BytesPerRow;
     const qint64 rowsPerStep = lastRow / INT_MAX + 1;
@@ -230,7 +225,7 @@ void frmEditor::Copy()
         ShowInformation(QCoreApplication::translate("frmEditor", "Select at most %1 bytes to copy.").arg(MaxCopyBytes), true);
         return;
     }
-    const QByteArray bytes = m_document.Read(selection.first, selection.count);
+    const QByteArray bytes = m_model.document().Read(selection.first, selection.count);
     QString text;
     if (m_editMode == TextMode) {
         for (char byte : bytes)
@@ -256,16 +251,16 @@ void frmEditor::Paste()
         return;
     }
     const qint64 position = CurrentPosition();
-    const QByteArray bytes = parsed.pattern.Bytes().left(qsizetype(m_document.Length() - position + 1));
+    const QByteArray bytes = parsed.pattern.Bytes().left(qsizetype(m_model.document().Length() - position + 1));
     const Range before{position, bytes.size()};
     const Dialogs::Message question{windowTitle(), FillController::PasteQuestion(before, m_page.HexOffsets()),
                                     Dialogs::Icon::Question, Dialogs::Buttons::YesNo, Dialogs::Answer::Yes};
     if (m_dialogs.message(this, question) != Dialogs::Answer::Yes)
         return;
-    if (!m_session.Write(position, bytes))
+    if (!m_model.session().Write(position, bytes))
         return;
-    m_selection.Clear();
-    m_modified = m_session.IsModified();
+    m_model.selection().Clear();
+    m_modified = m_model.session().IsModified();
     FillGrid();
     GoToPosition(before.first);
     ShowSums();
@@ -288,17 +283,17 @@ void frmEditor::Fill()
     }
     bool filled = false;
     {
-        BusyScope busy(m_busy);
+        BusyScope busy(m_model.busyFlag());
         m_controls.Picture1->Start(QCoreApplication::translate("frmEditor", "Filling... (Esc stops)"));
-        filled = m_session.Fill(selection.first, selection.count, *value,
+        filled = m_model.session().Fill(selection.first, selection.count, *value,
                                 [&](qint64 done, qint64 total) { return ScanProgressed(busy, done, total); });
         m_controls.Picture1->hide();
     }
     // A fill stopped by Esc keeps what it has done; one that failed is
     // reported. Either way the page shows the document as it now is.
     if (!filled)
-        ShowInformation(QStringLiteral("%1\n%2").arg(m_document.ErrorCode()).arg(m_document.ErrorString()), true);
-    m_modified = m_session.IsModified();
+        ShowInformation(QStringLiteral("%1\n%2").arg(m_model.document().ErrorCode()).arg(m_model.document().ErrorString()), true);
+    m_modified = m_model.session().IsModified();
     FillGrid();
     ShowSums();
     ShowDifferences();
@@ -306,17 +301,20 @@ void frmEditor::Fill()
 
 bool frmEditor::WriteBytes(qint64 position, QByteArrayView bytes)
 {
-    if (!m_fileLoaded || m_busy || bytes.isEmpty() || position < 1 || position - 1 + bytes.size() > m_document.Length())
-        return false;
-    // The cursor and the selection stay: the checksum dialog sums the
-    // selection and writes outside it, the inspector writes at its start.
+    return m_model.write(BytePosition(position), bytes);
+}
+
+// Bytes written through the model (a panel's) that the page does not show
+// yet. The cursor and the selection stay: the checksum dialog sums the
+// selection and writes outside it, the inspector writes at its start.
+void frmEditor::FollowModel()
+{
+    if (!m_model.isLoaded() || m_model.revision() == m_pageRevision)
+        return;
     const qint64 cursor = CurrentPosition();
-    if (!m_session.Write(position, bytes))
-        return false;
-    m_modified = m_session.IsModified();
+    m_modified = m_model.session().IsModified();
     FillGrid();
     GoToPosition(cursor);
-    ShowSums();
+    ShowStatus();
     ShowDifferences();
-    return true;
 }

@@ -146,7 +146,7 @@ void frmEditor::RememberRecent(const QString &path, ImageFormat format)
 // A file that is gone leaves the list once the user has been told.
 void frmEditor::OpenRecent(int index)
 {
-    if (m_busy || index < 0 || index >= m_recent.Entries().size())
+    if (m_model.isBusy() || index < 0 || index >= m_recent.Entries().size())
         return;
     const RecentFiles::Entry entry = m_recent.Entries().at(index);
     if (!OpenDocument(entry.path, entry.format) && !QFileInfo::exists(entry.path)) {
@@ -160,18 +160,18 @@ void frmEditor::ShowStatus(qint64 cursor)
     if (!m_status)
         return;
     StatusLine::Facts facts;
-    if (m_fileLoaded) {
-        facts.fileName = QFileInfo(m_currentFile).fileName();
+    if (m_model.isLoaded()) {
+        facts.fileName = QFileInfo(m_model.fileName()).fileName();
         facts.cursor = cursor;
-        if (m_selection.IsActive())
-            facts.selection = m_selection.RangeAt(cursor);
-        facts.length = m_document.Length();
-        facts.format = FormatName(m_format);
+        if (m_model.selection().IsActive())
+            facts.selection = m_model.selection().RangeAt(cursor);
+        facts.length = m_model.document().Length();
+        facts.format = FormatName(m_model.format());
         facts.modified = m_modified;
         facts.hexOffsets = m_page.HexOffsets();
-        facts.comparing = m_compare.IsActive();
+        facts.comparing = m_model.compare().IsActive();
         if (facts.comparing)
-            facts.otherByte = m_compare.OtherByte(cursor);
+            facts.otherByte = m_model.compare().OtherByte(cursor);
     }
     m_status->setText(StatusLine::Text(facts));
 }
@@ -181,18 +181,18 @@ void frmEditor::ShowDifferences()
 {
     if (!m_differencesPanel || !m_differencesPanel->isVisible())
         return;
-    if (!m_compare.IsActive()) {
+    if (!m_model.compare().IsActive()) {
         m_differencesPanel->ShowNoComparison();
         return;
     }
-    m_differencesPanel->ShowRuns(m_compare.Runs(), m_page.HexOffsets());
+    m_differencesPanel->ShowRuns(m_model.compare().Runs(), m_page.HexOffsets());
 }
 
 void frmEditor::JumpToDifference(qint64 position)
 {
     if (!ReadyForCommand())
         return;
-    JumpToPosition(qMin(position, m_document.Length()), false);
+    JumpToPosition(qMin(position, m_model.document().Length()), false);
     // The keys that follow are meant for the document, not for the list.
     (m_editMode == TextMode ? m_controls.PicText : m_controls.PicHex)->setFocus();
 }
@@ -203,9 +203,9 @@ bool frmEditor::CompareWith(const QString &otherPath)
         return false;
     CommandOutcome outcome;
     {
-        BusyScope busy(m_busy);
+        BusyScope busy(m_model.busyFlag());
         m_controls.Picture1->Start(QCoreApplication::translate("frmEditor", "Comparing... (Esc stops)"));
-        outcome = m_compare.Compare(m_document.WorkPath(), otherPath,
+        outcome = m_model.compare().Compare(m_model.document().WorkPath(), otherPath,
                                     [&](qint64 done, qint64 total) { return ScanProgressed(busy, done, total); });
         m_controls.Picture1->hide();
     }
@@ -232,7 +232,7 @@ void frmEditor::SelectAll()
 {
     if (!ReadyForCommand())
         return;
-    m_selection.SetAnchor(m_document.Length());
+    m_model.selection().SetAnchor(m_model.document().Length());
     GoToPosition(1);
     ColourPage();
     ShowStatus();
@@ -242,7 +242,7 @@ void frmEditor::SelectToStart()
 {
     if (!ReadyForCommand())
         return;
-    m_selection.StretchFrom(CurrentPosition());
+    m_model.selection().StretchFrom(CurrentPosition());
     GoToPosition(1);
     ColourPage();
     ShowStatus();
@@ -252,8 +252,8 @@ void frmEditor::SelectToEnd()
 {
     if (!ReadyForCommand())
         return;
-    m_selection.StretchFrom(CurrentPosition());
-    GoToPosition(m_document.Length());
+    m_model.selection().StretchFrom(CurrentPosition());
+    GoToPosition(m_model.document().Length());
     ColourPage();
     ShowStatus();
 }
@@ -268,13 +268,13 @@ void frmEditor::SelectRange()
         return;
     const auto second = answer->choice == 1 ? RangeParser::Second::Length : RangeParser::Second::End;
     const RangeParser::Result parsed =
-        RangeParser::Parse(answer->text, second, CurrentPosition() - 1, m_document.Length(), m_page.HexOffsets());
+        RangeParser::Parse(answer->text, second, BytePosition(CurrentPosition()).offset().value(), m_model.document().Length(), m_page.HexOffsets());
     if (!parsed.ok()) {
         ShowInformation(parsed.problem, true);
         return;
     }
     // The cursor stands on the range's first byte, the anchor on its last.
-    m_selection.SetAnchor(parsed.range.first + parsed.range.count - 1);
+    m_model.selection().SetAnchor(parsed.range.first + parsed.range.count - 1);
     GoToPosition(parsed.range.first);
     ColourPage();
     ShowStatus();
@@ -289,8 +289,8 @@ void frmEditor::CopyFormatted(const std::function<QString(QByteArrayView, qint64
         ShowInformation(tr("Select at most %1 bytes to copy as text.").arg(MaxFormattedCopyBytes), true);
         return;
     }
-    const QByteArray bytes = m_document.Read(selection.first, selection.count);
-    QGuiApplication::clipboard()->setText(format(bytes, selection.first - 1));
+    const QByteArray bytes = m_model.document().Read(selection.first, selection.count);
+    QGuiApplication::clipboard()->setText(format(bytes, BytePosition(selection.first).offset().value()));
 }
 
 void frmEditor::CopyAsCArray()
@@ -316,14 +316,14 @@ void frmEditor::ToggleOffsetBase()
 void frmEditor::dragEnterEvent(QDragEnterEvent *event)
 {
     const QList<QUrl> urls = event->mimeData()->urls();
-    if (!m_busy && urls.size() == 1 && urls.constFirst().isLocalFile())
+    if (!m_model.isBusy() && urls.size() == 1 && urls.constFirst().isLocalFile())
         event->acceptProposedAction();
 }
 
 void frmEditor::dropEvent(QDropEvent *event)
 {
     const QList<QUrl> urls = event->mimeData()->urls();
-    if (m_busy || urls.size() != 1 || !urls.constFirst().isLocalFile())
+    if (m_model.isBusy() || urls.size() != 1 || !urls.constFirst().isLocalFile())
         return;
     event->acceptProposedAction();
     const QString path = urls.constFirst().toLocalFile();

@@ -1,5 +1,7 @@
 #include "editor/offsettext.h"
 
+#include "editor/byteposition.h"
+
 #include <climits>
 
 QString OffsetText::Offset(qint64 offset, bool hex)
@@ -23,7 +25,7 @@ QString OffsetText::Bytes(qint64 count)
 
 QString OffsetText::Range(const Selection::Range &range, bool hex)
 {
-    const qint64 first = range.first - 1;
+    const qint64 first = BytePosition(range.first).offset().value();
     if (range.count == 1)
         return tr("offset %1 (%2)").arg(Offset(first, hex), Bytes(1));
     return tr("offsets %1 to %2 (%3)").arg(Offset(first, hex), Offset(first + range.count - 1, hex), Bytes(range.count));

@@ -1,5 +1,6 @@
 #include "editor/rangeparser.h"
 
+#include "editor/byteposition.h"
 #include "editor/offsetparser.h"
 #include "editor/offsettext.h"
 
@@ -46,5 +47,5 @@ RangeParser::Result RangeParser::Parse(const QString &text, Second second, qint6
     if (last >= length)
         return Failed(tr("The range runs past the end of the document (offset %1).")
                           .arg(OffsetText::Offset(length - 1, hexOffsets)));
-    return {QString(), {start.offset + 1, last - start.offset + 1}};
+    return {QString(), {ByteOffset(start.offset).position().value(), last - start.offset + 1}};
 }

@@ -1,5 +1,6 @@
 #include "editor/searchcontroller.h"
 
+#include "editor/byteposition.h"
 #include "editor/finder.h"
 #include "editor/offsetparser.h"
 #include "editor/offsettext.h"
@@ -51,7 +52,7 @@ CommandOutcome SearchController::GoTo(const QString &text, qint64 current, qint6
         outcome.warning = true;
     } else {
         outcome.done = true;
-        outcome.position = result.offset + 1;
+        outcome.position = ByteOffset(result.offset).position().value();
     }
     return outcome;
 }

@@ -1,5 +1,6 @@
 #include "editor/statusline.h"
 
+#include "editor/byteposition.h"
 #include "editor/offsettext.h"
 
 #include <QStringList>
@@ -13,12 +14,12 @@ QString StatusLine::Text(const Facts &facts)
 {
     if (facts.cursor <= 0)
         return tr("No document");
-    const qint64 offset = facts.cursor - 1;
+    const qint64 offset = BytePosition(facts.cursor).offset().value();
     QStringList parts;
     parts << facts.fileName;
     parts << tr("Offset %1").arg(Offset(offset, facts.hexOffsets));
     if (facts.selection) {
-        const qint64 first = facts.selection->first - 1;
+        const qint64 first = BytePosition(facts.selection->first).offset().value();
         const qint64 last = first + facts.selection->count - 1;
         parts << tr("Selection %1 to %2 (%3)")
                      .arg(Offset(first, facts.hexOffsets), Offset(last, facts.hexOffsets),

@@ -1,8 +1,8 @@
 #include "editor/valuespanel.h"
 
-#include "editor/frmeditor.h"
-#include "editor/offsettext.h"
+#include "editor/editormodel.h"
 #include "frame/dialogs.h"
+#include "editor/offsettext.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -80,9 +80,10 @@ private:
 
 } // namespace
 
-ValuesPanel::ValuesPanel(frmEditor &editor, QWidget *parent)
+ValuesPanel::ValuesPanel(EditorModel &model, Dialogs &dialogs, QWidget *parent)
     : QWidget(parent)
-    , m_editor(editor)
+    , m_model(model)
+    , m_dialogs(dialogs)
     , m_table(new QTableWidget(this))
 {
     setObjectName(QStringLiteral("ValuesPanel"));
@@ -142,14 +143,14 @@ void ValuesPanel::Fill()
 {
     m_filling = true;
     const qint64 position = Position();
-    const QByteArray bytes = position > 0 ? m_editor.ReadBytes(position, BytesShown) : QByteArray();
+    const QByteArray bytes = position > 0 ? m_model.read(BytePosition(position), BytesShown) : QByteArray();
     for (const ByteValues::Type type : ByteValues::Types())
         ShowRow(RowOf(type), type, bytes);
     const int other = OtherRow();
-    const bool comparing = position > 0 && m_editor.Compare().IsActive();
+    const bool comparing = position > 0 && m_model.compare().IsActive();
     m_table->setRowHidden(other, !comparing);
     if (comparing) {
-        const std::optional<quint8> byte = m_editor.Compare().OtherByte(position);
+        const std::optional<quint8> byte = m_model.compare().OtherByte(position);
         const QString shown = byte ? QStringLiteral("%1 (%2)").arg(*byte, 2, 16, QLatin1Char('0')).toUpper().arg(*byte)
                                    : ByteValues::PastEnd();
         for (int column = 0; column < 3; ++column)
@@ -161,7 +162,7 @@ void ValuesPanel::Fill()
 // A selection is read from its first byte, whichever end the cursor is at.
 qint64 ValuesPanel::Position() const
 {
-    return m_editor.FileLoaded() ? m_editor.Selection().first : 0;
+    return m_model.isLoaded() ? m_model.selected().first : 0;
 }
 
 void ValuesPanel::showEvent(QShowEvent *event)
@@ -209,14 +210,14 @@ void ValuesPanel::Typed(QTableWidgetItem *item)
     const ByteValues::Encoded encoded = ByteValues::Encode(type, order, item->text());
     const qint64 position = Position();
     QString problem = encoded.problem;
-    if (problem.isEmpty() && position - 1 + encoded.bytes.size() > m_editor.Document().Length())
+    if (problem.isEmpty() && (BytePosition(position).offset() + encoded.bytes.size()).value() > m_model.document().Length())
         problem = OffsetText::Settled(tr("The value needs %n byte(s) from its place on, past the end of the document.",
                                          nullptr, int(encoded.bytes.size())),
                                       encoded.bytes.size());
-    if (problem.isEmpty() && !m_editor.WriteBytes(position, encoded.bytes))
+    if (problem.isEmpty() && !m_model.write(BytePosition(position), encoded.bytes))
         problem = tr("The value could not be written.");
     if (!problem.isEmpty())
-        m_editor.EditorDialogs().message(this, {tr("Data inspector"), problem, Dialogs::Icon::Exclamation});
+        m_dialogs.message(this, {tr("Data inspector"), problem, Dialogs::Icon::Exclamation});
     // A refused value leaves the row as the document holds it.
     Refresh();
 }

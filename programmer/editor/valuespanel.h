@@ -6,7 +6,8 @@
 
 class QTableWidget;
 class QTableWidgetItem;
-class frmEditor;
+class Dialogs;
+class EditorModel;
 
 // The data inspector beside the panes: the bytes at the cursor (from the
 // first byte of a selection) as every type
@@ -25,7 +26,7 @@ public:
     static constexpr int LittleColumn = 1;
     static constexpr int BigColumn = 2;
 
-    explicit ValuesPanel(frmEditor &editor, QWidget *parent = nullptr);
+    ValuesPanel(EditorModel &model, Dialogs &dialogs, QWidget *parent = nullptr);
 
     // Shows the values at the cursor as the document now holds them.
     void Refresh();
@@ -46,7 +47,8 @@ private:
     void ShowRow(int row, ByteValues::Type type, QByteArrayView bytes);
     QTableWidgetItem *SetCell(int row, int column, const QString &text, Qt::ItemFlags flags);
 
-    frmEditor &m_editor;
+    EditorModel &m_model;
+    Dialogs &m_dialogs;
     QTableWidget *m_table = nullptr;
     bool m_filling = false;
 };

@@ -1,5 +1,6 @@
 #include "editor/workdocument.h"
 
+#include "editor/byteposition.h"
 #include "editor/filerelease.h"
 #include "formats/atomicfile.h"
 
@@ -113,7 +114,7 @@ bool WorkDocument::CreateWorkFile()
 
 QByteArray WorkDocument::Read(qint64 position, qint64 count)
 {
-    if (!IsOpen() || position < 1 || position > m_length || !m_work.seek(position - 1))
+    if (!IsOpen() || position < 1 || position > m_length || !m_work.seek(BytePosition(position).offset().value()))
         return {};
     return m_work.read(qMin(count, m_length - position + 1));
 }
@@ -143,7 +144,7 @@ bool WorkDocument::Write(qint64 position, QByteArrayView bytes)
 {
     if (!IsOpen() || position < 1 || bytes.size() > m_length - position + 1)
         return Fail(Problem::WriteFailed, int(QFileDevice::PositionError), QString());
-    if (!m_work.seek(position - 1) || m_work.write(bytes.data(), bytes.size()) != bytes.size())
+    if (!m_work.seek(BytePosition(position).offset().value()) || m_work.write(bytes.data(), bytes.size()) != bytes.size())
         return Fail(Problem::WriteFailed, m_work);
     return true;
 }
