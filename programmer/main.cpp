@@ -1,7 +1,7 @@
 #include "link/clock.h"
 #include "window/devicefactory.h"
 #include "frame/dialogs.h"
-#include "editor/frmeditor.h"
+#include "editor/ui/frmeditor.h"
 #include "frame/global.h"
 #include "frame/languages.h"
 #include "frame/startoptions.h"

@@ -13,15 +13,15 @@
 // The editor and cp run on the same processor, and cp only while the editor
 // is idle: the processors of a virtual machine can copy at speeds a quarter
 // apart, which would otherwise decide the ratios.
-#include "editor/checksums.h"
-#include "editor/editortools.h"
+#include "editor/core/checksums.h"
+#include "editor/ui/editortools.h"
 #include "checksum/crc.h"
 #include "frame/dialogs.h"
-#include "editor/filecomparer.h"
-#include "editor/finder.h"
-#include "editor/frmeditor.h"
+#include "editor/core/filecomparer.h"
+#include "editor/core/finder.h"
+#include "editor/ui/frmeditor.h"
 #include "grid/gridsurface.h"
-#include "editor/undohistory.h"
+#include "editor/core/undohistory.h"
 #include "frame/workfile.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 // the translations and language files of the build, so it needs no display
 // and leaves the user's settings alone.
 
-#include "editor/frmeditor.h"
+#include "editor/ui/frmeditor.h"
 #include "frame/languagefile.h"
 #include "frame/languages.h"
 #include "link/clock.h"

@@ -3,8 +3,8 @@
 // production log, the checksum's output and the editor's save. Each one
 // fails with the system's reason and leaves what was on the disk as it was.
 #include "cli/imageoutput.h"
-#include "editor/bookmarks.h"
-#include "editor/workdocument.h"
+#include "editor/core/bookmarks.h"
+#include "editor/core/workdocument.h"
 #include "engine/imagewriter.h"
 #include "engine/operationfailures.h"
 #include "formats/imagefile.h"

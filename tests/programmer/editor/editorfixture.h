@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/frmeditor.h"
+#include "editor/ui/frmeditor.h"
 #include "tests/support/isolatedsettings.h"
 #include "tests/support/recordingdialogs.h"
 

@@ -4,8 +4,8 @@
 // Runs on the offscreen platform (with one screen of that size) and with
 // settings of its own, so it needs no display and leaves the user's settings alone.
 
-#include "editor/bookmarkpanel.h"
-#include "editor/editortools.h"
+#include "editor/ui/bookmarkpanel.h"
+#include "editor/ui/editortools.h"
 #include "tests/programmer/editor/editorfixture.h"
 
 #include <QApplication>

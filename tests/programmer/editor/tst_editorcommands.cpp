@@ -1,9 +1,9 @@
-#include "editor/celltext.h"
-#include "editor/checksums.h"
+#include "editor/ui/celltext.h"
+#include "editor/core/checksums.h"
 #include "tests/programmer/editor/editorfixture.h"
 #include "grid/grid.h"
 #include "grid/gridsurface.h"
-#include "editor/progressbox.h"
+#include "editor/ui/progressbox.h"
 #include "frame/workfile.h"
 
 #include <QAction>

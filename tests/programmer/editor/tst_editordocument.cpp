@@ -1,11 +1,11 @@
-#include "editor/celltext.h"
+#include "editor/ui/celltext.h"
 #include "tests/programmer/editor/editorfixture.h"
 #include "tests/programmer/editor/filesizelimit.h"
 #include "frame/global.h"
 #include "grid/grid.h"
 #include "grid/gridsurface.h"
 #include "frame/languagefile.h"
-#include "editor/progressbox.h"
+#include "editor/ui/progressbox.h"
 #include "window/veltra.h"
 #include "frame/workfile.h"
 

@@ -1,4 +1,4 @@
-#include "editor/celltext.h"
+#include "editor/ui/celltext.h"
 #include "tests/programmer/editor/editorfixture.h"
 #include "grid/grid.h"
 #include "grid/gridsurface.h"

@@ -1,8 +1,8 @@
-#include "editor/bookmarkpanel.h"
-#include "editor/checksumdialog.h"
-#include "editor/differencespanel.h"
-#include "editor/editortools.h"
-#include "editor/valuespanel.h"
+#include "editor/ui/bookmarkpanel.h"
+#include "editor/ui/checksumdialog.h"
+#include "editor/ui/differencespanel.h"
+#include "editor/ui/editortools.h"
+#include "editor/ui/valuespanel.h"
 #include "tests/programmer/editor/editorfixture.h"
 
 #include "grid/gridsurface.h"

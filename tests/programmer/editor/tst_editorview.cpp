@@ -1,9 +1,9 @@
-#include "editor/celltext.h"
+#include "editor/ui/celltext.h"
 #include "tests/programmer/editor/editorfixture.h"
 #include "grid/gridhighlight.h"
 #include "grid/gridsurface.h"
 #include "grid/grid.h"
-#include "editor/progressbox.h"
+#include "editor/ui/progressbox.h"
 #include "frame/workfile.h"
 
 #include <QLabel>

@@ -1,9 +1,9 @@
 // The editor's tools for larger work, through its keys, menus and panels:
 // the status line, the Differences panel, selections and formatted copies,
 // the offsets' base by key, recent files and dropped files.
-#include "editor/bookmarkpanel.h"
-#include "editor/differencespanel.h"
-#include "editor/editortools.h"
+#include "editor/ui/bookmarkpanel.h"
+#include "editor/ui/differencespanel.h"
+#include "editor/ui/editortools.h"
 #include "frame/global.h"
 #include "grid/grid.h"
 #include "grid/gridsurface.h"

@@ -1,5 +1,5 @@
-#include "editor/celltext.h"
-#include "editor/pagelayout.h"
+#include "editor/ui/celltext.h"
+#include "editor/ui/pagelayout.h"
 
 #include <QTest>
 

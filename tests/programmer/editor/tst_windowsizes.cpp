@@ -3,10 +3,10 @@
 // lies inside its screen, the data panes come first, and no caption or value
 // is cut at the size the window opens with.
 
-#include "editor/checksumdialog.h"
-#include "editor/differencespanel.h"
-#include "editor/editorplacement.h"
-#include "editor/editortools.h"
+#include "editor/ui/checksumdialog.h"
+#include "editor/ui/differencespanel.h"
+#include "editor/ui/editorplacement.h"
+#include "editor/ui/editortools.h"
 #include "frame/dialogs.h"
 #include "frame/global.h"
 #include "grid/gridhighlight.h"

@@ -1,6 +1,6 @@
-#include "editor/chunkcopy.h"
+#include "editor/core/chunkcopy.h"
 #include "tests/programmer/editor/filesizelimit.h"
-#include "editor/workdocument.h"
+#include "editor/core/workdocument.h"
 #include "tests/support/platformfiles.h"
 
 #include <QBuffer>

@@ -1,5 +1,5 @@
 #include "tests/support/platformfiles.h"
-#include "editor/frmeditor.h"
+#include "editor/ui/frmeditor.h"
 #include "frame/workfile.h"
 #include "tests/programmer/window/mainwindow/mainwindowfixture.h"
 
