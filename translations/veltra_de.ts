@@ -2816,6 +2816,74 @@ Kopieren kopiert diesen Pfad.</translation>
         <source>the job file</source>
         <translation>die Job-Datei</translation>
     </message>
+    <message>
+        <source>--log: %1</source>
+        <translation>--log: %1</translation>
+    </message>
+    <message>
+        <source>program: %1 of the %2</source>
+        <translation>program: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>--serial-state: %1</source>
+        <translation>--serial-state: %1</translation>
+    </message>
+    <message>
+        <source>serial number %1 skipped: a run ended while its chip was under way</source>
+        <translation>Seriennummer %1 übersprungen: ein Lauf endete, während ihr Chip in Arbeit war</translation>
+    </message>
+    <message>
+        <source>--log: %1 could not be written (%2); serial number %3 stays noted in use</source>
+        <translation>--log: %1 konnte nicht geschrieben werden (%2); Seriennummer %3 bleibt als in Gebrauch vermerkt</translation>
+    </message>
+    <message>
+        <source>--serial-state: %1 could not be written (%2)</source>
+        <translation>--serial-state: %1 konnte nicht geschrieben werden (%2)</translation>
+    </message>
+    <message>
+        <source>program: serial number %1 does not fit %2 bytes of %3 (largest %4)</source>
+        <translation>program: Seriennummer %1 passt nicht in %2 Bytes von %3 (höchstens %4)</translation>
+    </message>
+    <message>
+        <source>--log: %1 could not be written (%2); nothing was sent to the box</source>
+        <translation>--log: %1 konnte nicht geschrieben werden (%2); es wurde nichts an das Gerät gesendet</translation>
+    </message>
+    <message>
+        <source>stopped before the chip began; nothing was sent to the box</source>
+        <translation>angehalten, bevor der Chip begann; es wurde nichts an das Gerät gesendet</translation>
+    </message>
+    <message>
+        <source>%1: the log could not be written (%2); no serial number was given and nothing was sent to the box</source>
+        <translation>%1: das Protokoll konnte nicht geschrieben werden (%2); es wurde keine Seriennummer vergeben und nichts an das Gerät gesendet</translation>
+    </message>
+    <message>
+        <source>%1: no serial number could be taken (%2); nothing was sent to the box</source>
+        <translation>%1: es konnte keine Seriennummer bezogen werden (%2); es wurde nichts an das Gerät gesendet</translation>
+    </message>
+    <message>
+        <source>program: serial number %1 does not fit %2 bytes of %3; nothing was sent to the box</source>
+        <translation>program: Seriennummer %1 passt nicht in %2 Bytes von %3; es wurde nichts an das Gerät gesendet</translation>
+    </message>
+    <message>
+        <source>serial number %1 skipped: the chip on %2 took the data but no verify judged it (%3)</source>
+        <translation>Seriennummer %1 übersprungen: Der Chip an %2 hat die Daten bekommen, aber kein Verify hat ihn beurteilt (%3)</translation>
+    </message>
+    <message>
+        <source>%1: the serial-number state could not be written (%2)</source>
+        <translation>%1: der Seriennummernzustand konnte nicht geschrieben werden (%2)</translation>
+    </message>
+    <message>
+        <source>%1: the log could not be written (%2)</source>
+        <translation>%1: das Protokoll konnte nicht geschrieben werden (%2)</translation>
+    </message>
+    <message>
+        <source>%1: the log could not be written (%2); the run stops</source>
+        <translation>%1: das Protokoll konnte nicht geschrieben werden (%2); der Lauf wird angehalten</translation>
+    </message>
+    <message>
+        <source>: the chip on %1 holds serial number %2, which is in no log line</source>
+        <translation>: Der Chip an %1 trägt Seriennummer %2, die in keiner Protokollzeile steht</translation>
+    </message>
 </context>
 <context>
     <name>ProgressPanel</name>

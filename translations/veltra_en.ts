@@ -100,6 +100,16 @@
     </message>
 </context>
 <context>
+    <name>StationWindow</name>
+    <message numerus="yes">
+        <source>Round running on %n box(es).</source>
+        <translation>
+            <numerusform>Round running on %n box.</numerusform>
+            <numerusform>Round running on %n boxes.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TForm2</name>
     <message numerus="yes">
         <source>Block %L1 of %L2, sent again %Ln times</source>

@@ -2809,6 +2809,74 @@ Copiar copia esta ruta.</translation>
         <source>the job file</source>
         <translation>el archivo de trabajo</translation>
     </message>
+    <message>
+        <source>--log: %1</source>
+        <translation>--log: %1</translation>
+    </message>
+    <message>
+        <source>program: %1 of the %2</source>
+        <translation>program: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>--serial-state: %1</source>
+        <translation>--serial-state: %1</translation>
+    </message>
+    <message>
+        <source>serial number %1 skipped: a run ended while its chip was under way</source>
+        <translation>número de serie %1 omitido: una ejecución terminó mientras su chip estaba en curso</translation>
+    </message>
+    <message>
+        <source>--log: %1 could not be written (%2); serial number %3 stays noted in use</source>
+        <translation>--log: no se pudo escribir %1 (%2); el número de serie %3 queda anotado como en uso</translation>
+    </message>
+    <message>
+        <source>--serial-state: %1 could not be written (%2)</source>
+        <translation>--serial-state: no se pudo escribir %1 (%2)</translation>
+    </message>
+    <message>
+        <source>program: serial number %1 does not fit %2 bytes of %3 (largest %4)</source>
+        <translation>program: el número de serie %1 no cabe en %2 bytes de %3 (máximo %4)</translation>
+    </message>
+    <message>
+        <source>--log: %1 could not be written (%2); nothing was sent to the box</source>
+        <translation>--log: no se pudo escribir %1 (%2); no se envió nada al equipo</translation>
+    </message>
+    <message>
+        <source>stopped before the chip began; nothing was sent to the box</source>
+        <translation>detenido antes de empezar el chip; no se envió nada al equipo</translation>
+    </message>
+    <message>
+        <source>%1: the log could not be written (%2); no serial number was given and nothing was sent to the box</source>
+        <translation>%1: no se pudo escribir el registro (%2); no se asignó ningún número de serie y no se envió nada al equipo</translation>
+    </message>
+    <message>
+        <source>%1: no serial number could be taken (%2); nothing was sent to the box</source>
+        <translation>%1: no se pudo tomar ningún número de serie (%2); no se envió nada al equipo</translation>
+    </message>
+    <message>
+        <source>program: serial number %1 does not fit %2 bytes of %3; nothing was sent to the box</source>
+        <translation>program: el número de serie %1 no cabe en %2 bytes de %3; no se envió nada al equipo</translation>
+    </message>
+    <message>
+        <source>serial number %1 skipped: the chip on %2 took the data but no verify judged it (%3)</source>
+        <translation>número de serie %1 omitido: el chip en %2 recibió los datos, pero ninguna verificación lo juzgó (%3)</translation>
+    </message>
+    <message>
+        <source>%1: the serial-number state could not be written (%2)</source>
+        <translation>%1: no se pudo escribir el estado de números de serie (%2)</translation>
+    </message>
+    <message>
+        <source>%1: the log could not be written (%2)</source>
+        <translation>%1: no se pudo escribir el registro (%2)</translation>
+    </message>
+    <message>
+        <source>%1: the log could not be written (%2); the run stops</source>
+        <translation>%1: no se pudo escribir el registro (%2); la ejecución se detiene</translation>
+    </message>
+    <message>
+        <source>: the chip on %1 holds serial number %2, which is in no log line</source>
+        <translation>: el chip en %1 lleva el número de serie %2, que no figura en ninguna línea del registro</translation>
+    </message>
 </context>
 <context>
     <name>ProgressPanel</name>

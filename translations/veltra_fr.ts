@@ -2809,6 +2809,74 @@ Copier copie ce chemin.</translation>
         <source>the job file</source>
         <translation>le fichier de tâche</translation>
     </message>
+    <message>
+        <source>--log: %1</source>
+        <translation>--log : %1</translation>
+    </message>
+    <message>
+        <source>program: %1 of the %2</source>
+        <translation>program : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>--serial-state: %1</source>
+        <translation>--serial-state : %1</translation>
+    </message>
+    <message>
+        <source>serial number %1 skipped: a run ended while its chip was under way</source>
+        <translation>numéro de série %1 sauté : une exécution s&apos;est terminée pendant que son composant était en cours</translation>
+    </message>
+    <message>
+        <source>--log: %1 could not be written (%2); serial number %3 stays noted in use</source>
+        <translation>--log : %1 n&apos;a pas pu être écrit (%2) ; le numéro de série %3 reste noté comme utilisé</translation>
+    </message>
+    <message>
+        <source>--serial-state: %1 could not be written (%2)</source>
+        <translation>--serial-state : %1 n&apos;a pas pu être écrit (%2)</translation>
+    </message>
+    <message>
+        <source>program: serial number %1 does not fit %2 bytes of %3 (largest %4)</source>
+        <translation>program : le numéro de série %1 ne tient pas dans %2 octets en %3 (au plus %4)</translation>
+    </message>
+    <message>
+        <source>--log: %1 could not be written (%2); nothing was sent to the box</source>
+        <translation>--log : %1 n&apos;a pas pu être écrit (%2) ; rien n&apos;a été envoyé au boîtier</translation>
+    </message>
+    <message>
+        <source>stopped before the chip began; nothing was sent to the box</source>
+        <translation>arrêté avant le début de la puce ; rien n&apos;a été envoyé au boîtier</translation>
+    </message>
+    <message>
+        <source>%1: the log could not be written (%2); no serial number was given and nothing was sent to the box</source>
+        <translation>%1 : le journal n&apos;a pas pu être écrit (%2) ; aucun numéro de série n&apos;a été attribué et rien n&apos;a été envoyé au boîtier</translation>
+    </message>
+    <message>
+        <source>%1: no serial number could be taken (%2); nothing was sent to the box</source>
+        <translation>%1 : aucun numéro de série n&apos;a pu être pris (%2) ; rien n&apos;a été envoyé au boîtier</translation>
+    </message>
+    <message>
+        <source>program: serial number %1 does not fit %2 bytes of %3; nothing was sent to the box</source>
+        <translation>program : le numéro de série %1 ne tient pas dans %2 octets en %3 ; rien n&apos;a été envoyé au boîtier</translation>
+    </message>
+    <message>
+        <source>serial number %1 skipped: the chip on %2 took the data but no verify judged it (%3)</source>
+        <translation>numéro de série %1 sauté : le composant sur %2 a reçu les données, mais aucune vérification ne l&apos;a jugé (%3)</translation>
+    </message>
+    <message>
+        <source>%1: the serial-number state could not be written (%2)</source>
+        <translation>%1: l&apos;état des numéros de série n&apos;a pas pu être écrit (%2)</translation>
+    </message>
+    <message>
+        <source>%1: the log could not be written (%2)</source>
+        <translation>%1: le journal n&apos;a pas pu être écrit (%2)</translation>
+    </message>
+    <message>
+        <source>%1: the log could not be written (%2); the run stops</source>
+        <translation>%1 : le journal n&apos;a pas pu être écrit (%2) ; l&apos;exécution s&apos;arrête</translation>
+    </message>
+    <message>
+        <source>: the chip on %1 holds serial number %2, which is in no log line</source>
+        <translation> : le composant sur %1 porte le numéro de série %2, qui ne figure dans aucune ligne du journal</translation>
+    </message>
 </context>
 <context>
     <name>ProgressPanel</name>

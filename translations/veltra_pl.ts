@@ -2806,6 +2806,74 @@ Kopiuj kopiuje tę ścieżkę.</translation>
         <source>the job file</source>
         <translation>plik zadania</translation>
     </message>
+    <message>
+        <source>--log: %1</source>
+        <translation>--log: %1</translation>
+    </message>
+    <message>
+        <source>program: %1 of the %2</source>
+        <translation>program: %1 (układ %2)</translation>
+    </message>
+    <message>
+        <source>--serial-state: %1</source>
+        <translation>--serial-state: %1</translation>
+    </message>
+    <message>
+        <source>serial number %1 skipped: a run ended while its chip was under way</source>
+        <translation>pominięto numer seryjny %1: przebieg zakończył się, gdy jego układ był w trakcie</translation>
+    </message>
+    <message>
+        <source>--log: %1 could not be written (%2); serial number %3 stays noted in use</source>
+        <translation>--log: nie udało się zapisać %1 (%2); numer seryjny %3 pozostaje oznaczony jako użyty</translation>
+    </message>
+    <message>
+        <source>--serial-state: %1 could not be written (%2)</source>
+        <translation>--serial-state: nie udało się zapisać %1 (%2)</translation>
+    </message>
+    <message>
+        <source>program: serial number %1 does not fit %2 bytes of %3 (largest %4)</source>
+        <translation>program: numer seryjny %1 nie mieści się w %2 bajtach w kodowaniu %3 (największy %4)</translation>
+    </message>
+    <message>
+        <source>--log: %1 could not be written (%2); nothing was sent to the box</source>
+        <translation>--log: nie udało się zapisać %1 (%2); nic nie zostało wysłane do programatora</translation>
+    </message>
+    <message>
+        <source>stopped before the chip began; nothing was sent to the box</source>
+        <translation>zatrzymano, zanim zaczęto pracę z układem; nic nie zostało wysłane do programatora</translation>
+    </message>
+    <message>
+        <source>%1: the log could not be written (%2); no serial number was given and nothing was sent to the box</source>
+        <translation>%1: nie udało się zapisać logu (%2); nie przydzielono numeru seryjnego i nic nie zostało wysłane do programatora</translation>
+    </message>
+    <message>
+        <source>%1: no serial number could be taken (%2); nothing was sent to the box</source>
+        <translation>%1: nie udało się pobrać numeru seryjnego (%2); nic nie zostało wysłane do programatora</translation>
+    </message>
+    <message>
+        <source>program: serial number %1 does not fit %2 bytes of %3; nothing was sent to the box</source>
+        <translation>program: numer seryjny %1 nie mieści się w %2 bajtach w kodowaniu %3; nic nie zostało wysłane do programatora</translation>
+    </message>
+    <message>
+        <source>serial number %1 skipped: the chip on %2 took the data but no verify judged it (%3)</source>
+        <translation>numer seryjny %1 pominięty: układ na %2 przyjął dane, ale żadna weryfikacja go nie oceniła (%3)</translation>
+    </message>
+    <message>
+        <source>%1: the serial-number state could not be written (%2)</source>
+        <translation>%1: nie udało się zapisać stanu numerów seryjnych (%2)</translation>
+    </message>
+    <message>
+        <source>%1: the log could not be written (%2)</source>
+        <translation>%1: nie udało się zapisać logu (%2)</translation>
+    </message>
+    <message>
+        <source>%1: the log could not be written (%2); the run stops</source>
+        <translation>%1: nie udało się zapisać logu (%2); przebieg zostaje zatrzymany</translation>
+    </message>
+    <message>
+        <source>: the chip on %1 holds serial number %2, which is in no log line</source>
+        <translation>: układ na %1 ma numer seryjny %2, którego nie ma w żadnej linii logu</translation>
+    </message>
 </context>
 <context>
     <name>ProgressPanel</name>

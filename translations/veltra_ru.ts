@@ -2807,6 +2807,74 @@ Copy copies this path.</source>
         <source>the job file</source>
         <translation>файл задания</translation>
     </message>
+    <message>
+        <source>--log: %1</source>
+        <translation>--log: %1</translation>
+    </message>
+    <message>
+        <source>program: %1 of the %2</source>
+        <translation>program: %1 (микросхема %2)</translation>
+    </message>
+    <message>
+        <source>--serial-state: %1</source>
+        <translation>--serial-state: %1</translation>
+    </message>
+    <message>
+        <source>serial number %1 skipped: a run ended while its chip was under way</source>
+        <translation>серийный номер %1 пропущен: прогон оборвался, когда его микросхема была в работе</translation>
+    </message>
+    <message>
+        <source>--log: %1 could not be written (%2); serial number %3 stays noted in use</source>
+        <translation>--log: не удалось записать %1 (%2); серийный номер %3 остаётся отмеченным как использованный</translation>
+    </message>
+    <message>
+        <source>--serial-state: %1 could not be written (%2)</source>
+        <translation>--serial-state: не удалось записать %1 (%2)</translation>
+    </message>
+    <message>
+        <source>program: serial number %1 does not fit %2 bytes of %3 (largest %4)</source>
+        <translation>program: серийный номер %1 не помещается в %2 байт в кодировке %3 (максимум %4)</translation>
+    </message>
+    <message>
+        <source>--log: %1 could not be written (%2); nothing was sent to the box</source>
+        <translation>--log: не удалось записать %1 (%2); в программатор ничего не отправлено</translation>
+    </message>
+    <message>
+        <source>stopped before the chip began; nothing was sent to the box</source>
+        <translation>остановлено до начала работы с микросхемой; в программатор ничего не отправлено</translation>
+    </message>
+    <message>
+        <source>%1: the log could not be written (%2); no serial number was given and nothing was sent to the box</source>
+        <translation>%1: не удалось записать журнал (%2); серийный номер не выдан, в программатор ничего не отправлено</translation>
+    </message>
+    <message>
+        <source>%1: no serial number could be taken (%2); nothing was sent to the box</source>
+        <translation>%1: не удалось получить серийный номер (%2); в программатор ничего не отправлено</translation>
+    </message>
+    <message>
+        <source>program: serial number %1 does not fit %2 bytes of %3; nothing was sent to the box</source>
+        <translation>program: серийный номер %1 не помещается в %2 байт в кодировке %3; в программатор ничего не отправлено</translation>
+    </message>
+    <message>
+        <source>serial number %1 skipped: the chip on %2 took the data but no verify judged it (%3)</source>
+        <translation>серийный номер %1 пропущен: микросхема на %2 приняла данные, но проверка её не оценила (%3)</translation>
+    </message>
+    <message>
+        <source>%1: the serial-number state could not be written (%2)</source>
+        <translation>%1: не удалось записать состояние серийных номеров (%2)</translation>
+    </message>
+    <message>
+        <source>%1: the log could not be written (%2)</source>
+        <translation>%1: не удалось записать журнал (%2)</translation>
+    </message>
+    <message>
+        <source>%1: the log could not be written (%2); the run stops</source>
+        <translation>%1: не удалось записать журнал (%2); прогон остановлен</translation>
+    </message>
+    <message>
+        <source>: the chip on %1 holds serial number %2, which is in no log line</source>
+        <translation>: микросхема на %1 имеет серийный номер %2, которого нет ни в одной строке журнала</translation>
+    </message>
 </context>
 <context>
     <name>ProgressPanel</name>
