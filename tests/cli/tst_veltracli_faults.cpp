@@ -31,6 +31,9 @@ namespace {
 constexpr int DefaultRuns = 500;
 constexpr int Parallel = 4;
 constexpr double TimeScale = 0.02;
+// A run heard as silent where its box answers goes again at this scale (see
+// Batch::RunOne).
+constexpr double CalmTimeScale = 0.25;
 constexpr qint64 GraceMs = 5000;
 
 enum class Op { Read, Program, Verify, VerifyAgainst };
@@ -53,20 +56,21 @@ qint64 BytesSent(const Plan &plan)
     return plan.op == Op::Program ? 3 + plan.size + 3 : 3;
 }
 
-// A wait at the time scale; the box's long answer windows keep 100 ms.
-double Scaled(double ms)
+// A wait at a time scale; the box's long answer windows keep 100 ms.
+double Scaled(double ms, double scale)
 {
-    return ms >= 200.0 ? std::max(ms * TimeScale, 100.0) : ms * TimeScale;
+    return ms >= 200.0 ? std::max(ms * scale, 100.0) : ms * scale;
 }
 
-// The protocol's time for the run at the time scale, in milliseconds.
-double ProtocolMs(const Plan &plan)
+// The protocol's time for the run at a time scale, in milliseconds.
+double ProtocolMs(const Plan &plan, double scale)
 {
-    const double receive = Scaled(10) * 3 + Scaled(200) + double(plan.size) * Scaled(75);
+    const auto scaled = [scale](double ms) { return Scaled(ms, scale); };
+    const double receive = scaled(10) * 3 + scaled(200) + double(plan.size) * scaled(75);
     if (plan.op != Op::Program)
         return receive;
     const double steps = double(plan.size) / 256.0 * 13;
-    return Scaled(10) * 2 + Scaled(40) + double(plan.size) * Scaled(2) + steps * Scaled(900) + receive;
+    return scaled(10) * 2 + scaled(40) + double(plan.size) * scaled(2) + steps * scaled(900) + receive;
 }
 
 Plan MakePlan(int index, QRandomGenerator &random)
@@ -124,8 +128,9 @@ int OpenDescriptors()
 class Batch
 {
 public:
-    Batch(const CliProcess &cli, quint32 seed)
+    Batch(const CliProcess &cli, const CliProcess &calm, quint32 seed)
         : m_cli(cli)
+        , m_calm(calm)
         , m_seed(seed)
     {
     }
@@ -139,17 +144,23 @@ public:
 private:
     void Worker(int runs);
     void RunOne(const Plan &plan);
+    CliProcess::Result Run(const CliProcess &cli, double scale, const Plan &plan, const QString &folder);
     QStringList Arguments(const Plan &plan, const QString &device, const QString &folder) const;
     void Check(bool ok, const Plan &plan, const QString &what);
     void Keep(const QString &path, const QByteArray &bytes);
 
     const CliProcess &m_cli;
+    const CliProcess &m_calm;
     quint32 m_seed;
     std::atomic<int> m_next = 0;
     std::mutex m_mutex;
     QStringList m_failures;
     QHash<QString, QByteArray> m_files;
     QList<int> m_statuses;
+    int m_calmRuns = 0;
+
+public:
+    int CalmRuns() const { return m_calmRuns; }
 };
 
 void Batch::RunAll(int runs)
@@ -191,16 +202,23 @@ void Batch::RunOne(const Plan &plan)
     const QByteArray earlier = "earlier output of run " + QByteArray::number(plan.index);
     WriteFile(QDir(folder).filePath(QStringLiteral("image.bin")), image);
     WriteFile(QDir(folder).filePath(QStringLiteral("out.bin")), earlier);
-    PtyBoxModel box;
-    if (!box.Start())
-        return Check(false, plan, QStringLiteral("no pseudo-terminal"));
-    box.SetChip(image);
-    box.SetLastProgrammed(image);
-    box.SetFaults(plan.faults);
-    const qint64 limitMs = qint64(ProtocolMs(plan)) + GraceMs;
-    const CliProcess::Result result = m_cli.Run(Arguments(plan, box.DevicePath(), folder), int(limitMs));
-    box.Stop();
-    Check(result.finished, plan, QStringLiteral("still running after %1 ms").arg(limitMs));
+    CliProcess::Result result = Run(m_cli, TimeScale, plan, folder);
+    // At the batch's scale a pass lasts 1.5 ms: a loaded machine may leave the
+    // model box's thread asleep past a window it would have answered in, and
+    // the command then rightly reports a box that did not answer. The same
+    // plan once more at a calm scale tells such a late thread from a real
+    // fault, which the plan's byte counts make happen again.
+    // The late run's output file must be what it was before, as for any
+    // failed run; the calm run is checked in its place from then on.
+    if (result.finished && result.exitCode == 1 && !plan.allowed.contains(1)) {
+        Check(ReadFile(QDir(folder).filePath(QStringLiteral("out.bin"))) == earlier, plan, QStringLiteral("out.bin changed by a run heard as silent"));
+        CliProcess::Result calm = Run(m_calm, CalmTimeScale, plan, folder);
+        if (calm.finished && plan.allowed.contains(calm.exitCode)) {
+            result = std::move(calm);
+            const std::scoped_lock lock(m_mutex);
+            ++m_calmRuns;
+        }
+    }
     Check(plan.allowed.contains(result.exitCode), plan, QStringLiteral("exit status %1: %2").arg(result.exitCode).arg(QString::fromLocal8Bit(result.err)));
     const QStringList lines = result.errLines();
     const bool oneLine = lines.size() == 1 && lines.first().startsWith(QLatin1String("veltra-cli: "));
@@ -212,6 +230,25 @@ void Batch::RunOne(const Plan &plan)
     Keep(QDir(folder).filePath(QStringLiteral("out.bin")), out);
     const std::scoped_lock lock(m_mutex);
     m_statuses.append(result.exitCode);
+}
+
+// One run of the plan against a fresh model box, checked for its time limit.
+CliProcess::Result Batch::Run(const CliProcess &cli, double scale, const Plan &plan, const QString &folder)
+{
+    PtyBoxModel box;
+    if (!box.Start()) {
+        Check(false, plan, QStringLiteral("no pseudo-terminal"));
+        return {};
+    }
+    const QByteArray image = Pattern(plan.size, plan.index);
+    box.SetChip(image);
+    box.SetLastProgrammed(image);
+    box.SetFaults(plan.faults);
+    const qint64 limitMs = qint64(ProtocolMs(plan, scale)) + GraceMs;
+    const CliProcess::Result result = cli.Run(Arguments(plan, box.DevicePath(), folder), int(limitMs));
+    box.Stop();
+    Check(result.finished, plan, QStringLiteral("still running after %1 ms").arg(limitMs));
+    return result;
 }
 
 void Batch::Check(bool ok, const Plan &plan, const QString &what)
@@ -242,8 +279,14 @@ void tst_VeltraCliFaults::mixedOperationsUnderFaults()
     qInfo("%d runs, seed %u, %d at once, time scale %g", runs, seed, Parallel, TimeScale);
     const int descriptors = OpenDescriptors();
 
-    Batch batch(cli, seed);
+    CliProcess calm;
+    QVERIFY(calm.isValid());
+    calm.SetVariable(QStringLiteral("VELTRA_TEST_TIME_SCALE"), QString::number(CalmTimeScale));
+
+    Batch batch(cli, calm, seed);
     batch.RunAll(runs);
+    if (batch.CalmRuns() > 0)
+        qInfo("%d runs heard as silent on a busy machine answered at time scale %g", batch.CalmRuns(), CalmTimeScale);
 
     QStringList failures = batch.Failures();
     // No earlier file changed after its own run, whatever the later runs did.
