@@ -33,7 +33,12 @@ stop() {
 trap stop EXIT
 
 port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-"${as_owner[@]}" "$bin/initdb" -D "$folder/data" -U veltra --auth=trust -E UTF8 --no-sync >"$folder/initdb.log" 2>&1 \
+# Over TCP a password is asked for, as on a line's server: the tests of a
+# wrong password need that; the Unix socket in the folder trusts its owner.
+echo veltra >"$folder/password"
+chmod 644 "$folder/password"
+"${as_owner[@]}" "$bin/initdb" -D "$folder/data" -U veltra --pwfile="$folder/password" --auth-local=trust --auth-host=scram-sha-256 \
+    -E UTF8 --no-sync >"$folder/initdb.log" 2>&1 \
     || { cat "$folder/initdb.log" >&2; exit 1; }
 # A few connections per test process, several processes at once.
 cat >>"$folder/data/postgresql.conf" <<CONF
@@ -46,7 +51,7 @@ CONF
 "${as_owner[@]}" "$bin/pg_ctl" -D "$folder/data" -l "$folder/server.log" -w start >/dev/null \
     || { cat "$folder/server.log" >&2; exit 1; }
 
-export VELTRA_TEST_PG_URL="postgresql://veltra@127.0.0.1:$port/postgres"
+export VELTRA_TEST_PG_URL="postgresql://veltra:veltra@127.0.0.1:$port/postgres"
 export VELTRA_TEST_PG_BIN="$bin"
 export VELTRA_TEST_PG_DATA="$folder/data"
 export VELTRA_TEST_PG_OWNER="${owner:-}"

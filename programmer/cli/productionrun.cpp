@@ -13,6 +13,10 @@
 #include "production/roundprompt.h"
 #include "safety/datafolders.h"
 
+#include <QCryptographicHash>
+#include <QSysInfo>
+#include <QThread>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -50,6 +54,21 @@ void CrashIfAsked(quint64 reservation, const char *phase)
     }
 }
 
+// The test-only hold: see ProductionRun::HoldVariable.
+void HoldIfAsked(quint64 reservation, const char *phase)
+{
+    const QStringList wanted = qEnvironmentVariable(ProductionRun::HoldVariable).split(QLatin1Char(':'));
+    if (wanted.size() != 3 || wanted.at(0) != QString::number(reservation) || wanted.at(1) != QLatin1String(phase))
+        return;
+    const QDir folder(wanted.at(2));
+    QFile held(folder.filePath(QStringLiteral("held")));
+    if (!held.open(QIODevice::WriteOnly))
+        return;
+    held.close();
+    while (!QFileInfo::exists(folder.filePath(QStringLiteral("go"))))
+        QThread::msleep(20);
+}
+
 std::atomic<quint64> g_reservations = 0;
 
 } // namespace
@@ -70,7 +89,7 @@ ProductionRun::ProductionRun(const CliOptions &options, QSettings &settings)
 {
     // A serial number is used up only by a chip read back and found right,
     // unless the box's own verify is asked for.
-    if (!m_options.serialState.isEmpty() && m_options.verify.isEmpty())
+    if (m_options.serials() && m_options.verify.isEmpty())
         m_options.verify = QStringLiteral("read-back");
 }
 
@@ -113,7 +132,7 @@ ProductionRun::Result ProductionRun::run()
             result.entries.append({round, outcome});
         result.rounds = round;
         // A chip without its log line ends the run: no further number goes out.
-        if (!m_options.loop || m_lastRound || m_log.failure())
+        if (!m_options.loop || m_lastRound || m_log.failure() || m_recordLost)
             return result;
         if (!m_options.json) {
             for (const CliOutcome &outcome : outcomes)
@@ -166,6 +185,9 @@ std::optional<QString> ProductionRun::prepare()
             return QCoreApplication::translate("ProductionRun", "--log: %1").arg(*problem);
     if (const auto problem = openSerials())
         return problem;
+    if (!m_options.record.isEmpty())
+        if (const auto problem = openRecord(m_serial))
+            return problem;
     if (const auto failure = m_log.failure())
         return QCoreApplication::translate("ProductionRun", "--log: %1 could not be written (%2); nothing was sent to the box").arg(m_options.log, *failure);
     return std::nullopt;
@@ -233,7 +255,7 @@ std::optional<QString> ProductionRun::checkFiles(int round, const std::vector<st
 
 std::optional<QString> ProductionRun::openSerials()
 {
-    if (m_options.serialState.isEmpty())
+    if (!m_options.serials())
         return std::nullopt;
     SerialLayout layout;
     layout.offset = qint64(*SerialEncodings::parseNumber(m_options.serialAt));
@@ -246,6 +268,9 @@ std::optional<QString> ProductionRun::openSerials()
     const auto number = [](const QString &text) {
         return text.isEmpty() ? std::nullopt : SerialEncodings::parseNumber(text);
     };
+    if (m_serial = layout; !m_options.record.isEmpty())
+        return std::nullopt;
+    m_serial.reset();
     const SerialPool::Opened opened = m_pool.open(m_options.serialState, number(m_options.serialStart), number(m_options.serialStep));
     if (opened.problem)
         return QCoreApplication::translate("ProductionRun", "--serial-state: %1").arg(*opened.problem);
@@ -276,8 +301,100 @@ std::optional<QString> ProductionRun::openSerials()
     return std::nullopt;
 }
 
+std::optional<QString> ProductionRun::openRecord(const std::optional<SerialLayout> &layout)
+{
+    QString problem;
+    const std::optional<RecordUrl> url = RecordUrl::parse(m_options.record, &problem);
+    if (!url)
+        return QCoreApplication::translate("ProductionRun", "--record: %1").arg(problem);
+    const QString station = m_options.station.isEmpty() ? QSysInfo::machineHostName() : m_options.station;
+    const QString journal = QDir(DataFolders().root()).filePath(QStringLiteral("record-journal.sqlite"));
+    m_record = std::make_unique<SqlRecord>(*url, station, journal);
+    RecordJob job;
+    job.name = !m_options.job.isEmpty() ? m_options.job
+               : !m_options.jobFile.isEmpty() ? QFileInfo(m_options.jobFile).completeBaseName()
+                                              : QFileInfo(m_options.file).fileName();
+    if (job.name.isEmpty())
+        job.name = ArgumentParser::NameOf(m_options.command) + QLatin1Char('-') + m_chipName;
+    job.chip = m_chipName;
+    if (m_options.command == CliCommand::Program && m_options.file != QLatin1String("-")) {
+        QFile image(m_options.file);
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        if (!image.open(QIODevice::ReadOnly) || !hash.addData(&image))
+            return QCoreApplication::translate("ProductionRun", "%1 could not be read (%2)").arg(m_options.file, image.errorString());
+        job.imageSha256 = QString::fromLatin1(hash.result().toHex());
+    }
+    if (layout) {
+        job.step = m_options.serialStep.isEmpty() ? 1 : qint64(*SerialEncodings::parseNumber(m_options.serialStep));
+        job.serial = QStringLiteral("at=%1,width=%2,encoding=%3,step=%4").arg(layout->offset).arg(layout->width).arg(SerialEncodings::nameOf(layout->encoding)).arg(job.step);
+        if (!m_options.serialStart.isEmpty())
+            job.start = qint64(*SerialEncodings::parseNumber(m_options.serialStart));
+    }
+    if (const auto problem = m_record->open())
+        return QCoreApplication::translate("ProductionRun", "--record: %1; nothing was sent to the box").arg(*problem);
+    QList<qint64> voided;
+    QString note;
+    if (const auto problem = m_record->openJob(job, &voided, &note))
+        return QCoreApplication::translate("ProductionRun", "--record: %1").arg(*problem);
+    if (!note.isEmpty())
+        warn(note);
+    for (const qint64 number : std::as_const(voided))
+        warn(QCoreApplication::translate("ProductionRun", "serial number %1 void: this station held it when a run ended while its chip was under way").arg(number));
+    if (layout) {
+        const QList<qint64> upcoming = m_record->upcoming(int(m_ports.size()), &problem);
+        if (upcoming.isEmpty() && !problem.isEmpty())
+            return QCoreApplication::translate("ProductionRun", "--record: %1").arg(problem);
+        for (const qint64 number : upcoming) {
+            if (!layout->fits(quint64(number)))
+                return QCoreApplication::translate("ProductionRun", "program: serial number %1 does not fit %2 bytes of %3 (largest %4)")
+                    .arg(number)
+                    .arg(layout->width)
+                    .arg(SerialEncodings::nameOf(layout->encoding))
+                    .arg(layout->largest());
+        }
+    }
+    return std::nullopt;
+}
+
+bool ProductionRun::recordChip(const Port &port, const CliOutcome &outcome, std::optional<SqlRecord::Fate> fate)
+{
+    if (!m_record)
+        return true;
+    RecordChip chip;
+    chip.port = port.options.port;
+    chip.round = m_round;
+    if (!outcome.serial.isEmpty())
+        chip.serial = outcome.serial.toLongLong();
+    const bool sums = !outcome.image.isEmpty() && (outcome.Succeeded() || (outcome.operation == QLatin1String("program") && outcome.bytes > 0));
+    chip.crc32 = sums ? ImageSums::crc32Text(outcome.image) : QString();
+    chip.sum16 = sums ? ImageSums::sum16Text(outcome.image) : QString();
+    chip.result = outcome.Result();
+    chip.seconds = outcome.seconds;
+    chip.message = outcome.Succeeded() ? QString() : outcome.message;
+    QString problem;
+    switch (m_record->writeChip(chip, fate, &problem)) {
+    case SqlRecord::Written::Record: return true;
+    case SqlRecord::Written::Journal:
+        warn(QCoreApplication::translate("ProductionRun", "%1: the result of the chip on %2 waits in the journal until the record can take it ('%3 record sync')")
+                 .arg(problem, port.options.port, QStringLiteral("veltra-cli")));
+        return true;
+    case SqlRecord::Written::Lost: break;
+    }
+    m_recordLost = true;
+    warn(QCoreApplication::translate("ProductionRun", "%1; the run stops").arg(problem));
+    return false;
+}
+
 QList<CliOutcome> ProductionRun::runRound(int round, MultiProgress &progress, std::optional<QString> &refusal)
 {
+    m_round = round;
+    // The record must be there before any chip of the round gets a byte.
+    if (m_record) {
+        if (const auto problem = m_record->ready()) {
+            refusal = QCoreApplication::translate("ProductionRun", "--record: %1; nothing was sent to any box").arg(*problem);
+            return {};
+        }
+    }
     std::vector<std::unique_ptr<ChipRun>> runs;
     QList<CliOutcome> outcomes(m_ports.size());
     QList<Port> ports;
@@ -357,6 +474,60 @@ CliOutcome ProductionRun::executed(ChipRun &run) const
 CliOutcome ProductionRun::runPort(ChipRun &run, const Port &port)
 {
     std::optional<quint64> serial;
+    if (m_serial && m_record) {
+        if (m_recordLost) {
+            CliOutcome stopped = Refused(ExitStatus::Usage, QCoreApplication::translate("ProductionRun", "a result could reach neither the record nor the journal; no serial number was given and nothing was sent to the box"));
+            stopped.port = port.options.port;
+            stopped.chip = m_chipName;
+            stopped.operation = ArgumentParser::NameOf(m_options.command);
+            return stopped;
+        }
+        QString problem;
+        const std::optional<qint64> serial = m_record->reserve(port.options.port, &problem);
+        if (!serial) {
+            CliOutcome failed = Refused(ExitStatus::Usage, QCoreApplication::translate("ProductionRun", "no serial number could be taken (%1); nothing was sent to the box").arg(problem));
+            failed.port = port.options.port;
+            failed.chip = m_chipName;
+            failed.operation = ArgumentParser::NameOf(m_options.command);
+            return failed;
+        }
+        const quint64 reservation = ++g_reservations;
+        CrashIfAsked(reservation, "reserved");
+        const std::optional<QByteArray> stamped = m_serial->stamp(run.ProgramImage(), m_chip->imageSize, quint64(*serial));
+        if (!stamped) {
+            CliOutcome failed = Refused(ExitStatus::Usage, QCoreApplication::translate("ProductionRun", "program: serial number %1 does not fit %2 bytes of %3; nothing was sent to the box")
+                                                               .arg(*serial).arg(m_serial->width).arg(SerialEncodings::nameOf(m_serial->encoding)));
+            failed.port = port.options.port;
+            failed.chip = m_chipName;
+            failed.operation = ArgumentParser::NameOf(m_options.command);
+            failed.serial = QString::number(*serial);
+            recordChip(port, failed, SqlRecord::Fate::HandedBack);
+            return failed;
+        }
+        run.SetProgramImage(*stamped);
+        CliOutcome outcome = executed(run);
+        outcome.operation = ArgumentParser::NameOf(m_options.command);
+        outcome.serial = QString::number(*serial);
+        const SerialPool::Fate fate = SerialPool::fateFor(outcome.programVerdict);
+        if (fate == SerialPool::Fate::UsedUp) {
+            CrashIfAsked(reservation, "programmed");
+            HoldIfAsked(reservation, "programmed");
+        }
+        if (fate == SerialPool::Fate::GivenUp)
+            warn(QCoreApplication::translate("ProductionRun", "serial number %1 skipped: the chip on %2 took the data but no verify judged it (%3)")
+                     .arg(*serial)
+                     .arg(port.options.port, outcome.message));
+        // The result and the number's fate in one transaction: cut off
+        // before it, the number stays reserved and becomes void at the
+        // station's next start.
+        const SqlRecord::Fate recordFate = fate == SerialPool::Fate::UsedUp     ? SqlRecord::Fate::Used
+                                           : fate == SerialPool::Fate::HandedBack ? SqlRecord::Fate::HandedBack
+                                                                                 : SqlRecord::Fate::Void;
+        if (!recordChip(port, outcome, recordFate))
+            outcome.warnings << QCoreApplication::translate("ProductionRun", "the chip on %1 holds serial number %2, whose result reached neither the record nor the journal")
+                                    .arg(port.options.port, outcome.serial);
+        return outcome;
+    }
     if (m_serial) {
         if (const auto failure = m_log.failure()) {
             CliOutcome stopped = Refused(ExitStatus::Usage, QCoreApplication::translate("ProductionRun", "%1: the log could not be written (%2); no serial number was given and nothing was sent to the box")
@@ -423,6 +594,7 @@ CliOutcome ProductionRun::runPort(ChipRun &run, const Port &port)
     outcome.operation = ArgumentParser::NameOf(m_options.command);
     if (!logChip(port, outcome))
         notLogged(outcome);
+    recordChip(port, outcome, std::nullopt);
     return outcome;
 }
 

@@ -6,6 +6,7 @@
 #include "production/chiplog.h"
 #include "production/serialnumber.h"
 #include "production/serialpool.h"
+#include "production/sqlrecord.h"
 
 #include <QList>
 #include <memory>
@@ -44,6 +45,10 @@ public:
     // in use or once its chip is programmed and verified but before the
     // number is used up.
     static constexpr char CrashVariable[] = "VELTRA_TEST_CRASH_AT";
+    // Test-only: "N:programmed:DIR" holds the N-th chip of the process once
+    // it is programmed and verified, before its result is written: DIR/held
+    // is made, and the chip goes on once DIR/go exists.
+    static constexpr char HoldVariable[] = "VELTRA_TEST_HOLD_AT";
 
     ProductionRun(const CliOptions &options, QSettings &settings);
     ~ProductionRun();
@@ -64,6 +69,11 @@ private:
     std::optional<QString> prepare();
     std::optional<QString> checkFiles(int round, const std::vector<std::unique_ptr<ChipRun>> *runs) const;
     std::optional<QString> openSerials();
+    // --record: the record reached, the job checked or made in it.
+    std::optional<QString> openRecord(const std::optional<SerialLayout> &layout);
+    // The chip's row (and its number's fate) in the record; false when it is
+    // neither there nor in the journal.
+    bool recordChip(const Port &port, const CliOutcome &outcome, std::optional<SqlRecord::Fate> fate);
     // round 1: refusal is set when a port is not ready, and nothing ran.
     QList<CliOutcome> runRound(int round, MultiProgress &progress, std::optional<QString> &refusal);
     CliOutcome runPort(ChipRun &run, const Port &port);
@@ -84,6 +94,10 @@ private:
     std::optional<SerialLayout> m_serial;
     SerialPool m_pool;
     ChipLog m_log;
+    std::unique_ptr<SqlRecord> m_record;
+    // A result reached neither the record nor the journal: no further chip.
+    bool m_recordLost = false;
+    int m_round = 1;
     // A round found files it could not keep apart: no further round.
     bool m_lastRound = false;
 };

@@ -170,6 +170,10 @@ struct SqlRecord::Worker
             return unreachable(tr("the folder %1 does not exist").arg(QFileInfo(url.path).absolutePath()));
         if (!database.open())
             return unreachable(database.lastError().text().trimmed());
+        // The server's notices (a table that exists already) are no news here.
+        if (postgres())
+            if (const auto problem = run(database, QStringLiteral("SET client_min_messages TO WARNING")))
+                return unreachable(*problem);
         if (!postgres()) {
             for (const char *pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", "PRAGMA foreign_keys=ON"})
                 if (const auto problem = run(database, QLatin1String(pragma)))
@@ -713,9 +717,10 @@ int SqlRecord::journalPending()
 
 std::optional<QString> SqlRecord::repair(const QString &station, const QString &job, QList<qint64> *voided)
 {
+    QDir().mkpath(QFileInfo(m_journalPath).absolutePath());
     QLockFile lock(stationLockPath(station));
     lock.setStaleLockTime(0);
-    if (!lock.tryLock(0))
+    if (!lock.tryLock(0) && lock.error() == QLockFile::LockFailedError)
         return QCoreApplication::translate("SqlRecord", "station %1 is at work on this PC; its reserved numbers are its chips' under way").arg(station);
     std::optional<QString> problem;
     onWorker([&] {

@@ -1,4 +1,5 @@
 #include "production/sqlrecord.h"
+#include "tests/support/recordpeek.h"
 
 #include <QSet>
 #include <QSqlDatabase>
@@ -14,48 +15,6 @@ Q_DECLARE_METATYPE(SqlRecord::Fate)
 namespace {
 
 constexpr char PgVariable[] = "VELTRA_TEST_PG_URL";
-
-// A connection of the test's own, beside the record's, to look at and to
-// tamper with what the record holds.
-class Peek
-{
-public:
-    explicit Peek(const RecordUrl &url)
-        : m_name(QUuid::createUuid().toString())
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(url.kind == RecordUrl::Kind::Postgres ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"), m_name);
-        if (url.kind == RecordUrl::Kind::Postgres) {
-            db.setHostName(url.host);
-            db.setPort(url.port);
-            db.setDatabaseName(url.database);
-            db.setUserName(url.user);
-            db.setPassword(url.password);
-        } else {
-            db.setDatabaseName(url.path);
-        }
-        db.open();
-    }
-    ~Peek()
-    {
-        QSqlDatabase::database(m_name, false).close();
-        QSqlDatabase::removeDatabase(m_name);
-    }
-    bool exec(const QString &sql)
-    {
-        QSqlQuery query(QSqlDatabase::database(m_name));
-        if (!query.exec(sql))
-            qWarning() << sql << query.lastError().text();
-        return query.isActive();
-    }
-    QVariant value(const QString &sql)
-    {
-        QSqlQuery query(QSqlDatabase::database(m_name));
-        return query.exec(sql) && query.next() ? query.value(0) : QVariant();
-    }
-
-private:
-    QString m_name;
-};
 
 } // namespace
 
@@ -113,11 +72,7 @@ RecordUrl tst_SqlRecord::freshRecord()
         none.kind = RecordUrl::Kind::Postgres;
         return none;
     }
-    RecordUrl url = *RecordUrl::parse(server, nullptr);
-    const QString fresh = QStringLiteral("t_") + QUuid::createUuid().toString(QUuid::Id128);
-    Peek(url).exec(QStringLiteral("CREATE DATABASE ") + fresh);
-    url.database = fresh;
-    return url;
+    return RecordPeek::freshDatabase(*RecordUrl::parse(server, nullptr));
 }
 
 std::unique_ptr<SqlRecord> tst_SqlRecord::station(const RecordUrl &url, const QString &name)
@@ -152,7 +107,7 @@ void tst_SqlRecord::schemaIsMadeOnceAndKept()
         QCOMPARE(record->open(), std::nullopt);
         QCOMPARE(record->openJob(job(), nullptr, nullptr), std::nullopt);
     }
-    Peek peek(url);
+    RecordPeek peek(url);
     QCOMPARE(peek.value(QStringLiteral("SELECT value FROM veltra_meta WHERE key = 'schema_version'")).toString(), QString::number(SqlRecord::SchemaVersion));
     // A second start finds the schema and the job as they were.
     auto again = station(url, QStringLiteral("s2"));
@@ -177,7 +132,7 @@ void tst_SqlRecord::otherSchemaIsLeftAlone()
     QFETCH(QString, reason);
     FRESH_RECORD(url);
     {
-        Peek peek(url);
+        RecordPeek peek(url);
         QVERIFY(peek.exec(QStringLiteral("CREATE TABLE veltra_meta (key TEXT PRIMARY KEY, value TEXT NOT NULL)")));
         QVERIFY(peek.exec(QStringLiteral("INSERT INTO veltra_meta VALUES ('schema_version', '%1')").arg(version)));
     }
@@ -185,7 +140,7 @@ void tst_SqlRecord::otherSchemaIsLeftAlone()
     const std::optional<QString> problem = record->open();
     QVERIFY(problem);
     QVERIFY2(problem->contains(reason) && problem->contains(url.display()), qPrintable(*problem));
-    Peek peek(url);
+    RecordPeek peek(url);
     QCOMPARE(peek.value(QStringLiteral("SELECT value FROM veltra_meta")).toString(), version);
     QVERIFY(!peek.value(QStringLiteral("SELECT COUNT(*) FROM jobs")).isValid());
 }
@@ -254,7 +209,7 @@ void tst_SqlRecord::numbersFollowTheirChips()
     QCOMPARE(record->upcoming(2, &problem), (QList<qint64>{105, 115}));
     QCOMPARE(record->reserve(QStringLiteral("p1"), &problem), std::optional<qint64>(105));
     QCOMPARE(record->reserve(QStringLiteral("p1"), &problem), std::optional<qint64>(115));
-    Peek peek(url);
+    RecordPeek peek(url);
     QCOMPARE(peek.value(QStringLiteral("SELECT state FROM numbers WHERE number = 100")).toString(), QStringLiteral("used"));
     QCOMPARE(peek.value(QStringLiteral("SELECT state FROM numbers WHERE number = 110")).toString(), QStringLiteral("void"));
     QCOMPARE(peek.value(QStringLiteral("SELECT COUNT(*) FROM chips")).toInt(), 3);
@@ -281,7 +236,7 @@ void tst_SqlRecord::deadStationsNumbersBecomeVoid()
     QList<qint64> voided;
     QCOMPARE(restarted->openJob(job(), &voided, nullptr), std::nullopt);
     QCOMPARE(voided, held);
-    Peek peek(url);
+    RecordPeek peek(url);
     QVERIFY(peek.value(QStringLiteral("SELECT note FROM numbers WHERE number = %1").arg(held.first())).toString().contains(QLatin1String("station east")));
     QCOMPARE(peek.value(QStringLiteral("SELECT state FROM numbers WHERE number = %1").arg(*westNumber)).toString(), QStringLiteral("reserved"));
     const auto next = restarted->reserve(QStringLiteral("p1"), &problem);
@@ -308,7 +263,7 @@ void tst_SqlRecord::unreachableResultGoesToTheJournalOnce()
     QString problem;
     const auto number = record->reserve(QStringLiteral("p1"), &problem);
     QVERIFY(number);
-    Peek peek(url);
+    RecordPeek peek(url);
     QVERIFY(peek.exec(QStringLiteral("ALTER TABLE chips RENAME TO chips_away")));
     RecordChip chip;
     chip.port = QStringLiteral("p1");
@@ -333,7 +288,7 @@ void tst_SqlRecord::unreachableResultGoesToTheJournalOnce()
     // again from the journal: still one row.
     const QString uid = peek.value(QStringLiteral("SELECT uid FROM chips")).toString();
     {
-        Peek journal(*RecordUrl::parse(QStringLiteral("sqlite:") + m_dir->filePath(QStringLiteral("journal.db")), nullptr));
+        RecordPeek journal(*RecordUrl::parse(QStringLiteral("sqlite:") + m_dir->filePath(QStringLiteral("journal.db")), nullptr));
         QVERIFY(journal.exec(QStringLiteral("INSERT INTO pending (uid, record, job, station, port, round, serial, fate, result, time) "
                                             "VALUES ('%1', '%2', 'board-a', 's1', 'p1', 1, %3, 'used', 'ok', 'x')")
                                  .arg(uid, url.display())
@@ -373,7 +328,7 @@ void tst_SqlRecord::stationsAtOnceNeverShareANumber()
     }
     for (std::thread &thread : threads)
         thread.join();
-    Peek peek(url);
+    RecordPeek peek(url);
     int reservations = 0;
     for (const QList<qint64> &list : taken)
         reservations += int(list.size());
