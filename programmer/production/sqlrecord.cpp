@@ -18,11 +18,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("SqlRecord", text);
-}
-
 QString now()
 {
     return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
@@ -95,7 +90,7 @@ struct SqlRecord::Worker
 
     QString unreachable(const QString &why) const
     {
-        return tr("the record at %1 cannot be reached (%2)").arg(url.display(), why);
+        return QCoreApplication::translate("SqlRecord", "the record at %1 cannot be reached (%2)").arg(url.display(), why);
     }
 
     // Runs sql with its values; the reason when it fails.
@@ -112,7 +107,7 @@ struct SqlRecord::Worker
         }
         if (!ok) {
             const QString text = query.lastError().text().trimmed();
-            return text.isEmpty() ? tr("the database gave no reason") : text;
+            return text.isEmpty() ? QCoreApplication::translate("SqlRecord", "the database gave no reason") : text;
         }
         if (out)
             *out = std::move(query);
@@ -148,7 +143,7 @@ struct SqlRecord::Worker
         if (!QSqlDatabase::contains(recordName)) {
             QSqlDatabase database = QSqlDatabase::addDatabase(postgres() ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"), recordName);
             if (!database.isValid())
-                return tr("the Qt SQL driver %1 is not installed, so the record at %2 cannot be used")
+                return QCoreApplication::translate("SqlRecord", "the Qt SQL driver %1 is not installed, so the record at %2 cannot be used")
                     .arg(postgres() ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"), url.display());
             if (postgres()) {
                 database.setHostName(url.host);
@@ -167,7 +162,7 @@ struct SqlRecord::Worker
         }
         QSqlDatabase database = db();
         if (!postgres() && !QFileInfo(url.path).absoluteDir().exists())
-            return unreachable(tr("the folder %1 does not exist").arg(QFileInfo(url.path).absolutePath()));
+            return unreachable(QCoreApplication::translate("SqlRecord", "the folder %1 does not exist").arg(QFileInfo(url.path).absolutePath()));
         if (!database.open())
             return unreachable(database.lastError().text().trimmed());
         // The server's notices (a table that exists already) are no news here.
@@ -193,7 +188,7 @@ struct SqlRecord::Worker
             return unreachable(*problem);
         const auto fail = [&](const QString &why) {
             rollback(database);
-            return std::optional<QString>(tr("the record at %1 could not be set up (%2)").arg(url.display(), why));
+            return std::optional<QString>(QCoreApplication::translate("SqlRecord", "the record at %1 could not be set up (%2)").arg(url.display(), why));
         };
         // One station at a time makes or migrates the schema.
         if (postgres())
@@ -210,14 +205,14 @@ struct SqlRecord::Worker
             version = query.value(0).toString().toInt(&ok);
             if (!ok || version < 1) {
                 rollback(database);
-                return tr("the record at %1 holds no schema version this program knows ('%2'); it is left alone")
+                return QCoreApplication::translate("SqlRecord", "the record at %1 holds no schema version this program knows ('%2'); it is left alone")
                     .arg(url.display(), query.value(0).toString());
             }
         }
         query.finish();
         if (version > SchemaVersion) {
             rollback(database);
-            return tr("the record at %1 has schema version %2, newer than this program's %3: a newer version of the program "
+            return QCoreApplication::translate("SqlRecord", "the record at %1 has schema version %2, newer than this program's %3: a newer version of the program "
                       "made it, and this one leaves it alone; nothing was sent to any box")
                 .arg(url.display())
                 .arg(version)
@@ -248,7 +243,7 @@ struct SqlRecord::Worker
         if (!QSqlDatabase::contains(journalName)) {
             QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), journalName);
             if (!database.isValid())
-                return tr("the Qt SQL driver QSQLITE is not installed, so the journal %1 cannot be kept").arg(journalPath);
+                return QCoreApplication::translate("SqlRecord", "the Qt SQL driver QSQLITE is not installed, so the journal %1 cannot be kept").arg(journalPath);
             database.setDatabaseName(journalPath);
             database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=60000"));
         }
@@ -256,7 +251,7 @@ struct SqlRecord::Worker
         QSqlDatabase database = journal();
         const auto problem = [&](const QString &why) {
             database.close();
-            return std::optional<QString>(tr("the journal %1 cannot be used (%2)").arg(journalPath, why));
+            return std::optional<QString>(QCoreApplication::translate("SqlRecord", "the journal %1 cannot be used (%2)").arg(journalPath, why));
         };
         if (!database.open())
             return problem(database.lastError().text().trimmed());
@@ -306,7 +301,7 @@ struct SqlRecord::Worker
             return std::nullopt;
         }
         if (!query.next()) {
-            *problem = tr("the record at %1 holds no job named %2").arg(url.display(), name);
+            *problem = QCoreApplication::translate("SqlRecord", "the record at %1 holds no job named %2").arg(url.display(), name);
             return std::nullopt;
         }
         return query.value(0).toLongLong();
@@ -323,7 +318,7 @@ struct SqlRecord::Worker
         const QString select = QStringLiteral("SELECT uid, job, station, port, round, serial, fate, result, crc32, sum16, seconds, message, time, note "
                                               "FROM pending WHERE record = ? ORDER BY time, uid");
         if (const auto problem = run(journal(), select, {url.display()}, &query)) {
-            synced.problem = tr("the journal %1 cannot be read (%2)").arg(journalPath, *problem);
+            synced.problem = QCoreApplication::translate("SqlRecord", "the journal %1 cannot be read (%2)").arg(journalPath, *problem);
             return synced;
         }
         struct Entry
@@ -380,7 +375,7 @@ struct SqlRecord::Worker
             // In the record now: a crash before this line leaves it to be
             // sent again, which the record keeps once.
             if (const auto problem = run(journal(), QStringLiteral("DELETE FROM pending WHERE uid = ?"), {entry.chip.uid})) {
-                synced.problem = tr("the journal %1 cannot be written (%2)").arg(journalPath, *problem);
+                synced.problem = QCoreApplication::translate("SqlRecord", "the journal %1 cannot be written (%2)").arg(journalPath, *problem);
                 return synced;
             }
             ++synced.written;
