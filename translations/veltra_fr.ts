@@ -159,6 +159,34 @@
         <source>port &apos;%1&apos;: simulated programmers are numbered simulator:1 to simulator:99</source>
         <translation>port &apos;%1&apos; : les programmateurs simulés sont numérotés de simulator:1 à simulator:99</translation>
     </message>
+    <message>
+        <source>options &apos;--record&apos; and &apos;%1&apos; cannot go together: the record keeps the serial numbers and the chips&apos; results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>option &apos;--record&apos;: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>program: serial numbers from the record need --serial-at OFFSET</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>program: a serial number is used up only by a verified chip; --verify=none cannot go with serial numbers from the record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no record given (--record URL)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>record: ACTION is list, repair or sync, not &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>option &apos;--format&apos; of report takes table, csv or json, not &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BackupStore</name>
@@ -1855,6 +1883,46 @@ rien n&apos;est écrit dans ce cas.
 
 </translation>
     </message>
+    <message>
+        <source>Usage: veltra-cli report --record=URL [--job=NAME] [--since=TIME] [--format=F]
+       veltra-cli record list|repair|sync --record=URL [--station=NAME]
+The production record that the stations of a line share: every serial number
+handed out and what became of it, and every chip&apos;s result.
+
+  --record=URL     sqlite:PATH, or postgresql://[user[:password]@]host[:port]/db
+                   (also postgres://); a password may come from PGPASSWORD or
+                   ~/.pgpass instead, and is never printed
+  --station=NAME   this station&apos;s name in the record (default: the host name)
+  --job=NAME       one job only
+  --since=TIME     report: chips from TIME on (2026-03-01T06:00:00Z)
+  --format=F       report: table (the default), csv or json
+
+report             per job, station and port: chips, passed, failed, yield,
+                   chips per hour, first and last number used, numbers void
+                   and why, numbers still reserved (a chip under way, or its
+                   result waiting in that station&apos;s journal)
+record list        the jobs in the record
+record repair      makes void the numbers the station left reserved when it
+                   stopped (refused while it runs on this PC)
+record sync        writes the results waiting in this PC&apos;s journal
+
+A production run takes --record URL in place of --serial-state and --log
+(--station and --job name it there; the job defaults to the job file&apos;s or the
+image file&apos;s name). A job whose chip, image or serial numbers differ from
+what the record holds under its name is refused before anything is sent.
+
+Exit status: 0 done, 2 usage problem or record not reachable.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Production line: --record=URL (sqlite:PATH or postgresql://...) takes the
+place of --serial-state and --log; &apos;veltra-cli help report&apos; tells the record,
+report and record list|repair|sync.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DeviceCatalogue</name>
@@ -2813,6 +2881,46 @@ Copier copie ce chemin.</translation>
         <source>%1: the log could not be written (%2); no serial number was given and nothing was sent to the box</source>
         <translation>%1 : le journal n&apos;a pas pu être écrit (%2) ; aucun numéro de série n&apos;a été attribué et rien n&apos;a été envoyé au boîtier</translation>
     </message>
+    <message>
+        <source>--record: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2)</source>
+        <translation type="unfinished">%1 n&apos;a pas pu être lu (%2)</translation>
+    </message>
+    <message>
+        <source>--record: %1; nothing was sent to the box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>serial number %1 void: this station held it when a run ended while its chip was under way</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the result of the chip on %2 waits in the journal until the record can take it (&apos;%3 record sync&apos;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; the run stops</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--record: %1; nothing was sent to any box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a result could reach neither the record nor the journal; no serial number was given and nothing was sent to the box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no serial number could be taken (%1); nothing was sent to the box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the chip on %1 holds serial number %2, whose result reached neither the record nor the journal</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProgressPanel</name>
@@ -2853,6 +2961,72 @@ Copier copie ce chemin.</translation>
 </source>
         <translation>%1 : %2 % (%3/%4 octets, %5 s)
 </translation>
+    </message>
+</context>
+<context>
+    <name>RecordCommands</name>
+    <message>
+        <source>report: --since takes a time such as 2026-03-01T06:00 or 2026-03-01T06:00:00Z, not &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 result(s) of this PC wait in its journal (&apos;veltra-cli record sync&apos; writes them)
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; %2 result(s) still wait in the journal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 result(s) written from the journal to %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>record repair: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>station %1 held no number reserved
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>void now (station %1 held them when it stopped): %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordUrl</name>
+    <message>
+        <source>&apos;sqlite:&apos; needs the database file&apos;s path after it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a record is %1, not &apos;%2&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the record&apos;s URL is not a valid URL (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the record&apos;s URL names no server (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the record&apos;s URL names no database (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the record&apos;s URL takes no &apos;?&apos; or &apos;#&apos; part (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the record&apos;s URL names port 0</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3034,6 +3208,113 @@ Copier copie ce chemin.</translation>
     <message>
         <source>the serial numbers are used up (the next one, %1, would pass the largest number there is)</source>
         <translation>les numéros de série sont épuisés (le suivant, %1, dépasserait le plus grand numéro possible)</translation>
+    </message>
+</context>
+<context>
+    <name>SqlRecord</name>
+    <message>
+        <source>the record at %1 cannot be reached (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the database gave no reason</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the Qt SQL driver %1 is not installed, so the record at %2 cannot be used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the record at %1 could not be set up (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the record at %1 holds no schema version this program knows (&apos;%2&apos;); it is left alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the record at %1 has schema version %2, newer than this program&apos;s %3: a newer version of the program made it, and this one leaves it alone; nothing was sent to any box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the Qt SQL driver QSQLITE is not installed, so the journal %1 cannot be kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the journal %1 cannot be used (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the record at %1 holds no job named %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the journal %1 cannot be read (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the journal %1 cannot be written (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>station %1 already works on the record at %2 (process %3); give each process its own --station NAME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>chip</source>
+        <translation type="unfinished">composant</translation>
+    </message>
+    <message>
+        <source>image SHA-256</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>serial-number definition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the record at %1 holds job %2 with another %3 (&apos;%4&apos;, this run: &apos;%5&apos;); a new --job NAME starts a new job; nothing was sent to any box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>job %1 already exists in the record and goes on from %2; the start number only starts a new job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>job %1 is not in the record at %2 yet; --serial-start N starts it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>serial number %1 void: station %2 held it reserved when it stopped (found %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no job is open in the record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the serial numbers are used up (the next one, %1, would pass the largest number the record holds)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the chip on %1 took the data but no verify judged it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the journal %1 could not take the result either (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>station %1 is at work on this PC; its reserved numbers are its chips&apos; under way</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>serial number %1 void: station %2 held it reserved when it stopped (repaired %3)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
