@@ -56,6 +56,12 @@ QString stateOf(SqlRecord::Fate fate)
 
 std::atomic<int> g_connections = 0;
 
+// A null text goes to the database as NULL; an empty one as ''.
+QString notNull(const QString &text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
 } // namespace
 
 // Lives on the record's thread: the connections and everything done with them.
@@ -523,7 +529,7 @@ std::optional<QString> SqlRecord::openJob(const RecordJob &job, QList<qint64> *v
                 return;
             }
             const QString insert = QStringLiteral("INSERT INTO jobs (name, chip, image_sha256, serial, next_number, step, created) VALUES (?, ?, ?, ?, ?, ?, ?)");
-            if (const auto why = w.run(database, insert, {job.name, job.chip, job.imageSha256, job.serial, job.start.value_or(0), job.step, now()})) {
+            if (const auto why = w.run(database, insert, {job.name, notNull(job.chip), notNull(job.imageSha256), notNull(job.serial), job.start.value_or(0), job.step, now()})) {
                 problem = w.failed(w.unreachable(*why));
                 return;
             }

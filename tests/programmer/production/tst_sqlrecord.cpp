@@ -175,6 +175,13 @@ void tst_SqlRecord::jobMustMatchTheRecord()
     changed.name = QStringLiteral("board-b");
     auto third = station(url, QStringLiteral("s3"));
     QCOMPARE(third->openJob(changed, nullptr, nullptr), std::nullopt);
+    // A job without an image or serial numbers (a read, an erase) is a job too.
+    RecordJob plain;
+    plain.name = QStringLiteral("erase-only");
+    plain.chip = QStringLiteral("TMS370C756A");
+    auto fifth = station(url, QStringLiteral("s5"));
+    QCOMPARE(fifth->openJob(plain, nullptr, nullptr), std::nullopt);
+    QCOMPARE(fifth->openJob(plain, nullptr, nullptr), std::nullopt);
     // A new job needs its first number.
     RecordJob unstarted = job();
     unstarted.name = QStringLiteral("board-c");
