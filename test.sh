@@ -20,7 +20,8 @@ run_suite() {
     local dir=$1; shift
     cmake -S . -B "$dir" -G Ninja "${launcher[@]}" "$@" >/dev/null
     cmake --build "$dir" -j"$jobs"
-    QT_QPA_PLATFORM=offscreen ctest --test-dir "$dir" --output-on-failure -j"$jobs"
+    # The production record's suites run against a private PostgreSQL server.
+    QT_QPA_PLATFORM=offscreen scripts/with-postgres.sh ctest --test-dir "$dir" --output-on-failure -j"$jobs"
 }
 
 echo "== Debug build and tests"

@@ -105,7 +105,8 @@ host_qt=(-DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/
 # Only what the programs and tests use. OpenGL stays on: 6.4.2's Windows
 # platform plug-in does not compile without it. Tablet support is off as the
 # Debian tarball drops the wintab headers. Everything third-party is the copy
-# bundled with the sources, built for Windows.
+# bundled with the sources, built for Windows; Qt SQL with its own SQLite for
+# the production record (the PostgreSQL driver needs libpq, which is not built).
 if [ ! -f "$work/qtbase-build/build.ninja" ]; then
     cmake -S "$work/qtbase-everywhere-src-$qt_version" -B "$work/qtbase-build" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$prefix/share/veltra/mingw-w64-x86_64.cmake" \
@@ -113,7 +114,8 @@ if [ ! -f "$work/qtbase-build/build.ninja" ]; then
         -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
         "${host_qt[@]}" -DBUILD_SHARED_LIBS=ON \
         -DQT_BUILD_TESTS=OFF -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_BENCHMARKS=OFF \
-        -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF \
+        -DFEATURE_sql=ON -DFEATURE_sql_sqlite=ON -DFEATURE_system_sqlite=OFF -DFEATURE_sql_psql=OFF \
+        -DFEATURE_network=OFF -DFEATURE_dbus=OFF \
         -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF \
         -DFEATURE_tabletevent=OFF \
         -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF \

@@ -8,7 +8,8 @@ packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-serialport-d
           qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
           clang libclang-rt-14-dev pkg-config
           fonts-dejavu-core ccache
-          desktop-file-utils appstream man-db dpkg-dev file "$@")
+          desktop-file-utils appstream man-db dpkg-dev file
+          postgresql libqt6sql6-sqlite libqt6sql6-psql "$@")
 
 missing=()
 for package in "${packages[@]}"; do

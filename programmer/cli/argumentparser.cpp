@@ -4,6 +4,7 @@
 #include "cli/portresolver.h"
 #include "formats/imageformat.h"
 #include "production/jobfile.h"
+#include "production/recordurl.h"
 #include "production/serialnumber.h"
 
 #include <QCoreApplication>
@@ -39,7 +40,9 @@ struct OptionEntry
     unsigned commands;
 };
 
-constexpr std::array<OptionEntry, 38> Options{{
+constexpr unsigned RecordCommands = Bit(CliCommand::Report) | Bit(CliCommand::Record);
+
+constexpr std::array<OptionEntry, 42> Options{{
     {"port", 'p', &CliOptions::port, nullptr, PortCommands},
     {"ports", 0, &CliOptions::port, nullptr, ChipCommands},
     {"serial-at", 0, &CliOptions::serialAt, nullptr, Bit(CliCommand::Program)},
@@ -49,6 +52,10 @@ constexpr std::array<OptionEntry, 38> Options{{
     {"serial-start", 0, &CliOptions::serialStart, nullptr, Bit(CliCommand::Program)},
     {"serial-step", 0, &CliOptions::serialStep, nullptr, Bit(CliCommand::Program)},
     {"log", 0, &CliOptions::log, nullptr, ChipCommands},
+    {"record", 0, &CliOptions::record, nullptr, ChipCommands | RecordCommands},
+    {"station", 0, &CliOptions::station, nullptr, ChipCommands | Bit(CliCommand::Record)},
+    {"job", 0, &CliOptions::job, nullptr, ChipCommands | RecordCommands},
+    {"since", 0, &CliOptions::since, nullptr, Bit(CliCommand::Report)},
     {"loop", 0, nullptr, &CliOptions::loop, ChipCommands},
     {"overwrite", 0, nullptr, &CliOptions::overwrite, ChipCommands},
     {"chip", 'c', &CliOptions::chip, nullptr, ChipCommands},
@@ -56,13 +63,13 @@ constexpr std::array<OptionEntry, 38> Options{{
     {"yes", 'y', nullptr, &CliOptions::yes, PortCommands},
     {"accept-size-mismatch", 0, nullptr, &CliOptions::yes, Bit(CliCommand::Program)},
     {"keep-incomplete", 0, nullptr, &CliOptions::keepIncomplete, Bit(CliCommand::Read)},
-    {"json", 0, nullptr, &CliOptions::json, AllCommands},
+    {"json", 0, nullptr, &CliOptions::json, AllCommands | RecordCommands},
     {"wire-log", 0, &CliOptions::wireLog, nullptr, ChipCommands},
     {"backup", 0, &CliOptions::backupDir, nullptr, Bit(CliCommand::Program) | Bit(CliCommand::Erase)},
     {"no-verify", 0, nullptr, &CliOptions::noVerify, Bit(CliCommand::Program)},
     {"verify", 0, &CliOptions::verify, nullptr, Bit(CliCommand::Program)},
     {"against", 0, &CliOptions::against, nullptr, Bit(CliCommand::Verify)},
-    {"format", 0, &CliOptions::format, nullptr, ImageCommands},
+    {"format", 0, &CliOptions::format, nullptr, ImageCommands | Bit(CliCommand::Report)},
     {"sim-chip", 0, &CliOptions::simChip, nullptr, ChipCommands},
     {"sim-instant", 0, nullptr, &CliOptions::simInstant, ChipCommands},
     {"range", 0, &CliOptions::range, nullptr, Sum},
@@ -88,7 +95,7 @@ struct CommandEntry
     const char *operand;
 };
 
-constexpr std::array<CommandEntry, 10> Commands{{
+constexpr std::array<CommandEntry, 12> Commands{{
     {"chips", CliCommand::Chips, nullptr},
     {"ports", CliCommand::Ports, nullptr},
     {"read", CliCommand::Read, "FILE"},
@@ -99,6 +106,8 @@ constexpr std::array<CommandEntry, 10> Commands{{
     {"update", CliCommand::Update, "FIRMWARE"},
     {"run", CliCommand::Run, "JOB"},
     {"checksum", CliCommand::Checksum, "FILE"},
+    {"report", CliCommand::Report, nullptr},
+    {"record", CliCommand::Record, "ACTION"},
 }};
 
 const CommandEntry *SpecOf(CliCommand command)
@@ -330,7 +339,20 @@ std::optional<QString> CheckProductionOptions(const CliOptions &options)
         return QCoreApplication::translate("ArgumentParser", "'-' reads the image from standard input, which --loop needs for its prompt between rounds; give a file");
     const bool serial = !options.serialAt.isEmpty() || !options.serialWidth.isEmpty() || !options.serialEncoding.isEmpty()
                         || !options.serialStart.isEmpty() || !options.serialStep.isEmpty();
-    if (serial && (options.serialState.isEmpty() || options.serialAt.isEmpty()))
+    // The record takes the place of both files.
+    for (const auto &[file, name] : {std::pair{&options.serialState, "--serial-state"}, std::pair{&options.log, "--log"}}) {
+        if (!options.record.isEmpty() && !file->isEmpty())
+            return QCoreApplication::translate("ArgumentParser", "options '--record' and '%1' cannot go together: the record keeps the serial numbers and the chips' results")
+                .arg(QLatin1String(name));
+    }
+    if (!options.record.isEmpty()) {
+        QString problem;
+        if (!RecordUrl::parse(options.record, &problem))
+            return QCoreApplication::translate("ArgumentParser", "option '--record': %1").arg(problem);
+    }
+    if (serial && !options.record.isEmpty() && options.serialAt.isEmpty())
+        return QCoreApplication::translate("ArgumentParser", "program: serial numbers from the record need --serial-at OFFSET");
+    if (serial && options.record.isEmpty() && (options.serialState.isEmpty() || options.serialAt.isEmpty()))
         return QCoreApplication::translate("ArgumentParser", "program: serial numbers need both --serial-at OFFSET and --serial-state FILE");
     if (!options.serialState.isEmpty() && options.serialAt.isEmpty())
         return QCoreApplication::translate("ArgumentParser", "program: option '--serial-state' needs --serial-at OFFSET");
@@ -345,6 +367,25 @@ std::optional<QString> CheckProductionOptions(const CliOptions &options)
         return QCoreApplication::translate("ArgumentParser", "option '--serial-encoding' takes be, le, bcd-be, bcd-le, ascii-dec or ascii-hex, not '%1'").arg(options.serialEncoding);
     if (!options.serialState.isEmpty() && (options.noVerify || options.verify == QLatin1String("none")))
         return QCoreApplication::translate("ArgumentParser", "program: a serial number is used up only by a verified chip; --verify=none cannot go with --serial-state");
+    if (options.serials() && (options.noVerify || options.verify == QLatin1String("none")))
+        return QCoreApplication::translate("ArgumentParser", "program: a serial number is used up only by a verified chip; --verify=none cannot go with serial numbers from the record");
+    return std::nullopt;
+}
+
+// report and record ACTION: the record they read or mend.
+std::optional<QString> CheckRecordCommand(const CliOptions &options)
+{
+    if (options.command != CliCommand::Report && options.command != CliCommand::Record)
+        return std::nullopt;
+    const QString name = ArgumentParser::NameOf(options.command);
+    if (options.record.isEmpty())
+        return QCoreApplication::translate("ArgumentParser", "%1: no record given (--record URL)").arg(name);
+    QString problem;
+    if (!RecordUrl::parse(options.record, &problem))
+        return QCoreApplication::translate("ArgumentParser", "option '--record': %1").arg(problem);
+    const QStringList actions{QStringLiteral("list"), QStringLiteral("repair"), QStringLiteral("sync")};
+    if (options.command == CliCommand::Record && !actions.contains(options.file))
+        return QCoreApplication::translate("ArgumentParser", "record: ACTION is list, repair or sync, not '%1'").arg(options.file);
     return std::nullopt;
 }
 
@@ -362,6 +403,11 @@ std::optional<QString> CheckSimulatorOptions(const CliOptions &options)
         return QCoreApplication::translate("ArgumentParser", "option '--sim-chip' needs '-p simulator'");
     if (!simulator && options.simInstant)
         return QCoreApplication::translate("ArgumentParser", "option '--sim-instant' needs '-p simulator'");
+    if (options.command == CliCommand::Report) {
+        if (!options.format.isEmpty() && !QStringList{QStringLiteral("table"), QStringLiteral("csv"), QStringLiteral("json")}.contains(options.format))
+            return QCoreApplication::translate("ArgumentParser", "option '--format' of report takes table, csv or json, not '%1'").arg(options.format);
+        return std::nullopt;
+    }
     if (!options.format.isEmpty() && !ImageFormats::fromName(options.format.toLower()))
         return QCoreApplication::translate("ArgumentParser", "option '--format' takes ihex, srec or raw, not '%1'").arg(options.format);
     const QStringList verifies{QStringLiteral("box"), QStringLiteral("read-back"), QStringLiteral("none")};
@@ -420,13 +466,17 @@ ParseResult ArgumentParser::Scan(const QStringList &arguments)
     }
     if (const auto error = CheckCommand(scan, *command))
         return Error(*error);
-    if (const auto error = CheckSimulatorOptions(scan.options))
+    CliOptions checked = scan.options;
+    checked.command = command->command;
+    if (const auto error = CheckSimulatorOptions(checked))
         return Error(*error);
     ParseResult result{Kind::Run, scan.options, false, {}};
     result.options.command = command->command;
     result.options.format = result.options.format.toLower();
     if (command->operand)
         result.options.file = scan.operands.at(1);
+    if (const auto error = CheckRecordCommand(result.options))
+        return Error(*error);
     if (result.options.file == QLatin1String("-") && result.options.json && command->command == CliCommand::Read)
         return Error(QCoreApplication::translate("ArgumentParser", "read: '-' writes the image to standard output, where --json would write too"));
     if (const auto error = CheckProductionOptions(result.options))

@@ -7,6 +7,7 @@
 #include "cli/listings.h"
 #include "cli/portresolver.h"
 #include "cli/productionrun.h"
+#include "cli/recordcommands.h"
 #include "cli/progressrenderer.h"
 #include "production/imagesums.h"
 #include "cli/terminal.h"
@@ -72,6 +73,10 @@ int CliApplication::RunCommand(const CliOptions &options)
         return Listing(options, *settings);
     if (options.command == CliCommand::Checksum)
         return ChecksumRun(options).Run();
+    if (options.command == CliCommand::Report)
+        return RecordCommands::Report(options);
+    if (options.command == CliCommand::Record)
+        return RecordCommands::Record(options);
     if (options.command != CliCommand::Update && options.production())
         return RunProduction(options, *settings);
     ProgressRenderer progress(ProgressStyle(options), [](const QString &text) { Terminal::WriteError(text); });
@@ -129,7 +134,7 @@ int CliApplication::RunProduction(const CliOptions &options, QSettings &settings
         }
         entries.append(json);
         table += (options.loop ? QString::number(entry.round).leftJustified(7) : QString()) + outcome.port.leftJustified(14) + QLatin1Char(' ')
-                 + outcome.chip.leftJustified(13) + (options.serialState.isEmpty() ? QString() : outcome.serial.leftJustified(12))
+                 + outcome.chip.leftJustified(13) + (!options.serials() ? QString() : outcome.serial.leftJustified(12))
                  + outcome.Result().leftJustified(12) + QString::number(outcome.seconds, 'f', 1).rightJustified(8) + QStringLiteral("  ")
                  + (crc.isEmpty() ? QStringLiteral("-") : crc) + QLatin1Char('\n');
         // A message that names its port already is not given the port again.
@@ -151,7 +156,7 @@ int CliApplication::RunProduction(const CliOptions &options, QSettings &settings
         written = Terminal::WriteOutput(QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact)) + QLatin1Char('\n'));
     } else {
         const QString header = (options.loop ? QStringLiteral("ROUND  ") : QString()) + QStringLiteral("PORT           CHIP         ")
-                               + (options.serialState.isEmpty() ? QString() : QStringLiteral("SERIAL      "))
+                               + (!options.serials() ? QString() : QStringLiteral("SERIAL      "))
                                + QStringLiteral("RESULT       SECONDS  CRC-32\n");
         written = Terminal::WriteOutput(header + table);
     }

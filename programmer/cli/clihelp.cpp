@@ -307,13 +307,50 @@ Exit status: 0 computed (and written), 2 usage or file problem; nothing is
 written then.
 )");
 
+constexpr char RecordPage[] = QT_TRANSLATE_NOOP("CliHelp", R"(Usage: veltra-cli report --record=URL [--job=NAME] [--since=TIME] [--format=F]
+       veltra-cli record list|repair|sync --record=URL [--station=NAME]
+The production record that the stations of a line share: every serial number
+handed out and what became of it, and every chip's result.
+
+  --record=URL     sqlite:PATH, or postgresql://[user[:password]@]host[:port]/db
+                   (also postgres://); a password may come from PGPASSWORD or
+                   ~/.pgpass instead, and is never printed
+  --station=NAME   this station's name in the record (default: the host name)
+  --job=NAME       one job only
+  --since=TIME     report: chips from TIME on (2026-03-01T06:00:00Z)
+  --format=F       report: table (the default), csv or json
+
+report             per job, station and port: chips, passed, failed, yield,
+                   chips per hour, first and last number used, numbers void
+                   and why, numbers still reserved (a chip under way, or its
+                   result waiting in that station's journal)
+record list        the jobs in the record
+record repair      makes void the numbers the station left reserved when it
+                   stopped (refused while it runs on this PC)
+record sync        writes the results waiting in this PC's journal
+
+A production run takes --record URL in place of --serial-state and --log
+(--station and --job name it there; the job defaults to the job file's or the
+image file's name). A job whose chip, image or serial numbers differ from
+what the record holds under its name is refused before anything is sent.
+
+Exit status: 0 done, 2 usage problem or record not reachable.
+)");
+
+// Appended to the overview and to the page of run.
+constexpr char RecordNote[] = QT_TRANSLATE_NOOP("CliHelp", R"(
+Production line: --record=URL (sqlite:PATH or postgresql://...) takes the
+place of --serial-state and --log; 'veltra-cli help report' tells the record,
+report and record list|repair|sync.
+)");
+
 struct Page
 {
     CliCommand command;
     const char *text;
 };
 
-constexpr std::array<Page, 11> Pages{{
+constexpr std::array<Page, 13> Pages{{
     {CliCommand::None, Overview},
     {CliCommand::Chips, ChipsPage},
     {CliCommand::Ports, PortsPage},
@@ -325,15 +362,18 @@ constexpr std::array<Page, 11> Pages{{
     {CliCommand::Update, UpdatePage},
     {CliCommand::Run, RunPage},
     {CliCommand::Checksum, ChecksumPage},
+    {CliCommand::Report, RecordPage},
+    {CliCommand::Record, RecordPage},
 }};
 
 } // namespace
 
 QString CliHelp::TextFor(CliCommand command)
 {
+    const QString note = command == CliCommand::None || command == CliCommand::Run ? QCoreApplication::translate("CliHelp", RecordNote) : QString();
     for (const Page &page : Pages) {
         if (page.command == command)
-            return QCoreApplication::translate("CliHelp", page.text);
+            return QCoreApplication::translate("CliHelp", page.text) + note;
     }
-    return QCoreApplication::translate("CliHelp", Overview);
+    return QCoreApplication::translate("CliHelp", Overview) + QCoreApplication::translate("CliHelp", RecordNote);
 }

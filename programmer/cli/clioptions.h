@@ -4,7 +4,7 @@
 #include <QStringList>
 
 // The commands of veltra-cli, in the order the help lists them.
-enum class CliCommand { None, Chips, Ports, Read, Program, Verify, ClearWpo, Erase, Update, Run, Checksum };
+enum class CliCommand { None, Chips, Ports, Read, Program, Verify, ClearWpo, Erase, Update, Run, Checksum, Report, Record };
 
 // The documented exit statuses.
 namespace ExitStatus {
@@ -62,10 +62,20 @@ struct CliOptions
     QString jobFile;
     // Several ports: what each port's backup name holds so that no two are alike.
     QString backupTag;
+    // Production runs, report and record: the shared record (sqlite:PATH or
+    // postgresql://...) in place of --serial-state and --log, this station's
+    // name in it (the host name when empty) and the job's (the job file's or
+    // the image file's name when empty). report: from when (--since).
+    QString record;
+    QString station;
+    QString job;
+    QString since;
 
     // Several ports, rounds, serial numbers or a log: the run reports per
     // port and per chip.
-    bool production() const { return ports.size() > 1 || loop || !serialState.isEmpty() || !log.isEmpty(); }
+    bool production() const { return ports.size() > 1 || loop || !serialState.isEmpty() || !log.isEmpty() || !record.isEmpty(); }
+    // The run hands out serial numbers, from a state file or the record.
+    bool serials() const { return !serialState.isEmpty() || (!record.isEmpty() && !serialAt.isEmpty()); }
     // checksum: the range, the algorithm and its parameters, and where the
     // result goes (--output FILE or --in-place, never FILE unasked).
     QString range;

@@ -14,10 +14,13 @@
 #include "safety/datafolders.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSysInfo>
+#include <QThread>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -124,7 +127,7 @@ ProductionRun::ProductionRun(const CliOptions &options, QSettings &settings)
 {
     // A serial number is used up only by a chip read back and found right,
     // unless the box's own verify is asked for.
-    if (!m_options.serialState.isEmpty() && m_options.verify.isEmpty())
+    if (m_options.serials() && m_options.verify.isEmpty())
         m_options.verify = QStringLiteral("read-back");
 }
 
@@ -215,6 +218,9 @@ std::optional<QString> ProductionRun::prepare()
     }
     if (const auto problem = checkFiles(1, nullptr))
         return problem;
+    if (!m_options.record.isEmpty())
+        if (const auto problem = openRecord())
+            return problem;
     return openJob();
 }
 
@@ -300,6 +306,89 @@ ProductionFaultPlan ProductionRun::FaultPlanFromEnvironment()
     return plan;
 }
 
+// The test-only hold of HoldVariable, as the job's hook before a result.
+static void HoldFromEnvironment(ProductionFaultPlan &plan)
+{
+    const QStringList wanted = qEnvironmentVariable(ProductionRun::HoldVariable).split(QLatin1Char(':'));
+    bool number = false;
+    const quint64 held = wanted.first().toULongLong(&number);
+    if (wanted.size() != 3 || !number || wanted.at(1) != QLatin1String("programmed"))
+        return;
+    const QDir folder(wanted.at(2));
+    plan.beforeResult = [held, folder](quint64 reservation) {
+        if (reservation != held)
+            return;
+        QFile mark(folder.filePath(QStringLiteral("held")));
+        if (!mark.open(QIODevice::WriteOnly))
+            return;
+        mark.close();
+        while (!QFileInfo::exists(folder.filePath(QStringLiteral("go"))))
+            QThread::msleep(20);
+    };
+}
+
+std::optional<QString> ProductionRun::openRecord()
+{
+    QString problem;
+    const std::optional<RecordUrl> url = RecordUrl::parse(m_options.record, &problem);
+    if (!url)
+        return QCoreApplication::translate("ProductionRun", "--record: %1").arg(problem);
+    const QString station = m_options.station.isEmpty() ? QSysInfo::machineHostName() : m_options.station;
+    const QString journal = QDir(DataFolders().root()).filePath(QStringLiteral("record-journal.sqlite"));
+    m_record = std::make_shared<SqlRecord>(*url, station, journal);
+    RecordJob job;
+    job.name = !m_options.job.isEmpty() ? m_options.job
+               : !m_options.jobFile.isEmpty() ? QFileInfo(m_options.jobFile).completeBaseName()
+                                              : QFileInfo(m_options.file).fileName();
+    if (job.name.isEmpty())
+        job.name = ArgumentParser::NameOf(m_options.command) + QLatin1Char('-') + m_chipName;
+    job.chip = m_chipName;
+    if (m_options.command == CliCommand::Program && m_options.file != QLatin1String("-")) {
+        QFile image(m_options.file);
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        if (!image.open(QIODevice::ReadOnly) || !hash.addData(&image))
+            return QCoreApplication::translate("ProductionRun", "%1 could not be read (%2)").arg(m_options.file, image.errorString());
+        job.imageSha256 = QString::fromLatin1(hash.result().toHex());
+    }
+    std::optional<SerialLayout> layout;
+    if (m_options.serials()) {
+        layout = SerialLayout();
+        layout->offset = qint64(*SerialEncodings::parseNumber(m_options.serialAt));
+        if (!m_options.serialWidth.isEmpty())
+            layout->width = int(*SerialEncodings::parseNumber(m_options.serialWidth));
+        if (!m_options.serialEncoding.isEmpty())
+            layout->encoding = *SerialEncodings::fromName(m_options.serialEncoding);
+        job.step = m_options.serialStep.isEmpty() ? 1 : qint64(*SerialEncodings::parseNumber(m_options.serialStep));
+        job.serial = QStringLiteral("at=%1,width=%2,encoding=%3,step=%4").arg(layout->offset).arg(layout->width).arg(SerialEncodings::nameOf(layout->encoding)).arg(job.step);
+        if (!m_options.serialStart.isEmpty())
+            job.start = qint64(*SerialEncodings::parseNumber(m_options.serialStart));
+    }
+    if (const auto problem = m_record->open())
+        return QCoreApplication::translate("ProductionRun", "--record: %1; nothing was sent to the box").arg(*problem);
+    QList<qint64> voided;
+    QString note;
+    if (const auto problem = m_record->openJob(job, &voided, &note))
+        return QCoreApplication::translate("ProductionRun", "--record: %1").arg(*problem);
+    if (!note.isEmpty())
+        warn(note);
+    for (const qint64 number : std::as_const(voided))
+        warn(QCoreApplication::translate("ProductionRun", "serial number %1 void: this station held it when a run ended while its chip was under way").arg(number));
+    if (layout) {
+        const QList<qint64> upcoming = m_record->upcoming(int(m_ports.size()), &problem);
+        if (upcoming.isEmpty() && !problem.isEmpty())
+            return QCoreApplication::translate("ProductionRun", "--record: %1").arg(problem);
+        for (const qint64 number : upcoming) {
+            if (!layout->fits(quint64(number)))
+                return QCoreApplication::translate("ProductionRun", "program: serial number %1 does not fit %2 bytes of %3 (largest %4)")
+                    .arg(number)
+                    .arg(layout->width)
+                    .arg(SerialEncodings::nameOf(layout->encoding))
+                    .arg(layout->largest());
+        }
+    }
+    return std::nullopt;
+}
+
 // The production job behind the run: its log and serial numbers opened,
 // each round's commands handed to it as its ports.
 std::optional<QString> ProductionRun::openJob()
@@ -312,7 +401,9 @@ std::optional<QString> ProductionRun::openJob()
         request.ports << port.options.port;
     request.logPath = m_options.log;
     request.serialState = m_options.serialState;
-    if (!m_options.serialState.isEmpty()) {
+    request.record = m_record;
+    request.recordSerials = m_record && m_options.serials();
+    if (m_options.serials()) {
         request.serial.offset = qint64(*SerialEncodings::parseNumber(m_options.serialAt));
         if (!m_options.serialWidth.isEmpty())
             request.serial.width = int(*SerialEncodings::parseNumber(m_options.serialWidth));
@@ -329,13 +420,22 @@ std::optional<QString> ProductionRun::openJob()
                                              m_chipName, m_ran.at(std::size_t(i)));
     };
     m_job = std::make_unique<ProductionJob>(request, factory);
-    m_job->setFaultPlan(FaultPlanFromEnvironment());
+    ProductionFaultPlan faults = FaultPlanFromEnvironment();
+    HoldFromEnvironment(faults);
+    m_job->setFaultPlan(faults);
     QObject::connect(m_job.get(), &ProductionJob::warned, [this](const QString &text) { warn(text); });
     return m_job->open();
 }
 
 QList<CliOutcome> ProductionRun::runRound(int round, MultiProgress &progress, std::optional<QString> &refusal)
 {
+    // The record must be there before any chip of the round gets a byte.
+    if (m_record) {
+        if (const auto problem = m_record->ready()) {
+            refusal = QCoreApplication::translate("ProductionRun", "--record: %1; nothing was sent to any box").arg(*problem);
+            return {};
+        }
+    }
     m_runs.clear();
     m_notReady.assign(std::size_t(m_ports.size()), std::nullopt);
     m_ran.assign(std::size_t(m_ports.size()), std::nullopt);

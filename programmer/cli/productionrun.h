@@ -43,6 +43,10 @@ public:
     // in use or once its chip is programmed and verified but before the
     // number is used up. Read here alone, into the job's fault plan.
     static constexpr char CrashVariable[] = "VELTRA_TEST_CRASH_AT";
+    // Test-only: "N:programmed:DIR" holds the N-th chip of the process once
+    // it is programmed and verified, before its result is written: DIR/held
+    // is made, and the chip goes on once DIR/go exists.
+    static constexpr char HoldVariable[] = "VELTRA_TEST_HOLD_AT";
     static ProductionFaultPlan FaultPlanFromEnvironment();
 
     ProductionRun(const CliOptions &options, QSettings &settings);
@@ -64,6 +68,9 @@ private:
     std::optional<QString> prepare();
     std::optional<QString> checkFiles(int round, const std::vector<std::unique_ptr<ChipRun>> *runs) const;
     std::optional<QString> openJob();
+    // --record: the record reached, the job checked or made in it, its next
+    // numbers found fitting.
+    std::optional<QString> openRecord();
     // round 1: refusal is set when a port is not ready, and nothing ran.
     QList<CliOutcome> runRound(int round, MultiProgress &progress, std::optional<QString> &refusal);
     CliOutcome outcomeOf(const ChipResult &result, const std::optional<CliOutcome> &ran) const;
@@ -76,6 +83,7 @@ private:
     const DeviceEntry *m_chip = nullptr;
     QString m_chipName;
     QList<Port> m_ports;
+    std::shared_ptr<SqlRecord> m_record;
     std::unique_ptr<ProductionJob> m_job;
     // The round's commands per port, handed to the job by its factory: a
     // port that is not ready has its problem; one that ran, its outcome.

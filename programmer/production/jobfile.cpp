@@ -27,7 +27,7 @@ struct Key
     Type type;
 };
 
-constexpr std::array<Key, 14> TopKeys{{
+constexpr std::array<Key, 15> TopKeys{{
     {"operation", nullptr, Type::Text},
     {"chip", "chip", Type::Text},
     {"ports", nullptr, Type::Text},
@@ -37,6 +37,7 @@ constexpr std::array<Key, 14> TopKeys{{
     {"verify", "verify", Type::Text},
     {"backup", "backup", Type::Path},
     {"log", "log", Type::Path},
+    {"record", "record", Type::Text},
     {"wire_log", "wire-log", Type::Path},
     {"loop", "loop", Type::Flag},
     {"yes", "yes", Type::Flag},

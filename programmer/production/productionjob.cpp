@@ -13,7 +13,7 @@ ProductionJob::ProductionJob(const ProductionRequest &request, PortFactory facto
     : QObject(parent)
     , m_request(request)
     , m_factory(std::move(factory))
-    , m_serials(!request.serialState.isEmpty())
+    , m_serials(!request.serialState.isEmpty() || (request.record && request.recordSerials))
 {
     qRegisterMetaType<ChipResult>();
     qRegisterMetaType<QList<ChipResult>>();
@@ -40,6 +40,10 @@ std::optional<QString> ProductionJob::open()
     if (m_serials) {
         if (const auto problem = m_request.serial.problemFor(m_request.imageSize))
             return QCoreApplication::translate("ProductionRun", "program: %1 of the %2").arg(*problem, m_request.chipName);
+    }
+    // The record was opened, its job checked and its numbers found fitting
+    // by the caller; it hands its numbers out one chip at a time.
+    if (m_serials && !m_request.record) {
         const SerialPool::Opened opened = m_pool.open(m_request.serialState, m_request.serialStart, m_request.serialStep);
         if (opened.problem)
             return QCoreApplication::translate("ProductionRun", "--serial-state: %1").arg(*opened.problem);
@@ -108,7 +112,7 @@ QList<ChipResult> ProductionJob::runRound()
 // together; in the order of the ports.
 void ProductionJob::reserveFor(QList<Chip> &chips)
 {
-    if (!m_serials || m_stopAsked || cutOff() || logFailure())
+    if (!m_serials || m_request.record || m_stopAsked || cutOff() || logFailure())
         return;
     int ready = 0;
     for (const Chip &chip : std::as_const(chips))
@@ -162,13 +166,18 @@ void ProductionJob::requestStop()
 
 bool ProductionJob::canGoOn() const
 {
-    return !m_cut && !logFailure();
+    return !m_cut && !logFailure() && !m_recordLost;
 }
 
 std::optional<quint64> ProductionJob::nextSerial() const
 {
     if (!m_serials)
         return std::nullopt;
+    if (m_request.record) {
+        QString problem;
+        const QList<qint64> next = m_request.record->upcoming(1, &problem);
+        return next.isEmpty() ? std::nullopt : std::optional<quint64>(quint64(next.first()));
+    }
     const QList<quint64> next = m_pool.upcoming(1);
     return next.isEmpty() ? std::nullopt : std::optional<quint64>(next.first());
 }
@@ -197,6 +206,7 @@ ChipResult ProductionJob::runPort(int portIndex, ProductionPort &port, const Chi
     result = finished(result, outcome);
     if (!logChip(result, outcome))
         notLogged(result);
+    recordChip(result, outcome, std::nullopt);
     return result;
 }
 
@@ -225,26 +235,41 @@ ChipResult ProductionJob::withSerial(ChipResult result, ProductionPort &port, co
     };
     if (const auto failure = logFailure())
         return notBegun(QCoreApplication::translate("ProductionRun", "%1: the log could not be written (%2); no serial number was given and nothing was sent to the box").arg(m_request.logPath, *failure));
+    if (m_recordLost)
+        return notBegun(QCoreApplication::translate("ProductionRun", "a result could reach neither the record nor the journal; no serial number was given and nothing was sent to the box"));
     if (m_stopAsked || cutOff())
         return notBegun(QCoreApplication::translate("ProductionRun", "stopped before the chip began; nothing was sent to the box"));
-    if (!chip.serial) {
+    std::optional<quint64> taken = chip.serial;
+    quint64 reservation = chip.reservation;
+    QString reserveProblem = chip.reserveProblem;
+    // The record's numbers are taken out by each chip as it begins, each in
+    // a transaction of its own.
+    if (m_request.record) {
+        if (const std::optional<qint64> number = m_request.record->reserve(result.port, &reserveProblem)) {
+            taken = quint64(*number);
+            reservation = ++m_reservations;
+        }
+    }
+    if (!taken) {
         PortOutcome refused;
         refused.boxTouched = false;
         refused.logResult = QStringLiteral("usage");
-        refused.reason = QCoreApplication::translate("ProductionRun", "%1: no serial number could be taken (%2); nothing was sent to the box").arg(m_request.serialState, chip.reserveProblem);
+        refused.reason = m_request.record
+                             ? QCoreApplication::translate("ProductionRun", "no serial number could be taken (%1); nothing was sent to the box").arg(reserveProblem)
+                             : QCoreApplication::translate("ProductionRun", "%1: no serial number could be taken (%2); nothing was sent to the box").arg(m_request.serialState, reserveProblem);
         result = finished(result, refused);
         if (!logChip(result, refused))
             notLogged(result);
         return result;
     }
-    const quint64 serial = *chip.serial;
-    const quint64 reservation = chip.reservation;
+    const quint64 serial = *taken;
     result.serial = serial;
     if (cutAt(reservation, ProductionFaultPlan::CutOff::AfterReserve))
         return result;
     const std::optional<QByteArray> stamped = m_request.serial.stamp(port.programImage(), m_request.imageSize, serial);
     if (!stamped) {
-        m_pool.release(serial);
+        if (!m_request.record)
+            m_pool.release(serial);
         PortOutcome refused;
         refused.boxTouched = false;
         refused.logResult = QStringLiteral("usage");
@@ -255,6 +280,7 @@ ChipResult ProductionJob::withSerial(ChipResult result, ProductionPort &port, co
         result = finished(result, refused);
         if (!logChip(result, refused))
             notLogged(result);
+        recordChip(result, refused, SqlRecord::Fate::HandedBack);
         return result;
     }
     if (cutAt(reservation, ProductionFaultPlan::CutOff::AfterStamp))
@@ -268,6 +294,22 @@ ChipResult ProductionJob::withSerial(ChipResult result, ProductionPort &port, co
         return result;
     if (result.fate == SerialPool::Fate::UsedUp && cutAt(reservation, ProductionFaultPlan::CutOff::AfterPassed))
         return result;
+    if (result.fate == SerialPool::Fate::UsedUp && m_faults.beforeResult)
+        m_faults.beforeResult(reservation);
+    if (m_request.record) {
+        if (result.fate == SerialPool::Fate::GivenUp)
+            warn(QCoreApplication::translate("ProductionRun", "serial number %1 skipped: the chip on %2 took the data but no verify judged it (%3)")
+                     .arg(serial)
+                     .arg(result.port, outcome.reason));
+        // The result and the number's fate in one transaction: cut off
+        // before it, the number stays reserved and becomes void when the
+        // station starts again.
+        const SqlRecord::Fate fate = result.fate == SerialPool::Fate::UsedUp       ? SqlRecord::Fate::Used
+                                     : result.fate == SerialPool::Fate::HandedBack ? SqlRecord::Fate::HandedBack
+                                                                                   : SqlRecord::Fate::Void;
+        recordChip(result, outcome, fate);
+        return result;
+    }
     // The log lines first: cut off before the state file is written, the
     // number is still in use there and the next run logs it as skipped, so
     // no chip's number is ever without a line.
@@ -323,6 +365,46 @@ bool ProductionJob::logChip(const ChipResult &result, const PortOutcome &outcome
     entry.backup = outcome.backup;
     entry.message = outcome.succeeded ? QString() : outcome.reason;
     return writeLog(entry);
+}
+
+bool ProductionJob::recordChip(ChipResult &result, const PortOutcome &outcome, std::optional<SqlRecord::Fate> fate)
+{
+    if (!m_request.record || cutOff())
+        return true;
+    RecordChip chip;
+    chip.port = result.port;
+    chip.round = result.round;
+    if (result.serial)
+        chip.serial = qint64(*result.serial);
+    const bool sums = result.crc32.has_value();
+    chip.crc32 = sums ? ImageSums::crc32Text(outcome.image) : QString();
+    chip.sum16 = sums ? ImageSums::sum16Text(outcome.image) : QString();
+    chip.result = outcome.logResult;
+    chip.seconds = outcome.seconds;
+    chip.message = outcome.succeeded ? QString() : outcome.reason;
+    QString problem;
+    switch (m_request.record->writeChip(chip, fate, &problem)) {
+    case SqlRecord::Written::Record:
+        return true;
+    case SqlRecord::Written::Journal:
+        warn(QCoreApplication::translate("ProductionRun", "%1: the result of the chip on %2 waits in the journal until the record can take it ('%3 record sync')")
+                 .arg(problem, result.port, QStringLiteral("veltra-cli")));
+        return true;
+    case SqlRecord::Written::Lost:
+        break;
+    }
+    // The chip in hand is told with its number; no further chip begins.
+    m_recordLost = true;
+    QString text = QCoreApplication::translate("ProductionRun", "%1; the run stops").arg(problem);
+    if (result.serial)
+        text += QStringLiteral(": ") + QCoreApplication::translate("ProductionRun", "the chip on %1 holds serial number %2, whose result reached neither the record nor the journal")
+                                           .arg(result.port)
+                                           .arg(*result.serial);
+    warn(text);
+    result.warnings << text;
+    if (result.kind == ChipResult::Kind::Passed)
+        result.kind = ChipResult::Kind::NotLogged;
+    return false;
 }
 
 // A line for a serial number given up: found in use, or in a chip that was

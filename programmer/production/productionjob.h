@@ -4,6 +4,7 @@
 #include "production/chiplog.h"
 #include "production/serialnumber.h"
 #include "production/serialpool.h"
+#include "production/sqlrecord.h"
 
 #include <QByteArray>
 #include <QList>
@@ -142,6 +143,9 @@ struct ProductionFaultPlan
     // From the n-th log line of the job on (from 1), no line is taken, as on
     // a full disk.
     std::optional<int> logFailsFrom;
+    // Called with the reservation of a chip that passed, before its result
+    // is written anywhere: a test holds the chip there.
+    std::function<void(quint64 reservation)> beforeResult;
 };
 
 // What a production run is asked to do.
@@ -162,6 +166,11 @@ struct ProductionRequest
     std::optional<quint64> serialStep;
     // The per-chip log; empty: none.
     QString logPath;
+    // The record shared by a line, opened and its job checked, in place of
+    // the state file and the log: every chip's result goes to it and, with
+    // recordSerials, the serial numbers come from it.
+    std::shared_ptr<SqlRecord> record;
+    bool recordSerials = false;
 };
 
 // A production run: round after round, every port at once, each on a
@@ -241,6 +250,9 @@ private:
     bool logChip(const ChipResult &result, const PortOutcome &outcome);
     bool logSkipped(const QString &port, quint64 number, const QString &why);
     bool writeLog(const ChipLogEntry &entry);
+    // The chip's result (and its number's fate) in the record, or in the
+    // journal while the record cannot be reached; false when neither took it.
+    bool recordChip(ChipResult &result, const PortOutcome &outcome, std::optional<SqlRecord::Fate> fate);
     void notLogged(ChipResult &result);
     // True when a cut-off stops this chip here.
     bool cutAt(quint64 reservation, ProductionFaultPlan::CutOff at);
@@ -258,6 +270,8 @@ private:
     std::atomic<bool> m_cut = false;
     std::atomic<bool> m_stopAsked = false;
     std::atomic<bool> m_logFailed = false;
+    // A result reached neither the record nor its journal: no further chip.
+    std::atomic<bool> m_recordLost = false;
     std::atomic<int> m_round = 0;
     std::unique_ptr<QThread> m_roundThread;
     std::mutex m_portsMutex;

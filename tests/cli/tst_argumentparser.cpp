@@ -120,6 +120,15 @@ void tst_ArgumentParser::usageErrors_data()
     QTest::newRow("read in rounds, one file") << "-p Comm1 -c x read a.bin --loop" << "read: with --loop FILE must hold {round}, which each round's number replaces";
     QTest::newRow("serial without state") << "-p Comm1 -c x program a --serial-at 16" << "program: serial numbers need both --serial-at OFFSET and --serial-state FILE";
     QTest::newRow("state without offset") << "-p Comm1 -c x program a --serial-state s" << "program: option '--serial-state' needs --serial-at OFFSET";
+    QTest::newRow("record with state file") << "-p Comm1 -c x program a --serial-at 0 --record sqlite:r.db --serial-state s" << "options '--record' and '--serial-state' cannot go together: the record keeps the serial numbers and the chips' results";
+    QTest::newRow("record with log") << "-p Comm1 -c x erase --record sqlite:r.db --log l.csv" << "options '--record' and '--log' cannot go together: the record keeps the serial numbers and the chips' results";
+    QTest::newRow("record not a URL") << "-p Comm1 -c x erase --record r.db" << "option '--record': a record is sqlite:PATH, postgresql://[user[:password]@]host[:port]/dbname, not 'r.db'";
+    QTest::newRow("record serial without offset") << "-p Comm1 -c x program a --record sqlite:r.db --serial-start 5" << "program: serial numbers from the record need --serial-at OFFSET";
+    QTest::newRow("record serial unverified") << "-p Comm1 -c x program a --record sqlite:r.db --serial-at 0 --verify=none" << "program: a serial number is used up only by a verified chip; --verify=none cannot go with serial numbers from the record";
+    QTest::newRow("report without record") << "report" << "report: no record given (--record URL)";
+    QTest::newRow("record unknown action") << "record drop --record sqlite:r.db" << "record: ACTION is list, repair or sync, not 'drop'";
+    QTest::newRow("report format") << "report --record sqlite:r.db --format xml" << "option '--format' of report takes table, csv or json, not 'xml'";
+    QTest::newRow("since on a chip command") << "-p Comm1 -c x erase --record sqlite:r.db --since 2026-01-01" << "erase: option '--since' does not apply to this command";
     QTest::newRow("serial width 9") << "-p Comm1 -c x program a --serial-at 0 --serial-state s --serial-width 9" << "option '--serial-width' takes 1 to 8 bytes, not 9";
     QTest::newRow("serial width 0") << "-p Comm1 -c x program a --serial-at 0 --serial-state s --serial-width 0" << "option '--serial-width' takes 1 to 8 bytes, not 0";
     QTest::newRow("serial offset no number") << "-p Comm1 -c x program a --serial-at 1F --serial-state s" << "program: '1F' is no number (decimal, or hexadecimal after 0x)";
