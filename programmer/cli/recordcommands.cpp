@@ -123,7 +123,7 @@ int RecordCommands::Report(const CliOptions &options)
                 out += QStringLiteral("  ") + note.note + QLatin1Char('\n');
         }
         if (journal > 0)
-            out += QCoreApplication::translate("RecordCommands", "%1 result(s) of this PC wait in its journal ('veltra-cli record sync' writes them)\n").arg(journal);
+            out += QCoreApplication::translate("RecordCommands", "%n result(s) of this PC wait in its journal ('veltra-cli record sync' writes them)\n", nullptr, journal);
     }
     return Terminal::WriteOutput(out) ? ExitStatus::Success : ExitStatus::Usage;
 }
@@ -161,8 +161,8 @@ int RecordCommands::Record(const CliOptions &options)
     if (action == QLatin1String("sync")) {
         const SqlRecord::Synced synced = record->sync();
         if (synced.problem)
-            return Fail(QCoreApplication::translate("RecordCommands", "%1; %2 result(s) still wait in the journal").arg(*synced.problem).arg(synced.pending));
-        Terminal::WriteOutput(QCoreApplication::translate("RecordCommands", "%1 result(s) written from the journal to %2\n").arg(synced.written).arg(record->display()));
+            return Fail(QCoreApplication::translate("RecordCommands", "%1; %n result(s) still wait in the journal", nullptr, synced.pending).arg(*synced.problem));
+        Terminal::WriteOutput(QCoreApplication::translate("RecordCommands", "%n result(s) written from the journal to %1\n", nullptr, synced.written).arg(record->display()));
         return ExitStatus::Success;
     }
     QList<qint64> voided;

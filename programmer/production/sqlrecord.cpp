@@ -552,8 +552,9 @@ std::optional<QString> SqlRecord::openJob(const RecordJob &job, QList<qint64> *v
             problem = synced.problem;
             return;
         }
+        // The record's notes are the same whatever language a station speaks.
         problem = w.voidReserved(w.jobId, m_station,
-                                 QCoreApplication::translate("SqlRecord", "serial number %1 void: station %2 held it reserved when it stopped (found %3)"),
+                                 QStringLiteral("serial number %1 void: station %2 held it reserved when it stopped (found %3)"),
                                  voided);
     });
     return problem;
@@ -671,7 +672,7 @@ SqlRecord::Written SqlRecord::writeChip(RecordChip chip, std::optional<Fate> fat
     onWorker([&] {
         Worker &w = *m_worker;
         const QString state = fate ? stateOf(*fate) : QString();
-        const QString note = fate == Fate::Void ? QCoreApplication::translate("SqlRecord", "the chip on %1 took the data but no verify judged it").arg(chip.port) : QString();
+        const QString note = fate == Fate::Void ? QStringLiteral("the chip on %1 took the data but no verify judged it").arg(chip.port) : QString();
         const auto stored = w.jobId < 0 ? std::optional<QString>(QCoreApplication::translate("SqlRecord", "no job is open in the record"))
                                         : w.store(w.jobId, m_station, chip, state, note);
         if (!stored)
@@ -742,7 +743,7 @@ std::optional<QString> SqlRecord::repair(const QString &station, const QString &
             jobId = *id;
         }
         problem = w.voidReserved(jobId, station,
-                                 QCoreApplication::translate("SqlRecord", "serial number %1 void: station %2 held it reserved when it stopped (repaired %3)"),
+                                 QStringLiteral("serial number %1 void: station %2 held it reserved when it stopped (repaired %3)"),
                                  voided);
     });
     return problem;
