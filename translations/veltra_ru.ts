@@ -161,31 +161,31 @@
     </message>
     <message>
         <source>options &apos;--record&apos; and &apos;%1&apos; cannot go together: the record keeps the serial numbers and the chips&apos; results</source>
-        <translation type="unfinished"></translation>
+        <translation>опции &apos;--record&apos; и &apos;%1&apos; нельзя сочетать: реестр сам ведёт серийные номера и результаты микросхем</translation>
     </message>
     <message>
         <source>option &apos;--record&apos;: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>опция &apos;--record&apos;: %1</translation>
     </message>
     <message>
         <source>program: serial numbers from the record need --serial-at OFFSET</source>
-        <translation type="unfinished"></translation>
+        <translation>program: для серийных номеров из реестра нужна --serial-at OFFSET</translation>
     </message>
     <message>
         <source>program: a serial number is used up only by a verified chip; --verify=none cannot go with serial numbers from the record</source>
-        <translation type="unfinished"></translation>
+        <translation>program: серийный номер расходуется только проверенной микросхемой; --verify=none нельзя сочетать с серийными номерами из реестра</translation>
     </message>
     <message>
         <source>%1: no record given (--record URL)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: не указан реестр (--record URL)</translation>
     </message>
     <message>
         <source>record: ACTION is list, repair or sync, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>record: ACTION — это list, repair или sync, а не &apos;%1&apos;</translation>
     </message>
     <message>
         <source>option &apos;--format&apos; of report takes table, csv or json, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>опция &apos;--format&apos; команды report принимает table, csv или json, а не &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -1904,7 +1904,40 @@ what the record holds under its name is refused before anything is sent.
 
 Exit status: 0 done, 2 usage problem or record not reachable.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Использование: veltra-cli report --record=URL [--job=NAME] [--since=TIME]
+                                 [--format=F]
+               veltra-cli record list|repair|sync --record=URL [--station=NAME]
+Производственный реестр, общий для станций линии: каждый выданный серийный
+номер и что с ним стало, а также результат каждой микросхемы.
+
+  --record=URL     sqlite:PATH или
+                   postgresql://[user[:password]@]host[:port]/db (также
+                   postgres://); пароль можно взять и из PGPASSWORD или
+                   ~/.pgpass, он никогда не выводится
+  --station=NAME   имя этой станции в реестре (по умолчанию имя хоста)
+  --job=NAME       только одно задание
+  --since=TIME     report: микросхемы начиная с TIME (2026-03-01T06:00:00Z)
+  --format=F       report: table (по умолчанию), csv или json
+
+report             по заданиям, станциям и портам: микросхемы, прошли, не
+                   прошли, выход годных, микросхем в час, первый и последний
+                   использованный номер, аннулированные номера и причина,
+                   ещё зарезервированные номера (микросхема в работе или её
+                   результат ждёт в журнале той станции)
+record list        задания в реестре
+record repair      аннулирует номера, которые станция оставила
+                   зарезервированными при остановке (отказ, пока она
+                   работает на этом компьютере)
+record sync        записывает результаты, ждущие в журнале этого компьютера
+
+Производственный прогон принимает --record URL вместо --serial-state и --log
+(там --station и --job задают имена станции и задания; по умолчанию задание
+называется по файлу задания или файлу образа). Задание, у которого
+микросхема, образ или серийные номера отличаются от записанных в реестре под
+его именем, отклоняется до того, как что-либо отправлено.
+
+Код возврата: 0 выполнено, 2 ошибка вызова или реестр недоступен.
+</translation>
     </message>
     <message>
         <source>
@@ -1912,7 +1945,11 @@ Production line: --record=URL (sqlite:PATH or postgresql://...) takes the
 place of --serial-state and --log; &apos;veltra-cli help report&apos; tells the record,
 report and record list|repair|sync.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Производственная линия: --record=URL (sqlite:PATH или postgresql://...)
+заменяет --serial-state и --log; &apos;veltra-cli help report&apos; описывает реестр,
+report и record list|repair|sync.
+</translation>
     </message>
 </context>
 <context>
@@ -2876,43 +2913,43 @@ Copy copies this path.</source>
     </message>
     <message>
         <source>--record: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--record: %1</translation>
     </message>
     <message>
         <source>%1 could not be read (%2)</source>
-        <translation type="unfinished">%1 не удалось прочитать (%2)</translation>
+        <translation>не удалось прочитать %1 (%2)</translation>
     </message>
     <message>
         <source>--record: %1; nothing was sent to the box</source>
-        <translation type="unfinished"></translation>
+        <translation>--record: %1; в программатор ничего не отправлено</translation>
     </message>
     <message>
         <source>serial number %1 void: this station held it when a run ended while its chip was under way</source>
-        <translation type="unfinished"></translation>
+        <translation>серийный номер %1 аннулирован: он был за этой станцией, когда прогон оборвался, а его микросхема была в работе</translation>
     </message>
     <message>
         <source>%1: the result of the chip on %2 waits in the journal until the record can take it (&apos;%3 record sync&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: результат микросхемы на %2 ждёт в журнале, пока реестр не сможет его принять (&apos;%3 record sync&apos;)</translation>
     </message>
     <message>
         <source>%1; the run stops</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; прогон остановлен</translation>
     </message>
     <message>
         <source>--record: %1; nothing was sent to any box</source>
-        <translation type="unfinished"></translation>
+        <translation>--record: %1; ни в один программатор ничего не отправлено</translation>
     </message>
     <message>
         <source>a result could reach neither the record nor the journal; no serial number was given and nothing was sent to the box</source>
-        <translation type="unfinished"></translation>
+        <translation>результат не попал ни в реестр, ни в журнал; серийный номер не выдан, в программатор ничего не отправлено</translation>
     </message>
     <message>
         <source>no serial number could be taken (%1); nothing was sent to the box</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось получить серийный номер (%1); в программатор ничего не отправлено</translation>
     </message>
     <message>
         <source>the chip on %1 holds serial number %2, whose result reached neither the record nor the journal</source>
-        <translation type="unfinished"></translation>
+        <translation>микросхема на %1 имеет серийный номер %2; его результат не попал ни в реестр, ни в журнал</translation>
     </message>
 </context>
 <context>
@@ -2960,66 +2997,70 @@ Copy copies this path.</source>
     <name>RecordCommands</name>
     <message>
         <source>report: --since takes a time such as 2026-03-01T06:00 or 2026-03-01T06:00:00Z, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>report: --since принимает время, например 2026-03-01T06:00 или 2026-03-01T06:00:00Z, а не &apos;%1&apos;</translation>
     </message>
     <message>
         <source>%1 result(s) of this PC wait in its journal (&apos;veltra-cli record sync&apos; writes them)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>результатов этого компьютера, ждущих в его журнале: %1 (их записывает &apos;veltra-cli record sync&apos;)
+</translation>
     </message>
     <message>
         <source>%1; %2 result(s) still wait in the journal</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; результатов, ещё ждущих в журнале: %2</translation>
     </message>
     <message>
         <source>%1 result(s) written from the journal to %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>результатов записано из журнала в %2: %1
+</translation>
     </message>
     <message>
         <source>record repair: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>record repair: %1</translation>
     </message>
     <message>
         <source>station %1 held no number reserved
 </source>
-        <translation type="unfinished"></translation>
+        <translation>за станцией %1 не было зарезервированных номеров
+</translation>
     </message>
     <message>
         <source>void now (station %1 held them when it stopped): %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>теперь аннулированы (были зарезервированы за станцией %1 в момент её остановки): %2
+</translation>
     </message>
 </context>
 <context>
     <name>RecordUrl</name>
     <message>
         <source>&apos;sqlite:&apos; needs the database file&apos;s path after it</source>
-        <translation type="unfinished"></translation>
+        <translation>после &apos;sqlite:&apos; нужен путь к файлу базы данных</translation>
     </message>
     <message>
         <source>a record is %1, not &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>реестр задаётся как %1, а не &apos;%2&apos;</translation>
     </message>
     <message>
         <source>the record&apos;s URL is not a valid URL (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>URL реестра не является допустимым URL (%1)</translation>
     </message>
     <message>
         <source>the record&apos;s URL names no server (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>в URL реестра не указан сервер (%1)</translation>
     </message>
     <message>
         <source>the record&apos;s URL names no database (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>в URL реестра не указана база данных (%1)</translation>
     </message>
     <message>
         <source>the record&apos;s URL takes no &apos;?&apos; or &apos;#&apos; part (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>URL реестра не может содержать часть &apos;?&apos; или &apos;#&apos; (%1)</translation>
     </message>
     <message>
         <source>the record&apos;s URL names port 0</source>
-        <translation type="unfinished"></translation>
+        <translation>в URL реестра указан порт 0</translation>
     </message>
 </context>
 <context>
@@ -3207,107 +3248,107 @@ Copy copies this path.</source>
     <name>SqlRecord</name>
     <message>
         <source>the record at %1 cannot be reached (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>реестр %1 недоступен (%2)</translation>
     </message>
     <message>
         <source>the database gave no reason</source>
-        <translation type="unfinished"></translation>
+        <translation>база данных не сообщила причину</translation>
     </message>
     <message>
         <source>the Qt SQL driver %1 is not installed, so the record at %2 cannot be used</source>
-        <translation type="unfinished"></translation>
+        <translation>драйвер Qt SQL %1 не установлен, поэтому реестр %2 использовать нельзя</translation>
     </message>
     <message>
         <source>the folder %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>папка %1 не существует</translation>
     </message>
     <message>
         <source>the record at %1 could not be set up (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось подготовить реестр %1 (%2)</translation>
     </message>
     <message>
         <source>the record at %1 holds no schema version this program knows (&apos;%2&apos;); it is left alone</source>
-        <translation type="unfinished"></translation>
+        <translation>в реестре %1 нет версии схемы, известной этой программе (&apos;%2&apos;); он остаётся нетронутым</translation>
     </message>
     <message>
         <source>the record at %1 has schema version %2, newer than this program&apos;s %3: a newer version of the program made it, and this one leaves it alone; nothing was sent to any box</source>
-        <translation type="unfinished"></translation>
+        <translation>у реестра %1 версия схемы %2, новее, чем %3 у этой программы: его создала более новая версия программы, и эта его не трогает; ни в один программатор ничего не отправлено</translation>
     </message>
     <message>
         <source>the Qt SQL driver QSQLITE is not installed, so the journal %1 cannot be kept</source>
-        <translation type="unfinished"></translation>
+        <translation>драйвер Qt SQL QSQLITE не установлен, поэтому вести журнал %1 нельзя</translation>
     </message>
     <message>
         <source>the journal %1 cannot be used (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>журнал %1 нельзя использовать (%2)</translation>
     </message>
     <message>
         <source>the record at %1 holds no job named %2</source>
-        <translation type="unfinished"></translation>
+        <translation>в реестре %1 нет задания с именем %2</translation>
     </message>
     <message>
         <source>the journal %1 cannot be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся прочитать журнал %1 (%2)</translation>
     </message>
     <message>
         <source>the journal %1 cannot be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся записать журнал %1 (%2)</translation>
     </message>
     <message>
         <source>station %1 already works on the record at %2 (process %3); give each process its own --station NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>станция %1 уже работает с реестром %2 (процесс %3); задайте каждому процессу своё --station NAME</translation>
     </message>
     <message>
         <source>chip</source>
-        <translation type="unfinished">микросхема</translation>
+        <translation>микросхема</translation>
     </message>
     <message>
         <source>image SHA-256</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256 образа</translation>
     </message>
     <message>
         <source>serial-number definition</source>
-        <translation type="unfinished"></translation>
+        <translation>параметры серийных номеров</translation>
     </message>
     <message>
         <source>the record at %1 holds job %2 with another %3 (&apos;%4&apos;, this run: &apos;%5&apos;); a new --job NAME starts a new job; nothing was sent to any box</source>
-        <translation type="unfinished"></translation>
+        <translation>в реестре %1 задание %2 записано иначе — %3: &apos;%4&apos;, в этом прогоне: &apos;%5&apos;; новое --job NAME начинает новое задание; ни в один программатор ничего не отправлено</translation>
     </message>
     <message>
         <source>job %1 already exists in the record and goes on from %2; the start number only starts a new job</source>
-        <translation type="unfinished"></translation>
+        <translation>задание %1 уже есть в реестре и продолжается с %2; начальный номер действует только для нового задания</translation>
     </message>
     <message>
         <source>job %1 is not in the record at %2 yet; --serial-start N starts it</source>
-        <translation type="unfinished"></translation>
+        <translation>задания %1 ещё нет в реестре %2; --serial-start N создаёт его</translation>
     </message>
     <message>
         <source>serial number %1 void: station %2 held it reserved when it stopped (found %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>серийный номер %1 аннулирован: он был зарезервирован за станцией %2 в момент её остановки (обнаружено %3)</translation>
     </message>
     <message>
         <source>no job is open in the record</source>
-        <translation type="unfinished"></translation>
+        <translation>в реестре не открыто ни одно задание</translation>
     </message>
     <message>
         <source>the serial numbers are used up (the next one, %1, would pass the largest number the record holds)</source>
-        <translation type="unfinished"></translation>
+        <translation>серийные номера исчерпаны (следующий, %1, превысил бы наибольший номер, который вмещает реестр)</translation>
     </message>
     <message>
         <source>the chip on %1 took the data but no verify judged it</source>
-        <translation type="unfinished"></translation>
+        <translation>микросхема на %1 приняла данные, но проверка её не оценила</translation>
     </message>
     <message>
         <source>the journal %1 could not take the result either (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>журнал %1 тоже не смог принять результат (%2)</translation>
     </message>
     <message>
         <source>station %1 is at work on this PC; its reserved numbers are its chips&apos; under way</source>
-        <translation type="unfinished"></translation>
+        <translation>станция %1 работает на этом компьютере; её зарезервированные номера принадлежат микросхемам в работе</translation>
     </message>
     <message>
         <source>serial number %1 void: station %2 held it reserved when it stopped (repaired %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>серийный номер %1 аннулирован: он был зарезервирован за станцией %2 в момент её остановки (исправлено %3)</translation>
     </message>
 </context>
 <context>
