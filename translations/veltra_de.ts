@@ -159,6 +159,34 @@
         <source>port &apos;%1&apos;: simulated programmers are numbered simulator:1 to simulator:99</source>
         <translation>Port &apos;%1&apos;: simulierte Programmiergeräte sind von simulator:1 bis simulator:99 nummeriert</translation>
     </message>
+    <message>
+        <source>options &apos;--record&apos; and &apos;%1&apos; cannot go together: the record keeps the serial numbers and the chips&apos; results</source>
+        <translation>die Optionen &apos;--record&apos; und &apos;%1&apos; gehen nicht zusammen: die Fertigungsdatenbank führt die Seriennummern und die Ergebnisse der Chips</translation>
+    </message>
+    <message>
+        <source>option &apos;--record&apos;: %1</source>
+        <translation>Option &apos;--record&apos;: %1</translation>
+    </message>
+    <message>
+        <source>program: serial numbers from the record need --serial-at OFFSET</source>
+        <translation>program: Seriennummern aus der Fertigungsdatenbank brauchen --serial-at OFFSET</translation>
+    </message>
+    <message>
+        <source>program: a serial number is used up only by a verified chip; --verify=none cannot go with serial numbers from the record</source>
+        <translation>program: eine Seriennummer wird nur von einem verifizierten Chip verbraucht; --verify=none geht nicht zusammen mit Seriennummern aus der Fertigungsdatenbank</translation>
+    </message>
+    <message>
+        <source>%1: no record given (--record URL)</source>
+        <translation>%1: keine Fertigungsdatenbank angegeben (--record URL)</translation>
+    </message>
+    <message>
+        <source>record: ACTION is list, repair or sync, not &apos;%1&apos;</source>
+        <translation>record: ACTION ist list, repair oder sync, nicht &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;--format&apos; of report takes table, csv or json, not &apos;%1&apos;</source>
+        <translation>Option &apos;--format&apos; von report nimmt table, csv oder json, nicht &apos;%1&apos;</translation>
+    </message>
 </context>
 <context>
     <name>BackupStore</name>
@@ -1881,6 +1909,83 @@ wird nichts geschrieben.
 
 </translation>
     </message>
+    <message>
+        <source>Usage: veltra-cli report --record=URL [--job=NAME] [--since=TIME] [--format=F]
+       veltra-cli record list|repair|sync --record=URL [--station=NAME]
+The production record that the stations of a line share: every serial number
+handed out and what became of it, and every chip&apos;s result.
+
+  --record=URL     sqlite:PATH, or postgresql://[user[:password]@]host[:port]/db
+                   (also postgres://); a password may come from PGPASSWORD or
+                   ~/.pgpass instead, and is never printed
+  --station=NAME   this station&apos;s name in the record (default: the host name)
+  --job=NAME       one job only
+  --since=TIME     report: chips from TIME on (2026-03-01T06:00:00Z)
+  --format=F       report: table (the default), csv or json
+
+report             per job, station and port: chips, passed, failed, yield,
+                   chips per hour, first and last number used, numbers void
+                   and why, numbers still reserved (a chip under way, or its
+                   result waiting in that station&apos;s journal)
+record list        the jobs in the record
+record repair      makes void the numbers the station left reserved when it
+                   stopped (refused while it runs on this PC)
+record sync        writes the results waiting in this PC&apos;s journal
+
+A production run takes --record URL in place of --serial-state and --log
+(--station and --job name it there; the job defaults to the job file&apos;s or the
+image file&apos;s name). A job whose chip, image or serial numbers differ from
+what the record holds under its name is refused before anything is sent.
+
+Exit status: 0 done, 2 usage problem or record not reachable.
+</source>
+        <translation>Aufruf: veltra-cli report --record=URL [--job=NAME] [--since=TIME] [--format=F]
+        veltra-cli record list|repair|sync --record=URL [--station=NAME]
+Die Fertigungsdatenbank, die sich die Stationen einer Linie teilen: jede
+vergebene Seriennummer und was aus ihr wurde, und das Ergebnis jedes Chips.
+
+  --record=URL     sqlite:PATH oder
+                   postgresql://[user[:password]@]host[:port]/db (auch
+                   postgres://); ein Passwort kann stattdessen aus PGPASSWORD
+                   oder ~/.pgpass kommen und wird nie ausgegeben
+  --station=NAME   der Name dieser Station in der Fertigungsdatenbank
+                   (Vorgabe: der Rechnername)
+  --job=NAME       nur ein Job
+  --since=TIME     report: Chips ab TIME (2026-03-01T06:00:00Z)
+  --format=F       report: table (Vorgabe), csv oder json
+
+report             je Job, Station und Port: Chips, bestanden, fehlgeschlagen,
+                   Ausbeute, Chips pro Stunde, erste und letzte vergebene
+                   Nummer, verworfene Nummern mit Grund, noch reservierte
+                   Nummern (ein Chip in Arbeit, oder sein Ergebnis wartet im
+                   Journal dieser Station)
+record list        die Jobs in der Fertigungsdatenbank
+record repair      verwirft die Nummern, die die Station reserviert ließ, als
+                   sie stoppte (abgelehnt, solange sie auf diesem PC läuft)
+record sync        schreibt die Ergebnisse, die im Journal dieses PCs warten
+
+Ein Serienlauf nimmt --record URL anstelle von --serial-state und --log
+(--station und --job benennen ihn dort; der Job heißt standardmäßig wie die
+Job-Datei oder die Image-Datei). Ein Job, dessen Chip, Image oder
+Seriennummern von dem abweichen, was die Fertigungsdatenbank unter seinem
+Namen führt, wird abgelehnt, bevor etwas gesendet wird.
+
+Exit-Status: 0 erledigt, 2 Aufrufproblem oder Fertigungsdatenbank nicht
+erreichbar.
+</translation>
+    </message>
+    <message>
+        <source>
+Production line: --record=URL (sqlite:PATH or postgresql://...) takes the
+place of --serial-state and --log; &apos;veltra-cli help report&apos; tells the record,
+report and record list|repair|sync.
+</source>
+        <translation>
+Fertigungslinie: --record=URL (sqlite:PATH oder postgresql://...) ersetzt
+--serial-state und --log; &apos;veltra-cli help report&apos; erklärt die
+Fertigungsdatenbank, report und record list|repair|sync.
+</translation>
+    </message>
 </context>
 <context>
     <name>DeviceCatalogue</name>
@@ -2884,6 +2989,46 @@ Kopieren kopiert diesen Pfad.</translation>
         <source>: the chip on %1 holds serial number %2, which is in no log line</source>
         <translation>: Der Chip an %1 trägt Seriennummer %2, die in keiner Protokollzeile steht</translation>
     </message>
+    <message>
+        <source>--record: %1</source>
+        <translation>--record: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2)</source>
+        <translation>%1 konnte nicht gelesen werden (%2)</translation>
+    </message>
+    <message>
+        <source>--record: %1; nothing was sent to the box</source>
+        <translation>--record: %1; es wurde nichts an das Gerät gesendet</translation>
+    </message>
+    <message>
+        <source>serial number %1 void: this station held it when a run ended while its chip was under way</source>
+        <translation>Seriennummer %1 verworfen: diese Station hatte sie, als ein Lauf endete, während ihr Chip in Arbeit war</translation>
+    </message>
+    <message>
+        <source>--record: %1; nothing was sent to any box</source>
+        <translation>--record: %1; es wurde an kein Gerät etwas gesendet</translation>
+    </message>
+    <message>
+        <source>a result could reach neither the record nor the journal; no serial number was given and nothing was sent to the box</source>
+        <translation>ein Ergebnis erreichte weder die Fertigungsdatenbank noch das Journal; es wurde keine Seriennummer vergeben und nichts an das Gerät gesendet</translation>
+    </message>
+    <message>
+        <source>no serial number could be taken (%1); nothing was sent to the box</source>
+        <translation>es konnte keine Seriennummer bezogen werden (%1); es wurde nichts an das Gerät gesendet</translation>
+    </message>
+    <message>
+        <source>%1: the result of the chip on %2 waits in the journal until the record can take it (&apos;%3 record sync&apos;)</source>
+        <translation>%1: das Ergebnis des Chips an %2 wartet im Journal, bis die Fertigungsdatenbank es aufnehmen kann (&apos;%3 record sync&apos;)</translation>
+    </message>
+    <message>
+        <source>%1; the run stops</source>
+        <translation>%1; der Lauf wird angehalten</translation>
+    </message>
+    <message>
+        <source>the chip on %1 holds serial number %2, whose result reached neither the record nor the journal</source>
+        <translation>der Chip an %1 trägt Seriennummer %2, deren Ergebnis weder die Fertigungsdatenbank noch das Journal erreicht hat</translation>
+    </message>
 </context>
 <context>
     <name>ProgressPanel</name>
@@ -2927,6 +3072,87 @@ Kopieren kopiert diesen Pfad.</translation>
 </source>
         <translation>%1: %2% (%3/%4 Bytes, %5 s)
 </translation>
+    </message>
+</context>
+<context>
+    <name>RecordCommands</name>
+    <message>
+        <source>report: --since takes a time such as 2026-03-01T06:00 or 2026-03-01T06:00:00Z, not &apos;%1&apos;</source>
+        <translation>report: --since nimmt eine Zeit wie 2026-03-01T06:00 oder 2026-03-01T06:00:00Z, nicht &apos;%1&apos;</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n result(s) of this PC wait in its journal (&apos;veltra-cli record sync&apos; writes them)
+</source>
+        <translation>
+            <numerusform>%n Ergebnis dieses PCs wartet in seinem Journal (&apos;veltra-cli record sync&apos; schreibt es)
+</numerusform>
+            <numerusform>%n Ergebnisse dieses PCs warten in seinem Journal (&apos;veltra-cli record sync&apos; schreibt sie)
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %n result(s) still wait in the journal</source>
+        <translation>
+            <numerusform>%1; %n Ergebnis wartet noch im Journal</numerusform>
+            <numerusform>%1; %n Ergebnisse warten noch im Journal</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n result(s) written from the journal to %1
+</source>
+        <translation>
+            <numerusform>%n Ergebnis aus dem Journal in %1 geschrieben
+</numerusform>
+            <numerusform>%n Ergebnisse aus dem Journal in %1 geschrieben
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>record repair: %1</source>
+        <translation>record repair: %1</translation>
+    </message>
+    <message>
+        <source>station %1 held no number reserved
+</source>
+        <translation>Station %1 hatte keine Nummer reserviert
+</translation>
+    </message>
+    <message>
+        <source>void now (station %1 held them when it stopped): %2
+</source>
+        <translation>jetzt verworfen (Station %1 hatte sie reserviert, als sie stoppte): %2
+</translation>
+    </message>
+</context>
+<context>
+    <name>RecordUrl</name>
+    <message>
+        <source>&apos;sqlite:&apos; needs the database file&apos;s path after it</source>
+        <translation>&apos;sqlite:&apos; braucht danach den Pfad der Datenbankdatei</translation>
+    </message>
+    <message>
+        <source>a record is %1, not &apos;%2&apos;</source>
+        <translation>eine Fertigungsdatenbank wird als %1 angegeben, nicht als &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>the record&apos;s URL is not a valid URL (%1)</source>
+        <translation>die URL der Fertigungsdatenbank ist keine gültige URL (%1)</translation>
+    </message>
+    <message>
+        <source>the record&apos;s URL names no server (%1)</source>
+        <translation>die URL der Fertigungsdatenbank nennt keinen Server (%1)</translation>
+    </message>
+    <message>
+        <source>the record&apos;s URL names no database (%1)</source>
+        <translation>die URL der Fertigungsdatenbank nennt keine Datenbank (%1)</translation>
+    </message>
+    <message>
+        <source>the record&apos;s URL takes no &apos;?&apos; or &apos;#&apos; part (%1)</source>
+        <translation>die URL der Fertigungsdatenbank darf keinen &apos;?&apos;- oder &apos;#&apos;-Teil haben (%1)</translation>
+    </message>
+    <message>
+        <source>the record&apos;s URL names port 0</source>
+        <translation>die URL der Fertigungsdatenbank nennt Port 0</translation>
     </message>
 </context>
 <context>
@@ -3108,6 +3334,101 @@ Kopieren kopiert diesen Pfad.</translation>
     <message>
         <source>the serial numbers are used up (the next one, %1, would pass the largest number there is)</source>
         <translation>die Seriennummern sind aufgebraucht (die nächste, %1, würde die größte mögliche Nummer überschreiten)</translation>
+    </message>
+</context>
+<context>
+    <name>SqlRecord</name>
+    <message>
+        <source>the record at %1 cannot be reached (%2)</source>
+        <translation>die Fertigungsdatenbank unter %1 ist nicht erreichbar (%2)</translation>
+    </message>
+    <message>
+        <source>the database gave no reason</source>
+        <translation>die Datenbank hat keinen Grund genannt</translation>
+    </message>
+    <message>
+        <source>the Qt SQL driver %1 is not installed, so the record at %2 cannot be used</source>
+        <translation>der Qt-SQL-Treiber %1 ist nicht installiert, daher kann die Fertigungsdatenbank unter %2 nicht benutzt werden</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>der Ordner %1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>the record at %1 could not be set up (%2)</source>
+        <translation>die Fertigungsdatenbank unter %1 konnte nicht eingerichtet werden (%2)</translation>
+    </message>
+    <message>
+        <source>the record at %1 holds no schema version this program knows (&apos;%2&apos;); it is left alone</source>
+        <translation>die Fertigungsdatenbank unter %1 hat keine Schemaversion, die dieses Programm kennt (&apos;%2&apos;); sie bleibt unangetastet</translation>
+    </message>
+    <message>
+        <source>the record at %1 has schema version %2, newer than this program&apos;s %3: a newer version of the program made it, and this one leaves it alone; nothing was sent to any box</source>
+        <translation>die Fertigungsdatenbank unter %1 hat Schemaversion %2, neuer als %3 dieses Programms: eine neuere Version des Programms hat sie angelegt, und diese lässt sie unangetastet; es wurde an kein Gerät etwas gesendet</translation>
+    </message>
+    <message>
+        <source>the Qt SQL driver QSQLITE is not installed, so the journal %1 cannot be kept</source>
+        <translation>der Qt-SQL-Treiber QSQLITE ist nicht installiert, daher kann das Journal %1 nicht geführt werden</translation>
+    </message>
+    <message>
+        <source>the journal %1 cannot be used (%2)</source>
+        <translation>das Journal %1 ist nicht benutzbar (%2)</translation>
+    </message>
+    <message>
+        <source>the record at %1 holds no job named %2</source>
+        <translation>die Fertigungsdatenbank unter %1 enthält keinen Job namens %2</translation>
+    </message>
+    <message>
+        <source>the journal %1 cannot be read (%2)</source>
+        <translation>das Journal %1 kann nicht gelesen werden (%2)</translation>
+    </message>
+    <message>
+        <source>the journal %1 cannot be written (%2)</source>
+        <translation>das Journal %1 kann nicht geschrieben werden (%2)</translation>
+    </message>
+    <message>
+        <source>station %1 already works on the record at %2 (process %3); give each process its own --station NAME</source>
+        <translation>Station %1 arbeitet schon mit der Fertigungsdatenbank unter %2 (Prozess %3); geben Sie jedem Prozess seinen eigenen --station NAME</translation>
+    </message>
+    <message>
+        <source>chip</source>
+        <translation>Chip</translation>
+    </message>
+    <message>
+        <source>image SHA-256</source>
+        <translation>SHA-256 des Image</translation>
+    </message>
+    <message>
+        <source>serial-number definition</source>
+        <translation>Seriennummern-Definition</translation>
+    </message>
+    <message>
+        <source>the record at %1 holds job %2 with another %3 (&apos;%4&apos;, this run: &apos;%5&apos;); a new --job NAME starts a new job; nothing was sent to any box</source>
+        <translation>die Fertigungsdatenbank unter %1 führt Job %2 mit anderen Angaben (%3: &apos;%4&apos;, dieser Lauf: &apos;%5&apos;); ein neuer --job NAME beginnt einen neuen Job; es wurde an kein Gerät etwas gesendet</translation>
+    </message>
+    <message>
+        <source>job %1 already exists in the record and goes on from %2; the start number only starts a new job</source>
+        <translation>Job %1 existiert schon in der Fertigungsdatenbank und geht ab %2 weiter; die Startnummer gilt nur für einen neuen Job</translation>
+    </message>
+    <message>
+        <source>job %1 is not in the record at %2 yet; --serial-start N starts it</source>
+        <translation>Job %1 ist noch nicht in der Fertigungsdatenbank unter %2; --serial-start N legt ihn an</translation>
+    </message>
+    <message>
+        <source>no job is open in the record</source>
+        <translation>in der Fertigungsdatenbank ist kein Job offen</translation>
+    </message>
+    <message>
+        <source>the serial numbers are used up (the next one, %1, would pass the largest number the record holds)</source>
+        <translation>die Seriennummern sind aufgebraucht (die nächste, %1, läge über der größten Zahl, die die Fertigungsdatenbank fasst)</translation>
+    </message>
+    <message>
+        <source>the journal %1 could not take the result either (%2)</source>
+        <translation>auch das Journal %1 konnte das Ergebnis nicht aufnehmen (%2)</translation>
+    </message>
+    <message>
+        <source>station %1 is at work on this PC; its reserved numbers are its chips&apos; under way</source>
+        <translation>Station %1 arbeitet gerade auf diesem PC; ihre reservierten Nummern gehören zu ihren Chips in Arbeit</translation>
     </message>
 </context>
 <context>

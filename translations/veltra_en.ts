@@ -100,6 +100,36 @@
     </message>
 </context>
 <context>
+    <name>RecordCommands</name>
+    <message numerus="yes">
+        <source>%n result(s) of this PC wait in its journal (&apos;veltra-cli record sync&apos; writes them)
+</source>
+        <translation>
+            <numerusform>%n result of this PC waits in its journal (&apos;veltra-cli record sync&apos; writes it)
+</numerusform>
+            <numerusform>%n results of this PC wait in its journal (&apos;veltra-cli record sync&apos; writes them)
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %n result(s) still wait in the journal</source>
+        <translation>
+            <numerusform>%1; %n result still waits in the journal</numerusform>
+            <numerusform>%1; %n results still wait in the journal</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n result(s) written from the journal to %1
+</source>
+        <translation>
+            <numerusform>%n result written from the journal to %1
+</numerusform>
+            <numerusform>%n results written from the journal to %1
+</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>StationWindow</name>
     <message numerus="yes">
         <source>Round running on %n box(es).</source>

@@ -159,6 +159,34 @@
         <source>port &apos;%1&apos;: simulated programmers are numbered simulator:1 to simulator:99</source>
         <translation>puerto &apos;%1&apos;: los programadores simulados se numeran de simulator:1 a simulator:99</translation>
     </message>
+    <message>
+        <source>options &apos;--record&apos; and &apos;%1&apos; cannot go together: the record keeps the serial numbers and the chips&apos; results</source>
+        <translation>las opciones &apos;--record&apos; y &apos;%1&apos; no son compatibles: el historial lleva los números de serie y los resultados de los chips</translation>
+    </message>
+    <message>
+        <source>option &apos;--record&apos;: %1</source>
+        <translation>opción &apos;--record&apos;: %1</translation>
+    </message>
+    <message>
+        <source>program: serial numbers from the record need --serial-at OFFSET</source>
+        <translation>program: los números de serie del historial necesitan --serial-at OFFSET</translation>
+    </message>
+    <message>
+        <source>program: a serial number is used up only by a verified chip; --verify=none cannot go with serial numbers from the record</source>
+        <translation>program: un número de serie solo se gasta con un chip verificado; --verify=none no es compatible con números de serie del historial</translation>
+    </message>
+    <message>
+        <source>%1: no record given (--record URL)</source>
+        <translation>%1: no se indicó historial (--record URL)</translation>
+    </message>
+    <message>
+        <source>record: ACTION is list, repair or sync, not &apos;%1&apos;</source>
+        <translation>record: ACTION es list, repair o sync, no &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;--format&apos; of report takes table, csv or json, not &apos;%1&apos;</source>
+        <translation>la opción &apos;--format&apos; de report admite table, csv o json, no &apos;%1&apos;</translation>
+    </message>
 </context>
 <context>
     <name>BackupStore</name>
@@ -1874,6 +1902,83 @@ en ese caso no se escribe nada.
 
 </translation>
     </message>
+    <message>
+        <source>Usage: veltra-cli report --record=URL [--job=NAME] [--since=TIME] [--format=F]
+       veltra-cli record list|repair|sync --record=URL [--station=NAME]
+The production record that the stations of a line share: every serial number
+handed out and what became of it, and every chip&apos;s result.
+
+  --record=URL     sqlite:PATH, or postgresql://[user[:password]@]host[:port]/db
+                   (also postgres://); a password may come from PGPASSWORD or
+                   ~/.pgpass instead, and is never printed
+  --station=NAME   this station&apos;s name in the record (default: the host name)
+  --job=NAME       one job only
+  --since=TIME     report: chips from TIME on (2026-03-01T06:00:00Z)
+  --format=F       report: table (the default), csv or json
+
+report             per job, station and port: chips, passed, failed, yield,
+                   chips per hour, first and last number used, numbers void
+                   and why, numbers still reserved (a chip under way, or its
+                   result waiting in that station&apos;s journal)
+record list        the jobs in the record
+record repair      makes void the numbers the station left reserved when it
+                   stopped (refused while it runs on this PC)
+record sync        writes the results waiting in this PC&apos;s journal
+
+A production run takes --record URL in place of --serial-state and --log
+(--station and --job name it there; the job defaults to the job file&apos;s or the
+image file&apos;s name). A job whose chip, image or serial numbers differ from
+what the record holds under its name is refused before anything is sent.
+
+Exit status: 0 done, 2 usage problem or record not reachable.
+</source>
+        <translation>Uso: veltra-cli report --record=URL [--job=NAME] [--since=TIME] [--format=F]
+     veltra-cli record list|repair|sync --record=URL [--station=NAME]
+El historial de producción que comparten las estaciones de una línea: cada
+número de serie asignado y qué fue de él, y el resultado de cada chip.
+
+  --record=URL     sqlite:PATH, o
+                   postgresql://[user[:password]@]host[:port]/db (también
+                   postgres://); la contraseña también puede venir de
+                   PGPASSWORD o de ~/.pgpass, y nunca se muestra
+  --station=NAME   el nombre de esta estación en el historial (por defecto:
+                   el nombre de host)
+  --job=NAME       solo un trabajo
+  --since=TIME     report: chips desde TIME (2026-03-01T06:00:00Z)
+  --format=F       report: table (por defecto), csv o json
+
+report             por trabajo, estación y puerto: chips, correctos,
+                   fallidos, rendimiento, chips por hora, primer y último
+                   número usados, números anulados y por qué, números aún
+                   reservados (un chip en curso, o su resultado esperando en
+                   el diario local de esa estación)
+record list        los trabajos del historial
+record repair      anula los números que la estación dejó reservados al
+                   detenerse (se rechaza mientras funciona en este PC)
+record sync        escribe en el historial los resultados que esperan en el
+                   diario local de este PC
+
+Una producción toma --record URL en lugar de --serial-state y --log
+(--station y --job la identifican allí; el trabajo toma por defecto el nombre
+del archivo de trabajo o del archivo de imagen). Un trabajo cuyo chip, imagen
+o números de serie difieran de lo que el historial tiene bajo su nombre se
+rechaza antes de enviar nada.
+
+Estado de salida: 0 hecho, 2 problema de uso o historial inaccesible.
+</translation>
+    </message>
+    <message>
+        <source>
+Production line: --record=URL (sqlite:PATH or postgresql://...) takes the
+place of --serial-state and --log; &apos;veltra-cli help report&apos; tells the record,
+report and record list|repair|sync.
+</source>
+        <translation>
+Línea de producción: --record=URL (sqlite:PATH o postgresql://...) sustituye
+a --serial-state y --log; &apos;veltra-cli help report&apos; explica el historial,
+report y record list|repair|sync.
+</translation>
+    </message>
 </context>
 <context>
     <name>DeviceCatalogue</name>
@@ -2877,6 +2982,46 @@ Copiar copia esta ruta.</translation>
         <source>: the chip on %1 holds serial number %2, which is in no log line</source>
         <translation>: el chip en %1 lleva el número de serie %2, que no figura en ninguna línea del registro</translation>
     </message>
+    <message>
+        <source>--record: %1</source>
+        <translation>--record: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2)</source>
+        <translation>no se pudo leer %1 (%2)</translation>
+    </message>
+    <message>
+        <source>--record: %1; nothing was sent to the box</source>
+        <translation>--record: %1; no se envió nada al equipo</translation>
+    </message>
+    <message>
+        <source>serial number %1 void: this station held it when a run ended while its chip was under way</source>
+        <translation>número de serie %1 anulado: esta estación lo tenía cuando una ejecución terminó mientras su chip estaba en curso</translation>
+    </message>
+    <message>
+        <source>--record: %1; nothing was sent to any box</source>
+        <translation>--record: %1; no se envió nada a ningún equipo</translation>
+    </message>
+    <message>
+        <source>a result could reach neither the record nor the journal; no serial number was given and nothing was sent to the box</source>
+        <translation>un resultado no pudo llegar ni al historial ni al diario local; no se asignó ningún número de serie y no se envió nada al equipo</translation>
+    </message>
+    <message>
+        <source>no serial number could be taken (%1); nothing was sent to the box</source>
+        <translation>no se pudo tomar ningún número de serie (%1); no se envió nada al equipo</translation>
+    </message>
+    <message>
+        <source>%1: the result of the chip on %2 waits in the journal until the record can take it (&apos;%3 record sync&apos;)</source>
+        <translation>%1: el resultado del chip en %2 espera en el diario local hasta que el historial pueda recibirlo (&apos;%3 record sync&apos;)</translation>
+    </message>
+    <message>
+        <source>%1; the run stops</source>
+        <translation>%1; la ejecución se detiene</translation>
+    </message>
+    <message>
+        <source>the chip on %1 holds serial number %2, whose result reached neither the record nor the journal</source>
+        <translation>el chip en %1 lleva el número de serie %2, cuyo resultado no llegó ni al historial ni al diario local</translation>
+    </message>
 </context>
 <context>
     <name>ProgressPanel</name>
@@ -2920,6 +3065,87 @@ Copiar copia esta ruta.</translation>
 </source>
         <translation>%1: %2% (%3/%4 bytes, %5 s)
 </translation>
+    </message>
+</context>
+<context>
+    <name>RecordCommands</name>
+    <message>
+        <source>report: --since takes a time such as 2026-03-01T06:00 or 2026-03-01T06:00:00Z, not &apos;%1&apos;</source>
+        <translation>report: --since admite una hora como 2026-03-01T06:00 o 2026-03-01T06:00:00Z, no &apos;%1&apos;</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n result(s) of this PC wait in its journal (&apos;veltra-cli record sync&apos; writes them)
+</source>
+        <translation>
+            <numerusform>%n resultado de este PC espera en su diario local (&apos;veltra-cli record sync&apos; lo escribe)
+</numerusform>
+            <numerusform>%n resultados de este PC esperan en su diario local (&apos;veltra-cli record sync&apos; los escribe)
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %n result(s) still wait in the journal</source>
+        <translation>
+            <numerusform>%1; %n resultado espera todavía en el diario local</numerusform>
+            <numerusform>%1; %n resultados esperan todavía en el diario local</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n result(s) written from the journal to %1
+</source>
+        <translation>
+            <numerusform>%n resultado escrito del diario local en %1
+</numerusform>
+            <numerusform>%n resultados escritos del diario local en %1
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>record repair: %1</source>
+        <translation>record repair: %1</translation>
+    </message>
+    <message>
+        <source>station %1 held no number reserved
+</source>
+        <translation>la estación %1 no tenía ningún número reservado
+</translation>
+    </message>
+    <message>
+        <source>void now (station %1 held them when it stopped): %2
+</source>
+        <translation>anulados ahora (la estación %1 los tenía al detenerse): %2
+</translation>
+    </message>
+</context>
+<context>
+    <name>RecordUrl</name>
+    <message>
+        <source>&apos;sqlite:&apos; needs the database file&apos;s path after it</source>
+        <translation>&apos;sqlite:&apos; necesita a continuación la ruta del archivo de base de datos</translation>
+    </message>
+    <message>
+        <source>a record is %1, not &apos;%2&apos;</source>
+        <translation>un historial se indica como %1, no &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>the record&apos;s URL is not a valid URL (%1)</source>
+        <translation>la URL del historial no es una URL válida (%1)</translation>
+    </message>
+    <message>
+        <source>the record&apos;s URL names no server (%1)</source>
+        <translation>la URL del historial no indica ningún servidor (%1)</translation>
+    </message>
+    <message>
+        <source>the record&apos;s URL names no database (%1)</source>
+        <translation>la URL del historial no indica ninguna base de datos (%1)</translation>
+    </message>
+    <message>
+        <source>the record&apos;s URL takes no &apos;?&apos; or &apos;#&apos; part (%1)</source>
+        <translation>la URL del historial no admite parte &apos;?&apos; ni &apos;#&apos; (%1)</translation>
+    </message>
+    <message>
+        <source>the record&apos;s URL names port 0</source>
+        <translation>la URL del historial indica el puerto 0</translation>
     </message>
 </context>
 <context>
@@ -3101,6 +3327,101 @@ Copiar copia esta ruta.</translation>
     <message>
         <source>the serial numbers are used up (the next one, %1, would pass the largest number there is)</source>
         <translation>los números de serie se han agotado (el siguiente, %1, superaría el mayor número posible)</translation>
+    </message>
+</context>
+<context>
+    <name>SqlRecord</name>
+    <message>
+        <source>the record at %1 cannot be reached (%2)</source>
+        <translation>el historial en %1 no es accesible (%2)</translation>
+    </message>
+    <message>
+        <source>the database gave no reason</source>
+        <translation>la base de datos no dio ningún motivo</translation>
+    </message>
+    <message>
+        <source>the Qt SQL driver %1 is not installed, so the record at %2 cannot be used</source>
+        <translation>el controlador Qt SQL %1 no está instalado, así que no se puede usar el historial en %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>la carpeta %1 no existe</translation>
+    </message>
+    <message>
+        <source>the record at %1 could not be set up (%2)</source>
+        <translation>no se pudo preparar el historial en %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the record at %1 holds no schema version this program knows (&apos;%2&apos;); it is left alone</source>
+        <translation>el historial en %1 no tiene ninguna versión de esquema que este programa conozca (&apos;%2&apos;); no se toca</translation>
+    </message>
+    <message>
+        <source>the record at %1 has schema version %2, newer than this program&apos;s %3: a newer version of the program made it, and this one leaves it alone; nothing was sent to any box</source>
+        <translation>el historial en %1 tiene la versión de esquema %2, más nueva que la %3 de este programa: lo creó una versión más nueva del programa, y esta no lo toca; no se envió nada a ningún equipo</translation>
+    </message>
+    <message>
+        <source>the Qt SQL driver QSQLITE is not installed, so the journal %1 cannot be kept</source>
+        <translation>el controlador Qt SQL QSQLITE no está instalado, así que no se puede llevar el diario local %1</translation>
+    </message>
+    <message>
+        <source>the journal %1 cannot be used (%2)</source>
+        <translation>no se puede usar el diario local %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the record at %1 holds no job named %2</source>
+        <translation>el historial en %1 no contiene ningún trabajo llamado %2</translation>
+    </message>
+    <message>
+        <source>the journal %1 cannot be read (%2)</source>
+        <translation>no se puede leer el diario local %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the journal %1 cannot be written (%2)</source>
+        <translation>no se puede escribir el diario local %1 (%2)</translation>
+    </message>
+    <message>
+        <source>station %1 already works on the record at %2 (process %3); give each process its own --station NAME</source>
+        <translation>la estación %1 ya trabaja con el historial en %2 (proceso %3); dé a cada proceso su propio --station NAME</translation>
+    </message>
+    <message>
+        <source>chip</source>
+        <translation>chip</translation>
+    </message>
+    <message>
+        <source>image SHA-256</source>
+        <translation>SHA-256 de la imagen</translation>
+    </message>
+    <message>
+        <source>serial-number definition</source>
+        <translation>definición de los números de serie</translation>
+    </message>
+    <message>
+        <source>the record at %1 holds job %2 with another %3 (&apos;%4&apos;, this run: &apos;%5&apos;); a new --job NAME starts a new job; nothing was sent to any box</source>
+        <translation>el historial en %1 tiene el trabajo %2 con otros datos (%3: &apos;%4&apos;, esta ejecución: &apos;%5&apos;); un --job NAME nuevo empieza un trabajo nuevo; no se envió nada a ningún equipo</translation>
+    </message>
+    <message>
+        <source>job %1 already exists in the record and goes on from %2; the start number only starts a new job</source>
+        <translation>el trabajo %1 ya existe en el historial y sigue desde %2; el número inicial solo sirve para empezar un trabajo nuevo</translation>
+    </message>
+    <message>
+        <source>job %1 is not in the record at %2 yet; --serial-start N starts it</source>
+        <translation>el trabajo %1 aún no está en el historial en %2; --serial-start N lo empieza</translation>
+    </message>
+    <message>
+        <source>no job is open in the record</source>
+        <translation>no hay ningún trabajo abierto en el historial</translation>
+    </message>
+    <message>
+        <source>the serial numbers are used up (the next one, %1, would pass the largest number the record holds)</source>
+        <translation>los números de serie se han agotado (el siguiente, %1, superaría el mayor número que cabe en el historial)</translation>
+    </message>
+    <message>
+        <source>the journal %1 could not take the result either (%2)</source>
+        <translation>tampoco el diario local %1 pudo recibir el resultado (%2)</translation>
+    </message>
+    <message>
+        <source>station %1 is at work on this PC; its reserved numbers are its chips&apos; under way</source>
+        <translation>la estación %1 está trabajando en este PC; sus números reservados son los de sus chips en curso</translation>
     </message>
 </context>
 <context>

@@ -159,6 +159,34 @@
         <source>port &apos;%1&apos;: simulated programmers are numbered simulator:1 to simulator:99</source>
         <translation>port &apos;%1&apos; : les programmateurs simulés sont numérotés de simulator:1 à simulator:99</translation>
     </message>
+    <message>
+        <source>options &apos;--record&apos; and &apos;%1&apos; cannot go together: the record keeps the serial numbers and the chips&apos; results</source>
+        <translation>les options &apos;--record&apos; et &apos;%1&apos; sont incompatibles : le registre tient les numéros de série et les résultats des composants</translation>
+    </message>
+    <message>
+        <source>option &apos;--record&apos;: %1</source>
+        <translation>l&apos;option &apos;--record&apos; : %1</translation>
+    </message>
+    <message>
+        <source>program: serial numbers from the record need --serial-at OFFSET</source>
+        <translation>program : les numéros de série du registre demandent --serial-at OFFSET</translation>
+    </message>
+    <message>
+        <source>program: a serial number is used up only by a verified chip; --verify=none cannot go with serial numbers from the record</source>
+        <translation>program : un numéro de série n&apos;est consommé que par un composant vérifié ; --verify=none est incompatible avec les numéros de série du registre</translation>
+    </message>
+    <message>
+        <source>%1: no record given (--record URL)</source>
+        <translation>%1: aucun registre indiqué (--record URL)</translation>
+    </message>
+    <message>
+        <source>record: ACTION is list, repair or sync, not &apos;%1&apos;</source>
+        <translation>record : ACTION est list, repair ou sync, pas &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;--format&apos; of report takes table, csv or json, not &apos;%1&apos;</source>
+        <translation>l&apos;option &apos;--format&apos; de report prend table, csv ou json, pas &apos;%1&apos;</translation>
+    </message>
 </context>
 <context>
     <name>BackupStore</name>
@@ -1874,6 +1902,84 @@ rien n&apos;est écrit dans ce cas.
 
 </translation>
     </message>
+    <message>
+        <source>Usage: veltra-cli report --record=URL [--job=NAME] [--since=TIME] [--format=F]
+       veltra-cli record list|repair|sync --record=URL [--station=NAME]
+The production record that the stations of a line share: every serial number
+handed out and what became of it, and every chip&apos;s result.
+
+  --record=URL     sqlite:PATH, or postgresql://[user[:password]@]host[:port]/db
+                   (also postgres://); a password may come from PGPASSWORD or
+                   ~/.pgpass instead, and is never printed
+  --station=NAME   this station&apos;s name in the record (default: the host name)
+  --job=NAME       one job only
+  --since=TIME     report: chips from TIME on (2026-03-01T06:00:00Z)
+  --format=F       report: table (the default), csv or json
+
+report             per job, station and port: chips, passed, failed, yield,
+                   chips per hour, first and last number used, numbers void
+                   and why, numbers still reserved (a chip under way, or its
+                   result waiting in that station&apos;s journal)
+record list        the jobs in the record
+record repair      makes void the numbers the station left reserved when it
+                   stopped (refused while it runs on this PC)
+record sync        writes the results waiting in this PC&apos;s journal
+
+A production run takes --record URL in place of --serial-state and --log
+(--station and --job name it there; the job defaults to the job file&apos;s or the
+image file&apos;s name). A job whose chip, image or serial numbers differ from
+what the record holds under its name is refused before anything is sent.
+
+Exit status: 0 done, 2 usage problem or record not reachable.
+</source>
+        <translation>Usage : veltra-cli report --record=URL [--job=NAME] [--since=TIME] [--format=F]
+        veltra-cli record list|repair|sync --record=URL [--station=NAME]
+Le registre de production que partagent les postes d&apos;une ligne : chaque numéro
+de série attribué et ce qu&apos;il est devenu, et le résultat de chaque composant.
+
+  --record=URL     sqlite:PATH, ou
+                   postgresql://[user[:password]@]host[:port]/db (aussi
+                   postgres://) ; un mot de passe peut aussi venir de
+                   PGPASSWORD ou de ~/.pgpass, et n&apos;est jamais affiché
+  --station=NAME   le nom de ce poste dans le registre (par défaut : le nom
+                   d&apos;hôte)
+  --job=NAME       une seule tâche
+  --since=TIME     report : les composants à partir de TIME
+                   (2026-03-01T06:00:00Z)
+  --format=F       report : table (par défaut), csv ou json
+
+report             par tâche, poste et port : composants, réussis, échoués,
+                   rendement, composants par heure, premier et dernier numéro
+                   utilisés, numéros annulés et pourquoi, numéros encore
+                   réservés (un composant en cours, ou son résultat en attente
+                   dans le journal local de ce poste)
+record list        les tâches du registre
+record repair      annule les numéros que le poste a laissés réservés à son
+                   arrêt (refusé tant qu&apos;il tourne sur ce PC)
+record sync        écrit dans le registre les résultats en attente dans le
+                   journal local de ce PC
+
+Une production prend --record URL à la place de --serial-state et --log
+(--station et --job l&apos;y désignent ; la tâche prend par défaut le nom du
+fichier de tâche ou du fichier image). Une tâche dont le composant, l&apos;image ou
+les numéros de série diffèrent de ce que le registre tient sous son nom est
+refusée avant tout envoi.
+
+Code de sortie : 0 fait, 2 problème d&apos;usage ou registre injoignable.
+</translation>
+    </message>
+    <message>
+        <source>
+Production line: --record=URL (sqlite:PATH or postgresql://...) takes the
+place of --serial-state and --log; &apos;veltra-cli help report&apos; tells the record,
+report and record list|repair|sync.
+</source>
+        <translation>
+Ligne de production : --record=URL (sqlite:PATH ou postgresql://...) remplace
+--serial-state et --log ; &apos;veltra-cli help report&apos; décrit le registre, report
+et record list|repair|sync.
+</translation>
+    </message>
 </context>
 <context>
     <name>DeviceCatalogue</name>
@@ -2877,6 +2983,46 @@ Copier copie ce chemin.</translation>
         <source>: the chip on %1 holds serial number %2, which is in no log line</source>
         <translation> : le composant sur %1 porte le numéro de série %2, qui ne figure dans aucune ligne du journal</translation>
     </message>
+    <message>
+        <source>--record: %1</source>
+        <translation>--record : %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2)</source>
+        <translation>%1 n&apos;a pas pu être lu (%2)</translation>
+    </message>
+    <message>
+        <source>--record: %1; nothing was sent to the box</source>
+        <translation>--record : %1 ; rien n&apos;a été envoyé au boîtier</translation>
+    </message>
+    <message>
+        <source>serial number %1 void: this station held it when a run ended while its chip was under way</source>
+        <translation>numéro de série %1 annulé : ce poste le détenait quand une exécution s&apos;est terminée pendant que son composant était en cours</translation>
+    </message>
+    <message>
+        <source>--record: %1; nothing was sent to any box</source>
+        <translation>--record : %1 ; rien n&apos;a été envoyé aux boîtiers</translation>
+    </message>
+    <message>
+        <source>a result could reach neither the record nor the journal; no serial number was given and nothing was sent to the box</source>
+        <translation>un résultat n&apos;a pu atteindre ni le registre ni le journal local ; aucun numéro de série n&apos;a été attribué et rien n&apos;a été envoyé au boîtier</translation>
+    </message>
+    <message>
+        <source>no serial number could be taken (%1); nothing was sent to the box</source>
+        <translation>aucun numéro de série n&apos;a pu être pris (%1) ; rien n&apos;a été envoyé au boîtier</translation>
+    </message>
+    <message>
+        <source>%1: the result of the chip on %2 waits in the journal until the record can take it (&apos;%3 record sync&apos;)</source>
+        <translation>%1 : le résultat du composant sur %2 attend dans le journal local que le registre puisse le prendre (&apos;%3 record sync&apos;)</translation>
+    </message>
+    <message>
+        <source>%1; the run stops</source>
+        <translation>%1 ; l&apos;exécution s&apos;arrête</translation>
+    </message>
+    <message>
+        <source>the chip on %1 holds serial number %2, whose result reached neither the record nor the journal</source>
+        <translation>le composant sur %1 porte le numéro de série %2, dont le résultat n&apos;a atteint ni le registre ni le journal local</translation>
+    </message>
 </context>
 <context>
     <name>ProgressPanel</name>
@@ -2920,6 +3066,87 @@ Copier copie ce chemin.</translation>
 </source>
         <translation>%1 : %2 % (%3/%4 octets, %5 s)
 </translation>
+    </message>
+</context>
+<context>
+    <name>RecordCommands</name>
+    <message>
+        <source>report: --since takes a time such as 2026-03-01T06:00 or 2026-03-01T06:00:00Z, not &apos;%1&apos;</source>
+        <translation>report : --since prend une heure comme 2026-03-01T06:00 ou 2026-03-01T06:00:00Z, pas &apos;%1&apos;</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n result(s) of this PC wait in its journal (&apos;veltra-cli record sync&apos; writes them)
+</source>
+        <translation>
+            <numerusform>%n résultat de ce PC en attente dans son journal local (&apos;veltra-cli record sync&apos; l&apos;écrit)
+</numerusform>
+            <numerusform>%n résultats de ce PC en attente dans son journal local (&apos;veltra-cli record sync&apos; les écrit)
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %n result(s) still wait in the journal</source>
+        <translation>
+            <numerusform>%1 ; %n résultat encore en attente dans le journal local</numerusform>
+            <numerusform>%1 ; %n résultats encore en attente dans le journal local</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n result(s) written from the journal to %1
+</source>
+        <translation>
+            <numerusform>%n résultat écrit du journal local dans %1
+</numerusform>
+            <numerusform>%n résultats écrits du journal local dans %1
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>record repair: %1</source>
+        <translation>record repair : %1</translation>
+    </message>
+    <message>
+        <source>station %1 held no number reserved
+</source>
+        <translation>le poste %1 n&apos;avait aucun numéro réservé
+</translation>
+    </message>
+    <message>
+        <source>void now (station %1 held them when it stopped): %2
+</source>
+        <translation>annulés maintenant (le poste %1 les détenait à son arrêt) : %2
+</translation>
+    </message>
+</context>
+<context>
+    <name>RecordUrl</name>
+    <message>
+        <source>&apos;sqlite:&apos; needs the database file&apos;s path after it</source>
+        <translation>&apos;sqlite:&apos; demande ensuite le chemin du fichier de base de données</translation>
+    </message>
+    <message>
+        <source>a record is %1, not &apos;%2&apos;</source>
+        <translation>un registre s&apos;indique par %1, pas &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>the record&apos;s URL is not a valid URL (%1)</source>
+        <translation>l&apos;URL du registre n&apos;est pas une URL valide (%1)</translation>
+    </message>
+    <message>
+        <source>the record&apos;s URL names no server (%1)</source>
+        <translation>l&apos;URL du registre n&apos;indique aucun serveur (%1)</translation>
+    </message>
+    <message>
+        <source>the record&apos;s URL names no database (%1)</source>
+        <translation>l&apos;URL du registre n&apos;indique aucune base de données (%1)</translation>
+    </message>
+    <message>
+        <source>the record&apos;s URL takes no &apos;?&apos; or &apos;#&apos; part (%1)</source>
+        <translation>l&apos;URL du registre n&apos;admet pas de partie &apos;?&apos; ou &apos;#&apos; (%1)</translation>
+    </message>
+    <message>
+        <source>the record&apos;s URL names port 0</source>
+        <translation>l&apos;URL du registre indique le port 0</translation>
     </message>
 </context>
 <context>
@@ -3101,6 +3328,101 @@ Copier copie ce chemin.</translation>
     <message>
         <source>the serial numbers are used up (the next one, %1, would pass the largest number there is)</source>
         <translation>les numéros de série sont épuisés (le suivant, %1, dépasserait le plus grand numéro possible)</translation>
+    </message>
+</context>
+<context>
+    <name>SqlRecord</name>
+    <message>
+        <source>the record at %1 cannot be reached (%2)</source>
+        <translation>le registre %1 est injoignable (%2)</translation>
+    </message>
+    <message>
+        <source>the database gave no reason</source>
+        <translation>la base de données n&apos;a donné aucune raison</translation>
+    </message>
+    <message>
+        <source>the Qt SQL driver %1 is not installed, so the record at %2 cannot be used</source>
+        <translation>le pilote Qt SQL %1 n&apos;est pas installé, le registre %2 ne peut donc pas être utilisé</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>le dossier %1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>the record at %1 could not be set up (%2)</source>
+        <translation>le registre %1 n&apos;a pas pu être mis en place (%2)</translation>
+    </message>
+    <message>
+        <source>the record at %1 holds no schema version this program knows (&apos;%2&apos;); it is left alone</source>
+        <translation>le registre %1 ne porte aucune version de schéma connue de ce programme (&apos;%2&apos;) ; il n&apos;est pas touché</translation>
+    </message>
+    <message>
+        <source>the record at %1 has schema version %2, newer than this program&apos;s %3: a newer version of the program made it, and this one leaves it alone; nothing was sent to any box</source>
+        <translation>le registre %1 a la version de schéma %2, plus récente que la version %3 de ce programme : une version plus récente du programme l&apos;a créé, et celle-ci n&apos;y touche pas ; rien n&apos;a été envoyé aux boîtiers</translation>
+    </message>
+    <message>
+        <source>the Qt SQL driver QSQLITE is not installed, so the journal %1 cannot be kept</source>
+        <translation>le pilote Qt SQL QSQLITE n&apos;est pas installé, le journal local %1 ne peut donc pas être tenu</translation>
+    </message>
+    <message>
+        <source>the journal %1 cannot be used (%2)</source>
+        <translation>le journal local %1 est inutilisable (%2)</translation>
+    </message>
+    <message>
+        <source>the record at %1 holds no job named %2</source>
+        <translation>le registre %1 ne contient aucune tâche nommée %2</translation>
+    </message>
+    <message>
+        <source>the journal %1 cannot be read (%2)</source>
+        <translation>le journal local %1 ne peut pas être lu (%2)</translation>
+    </message>
+    <message>
+        <source>the journal %1 cannot be written (%2)</source>
+        <translation>le journal local %1 ne peut pas être écrit (%2)</translation>
+    </message>
+    <message>
+        <source>station %1 already works on the record at %2 (process %3); give each process its own --station NAME</source>
+        <translation>le poste %1 travaille déjà sur le registre %2 (processus %3) ; donnez à chaque processus son propre --station NAME</translation>
+    </message>
+    <message>
+        <source>chip</source>
+        <translation>composant</translation>
+    </message>
+    <message>
+        <source>image SHA-256</source>
+        <translation>SHA-256 de l&apos;image</translation>
+    </message>
+    <message>
+        <source>serial-number definition</source>
+        <translation>définition des numéros de série</translation>
+    </message>
+    <message>
+        <source>the record at %1 holds job %2 with another %3 (&apos;%4&apos;, this run: &apos;%5&apos;); a new --job NAME starts a new job; nothing was sent to any box</source>
+        <translation>le registre %1 contient la tâche %2 avec d&apos;autres données (%3 : &apos;%4&apos;, cette exécution : &apos;%5&apos;) ; un nouveau --job NAME commence une nouvelle tâche ; rien n&apos;a été envoyé aux boîtiers</translation>
+    </message>
+    <message>
+        <source>job %1 already exists in the record and goes on from %2; the start number only starts a new job</source>
+        <translation>la tâche %1 existe déjà dans le registre et continue à partir de %2 ; le numéro de départ ne sert qu&apos;à commencer une nouvelle tâche</translation>
+    </message>
+    <message>
+        <source>job %1 is not in the record at %2 yet; --serial-start N starts it</source>
+        <translation>la tâche %1 n&apos;est pas encore dans le registre %2 ; --serial-start N la commence</translation>
+    </message>
+    <message>
+        <source>no job is open in the record</source>
+        <translation>aucune tâche n&apos;est ouverte dans le registre</translation>
+    </message>
+    <message>
+        <source>the serial numbers are used up (the next one, %1, would pass the largest number the record holds)</source>
+        <translation>les numéros de série sont épuisés (le suivant, %1, dépasserait le plus grand nombre que le registre peut contenir)</translation>
+    </message>
+    <message>
+        <source>the journal %1 could not take the result either (%2)</source>
+        <translation>le journal local %1 n&apos;a pas pu prendre le résultat non plus (%2)</translation>
+    </message>
+    <message>
+        <source>station %1 is at work on this PC; its reserved numbers are its chips&apos; under way</source>
+        <translation>le poste %1 travaille sur ce PC ; ses numéros réservés sont ceux de ses composants en cours</translation>
     </message>
 </context>
 <context>

@@ -159,6 +159,34 @@
         <source>port &apos;%1&apos;: simulated programmers are numbered simulator:1 to simulator:99</source>
         <translation>port &apos;%1&apos;: symulowane programatory mają numery od simulator:1 do simulator:99</translation>
     </message>
+    <message>
+        <source>options &apos;--record&apos; and &apos;%1&apos; cannot go together: the record keeps the serial numbers and the chips&apos; results</source>
+        <translation>opcji &apos;--record&apos; i &apos;%1&apos; nie można łączyć: rejestr sam prowadzi numery seryjne i wyniki układów</translation>
+    </message>
+    <message>
+        <source>option &apos;--record&apos;: %1</source>
+        <translation>opcja &apos;--record&apos;: %1</translation>
+    </message>
+    <message>
+        <source>program: serial numbers from the record need --serial-at OFFSET</source>
+        <translation>program: numery seryjne z rejestru wymagają --serial-at OFFSET</translation>
+    </message>
+    <message>
+        <source>program: a serial number is used up only by a verified chip; --verify=none cannot go with serial numbers from the record</source>
+        <translation>program: numer seryjny zużywa tylko zweryfikowany układ; --verify=none nie może iść z numerami seryjnymi z rejestru</translation>
+    </message>
+    <message>
+        <source>%1: no record given (--record URL)</source>
+        <translation>%1: nie podano rejestru (--record URL)</translation>
+    </message>
+    <message>
+        <source>record: ACTION is list, repair or sync, not &apos;%1&apos;</source>
+        <translation>record: ACTION to list, repair lub sync, nie &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;--format&apos; of report takes table, csv or json, not &apos;%1&apos;</source>
+        <translation>opcja &apos;--format&apos; polecenia report przyjmuje table, csv lub json, nie &apos;%1&apos;</translation>
+    </message>
 </context>
 <context>
     <name>BackupStore</name>
@@ -1868,6 +1896,83 @@ Kod wyjścia: 0 policzono (i zapisano), 2 problem z użyciem lub plikiem; wtedy
 nic nie jest zapisywane.
 </translation>
     </message>
+    <message>
+        <source>Usage: veltra-cli report --record=URL [--job=NAME] [--since=TIME] [--format=F]
+       veltra-cli record list|repair|sync --record=URL [--station=NAME]
+The production record that the stations of a line share: every serial number
+handed out and what became of it, and every chip&apos;s result.
+
+  --record=URL     sqlite:PATH, or postgresql://[user[:password]@]host[:port]/db
+                   (also postgres://); a password may come from PGPASSWORD or
+                   ~/.pgpass instead, and is never printed
+  --station=NAME   this station&apos;s name in the record (default: the host name)
+  --job=NAME       one job only
+  --since=TIME     report: chips from TIME on (2026-03-01T06:00:00Z)
+  --format=F       report: table (the default), csv or json
+
+report             per job, station and port: chips, passed, failed, yield,
+                   chips per hour, first and last number used, numbers void
+                   and why, numbers still reserved (a chip under way, or its
+                   result waiting in that station&apos;s journal)
+record list        the jobs in the record
+record repair      makes void the numbers the station left reserved when it
+                   stopped (refused while it runs on this PC)
+record sync        writes the results waiting in this PC&apos;s journal
+
+A production run takes --record URL in place of --serial-state and --log
+(--station and --job name it there; the job defaults to the job file&apos;s or the
+image file&apos;s name). A job whose chip, image or serial numbers differ from
+what the record holds under its name is refused before anything is sent.
+
+Exit status: 0 done, 2 usage problem or record not reachable.
+</source>
+        <translation>Użycie: veltra-cli report --record=URL [--job=NAME] [--since=TIME]
+                          [--format=F]
+        veltra-cli record list|repair|sync --record=URL [--station=NAME]
+Rejestr produkcji wspólny dla stanowisk linii: każdy wydany numer seryjny
+i to, co się z nim stało, oraz wynik każdego układu.
+
+  --record=URL     sqlite:PATH albo
+                   postgresql://[user[:password]@]host[:port]/db (także
+                   postgres://); hasło może też pochodzić z PGPASSWORD lub
+                   ~/.pgpass i nigdy nie jest wypisywane
+  --station=NAME   nazwa tego stanowiska w rejestrze (domyślnie nazwa hosta)
+  --job=NAME       tylko jedno zadanie
+  --since=TIME     report: układy od TIME (2026-03-01T06:00:00Z)
+  --format=F       report: table (domyślnie), csv lub json
+
+report             dla każdego zadania, stanowiska i portu: układy, udane,
+                   nieudane, uzysk, układy na godzinę, pierwszy i ostatni
+                   użyty numer, numery unieważnione i dlaczego, numery nadal
+                   zarezerwowane (układ w trakcie albo jego wynik czekający
+                   w dzienniku tego stanowiska)
+record list        zadania w rejestrze
+record repair      unieważnia numery, które stanowisko zostawiło
+                   zarezerwowane przy zatrzymaniu (odmawia, gdy stanowisko
+                   pracuje na tym komputerze)
+record sync        zapisuje wyniki czekające w dzienniku tego komputera
+
+Przebieg produkcyjny przyjmuje --record URL zamiast --serial-state i --log
+(tam --station i --job nadają nazwy stanowisku i zadaniu; domyślną nazwą
+zadania jest nazwa pliku zadania lub pliku obrazu). Zadanie, którego układ,
+obraz lub numery seryjne różnią się od tego, co rejestr ma pod jego nazwą,
+jest odrzucane, zanim cokolwiek zostanie wysłane.
+
+Kod wyjścia: 0 wykonano, 2 problem z użyciem lub rejestr nieosiągalny.
+</translation>
+    </message>
+    <message>
+        <source>
+Production line: --record=URL (sqlite:PATH or postgresql://...) takes the
+place of --serial-state and --log; &apos;veltra-cli help report&apos; tells the record,
+report and record list|repair|sync.
+</source>
+        <translation>
+Linia produkcyjna: --record=URL (sqlite:PATH lub postgresql://...) zastępuje
+--serial-state i --log; &apos;veltra-cli help report&apos; opisuje rejestr, report
+oraz record list|repair|sync.
+</translation>
+    </message>
 </context>
 <context>
     <name>DeviceCatalogue</name>
@@ -2874,6 +2979,46 @@ Kopiuj kopiuje tę ścieżkę.</translation>
         <source>: the chip on %1 holds serial number %2, which is in no log line</source>
         <translation>: układ na %1 ma numer seryjny %2, którego nie ma w żadnej linii logu</translation>
     </message>
+    <message>
+        <source>--record: %1</source>
+        <translation>--record: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2)</source>
+        <translation>nie udało się odczytać %1 (%2)</translation>
+    </message>
+    <message>
+        <source>--record: %1; nothing was sent to the box</source>
+        <translation>--record: %1; nic nie zostało wysłane do programatora</translation>
+    </message>
+    <message>
+        <source>serial number %1 void: this station held it when a run ended while its chip was under way</source>
+        <translation>numer seryjny %1 unieważniony: był przydzielony temu stanowisku, gdy przebieg zakończył się w trakcie pracy z jego układem</translation>
+    </message>
+    <message>
+        <source>--record: %1; nothing was sent to any box</source>
+        <translation>--record: %1; nic nie zostało wysłane do żadnego programatora</translation>
+    </message>
+    <message>
+        <source>a result could reach neither the record nor the journal; no serial number was given and nothing was sent to the box</source>
+        <translation>wynik nie trafił ani do rejestru, ani do dziennika; nie przydzielono numeru seryjnego i nic nie zostało wysłane do programatora</translation>
+    </message>
+    <message>
+        <source>no serial number could be taken (%1); nothing was sent to the box</source>
+        <translation>nie udało się pobrać numeru seryjnego (%1); nic nie zostało wysłane do programatora</translation>
+    </message>
+    <message>
+        <source>%1: the result of the chip on %2 waits in the journal until the record can take it (&apos;%3 record sync&apos;)</source>
+        <translation>%1: wynik układu na %2 czeka w dzienniku, aż rejestr będzie mógł go przyjąć (&apos;%3 record sync&apos;)</translation>
+    </message>
+    <message>
+        <source>%1; the run stops</source>
+        <translation>%1; przebieg zostaje zatrzymany</translation>
+    </message>
+    <message>
+        <source>the chip on %1 holds serial number %2, whose result reached neither the record nor the journal</source>
+        <translation>układ na %1 ma numer seryjny %2, którego wynik nie trafił ani do rejestru, ani do dziennika</translation>
+    </message>
 </context>
 <context>
     <name>ProgressPanel</name>
@@ -2918,6 +3063,92 @@ Kopiuj kopiuje tę ścieżkę.</translation>
 </source>
         <translation>%1: %2% (%3/%4 bajtów, %5 s)
 </translation>
+    </message>
+</context>
+<context>
+    <name>RecordCommands</name>
+    <message>
+        <source>report: --since takes a time such as 2026-03-01T06:00 or 2026-03-01T06:00:00Z, not &apos;%1&apos;</source>
+        <translation>report: --since przyjmuje czas, np. 2026-03-01T06:00 lub 2026-03-01T06:00:00Z, nie &apos;%1&apos;</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n result(s) of this PC wait in its journal (&apos;veltra-cli record sync&apos; writes them)
+</source>
+        <translation>
+            <numerusform>%n wynik tego komputera czeka w jego dzienniku (zapisuje go &apos;veltra-cli record sync&apos;)
+</numerusform>
+            <numerusform>%n wyniki tego komputera czekają w jego dzienniku (zapisuje je &apos;veltra-cli record sync&apos;)
+</numerusform>
+            <numerusform>%n wyników tego komputera czeka w jego dzienniku (zapisuje je &apos;veltra-cli record sync&apos;)
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %n result(s) still wait in the journal</source>
+        <translation>
+            <numerusform>%1; %n wynik nadal czeka w dzienniku</numerusform>
+            <numerusform>%1; %n wyniki nadal czekają w dzienniku</numerusform>
+            <numerusform>%1; %n wyników nadal czeka w dzienniku</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n result(s) written from the journal to %1
+</source>
+        <translation>
+            <numerusform>%n wynik zapisany z dziennika do %1
+</numerusform>
+            <numerusform>%n wyniki zapisane z dziennika do %1
+</numerusform>
+            <numerusform>%n wyników zapisanych z dziennika do %1
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>record repair: %1</source>
+        <translation>record repair: %1</translation>
+    </message>
+    <message>
+        <source>station %1 held no number reserved
+</source>
+        <translation>stanowisko %1 nie miało zarezerwowanych numerów
+</translation>
+    </message>
+    <message>
+        <source>void now (station %1 held them when it stopped): %2
+</source>
+        <translation>teraz unieważnione (były zarezerwowane dla stanowiska %1 w chwili jego zatrzymania): %2
+</translation>
+    </message>
+</context>
+<context>
+    <name>RecordUrl</name>
+    <message>
+        <source>&apos;sqlite:&apos; needs the database file&apos;s path after it</source>
+        <translation>po &apos;sqlite:&apos; musi następować ścieżka pliku bazy danych</translation>
+    </message>
+    <message>
+        <source>a record is %1, not &apos;%2&apos;</source>
+        <translation>rejestr to %1, a nie &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>the record&apos;s URL is not a valid URL (%1)</source>
+        <translation>URL rejestru nie jest poprawnym adresem URL (%1)</translation>
+    </message>
+    <message>
+        <source>the record&apos;s URL names no server (%1)</source>
+        <translation>URL rejestru nie podaje serwera (%1)</translation>
+    </message>
+    <message>
+        <source>the record&apos;s URL names no database (%1)</source>
+        <translation>URL rejestru nie podaje bazy danych (%1)</translation>
+    </message>
+    <message>
+        <source>the record&apos;s URL takes no &apos;?&apos; or &apos;#&apos; part (%1)</source>
+        <translation>URL rejestru nie może mieć części &apos;?&apos; ani &apos;#&apos; (%1)</translation>
+    </message>
+    <message>
+        <source>the record&apos;s URL names port 0</source>
+        <translation>URL rejestru podaje port 0</translation>
     </message>
 </context>
 <context>
@@ -3099,6 +3330,101 @@ Kopiuj kopiuje tę ścieżkę.</translation>
     <message>
         <source>the serial numbers are used up (the next one, %1, would pass the largest number there is)</source>
         <translation>numery seryjne się wyczerpały (następny, %1, przekroczyłby największy możliwy numer)</translation>
+    </message>
+</context>
+<context>
+    <name>SqlRecord</name>
+    <message>
+        <source>the record at %1 cannot be reached (%2)</source>
+        <translation>rejestr %1 jest nieosiągalny (%2)</translation>
+    </message>
+    <message>
+        <source>the database gave no reason</source>
+        <translation>baza danych nie podała przyczyny</translation>
+    </message>
+    <message>
+        <source>the Qt SQL driver %1 is not installed, so the record at %2 cannot be used</source>
+        <translation>sterownik Qt SQL %1 nie jest zainstalowany, więc nie można użyć rejestru %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>folder %1 nie istnieje</translation>
+    </message>
+    <message>
+        <source>the record at %1 could not be set up (%2)</source>
+        <translation>nie udało się przygotować rejestru %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the record at %1 holds no schema version this program knows (&apos;%2&apos;); it is left alone</source>
+        <translation>rejestr %1 nie ma wersji schematu znanej temu programowi (&apos;%2&apos;); zostaje nietknięty</translation>
+    </message>
+    <message>
+        <source>the record at %1 has schema version %2, newer than this program&apos;s %3: a newer version of the program made it, and this one leaves it alone; nothing was sent to any box</source>
+        <translation>rejestr %1 ma wersję schematu %2, nowszą niż %3 tego programu: utworzyła go nowsza wersja programu, a ta go nie rusza; nic nie zostało wysłane do żadnego programatora</translation>
+    </message>
+    <message>
+        <source>the Qt SQL driver QSQLITE is not installed, so the journal %1 cannot be kept</source>
+        <translation>sterownik Qt SQL QSQLITE nie jest zainstalowany, więc nie można prowadzić dziennika %1</translation>
+    </message>
+    <message>
+        <source>the journal %1 cannot be used (%2)</source>
+        <translation>nie można użyć dziennika %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the record at %1 holds no job named %2</source>
+        <translation>rejestr %1 nie zawiera zadania o nazwie %2</translation>
+    </message>
+    <message>
+        <source>the journal %1 cannot be read (%2)</source>
+        <translation>nie można odczytać dziennika %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the journal %1 cannot be written (%2)</source>
+        <translation>nie można zapisać dziennika %1 (%2)</translation>
+    </message>
+    <message>
+        <source>station %1 already works on the record at %2 (process %3); give each process its own --station NAME</source>
+        <translation>stanowisko %1 już pracuje z rejestrem %2 (proces %3); proszę nadać każdemu procesowi własne --station NAME</translation>
+    </message>
+    <message>
+        <source>chip</source>
+        <translation>układ</translation>
+    </message>
+    <message>
+        <source>image SHA-256</source>
+        <translation>SHA-256 obrazu</translation>
+    </message>
+    <message>
+        <source>serial-number definition</source>
+        <translation>definicja numerów seryjnych</translation>
+    </message>
+    <message>
+        <source>the record at %1 holds job %2 with another %3 (&apos;%4&apos;, this run: &apos;%5&apos;); a new --job NAME starts a new job; nothing was sent to any box</source>
+        <translation>rejestr %1 ma zadanie %2 zapisane inaczej — %3: &apos;%4&apos;, w tym przebiegu: &apos;%5&apos;; nowe --job NAME zaczyna nowe zadanie; nic nie zostało wysłane do żadnego programatora</translation>
+    </message>
+    <message>
+        <source>job %1 already exists in the record and goes on from %2; the start number only starts a new job</source>
+        <translation>zadanie %1 już istnieje w rejestrze i jest kontynuowane od %2; numer startowy zaczyna tylko nowe zadanie</translation>
+    </message>
+    <message>
+        <source>job %1 is not in the record at %2 yet; --serial-start N starts it</source>
+        <translation>zadania %1 nie ma jeszcze w rejestrze %2; --serial-start N je zakłada</translation>
+    </message>
+    <message>
+        <source>no job is open in the record</source>
+        <translation>w rejestrze nie jest otwarte żadne zadanie</translation>
+    </message>
+    <message>
+        <source>the serial numbers are used up (the next one, %1, would pass the largest number the record holds)</source>
+        <translation>numery seryjne się wyczerpały (następny, %1, przekroczyłby największy numer, jaki mieści rejestr)</translation>
+    </message>
+    <message>
+        <source>the journal %1 could not take the result either (%2)</source>
+        <translation>dziennik %1 też nie mógł przyjąć wyniku (%2)</translation>
+    </message>
+    <message>
+        <source>station %1 is at work on this PC; its reserved numbers are its chips&apos; under way</source>
+        <translation>stanowisko %1 pracuje na tym komputerze; jego zarezerwowane numery należą do układów w trakcie pracy</translation>
     </message>
 </context>
 <context>

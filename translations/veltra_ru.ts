@@ -159,6 +159,34 @@
         <source>port &apos;%1&apos;: simulated programmers are numbered simulator:1 to simulator:99</source>
         <translation>порт &apos;%1&apos;: симуляторы программатора нумеруются от simulator:1 до simulator:99</translation>
     </message>
+    <message>
+        <source>options &apos;--record&apos; and &apos;%1&apos; cannot go together: the record keeps the serial numbers and the chips&apos; results</source>
+        <translation>опции &apos;--record&apos; и &apos;%1&apos; нельзя сочетать: реестр сам ведёт серийные номера и результаты микросхем</translation>
+    </message>
+    <message>
+        <source>option &apos;--record&apos;: %1</source>
+        <translation>опция &apos;--record&apos;: %1</translation>
+    </message>
+    <message>
+        <source>program: serial numbers from the record need --serial-at OFFSET</source>
+        <translation>program: для серийных номеров из реестра нужна --serial-at OFFSET</translation>
+    </message>
+    <message>
+        <source>program: a serial number is used up only by a verified chip; --verify=none cannot go with serial numbers from the record</source>
+        <translation>program: серийный номер расходуется только проверенной микросхемой; --verify=none нельзя сочетать с серийными номерами из реестра</translation>
+    </message>
+    <message>
+        <source>%1: no record given (--record URL)</source>
+        <translation>%1: не указан реестр (--record URL)</translation>
+    </message>
+    <message>
+        <source>record: ACTION is list, repair or sync, not &apos;%1&apos;</source>
+        <translation>record: ACTION — это list, repair или sync, а не &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>option &apos;--format&apos; of report takes table, csv or json, not &apos;%1&apos;</source>
+        <translation>опция &apos;--format&apos; команды report принимает table, csv или json, а не &apos;%1&apos;</translation>
+    </message>
 </context>
 <context>
     <name>BackupStore</name>
@@ -1869,6 +1897,83 @@ written then.
 случае ничего не записывается.
 </translation>
     </message>
+    <message>
+        <source>Usage: veltra-cli report --record=URL [--job=NAME] [--since=TIME] [--format=F]
+       veltra-cli record list|repair|sync --record=URL [--station=NAME]
+The production record that the stations of a line share: every serial number
+handed out and what became of it, and every chip&apos;s result.
+
+  --record=URL     sqlite:PATH, or postgresql://[user[:password]@]host[:port]/db
+                   (also postgres://); a password may come from PGPASSWORD or
+                   ~/.pgpass instead, and is never printed
+  --station=NAME   this station&apos;s name in the record (default: the host name)
+  --job=NAME       one job only
+  --since=TIME     report: chips from TIME on (2026-03-01T06:00:00Z)
+  --format=F       report: table (the default), csv or json
+
+report             per job, station and port: chips, passed, failed, yield,
+                   chips per hour, first and last number used, numbers void
+                   and why, numbers still reserved (a chip under way, or its
+                   result waiting in that station&apos;s journal)
+record list        the jobs in the record
+record repair      makes void the numbers the station left reserved when it
+                   stopped (refused while it runs on this PC)
+record sync        writes the results waiting in this PC&apos;s journal
+
+A production run takes --record URL in place of --serial-state and --log
+(--station and --job name it there; the job defaults to the job file&apos;s or the
+image file&apos;s name). A job whose chip, image or serial numbers differ from
+what the record holds under its name is refused before anything is sent.
+
+Exit status: 0 done, 2 usage problem or record not reachable.
+</source>
+        <translation>Использование: veltra-cli report --record=URL [--job=NAME] [--since=TIME]
+                                 [--format=F]
+               veltra-cli record list|repair|sync --record=URL [--station=NAME]
+Производственный реестр, общий для станций линии: каждый выданный серийный
+номер и что с ним стало, а также результат каждой микросхемы.
+
+  --record=URL     sqlite:PATH или
+                   postgresql://[user[:password]@]host[:port]/db (также
+                   postgres://); пароль можно взять и из PGPASSWORD или
+                   ~/.pgpass, он никогда не выводится
+  --station=NAME   имя этой станции в реестре (по умолчанию имя хоста)
+  --job=NAME       только одно задание
+  --since=TIME     report: микросхемы начиная с TIME (2026-03-01T06:00:00Z)
+  --format=F       report: table (по умолчанию), csv или json
+
+report             по заданиям, станциям и портам: микросхемы, прошли, не
+                   прошли, выход годных, микросхем в час, первый и последний
+                   использованный номер, аннулированные номера и причина,
+                   ещё зарезервированные номера (микросхема в работе или её
+                   результат ждёт в журнале той станции)
+record list        задания в реестре
+record repair      аннулирует номера, которые станция оставила
+                   зарезервированными при остановке (отказ, пока она
+                   работает на этом компьютере)
+record sync        записывает результаты, ждущие в журнале этого компьютера
+
+Производственный прогон принимает --record URL вместо --serial-state и --log
+(там --station и --job задают имена станции и задания; по умолчанию задание
+называется по файлу задания или файлу образа). Задание, у которого
+микросхема, образ или серийные номера отличаются от записанных в реестре под
+его именем, отклоняется до того, как что-либо отправлено.
+
+Код возврата: 0 выполнено, 2 ошибка вызова или реестр недоступен.
+</translation>
+    </message>
+    <message>
+        <source>
+Production line: --record=URL (sqlite:PATH or postgresql://...) takes the
+place of --serial-state and --log; &apos;veltra-cli help report&apos; tells the record,
+report and record list|repair|sync.
+</source>
+        <translation>
+Производственная линия: --record=URL (sqlite:PATH или postgresql://...)
+заменяет --serial-state и --log; &apos;veltra-cli help report&apos; описывает реестр,
+report и record list|repair|sync.
+</translation>
+    </message>
 </context>
 <context>
     <name>DeviceCatalogue</name>
@@ -2875,6 +2980,46 @@ Copy copies this path.</source>
         <source>: the chip on %1 holds serial number %2, which is in no log line</source>
         <translation>: микросхема на %1 имеет серийный номер %2, которого нет ни в одной строке журнала</translation>
     </message>
+    <message>
+        <source>--record: %1</source>
+        <translation>--record: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2)</source>
+        <translation>не удалось прочитать %1 (%2)</translation>
+    </message>
+    <message>
+        <source>--record: %1; nothing was sent to the box</source>
+        <translation>--record: %1; в программатор ничего не отправлено</translation>
+    </message>
+    <message>
+        <source>serial number %1 void: this station held it when a run ended while its chip was under way</source>
+        <translation>серийный номер %1 аннулирован: он был за этой станцией, когда прогон оборвался, а его микросхема была в работе</translation>
+    </message>
+    <message>
+        <source>--record: %1; nothing was sent to any box</source>
+        <translation>--record: %1; ни в один программатор ничего не отправлено</translation>
+    </message>
+    <message>
+        <source>a result could reach neither the record nor the journal; no serial number was given and nothing was sent to the box</source>
+        <translation>результат не попал ни в реестр, ни в журнал; серийный номер не выдан, в программатор ничего не отправлено</translation>
+    </message>
+    <message>
+        <source>no serial number could be taken (%1); nothing was sent to the box</source>
+        <translation>не удалось получить серийный номер (%1); в программатор ничего не отправлено</translation>
+    </message>
+    <message>
+        <source>%1: the result of the chip on %2 waits in the journal until the record can take it (&apos;%3 record sync&apos;)</source>
+        <translation>%1: результат микросхемы на %2 ждёт в журнале, пока реестр не сможет его принять (&apos;%3 record sync&apos;)</translation>
+    </message>
+    <message>
+        <source>%1; the run stops</source>
+        <translation>%1; прогон остановлен</translation>
+    </message>
+    <message>
+        <source>the chip on %1 holds serial number %2, whose result reached neither the record nor the journal</source>
+        <translation>микросхема на %1 имеет серийный номер %2; его результат не попал ни в реестр, ни в журнал</translation>
+    </message>
 </context>
 <context>
     <name>ProgressPanel</name>
@@ -2919,6 +3064,92 @@ Copy copies this path.</source>
 </source>
         <translation>%1: %2% (%3/%4 байт, %5 с)
 </translation>
+    </message>
+</context>
+<context>
+    <name>RecordCommands</name>
+    <message>
+        <source>report: --since takes a time such as 2026-03-01T06:00 or 2026-03-01T06:00:00Z, not &apos;%1&apos;</source>
+        <translation>report: --since принимает время, например 2026-03-01T06:00 или 2026-03-01T06:00:00Z, а не &apos;%1&apos;</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n result(s) of this PC wait in its journal (&apos;veltra-cli record sync&apos; writes them)
+</source>
+        <translation>
+            <numerusform>%n результат этого компьютера ждёт в его журнале (его записывает &apos;veltra-cli record sync&apos;)
+</numerusform>
+            <numerusform>%n результата этого компьютера ждут в его журнале (их записывает &apos;veltra-cli record sync&apos;)
+</numerusform>
+            <numerusform>%n результатов этого компьютера ждут в его журнале (их записывает &apos;veltra-cli record sync&apos;)
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1; %n result(s) still wait in the journal</source>
+        <translation>
+            <numerusform>%1; %n результат ещё ждёт в журнале</numerusform>
+            <numerusform>%1; %n результата ещё ждут в журнале</numerusform>
+            <numerusform>%1; %n результатов ещё ждут в журнале</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n result(s) written from the journal to %1
+</source>
+        <translation>
+            <numerusform>%n результат записан из журнала в %1
+</numerusform>
+            <numerusform>%n результата записано из журнала в %1
+</numerusform>
+            <numerusform>%n результатов записано из журнала в %1
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>record repair: %1</source>
+        <translation>record repair: %1</translation>
+    </message>
+    <message>
+        <source>station %1 held no number reserved
+</source>
+        <translation>за станцией %1 не было зарезервированных номеров
+</translation>
+    </message>
+    <message>
+        <source>void now (station %1 held them when it stopped): %2
+</source>
+        <translation>теперь аннулированы (были зарезервированы за станцией %1 в момент её остановки): %2
+</translation>
+    </message>
+</context>
+<context>
+    <name>RecordUrl</name>
+    <message>
+        <source>&apos;sqlite:&apos; needs the database file&apos;s path after it</source>
+        <translation>после &apos;sqlite:&apos; нужен путь к файлу базы данных</translation>
+    </message>
+    <message>
+        <source>a record is %1, not &apos;%2&apos;</source>
+        <translation>реестр задаётся как %1, а не &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>the record&apos;s URL is not a valid URL (%1)</source>
+        <translation>URL реестра не является допустимым URL (%1)</translation>
+    </message>
+    <message>
+        <source>the record&apos;s URL names no server (%1)</source>
+        <translation>в URL реестра не указан сервер (%1)</translation>
+    </message>
+    <message>
+        <source>the record&apos;s URL names no database (%1)</source>
+        <translation>в URL реестра не указана база данных (%1)</translation>
+    </message>
+    <message>
+        <source>the record&apos;s URL takes no &apos;?&apos; or &apos;#&apos; part (%1)</source>
+        <translation>URL реестра не может содержать часть &apos;?&apos; или &apos;#&apos; (%1)</translation>
+    </message>
+    <message>
+        <source>the record&apos;s URL names port 0</source>
+        <translation>в URL реестра указан порт 0</translation>
     </message>
 </context>
 <context>
@@ -3100,6 +3331,101 @@ Copy copies this path.</source>
     <message>
         <source>the serial numbers are used up (the next one, %1, would pass the largest number there is)</source>
         <translation>серийные номера исчерпаны (следующий, %1, превысил бы наибольший возможный номер)</translation>
+    </message>
+</context>
+<context>
+    <name>SqlRecord</name>
+    <message>
+        <source>the record at %1 cannot be reached (%2)</source>
+        <translation>реестр %1 недоступен (%2)</translation>
+    </message>
+    <message>
+        <source>the database gave no reason</source>
+        <translation>база данных не сообщила причину</translation>
+    </message>
+    <message>
+        <source>the Qt SQL driver %1 is not installed, so the record at %2 cannot be used</source>
+        <translation>драйвер Qt SQL %1 не установлен, поэтому реестр %2 использовать нельзя</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>папка %1 не существует</translation>
+    </message>
+    <message>
+        <source>the record at %1 could not be set up (%2)</source>
+        <translation>не удалось подготовить реестр %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the record at %1 holds no schema version this program knows (&apos;%2&apos;); it is left alone</source>
+        <translation>в реестре %1 нет версии схемы, известной этой программе (&apos;%2&apos;); он остаётся нетронутым</translation>
+    </message>
+    <message>
+        <source>the record at %1 has schema version %2, newer than this program&apos;s %3: a newer version of the program made it, and this one leaves it alone; nothing was sent to any box</source>
+        <translation>у реестра %1 версия схемы %2, новее, чем %3 у этой программы: его создала более новая версия программы, и эта его не трогает; ни в один программатор ничего не отправлено</translation>
+    </message>
+    <message>
+        <source>the Qt SQL driver QSQLITE is not installed, so the journal %1 cannot be kept</source>
+        <translation>драйвер Qt SQL QSQLITE не установлен, поэтому вести журнал %1 нельзя</translation>
+    </message>
+    <message>
+        <source>the journal %1 cannot be used (%2)</source>
+        <translation>журнал %1 нельзя использовать (%2)</translation>
+    </message>
+    <message>
+        <source>the record at %1 holds no job named %2</source>
+        <translation>в реестре %1 нет задания с именем %2</translation>
+    </message>
+    <message>
+        <source>the journal %1 cannot be read (%2)</source>
+        <translation>не удаётся прочитать журнал %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the journal %1 cannot be written (%2)</source>
+        <translation>не удаётся записать журнал %1 (%2)</translation>
+    </message>
+    <message>
+        <source>station %1 already works on the record at %2 (process %3); give each process its own --station NAME</source>
+        <translation>станция %1 уже работает с реестром %2 (процесс %3); задайте каждому процессу своё --station NAME</translation>
+    </message>
+    <message>
+        <source>chip</source>
+        <translation>микросхема</translation>
+    </message>
+    <message>
+        <source>image SHA-256</source>
+        <translation>SHA-256 образа</translation>
+    </message>
+    <message>
+        <source>serial-number definition</source>
+        <translation>параметры серийных номеров</translation>
+    </message>
+    <message>
+        <source>the record at %1 holds job %2 with another %3 (&apos;%4&apos;, this run: &apos;%5&apos;); a new --job NAME starts a new job; nothing was sent to any box</source>
+        <translation>в реестре %1 задание %2 записано иначе — %3: &apos;%4&apos;, в этом прогоне: &apos;%5&apos;; новое --job NAME начинает новое задание; ни в один программатор ничего не отправлено</translation>
+    </message>
+    <message>
+        <source>job %1 already exists in the record and goes on from %2; the start number only starts a new job</source>
+        <translation>задание %1 уже есть в реестре и продолжается с %2; начальный номер действует только для нового задания</translation>
+    </message>
+    <message>
+        <source>job %1 is not in the record at %2 yet; --serial-start N starts it</source>
+        <translation>задания %1 ещё нет в реестре %2; --serial-start N создаёт его</translation>
+    </message>
+    <message>
+        <source>no job is open in the record</source>
+        <translation>в реестре не открыто ни одно задание</translation>
+    </message>
+    <message>
+        <source>the serial numbers are used up (the next one, %1, would pass the largest number the record holds)</source>
+        <translation>серийные номера исчерпаны (следующий, %1, превысил бы наибольший номер, который вмещает реестр)</translation>
+    </message>
+    <message>
+        <source>the journal %1 could not take the result either (%2)</source>
+        <translation>журнал %1 тоже не смог принять результат (%2)</translation>
+    </message>
+    <message>
+        <source>station %1 is at work on this PC; its reserved numbers are its chips&apos; under way</source>
+        <translation>станция %1 работает на этом компьютере; её зарезервированные номера принадлежат микросхемам в работе</translation>
     </message>
 </context>
 <context>
