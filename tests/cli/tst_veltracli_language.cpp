@@ -196,7 +196,16 @@ void tst_VeltraCliLanguage::buildTranslationsUsed()
     const Run translated = run(program, {QStringLiteral("--help")}, code + QStringLiteral("_XX.UTF-8"));
     QCOMPARE(english.exitCode, 0);
     QCOMPARE(translated.exitCode, 0);
-    const QString wanted = translator.translate(context.constData(), english.out.constData());
+    QString wanted = translator.translate(context.constData(), english.out.constData());
+    // veltra-cli's overview is followed by the production record's note, a
+    // message of its own: the help is then the two translations one after
+    // the other.
+    for (qsizetype at = english.out.indexOf('\n'); wanted.isEmpty() && at > 0; at = english.out.indexOf('\n', at + 1)) {
+        const QString head = translator.translate(context.constData(), english.out.left(at).constData());
+        const QString tail = translator.translate(context.constData(), english.out.mid(at).constData());
+        if (!head.isEmpty() && !tail.isEmpty())
+            wanted = head + tail;
+    }
     QVERIFY(!wanted.isEmpty());
     QCOMPARE(QString::fromUtf8(translated.out), wanted);
 }
