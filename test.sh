@@ -36,6 +36,8 @@ scripts/check-translations.sh
 echo "== Sanitizer build (address, undefined) and tests"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# The PostgreSQL client's OpenSSL keeps its state to the end of a process.
+export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp
 run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DVELTRA_SANITIZE=ON
 
 echo "== Fuzzing: the firmware image parser and the image file format readers"

@@ -494,6 +494,19 @@ std::optional<QString> SqlRecord::openJob(const RecordJob &job, QList<qint64> *v
             return;
         }
         QSqlQuery query(database);
+        // Stations that start a new job together: one makes it, the others
+        // wait for it and find it (SQLite's write lock already does this).
+        if (w.postgres()) {
+            const QByteArray digest = QCryptographicHash::hash("veltra job " + job.name.toUtf8(), QCryptographicHash::Sha256);
+            qint64 key = 0;
+            for (int i = 0; i < 8; ++i)
+                key = qint64((quint64(key) << 8) | quint8(digest.at(i)));
+            if (const auto why = w.run(database, QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {key}, &query)) {
+                problem = w.failed(w.unreachable(*why));
+                return;
+            }
+            query.finish();
+        }
         if (const auto why = w.run(database, QStringLiteral("SELECT id, chip, image_sha256, serial, next_number FROM jobs WHERE name = ?"), {job.name}, &query)) {
             problem = w.failed(w.unreachable(*why));
             return;
