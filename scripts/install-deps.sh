@@ -9,7 +9,7 @@ packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-serialport-d
           clang libclang-rt-14-dev pkg-config
           fonts-dejavu-core ccache
           desktop-file-utils appstream man-db dpkg-dev file
-          postgresql libqt6sql6-sqlite libqt6sql6-psql "$@")
+          postgresql libqt6sql6-sqlite libqt6sql6-psql python3 "$@")
 
 missing=()
 for package in "${packages[@]}"; do
