@@ -7,6 +7,7 @@
 #include "link/clock.h"
 #include "link/simulatedprogrammer.h"
 #include "production/chipjobport.h"
+#include "production/filepairrecord.h"
 #include "production/productionjob.h"
 
 #include <QCoreApplication>
@@ -43,9 +44,18 @@ Figure Round(int boxes)
     request.imageSize = ChipSize;
     for (int i = 0; i < boxes; ++i)
         request.ports << QStringLiteral("simulator:%1").arg(i + 1);
-    request.serialState = folder.filePath(QStringLiteral("serial.json"));
-    request.serialStart = 1;
-    request.logPath = folder.filePath(QStringLiteral("chips.log"));
+    ProductionRecordJob kept;
+    kept.chipName = request.chipName;
+    kept.imageSize = ChipSize;
+    kept.serials = true;
+    FilePairRecord::Files files;
+    files.serialState = folder.filePath(QStringLiteral("serial.json"));
+    files.serialStart = 1;
+    files.logPath = folder.filePath(QStringLiteral("chips.log"));
+    auto record = std::make_shared<FilePairRecord>(kept, files);
+    QStringList warnings;
+    const std::optional<QString> problem = record->open(boxes, &warnings);
+    request.record = record;
     ChipJobPort::Settings settings;
     settings.chipName = request.chipName;
     settings.familyCode = QStringLiteral("y");
@@ -62,7 +72,7 @@ Figure Round(int boxes)
         });
     });
     Figure figure;
-    if (const auto problem = job.open()) {
+    if (problem) {
         QTextStream(stderr) << "bench_production: " << *problem << Qt::endl;
         return figure;
     }

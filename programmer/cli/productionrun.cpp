@@ -8,7 +8,9 @@
 #include "cli/signalcatcher.h"
 #include "cli/terminal.h"
 #include "link/simulatedprogrammer.h"
+#include "production/filepairrecord.h"
 #include "production/imagesums.h"
+#include "production/sqlproductionrecord.h"
 #include "production/parallelports.h"
 #include "production/roundprompt.h"
 #include "safety/datafolders.h"
@@ -335,7 +337,6 @@ std::optional<QString> ProductionRun::openRecord()
         return QCoreApplication::translate("ProductionRun", "--record: %1").arg(problem);
     const QString station = m_options.station.isEmpty() ? QSysInfo::machineHostName() : m_options.station;
     const QString journal = QDir(DataFolders().root()).filePath(QStringLiteral("record-journal.sqlite"));
-    m_record = std::make_shared<SqlRecord>(*url, station, journal);
     RecordJob job;
     job.name = !m_options.job.isEmpty() ? m_options.job
                : !m_options.jobFile.isEmpty() ? QFileInfo(m_options.jobFile).completeBaseName()
@@ -363,30 +364,28 @@ std::optional<QString> ProductionRun::openRecord()
         if (!m_options.serialStart.isEmpty())
             job.start = qint64(*SerialEncodings::parseNumber(m_options.serialStart));
     }
-    if (const auto problem = m_record->open())
-        return QCoreApplication::translate("ProductionRun", "--record: %1; nothing was sent to the box").arg(*problem);
-    QList<qint64> voided;
-    QString note;
-    if (const auto problem = m_record->openJob(job, &voided, &note))
-        return QCoreApplication::translate("ProductionRun", "--record: %1").arg(*problem);
-    if (!note.isEmpty())
-        warn(note);
-    for (const qint64 number : std::as_const(voided))
-        warn(QCoreApplication::translate("ProductionRun", "serial number %1 void: this station held it when a run ended while its chip was under way").arg(number));
-    if (layout) {
-        const QList<qint64> upcoming = m_record->upcoming(int(m_ports.size()), &problem);
-        if (upcoming.isEmpty() && !problem.isEmpty())
-            return QCoreApplication::translate("ProductionRun", "--record: %1").arg(problem);
-        for (const qint64 number : upcoming) {
-            if (!layout->fits(quint64(number)))
-                return QCoreApplication::translate("ProductionRun", "program: serial number %1 does not fit %2 bytes of %3 (largest %4)")
-                    .arg(number)
-                    .arg(layout->width)
-                    .arg(SerialEncodings::nameOf(layout->encoding))
-                    .arg(layout->largest());
-        }
-    }
+    ProductionRecordJob kept = recordJob();
+    if (layout)
+        kept.serial = *layout;
+    m_record = std::make_shared<SqlProductionRecord>(kept, std::make_shared<SqlRecord>(*url, station, journal), job);
     return std::nullopt;
+}
+
+ProductionRecordJob ProductionRun::recordJob() const
+{
+    ProductionRecordJob job;
+    job.chipName = m_chipName;
+    job.imageSize = m_chip->imageSize;
+    job.operation = ArgumentParser::NameOf(m_options.command);
+    job.serials = m_options.serials();
+    if (job.serials) {
+        job.serial.offset = qint64(*SerialEncodings::parseNumber(m_options.serialAt));
+        if (!m_options.serialWidth.isEmpty())
+            job.serial.width = int(*SerialEncodings::parseNumber(m_options.serialWidth));
+        if (!m_options.serialEncoding.isEmpty())
+            job.serial.encoding = *SerialEncodings::fromName(m_options.serialEncoding);
+    }
+    return job;
 }
 
 // The production job behind the run: its log and serial numbers opened,
@@ -399,22 +398,26 @@ std::optional<QString> ProductionRun::openJob()
     request.operation = ArgumentParser::NameOf(m_options.command);
     for (const Port &port : std::as_const(m_ports))
         request.ports << port.options.port;
-    request.logPath = m_options.log;
-    request.serialState = m_options.serialState;
-    request.record = m_record;
-    request.recordSerials = m_record && m_options.serials();
-    if (m_options.serials()) {
-        request.serial.offset = qint64(*SerialEncodings::parseNumber(m_options.serialAt));
-        if (!m_options.serialWidth.isEmpty())
-            request.serial.width = int(*SerialEncodings::parseNumber(m_options.serialWidth));
-        if (!m_options.serialEncoding.isEmpty())
-            request.serial.encoding = *SerialEncodings::fromName(m_options.serialEncoding);
+    const ProductionRecordJob kept = recordJob();
+    request.serial = kept.serial;
+    if (!m_record) {
+        FilePairRecord::Files files;
+        files.logPath = m_options.log;
+        files.serialState = m_options.serialState;
         const auto number = [](const QString &text) {
             return text.isEmpty() ? std::nullopt : SerialEncodings::parseNumber(text);
         };
-        request.serialStart = number(m_options.serialStart);
-        request.serialStep = number(m_options.serialStep);
+        files.serialStart = number(m_options.serialStart);
+        files.serialStep = number(m_options.serialStep);
+        m_record = std::make_shared<FilePairRecord>(kept, files);
     }
+    QStringList warnings;
+    const std::optional<QString> problem = m_record->open(int(m_ports.size()), &warnings);
+    for (const QString &warning : std::as_const(warnings))
+        warn(warning);
+    if (problem)
+        return problem;
+    request.record = m_record;
     const auto factory = [this](int i, int) {
         return std::make_unique<ChipRunPort>(m_runs.at(std::size_t(i)).get(), m_notReady.at(std::size_t(i)), m_ports.at(i).options,
                                              m_chipName, m_ran.at(std::size_t(i)));
@@ -424,17 +427,15 @@ std::optional<QString> ProductionRun::openJob()
     HoldFromEnvironment(faults);
     m_job->setFaultPlan(faults);
     QObject::connect(m_job.get(), &ProductionJob::warned, [this](const QString &text) { warn(text); });
-    return m_job->open();
+    return std::nullopt;
 }
 
 QList<CliOutcome> ProductionRun::runRound(int round, MultiProgress &progress, std::optional<QString> &refusal)
 {
     // The record must be there before any chip of the round gets a byte.
-    if (m_record) {
-        if (const auto problem = m_record->ready()) {
-            refusal = QCoreApplication::translate("ProductionRun", "--record: %1; nothing was sent to any box").arg(*problem);
-            return {};
-        }
+    if (const auto problem = m_record->ready()) {
+        refusal = QCoreApplication::translate("ProductionRun", "--record: %1; nothing was sent to any box").arg(*problem);
+        return {};
     }
     m_runs.clear();
     m_notReady.assign(std::size_t(m_ports.size()), std::nullopt);

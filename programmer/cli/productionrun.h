@@ -71,6 +71,7 @@ private:
     // --record: the record reached, the job checked or made in it, its next
     // numbers found fitting.
     std::optional<QString> openRecord();
+    ProductionRecordJob recordJob() const;
     // round 1: refusal is set when a port is not ready, and nothing ran.
     QList<CliOutcome> runRound(int round, MultiProgress &progress, std::optional<QString> &refusal);
     CliOutcome outcomeOf(const ChipResult &result, const std::optional<CliOutcome> &ran) const;
@@ -83,7 +84,7 @@ private:
     const DeviceEntry *m_chip = nullptr;
     QString m_chipName;
     QList<Port> m_ports;
-    std::shared_ptr<SqlRecord> m_record;
+    std::shared_ptr<ProductionRecord> m_record;
     std::unique_ptr<ProductionJob> m_job;
     // The round's commands per port, handed to the job by its factory: a
     // port that is not ready has its problem; one that ran, its outcome.

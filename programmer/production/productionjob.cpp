@@ -1,5 +1,6 @@
 #include "production/productionjob.h"
 
+#include "production/filepairrecord.h"
 #include "production/imagesums.h"
 #include "production/parallelports.h"
 
@@ -13,18 +14,30 @@ ProductionJob::ProductionJob(const ProductionRequest &request, PortFactory facto
     : QObject(parent)
     , m_request(request)
     , m_factory(std::move(factory))
-    , m_serials(!request.serialState.isEmpty() || (request.record && request.recordSerials))
+    , m_record(request.record ? request.record : std::make_shared<FilePairRecord>(ProductionRecordJob(), FilePairRecord::Files()))
+    , m_serials(m_record->givesSerials())
 {
     qRegisterMetaType<ChipResult>();
     qRegisterMetaType<QList<ChipResult>>();
     qRegisterMetaType<ChipJobStep>();
     qRegisterMetaType<ChipJobProgress>();
+    ProductionRecord::Hooks hooks;
+    hooks.warn = [this](const QString &text) { warn(text); };
+    hooks.cutOff = [this] { return cutOff(); };
+    hooks.refuseLine = [this]() -> std::optional<QString> {
+        const int line = ++m_logLines;
+        if (!m_faults.logFailsFrom || line < *m_faults.logFailsFrom)
+            return std::nullopt;
+        return QStringLiteral("refused by the fault plan");
+    };
+    m_record->setHooks(hooks);
 }
 
 ProductionJob::~ProductionJob()
 {
     if (m_roundThread)
         m_roundThread->wait();
+    m_record->setHooks({});
 }
 
 void ProductionJob::setFaultPlan(const ProductionFaultPlan &plan)
@@ -32,54 +45,9 @@ void ProductionJob::setFaultPlan(const ProductionFaultPlan &plan)
     m_faults = plan;
 }
 
-std::optional<QString> ProductionJob::open()
-{
-    if (!m_request.logPath.isEmpty())
-        if (const auto problem = m_log.open(m_request.logPath))
-            return QCoreApplication::translate("ProductionRun", "--log: %1").arg(*problem);
-    if (m_serials) {
-        if (const auto problem = m_request.serial.problemFor(m_request.imageSize))
-            return QCoreApplication::translate("ProductionRun", "program: %1 of the %2").arg(*problem, m_request.chipName);
-    }
-    // The record was opened, its job checked and its numbers found fitting
-    // by the caller; it hands its numbers out one chip at a time.
-    if (m_serials && !m_request.record) {
-        const SerialPool::Opened opened = m_pool.open(m_request.serialState, m_request.serialStart, m_request.serialStep);
-        if (opened.problem)
-            return QCoreApplication::translate("ProductionRun", "--serial-state: %1").arg(*opened.problem);
-        if (!opened.note.isEmpty())
-            warn(opened.note);
-        // A number that was in use when a run ended is never handed out
-        // again; the log keeps the record of it, written before the state
-        // file lets the number go, so that a crash in between leaves it to
-        // the next run.
-        for (const quint64 skipped : opened.skipped) {
-            const QString why = QCoreApplication::translate("ProductionRun", "serial number %1 skipped: a run ended while its chip was under way").arg(skipped);
-            warn(why);
-            if (!logSkipped(QString(), skipped, why))
-                return QCoreApplication::translate("ProductionRun", "--log: %1 could not be written (%2); serial number %3 stays noted in use")
-                    .arg(m_request.logPath, m_log.errorString())
-                    .arg(skipped);
-        }
-        if (!m_pool.giveUpSkipped())
-            return QCoreApplication::translate("ProductionRun", "--serial-state: %1 could not be written (%2)").arg(m_request.serialState, m_pool.errorString());
-        for (const quint64 upcoming : m_pool.upcoming(int(m_request.ports.size()))) {
-            if (!m_request.serial.fits(upcoming))
-                return QCoreApplication::translate("ProductionRun", "program: serial number %1 does not fit %2 bytes of %3 (largest %4)")
-                    .arg(upcoming)
-                    .arg(m_request.serial.width)
-                    .arg(SerialEncodings::nameOf(m_request.serial.encoding))
-                    .arg(m_request.serial.largest());
-        }
-    }
-    if (const auto failure = m_log.failure())
-        return QCoreApplication::translate("ProductionRun", "--log: %1 could not be written (%2); nothing was sent to the box").arg(m_request.logPath, *failure);
-    return std::nullopt;
-}
-
 void ProductionJob::close()
 {
-    m_pool.close();
+    m_record->close();
 }
 
 QList<ChipResult> ProductionJob::runRound()
@@ -112,15 +80,15 @@ QList<ChipResult> ProductionJob::runRound()
 // together; in the order of the ports.
 void ProductionJob::reserveFor(QList<Chip> &chips)
 {
-    if (!m_serials || m_request.record || m_stopAsked || cutOff() || logFailure())
+    if (!m_serials || m_record->perChip() || m_stopAsked || cutOff() || m_record->stopped())
         return;
     int ready = 0;
     for (const Chip &chip : std::as_const(chips))
         ready += chip.refusal ? 0 : 1;
     if (ready == 0)
         return;
-    const std::optional<QList<quint64>> numbers = m_pool.reserve(ready);
-    const QString problem = numbers ? QString() : m_pool.errorString();
+    QString problem;
+    const std::optional<QList<quint64>> numbers = m_record->reserveRound(ready, &problem);
     int taken = 0;
     for (Chip &chip : chips) {
         if (chip.refusal)
@@ -131,13 +99,6 @@ void ProductionJob::reserveFor(QList<Chip> &chips)
             chip.reservation = ++m_reservations;
         }
     }
-}
-
-std::optional<QString> ProductionJob::logFailure() const
-{
-    if (m_logFailed)
-        return QStringLiteral("refused by the fault plan");
-    return m_log.failure();
 }
 
 bool ProductionJob::startRound()
@@ -166,19 +127,14 @@ void ProductionJob::requestStop()
 
 bool ProductionJob::canGoOn() const
 {
-    return !m_cut && !logFailure() && !m_recordLost;
+    return !m_cut && !m_record->stopped();
 }
 
 std::optional<quint64> ProductionJob::nextSerial() const
 {
     if (!m_serials)
         return std::nullopt;
-    if (m_request.record) {
-        QString problem;
-        const QList<qint64> next = m_request.record->upcoming(1, &problem);
-        return next.isEmpty() ? std::nullopt : std::optional<quint64>(quint64(next.first()));
-    }
-    const QList<quint64> next = m_pool.upcoming(1);
+    const QList<quint64> next = m_record->upcoming(1);
     return next.isEmpty() ? std::nullopt : std::optional<quint64>(next.first());
 }
 
@@ -192,8 +148,7 @@ ChipResult ProductionJob::runPort(int portIndex, ProductionPort &port, const Chi
     result.round = m_round;
     if (chip.refusal) {
         result = finished(result, *chip.refusal);
-        if (!logChip(result, *chip.refusal))
-            notLogged(result);
+        keep(result, *chip.refusal, std::nullopt, false);
         return result;
     }
     if (m_serials)
@@ -204,9 +159,7 @@ ChipResult ProductionJob::runPort(int portIndex, ProductionPort &port, const Chi
     }
     const PortOutcome outcome = runOn(port, portIndex, std::nullopt);
     result = finished(result, outcome);
-    if (!logChip(result, outcome))
-        notLogged(result);
-    recordChip(result, outcome, std::nullopt);
+    keep(result, outcome, std::nullopt);
     return result;
 }
 
@@ -229,37 +182,30 @@ ChipResult ProductionJob::withSerial(ChipResult result, ProductionPort &port, co
     // A number taken out for a chip that is not to begin goes back at once.
     const auto notBegun = [&](const QString &reason) {
         if (chip.serial && !cutOff())
-            m_pool.release(*chip.serial);
+            m_record->handBack(*chip.serial);
         result.reason = reason;
         return result;
     };
-    if (const auto failure = logFailure())
-        return notBegun(QCoreApplication::translate("ProductionRun", "%1: the log could not be written (%2); no serial number was given and nothing was sent to the box").arg(m_request.logPath, *failure));
-    if (m_recordLost)
-        return notBegun(QCoreApplication::translate("ProductionRun", "a result could reach neither the record nor the journal; no serial number was given and nothing was sent to the box"));
+    if (const auto stopped = m_record->stopped())
+        return notBegun(*stopped);
     if (m_stopAsked || cutOff())
         return notBegun(QCoreApplication::translate("ProductionRun", "stopped before the chip began; nothing was sent to the box"));
     std::optional<quint64> taken = chip.serial;
     quint64 reservation = chip.reservation;
     QString reserveProblem = chip.reserveProblem;
-    // The record's numbers are taken out by each chip as it begins, each in
-    // a transaction of its own.
-    if (m_request.record) {
-        if (const std::optional<qint64> number = m_request.record->reserve(result.port, &reserveProblem)) {
-            taken = quint64(*number);
+    // A record that hands its numbers out chip by chip: taken as the chip
+    // begins, each in a transaction of its own.
+    if (m_record->perChip()) {
+        if ((taken = m_record->reserveChip(result.port, &reserveProblem)))
             reservation = ++m_reservations;
-        }
     }
     if (!taken) {
         PortOutcome refused;
         refused.boxTouched = false;
         refused.logResult = QStringLiteral("usage");
-        refused.reason = m_request.record
-                             ? QCoreApplication::translate("ProductionRun", "no serial number could be taken (%1); nothing was sent to the box").arg(reserveProblem)
-                             : QCoreApplication::translate("ProductionRun", "%1: no serial number could be taken (%2); nothing was sent to the box").arg(m_request.serialState, reserveProblem);
+        refused.reason = reserveProblem;
         result = finished(result, refused);
-        if (!logChip(result, refused))
-            notLogged(result);
+        keep(result, refused, std::nullopt, false);
         return result;
     }
     const quint64 serial = *taken;
@@ -268,8 +214,6 @@ ChipResult ProductionJob::withSerial(ChipResult result, ProductionPort &port, co
         return result;
     const std::optional<QByteArray> stamped = m_request.serial.stamp(port.programImage(), m_request.imageSize, serial);
     if (!stamped) {
-        if (!m_request.record)
-            m_pool.release(serial);
         PortOutcome refused;
         refused.boxTouched = false;
         refused.logResult = QStringLiteral("usage");
@@ -278,9 +222,7 @@ ChipResult ProductionJob::withSerial(ChipResult result, ProductionPort &port, co
                              .arg(m_request.serial.width)
                              .arg(SerialEncodings::nameOf(m_request.serial.encoding));
         result = finished(result, refused);
-        if (!logChip(result, refused))
-            notLogged(result);
-        recordChip(result, refused, SqlRecord::Fate::HandedBack);
+        keep(result, refused, SerialPool::Fate::HandedBack);
         return result;
     }
     if (cutAt(reservation, ProductionFaultPlan::CutOff::AfterStamp))
@@ -296,38 +238,10 @@ ChipResult ProductionJob::withSerial(ChipResult result, ProductionPort &port, co
         return result;
     if (result.fate == SerialPool::Fate::UsedUp && m_faults.beforeResult)
         m_faults.beforeResult(reservation);
-    if (m_request.record) {
-        if (result.fate == SerialPool::Fate::GivenUp)
-            warn(QCoreApplication::translate("ProductionRun", "serial number %1 skipped: the chip on %2 took the data but no verify judged it (%3)")
-                     .arg(serial)
-                     .arg(result.port, outcome.reason));
-        // The result and the number's fate in one transaction: cut off
-        // before it, the number stays reserved and becomes void when the
-        // station starts again.
-        const SqlRecord::Fate fate = result.fate == SerialPool::Fate::UsedUp       ? SqlRecord::Fate::Used
-                                     : result.fate == SerialPool::Fate::HandedBack ? SqlRecord::Fate::HandedBack
-                                                                                   : SqlRecord::Fate::Void;
-        recordChip(result, outcome, fate);
-        return result;
-    }
-    // The log lines first: cut off before the state file is written, the
-    // number is still in use there and the next run logs it as skipped, so
-    // no chip's number is ever without a line.
-    if (!logChip(result, outcome))
-        notLogged(result);
-    if (result.fate == SerialPool::Fate::GivenUp) {
-        const QString why = QCoreApplication::translate("ProductionRun", "serial number %1 skipped: the chip on %2 took the data but no verify judged it (%3)")
-                                .arg(serial)
-                                .arg(result.port, outcome.reason);
-        warn(why);
-        logSkipped(result.port, serial, why);
-    }
-    if (cutAt(reservation, ProductionFaultPlan::CutOff::AfterLog))
-        return result;
-    if (!m_pool.settle(serial, result.fate)) {
-        result.warnings << QCoreApplication::translate("ProductionRun", "%1: the serial-number state could not be written (%2)").arg(m_request.serialState, m_pool.errorString());
-        warn(result.warnings.constLast());
-    }
+    // The result, then the number's fate: where the record writes them
+    // apart, a cut-off in between leaves the number in use, for the next
+    // run to give up with a line that says so.
+    keep(result, outcome, result.fate, true, [this, reservation] { return cutAt(reservation, ProductionFaultPlan::CutOff::AfterLog); });
     return result;
 }
 
@@ -347,16 +261,13 @@ ChipResult ProductionJob::finished(ChipResult result, const PortOutcome &outcome
     return result;
 }
 
-bool ProductionJob::logChip(const ChipResult &result, const PortOutcome &outcome)
+void ProductionJob::keep(ChipResult &result, const PortOutcome &outcome, std::optional<SerialPool::Fate> fate, bool tookPart,
+                         const std::function<bool()> &between)
 {
-    if (!m_log.isOpen())
-        return true;
-    ChipLogEntry entry;
-    entry.time = ChipLog::now();
+    ProductionRecordEntry entry;
     entry.port = result.port;
-    entry.chip = m_request.chipName;
-    entry.operation = m_request.operation;
-    entry.serial = result.serial ? QString::number(*result.serial) : QString();
+    entry.round = result.round;
+    entry.serial = result.serial;
     const bool sums = result.crc32.has_value();
     entry.crc32 = sums ? ImageSums::crc32Text(outcome.image) : QString();
     entry.sum16 = sums ? ImageSums::sum16Text(outcome.image) : QString();
@@ -364,93 +275,11 @@ bool ProductionJob::logChip(const ChipResult &result, const PortOutcome &outcome
     entry.seconds = outcome.seconds;
     entry.backup = outcome.backup;
     entry.message = outcome.succeeded ? QString() : outcome.reason;
-    return writeLog(entry);
-}
-
-bool ProductionJob::recordChip(ChipResult &result, const PortOutcome &outcome, std::optional<SqlRecord::Fate> fate)
-{
-    if (!m_request.record || cutOff())
-        return true;
-    RecordChip chip;
-    chip.port = result.port;
-    chip.round = result.round;
-    if (result.serial)
-        chip.serial = qint64(*result.serial);
-    const bool sums = result.crc32.has_value();
-    chip.crc32 = sums ? ImageSums::crc32Text(outcome.image) : QString();
-    chip.sum16 = sums ? ImageSums::sum16Text(outcome.image) : QString();
-    chip.result = outcome.logResult;
-    chip.seconds = outcome.seconds;
-    chip.message = outcome.succeeded ? QString() : outcome.reason;
-    QString problem;
-    switch (m_request.record->writeChip(chip, fate, &problem)) {
-    case SqlRecord::Written::Record:
-        return true;
-    case SqlRecord::Written::Journal:
-        warn(QCoreApplication::translate("ProductionRun", "%1: the result of the chip on %2 waits in the journal until the record can take it ('%3 record sync')")
-                 .arg(problem, result.port, QStringLiteral("veltra-cli")));
-        return true;
-    case SqlRecord::Written::Lost:
-        break;
-    }
-    // The chip in hand is told with its number; no further chip begins.
-    m_recordLost = true;
-    QString text = QCoreApplication::translate("ProductionRun", "%1; the run stops").arg(problem);
-    if (result.serial)
-        text += QStringLiteral(": ") + QCoreApplication::translate("ProductionRun", "the chip on %1 holds serial number %2, whose result reached neither the record nor the journal")
-                                           .arg(result.port)
-                                           .arg(*result.serial);
-    warn(text);
-    result.warnings << text;
-    if (result.kind == ChipResult::Kind::Passed)
-        result.kind = ChipResult::Kind::NotLogged;
-    return false;
-}
-
-// A line for a serial number given up: found in use, or in a chip that was
-// never judged. False when the log could not take it.
-bool ProductionJob::logSkipped(const QString &port, quint64 number, const QString &why)
-{
-    if (!m_log.isOpen())
-        return true;
-    ChipLogEntry entry;
-    entry.time = ChipLog::now();
-    entry.port = port;
-    entry.chip = m_request.chipName;
-    entry.operation = m_request.operation;
-    entry.serial = QString::number(number);
-    entry.result = QStringLiteral("skipped");
-    entry.message = why;
-    if (writeLog(entry))
-        return true;
-    warn(QCoreApplication::translate("ProductionRun", "%1: the log could not be written (%2)").arg(m_request.logPath, m_log.errorString()));
-    return false;
-}
-
-bool ProductionJob::writeLog(const ChipLogEntry &entry)
-{
-    // After a cut-off nothing is written any more, as after a power cut.
-    if (cutOff())
-        return true;
-    const int line = ++m_logLines;
-    if (m_faults.logFailsFrom && line >= *m_faults.logFailsFrom) {
-        m_logFailed = true;
-        return false;
-    }
-    return m_log.write(entry);
-}
-
-// The chip in hand is told with its number, as its log line is missing; the
-// run stops before the next chip gets one.
-void ProductionJob::notLogged(ChipResult &result)
-{
-    const QString why = m_logFailed ? *logFailure() : m_log.errorString();
-    QString text = QCoreApplication::translate("ProductionRun", "%1: the log could not be written (%2); the run stops").arg(m_request.logPath, why);
-    if (result.serial)
-        text += QCoreApplication::translate("ProductionRun", ": the chip on %1 holds serial number %2, which is in no log line").arg(result.port).arg(*result.serial);
-    warn(text);
-    result.warnings << text;
-    if (result.kind == ChipResult::Kind::Passed)
+    entry.reason = outcome.reason;
+    entry.chipTookPart = tookPart;
+    const ProductionRecord::Kept kept = m_record->keep(entry, fate, between);
+    result.warnings << kept.warnings;
+    if (!kept.kept && result.kind == ChipResult::Kind::Passed)
         result.kind = ChipResult::Kind::NotLogged;
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "engine/chipjob.h"
-#include "production/chiplog.h"
+#include "production/productionrecord.h"
 #include "production/serialnumber.h"
 #include "production/serialpool.h"
-#include "production/sqlrecord.h"
 
 #include <QByteArray>
 #include <QList>
@@ -158,19 +157,11 @@ struct ProductionRequest
     QString operation = QStringLiteral("program");
     // The ports, in the order results are given.
     QStringList ports;
-    // Serial numbers: the place in the image, and the state file that
-    // hands them out; without a state file no number is given.
+    // Serial numbers: the place in the image; the record hands them out.
     SerialLayout serial;
-    QString serialState;
-    std::optional<quint64> serialStart;
-    std::optional<quint64> serialStep;
-    // The per-chip log; empty: none.
-    QString logPath;
-    // The record shared by a line, opened and its job checked, in place of
-    // the state file and the log: every chip's result goes to it and, with
-    // recordSerials, the serial numbers come from it.
-    std::shared_ptr<SqlRecord> record;
-    bool recordSerials = false;
+    // Keeps the serial numbers and the chips' results, opened (see
+    // ProductionRecords); none: no number is given and nothing is kept.
+    std::shared_ptr<ProductionRecord> record;
 };
 
 // A production run: round after round, every port at once, each on a
@@ -179,7 +170,7 @@ struct ProductionRequest
 // back, in that order, so that a cut-off anywhere never lets one number into
 // two chips nor leaves a chip without its log line. A port that fails never
 // stops the others. Everything the job can check is checked by open(),
-// before any box gets a byte.
+// before any box gets a byte, and by the record's opening.
 class ProductionJob : public QObject
 {
     Q_OBJECT
@@ -194,11 +185,7 @@ public:
     // Test-only: see ProductionFaultPlan.
     void setFaultPlan(const ProductionFaultPlan &plan);
 
-    // Opens the log and the serial numbers' state (logging numbers a run
-    // left in use) and checks the next numbers fit; the reason when the job
-    // cannot run. Nothing has gone to any box either way.
-    std::optional<QString> open();
-    // Lets the state file's lock go.
+    // Lets the record go (the state file's lock).
     void close();
 
     // One round on every port, each on its own thread; returns when all are
@@ -212,7 +199,7 @@ public:
     // The round still ends with a result per port.
     void requestStop();
 
-    // False once a chip went without its log line (or a cut-off came): no
+    // False once a chip's result went unkept (or a cut-off came): no
     // further number goes out.
     bool canGoOn() const;
     int rounds() const { return m_round; }
@@ -242,18 +229,15 @@ private:
     };
 
     void reserveFor(QList<Chip> &chips);
-    std::optional<QString> logFailure() const;
     ChipResult runPort(int portIndex, ProductionPort &port, const Chip &chip);
     ChipResult withSerial(ChipResult result, ProductionPort &port, const Chip &chip);
     PortOutcome runOn(ProductionPort &port, int portIndex, const std::optional<QByteArray> &stamped);
     ChipResult finished(ChipResult result, const PortOutcome &outcome) const;
-    bool logChip(const ChipResult &result, const PortOutcome &outcome);
-    bool logSkipped(const QString &port, quint64 number, const QString &why);
-    bool writeLog(const ChipLogEntry &entry);
-    // The chip's result (and its number's fate) in the record, or in the
-    // journal while the record cannot be reached; false when neither took it.
-    bool recordChip(ChipResult &result, const PortOutcome &outcome, std::optional<SqlRecord::Fate> fate);
-    void notLogged(ChipResult &result);
+    // The chip's result (and its number's fate) in the record; a chip whose
+    // result went nowhere is told with its number. between: see
+    // ProductionRecord::keep().
+    void keep(ChipResult &result, const PortOutcome &outcome, std::optional<SerialPool::Fate> fate, bool tookPart = true,
+              const std::function<bool()> &between = {});
     // True when a cut-off stops this chip here.
     bool cutAt(quint64 reservation, ProductionFaultPlan::CutOff at);
     bool cutOff() const { return m_cut.load(); }
@@ -262,16 +246,12 @@ private:
     ProductionRequest m_request;
     PortFactory m_factory;
     ProductionFaultPlan m_faults;
+    std::shared_ptr<ProductionRecord> m_record;
     bool m_serials = false;
-    SerialPool m_pool;
-    ChipLog m_log;
     std::atomic<int> m_logLines = 0;
     std::atomic<quint64> m_reservations = 0;
     std::atomic<bool> m_cut = false;
     std::atomic<bool> m_stopAsked = false;
-    std::atomic<bool> m_logFailed = false;
-    // A result reached neither the record nor its journal: no further chip.
-    std::atomic<bool> m_recordLost = false;
     std::atomic<int> m_round = 0;
     std::unique_ptr<QThread> m_roundThread;
     std::mutex m_portsMutex;

@@ -2,6 +2,7 @@
 
 #include "formats/imagefile.h"
 #include "production/chiplog.h"
+#include "production/filepairrecord.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -94,17 +95,31 @@ std::optional<QString> ProductionRound::open(const StationJob &job, const QStrin
     request.chipName = StationJob::chipName(*chip);
     request.imageSize = chip->imageSize;
     request.ports = ports;
-    request.logPath = job.resolved(job.text(StationJob::Field::Log));
+    ProductionRecordJob kept;
+    kept.chipName = request.chipName;
+    kept.imageSize = request.imageSize;
+    FilePairRecord::Files files;
+    files.logPath = job.resolved(job.text(StationJob::Field::Log));
     if (job.hasSerials()) {
         request.serial.offset = qint64(numberOf(job.text(StationJob::Field::SerialAt)).value_or(0));
         request.serial.width = int(numberOf(job.text(StationJob::Field::SerialWidth)).value_or(4));
         const QString encoding = job.text(StationJob::Field::SerialEncoding);
         if (!encoding.isEmpty())
             request.serial.encoding = SerialEncodings::fromName(encoding).value_or(SerialEncoding::BigEndian);
-        request.serialState = job.resolved(job.text(StationJob::Field::SerialState));
-        request.serialStart = numberOf(job.text(StationJob::Field::SerialStart));
-        request.serialStep = numberOf(job.text(StationJob::Field::SerialStep));
+        kept.serials = true;
+        kept.serial = request.serial;
+        files.serialState = job.resolved(job.text(StationJob::Field::SerialState));
+        files.serialStart = numberOf(job.text(StationJob::Field::SerialStart));
+        files.serialStep = numberOf(job.text(StationJob::Field::SerialStep));
     }
+    auto record = std::make_shared<FilePairRecord>(kept, files);
+    QStringList warnings;
+    const std::optional<QString> problem = record->open(int(ports.size()), &warnings);
+    for (const QString &warning : std::as_const(warnings))
+        emit notice(warning);
+    if (problem)
+        return problem;
+    request.record = record;
     const QJsonObject object = job.json();
     m_settings.clear();
     for (const QString &port : ports) {
@@ -122,8 +137,6 @@ std::optional<QString> ProductionRound::open(const StationJob &job, const QStrin
 
     auto opened = std::make_unique<ProductionJob>(request, [this](int portIndex, int) { return m_maker(m_settings.at(portIndex)); });
     opened->setFaultPlan(m_faults);
-    if (const auto problem = opened->open())
-        return problem;
     // The boxes report on their own threads; the window hears it on its own.
     connect(opened.get(), &ProductionJob::stepStarted, this, [this](int portIndex, const ChipJobStep &step) {
         emit chipProgress(m_openedPorts.value(portIndex), step.title, 0);

@@ -1,6 +1,9 @@
 #include "link/simulatedprogrammer.h"
 #include "production/chipjobport.h"
+#include "production/filepairrecord.h"
 #include "production/productionjob.h"
+#include "production/sqlproductionrecord.h"
+#include "tests/support/recordpeek.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -52,30 +55,82 @@ struct Box
     BoxFault fault = BoxFault::None;
 };
 
+// Where a station keeps its numbers and results.
+enum class Backend {
+    // The serial-number state file and the per-chip log.
+    Files,
+    // The record a line shares, here on SQLite.
+    Sqlite,
+};
+
 class Station
 {
 public:
-    explicit Station(const QString &folder, int ports = 1)
+    explicit Station(const QString &folder, int ports = 1, Backend backend = Backend::Files)
         : m_folder(folder)
+        , m_backend(backend)
     {
         m_request.chipName = QStringLiteral("TMS370C758A");
         m_request.imageSize = ChipSize;
         for (int i = 0; i < ports; ++i)
             m_request.ports << QStringLiteral("box%1").arg(i + 1);
         m_request.serial.offset = 0x10;
-        m_request.serialState = statePath();
-        m_request.serialStart = FirstSerial;
-        m_request.logPath = logPath();
         m_boxes.resize(ports);
     }
 
     QString statePath() const { return m_folder + QStringLiteral("/serial.json"); }
     QString logPath() const { return m_folder + QStringLiteral("/chips.log"); }
+    RecordUrl recordUrl() const { return *RecordUrl::parse(QStringLiteral("sqlite:") + m_folder + QStringLiteral("/record.db"), nullptr); }
     Box &box(int port = 0) { return m_boxes[port]; }
 
+    // A job on a record not yet opened (see open()); as a station started
+    // again, on the same files or record under the same station name.
     std::unique_ptr<ProductionJob> job()
     {
-        return std::make_unique<ProductionJob>(m_request, [this](int port, int) { return makePort(port); });
+        ProductionRecordJob kept;
+        kept.chipName = m_request.chipName;
+        kept.imageSize = m_request.imageSize;
+        kept.serial = m_request.serial;
+        kept.serials = true;
+        // The station's lock goes with the record it had before.
+        m_record.reset();
+        if (m_backend == Backend::Files) {
+            FilePairRecord::Files files;
+            files.serialState = statePath();
+            files.serialStart = FirstSerial;
+            files.logPath = logPath();
+            m_record = std::make_shared<FilePairRecord>(kept, files);
+        } else {
+            RecordJob job;
+            job.name = QStringLiteral("job");
+            job.chip = m_request.chipName;
+            job.serial = QStringLiteral("at=16,width=4,encoding=be,step=1");
+            job.start = qint64(FirstSerial);
+            m_record = std::make_shared<SqlProductionRecord>(kept, std::make_shared<SqlRecord>(recordUrl(), QStringLiteral("bench"), m_folder + QStringLiteral("/journal.db")),
+                                                             job);
+        }
+        ProductionRequest request = m_request;
+        request.record = m_record;
+        return std::make_unique<ProductionJob>(request, [this](int port, int) { return makePort(port); });
+    }
+    // Opens the last job's record; the reason when it cannot be.
+    std::optional<QString> open()
+    {
+        QStringList warnings;
+        return m_record->open(int(m_request.ports.size()), &warnings);
+    }
+
+    // What the record holds: the chips' results with their numbers, then the
+    // numbers given up ("N void").
+    QStringList recordLines()
+    {
+        RecordPeek peek(recordUrl());
+        QStringList lines;
+        for (const QVariantList &row : peek.rows(QStringLiteral("SELECT serial, result FROM chips ORDER BY id")))
+            lines << row.at(0).toString() + QLatin1Char(' ') + row.at(1).toString();
+        for (const QVariantList &row : peek.rows(QStringLiteral("SELECT number FROM numbers WHERE state = 'void' ORDER BY number")))
+            lines << row.at(0).toString() + QStringLiteral(" void");
+        return lines;
     }
 
     // The result column of every log line so far, with its serial number.
@@ -128,14 +183,16 @@ private:
     }
 
     QString m_folder;
+    Backend m_backend;
     ProductionRequest m_request;
+    std::shared_ptr<ProductionRecord> m_record;
     std::vector<Box> m_boxes;
 };
 
-// Opens the job, or fails the test with the reason.
-#define OPEN(job)                                                                                                      \
+// Opens the station's record, or fails the test with the reason.
+#define OPEN(station)                                                                                                  \
     do {                                                                                                               \
-        const auto problem = (job)->open();                                                                            \
+        const auto problem = (station).open();                                                                         \
         QVERIFY2(!problem, qPrintable(problem.value_or(QString())));                                                   \
     } while (false)
 
@@ -148,6 +205,7 @@ QByteArray SerialBytes(quint64 serial)
 } // namespace
 
 Q_DECLARE_METATYPE(BoxFault)
+Q_DECLARE_METATYPE(Backend)
 
 class tst_ProductionJob : public QObject
 {
@@ -164,54 +222,74 @@ private slots:
 };
 
 // Each row cuts a chip off at one point (a power cut, a box fault, a log
-// that takes no line), then a second run opens the same state file and log:
-// the number never goes into a second chip and never lacks a log line.
+// that takes no line), then a second run opens the same state file and log,
+// or the same record as the same station: the number never goes into a
+// second chip and never lacks its line (a skipped line, a void number). The
+// record writes a chip's result and its number's fate in one transaction,
+// and has no log to refuse a line: the rows about those are the files' alone.
 void tst_ProductionJob::serialNumberFate_data()
 {
+    QTest::addColumn<Backend>("backend");
     QTest::addColumn<BoxFault>("fault");
     QTest::addColumn<std::optional<CutOff>>("cut");
     QTest::addColumn<std::optional<int>>("logFailsFrom");
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<bool>("chipHoldsSerial");
-    // The log after the second run opened.
-    QTest::addColumn<QStringList>("log");
+    // The log, or what the record holds, after the second run opened.
+    QTest::addColumn<QStringList>("kept");
     QTest::addColumn<quint64>("nextSerial");
 
     const std::optional<CutOff> none;
     const std::optional<int> logs;
-    QTest::newRow("passes") << BoxFault::None << none << logs << Kind::Passed << true << QStringList{"100 ok"} << quint64(101);
-    QTest::newRow("cut after reserve") << BoxFault::None << std::optional(CutOff::AfterReserve) << logs << Kind::Skipped << false
-                                       << QStringList{"100 skipped"} << quint64(101);
-    QTest::newRow("cut after stamp") << BoxFault::None << std::optional(CutOff::AfterStamp) << logs << Kind::Skipped << false
-                                     << QStringList{"100 skipped"} << quint64(101);
-    QTest::newRow("cut after a chip that passed") << BoxFault::None << std::optional(CutOff::AfterPassed) << logs << Kind::Passed << true
-                                                  << QStringList{"100 skipped"} << quint64(101);
-    QTest::newRow("cut after a rejected chip") << BoxFault::WeakCell << std::optional(CutOff::AfterChip) << logs << Kind::Failed << true
-                                               << QStringList{"100 skipped"} << quint64(101);
-    QTest::newRow("cut after the log line") << BoxFault::None << std::optional(CutOff::AfterLog) << logs << Kind::Passed << true
-                                            << QStringList{"100 ok", "100 skipped"} << quint64(101);
-    QTest::newRow("read-back differs") << BoxFault::WeakCell << none << logs << Kind::Failed << true << QStringList{"100 failed"}
-                                       << quint64(100);
-    QTest::newRow("line fails during PROGRAM's data") << BoxFault::LineFailsInData << none << logs << Kind::Failed << true
-                                                      << QStringList{"100 failed", "100 skipped"} << quint64(101);
-    QTest::newRow("silent box") << BoxFault::Silent << none << logs << Kind::Failed << false << QStringList{"100 failed"} << quint64(100);
-    QTest::newRow("log takes no line") << BoxFault::None << none << std::optional(1) << Kind::NotLogged << true << QStringList{}
-                                       << quint64(101);
+    struct Row
+    {
+        const char *name;
+        BoxFault fault;
+        std::optional<CutOff> cut;
+        std::optional<int> logFailsFrom;
+        Kind kind;
+        bool chipHoldsSerial;
+        QStringList log;
+        // Empty: the row means nothing for the record.
+        std::optional<QStringList> record;
+        quint64 nextSerial;
+    };
+    const QList<Row> rows{
+        {"passes", BoxFault::None, none, logs, Kind::Passed, true, {"100 ok"}, QStringList{"100 ok"}, 101},
+        {"cut after reserve", BoxFault::None, CutOff::AfterReserve, logs, Kind::Skipped, false, {"100 skipped"}, QStringList{"100 void"}, 101},
+        {"cut after stamp", BoxFault::None, CutOff::AfterStamp, logs, Kind::Skipped, false, {"100 skipped"}, QStringList{"100 void"}, 101},
+        {"cut after a chip that passed", BoxFault::None, CutOff::AfterPassed, logs, Kind::Passed, true, {"100 skipped"}, QStringList{"100 void"}, 101},
+        {"cut after a rejected chip", BoxFault::WeakCell, CutOff::AfterChip, logs, Kind::Failed, true, {"100 skipped"}, QStringList{"100 void"}, 101},
+        {"cut after the log line", BoxFault::None, CutOff::AfterLog, logs, Kind::Passed, true, {"100 ok", "100 skipped"}, std::nullopt, 101},
+        {"read-back differs", BoxFault::WeakCell, none, logs, Kind::Failed, true, {"100 failed"}, QStringList{"100 failed"}, 100},
+        {"line fails during PROGRAM's data", BoxFault::LineFailsInData, none, logs, Kind::Failed, true, {"100 failed", "100 skipped"},
+         QStringList{"100 failed", "100 void"}, 101},
+        {"silent box", BoxFault::Silent, none, logs, Kind::Failed, false, {"100 failed"}, QStringList{"100 failed"}, 100},
+        {"log takes no line", BoxFault::None, none, 1, Kind::NotLogged, true, {}, std::nullopt, 101},
+    };
+    for (const Row &row : rows) {
+        QTest::addRow("files: %s", row.name) << Backend::Files << row.fault << row.cut << row.logFailsFrom << row.kind << row.chipHoldsSerial
+                                             << row.log << row.nextSerial;
+        if (row.record)
+            QTest::addRow("sqlite: %s", row.name) << Backend::Sqlite << row.fault << row.cut << row.logFailsFrom << row.kind
+                                                  << row.chipHoldsSerial << *row.record << row.nextSerial;
+    }
 }
 
 void tst_ProductionJob::serialNumberFate()
 {
+    QFETCH(Backend, backend);
     QFETCH(BoxFault, fault);
     QFETCH(std::optional<CutOff>, cut);
     QFETCH(std::optional<int>, logFailsFrom);
     QFETCH(Kind, kind);
     QFETCH(bool, chipHoldsSerial);
-    QFETCH(QStringList, log);
+    QFETCH(QStringList, kept);
     QFETCH(quint64, nextSerial);
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    Station station(folder.path());
+    Station station(folder.path(), 1, backend);
     station.box().fault = fault;
     QByteArray programmed;
     {
@@ -221,7 +299,7 @@ void tst_ProductionJob::serialNumberFate()
             plan.cuts.append({1, *cut});
         plan.logFailsFrom = logFailsFrom;
         job->setFaultPlan(plan);
-        OPEN(job);
+        OPEN(station);
         const QList<ChipResult> results = job->runRound();
         QCOMPARE(results.size(), 1);
         QCOMPARE(results.first().kind, kind);
@@ -233,8 +311,8 @@ void tst_ProductionJob::serialNumberFate()
     QCOMPARE(programmed.mid(0x10, 4) == SerialBytes(FirstSerial), chipHoldsSerial);
 
     const auto next = station.job();
-    OPEN(next);
-    QCOMPARE(station.logLines(), log);
+    OPEN(station);
+    QCOMPARE(backend == Backend::Files ? station.logLines() : station.recordLines(), kept);
     QCOMPARE(next->nextSerial(), std::optional<quint64>(nextSerial));
 }
 
@@ -247,7 +325,7 @@ void tst_ProductionJob::orderOfSteps()
     QVERIFY(folder.isValid());
     Station station(folder.path());
     const auto job = station.job();
-    OPEN(job);
+    OPEN(station);
     QStringList seen;
     connect(job.get(), &ProductionJob::stepStarted, job.get(), [&](int, const ChipJobStep &step) {
         QFile state(station.statePath());
@@ -298,7 +376,7 @@ void tst_ProductionJob::stopBetweenSteps()
     QVERIFY(folder.isValid());
     Station station(folder.path());
     const auto job = station.job();
-    OPEN(job);
+    OPEN(station);
     connect(job.get(), &ProductionJob::progressed, job.get(), [&](int, const ChipJobProgress &progress) {
         if (progress.step.kind == stopIn && progress.stepProgress.done > 0)
             job->requestStop();
@@ -323,7 +401,7 @@ void tst_ProductionJob::noNumberAfterLogFails()
     ProductionFaultPlan plan;
     plan.logFailsFrom = 1;
     job->setFaultPlan(plan);
-    OPEN(job);
+    OPEN(station);
     QCOMPARE(job->runRound().first().kind, Kind::NotLogged);
     const QByteArray chip = station.box().programmer->Eeprom();
     const ChipResult second = job->runRound().first();
@@ -342,7 +420,7 @@ void tst_ProductionJob::portsRunTogether()
     Station station(folder.path(), 4);
     station.box(2).fault = BoxFault::Silent;
     const auto job = station.job();
-    OPEN(job);
+    OPEN(station);
     QSignalSpy finished(job.get(), &ProductionJob::roundFinished);
     QVERIFY(finished.isValid());
     QVERIFY(job->startRound());
