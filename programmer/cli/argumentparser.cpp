@@ -4,6 +4,7 @@
 #include "cli/portresolver.h"
 #include "formats/imageformat.h"
 #include "production/jobfile.h"
+#include "production/productionrecords.h"
 #include "production/recordurl.h"
 #include "production/serialnumber.h"
 
@@ -340,11 +341,9 @@ std::optional<QString> CheckProductionOptions(const CliOptions &options)
     const bool serial = !options.serialAt.isEmpty() || !options.serialWidth.isEmpty() || !options.serialEncoding.isEmpty()
                         || !options.serialStart.isEmpty() || !options.serialStep.isEmpty();
     // The record takes the place of both files.
-    for (const auto &[file, name] : {std::pair{&options.serialState, "--serial-state"}, std::pair{&options.log, "--log"}}) {
-        if (!options.record.isEmpty() && !file->isEmpty())
-            return QCoreApplication::translate("ArgumentParser", "options '--record' and '%1' cannot go together: the record keeps the serial numbers and the chips' results")
-                .arg(QLatin1String(name));
-    }
+    if (const auto clash = ProductionRecords::clashOf(options.record, options.serialState, options.log); clash != ProductionRecords::Clash::None)
+        return QCoreApplication::translate("ArgumentParser", "options '--record' and '%1' cannot go together: the record keeps the serial numbers and the chips' results")
+            .arg(QLatin1String(clash == ProductionRecords::Clash::SerialState ? "--serial-state" : "--log"));
     if (!options.record.isEmpty()) {
         QString problem;
         if (!RecordUrl::parse(options.record, &problem))

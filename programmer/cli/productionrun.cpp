@@ -8,20 +8,16 @@
 #include "cli/signalcatcher.h"
 #include "cli/terminal.h"
 #include "link/simulatedprogrammer.h"
-#include "production/filepairrecord.h"
 #include "production/imagesums.h"
-#include "production/sqlproductionrecord.h"
+#include "production/productionrecords.h"
 #include "production/parallelports.h"
 #include "production/roundprompt.h"
-#include "safety/datafolders.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
-#include <QSysInfo>
 #include <QThread>
 #include <atomic>
 #include <csignal>
@@ -220,9 +216,6 @@ std::optional<QString> ProductionRun::prepare()
     }
     if (const auto problem = checkFiles(1, nullptr))
         return problem;
-    if (!m_options.record.isEmpty())
-        if (const auto problem = openRecord())
-            return problem;
     return openJob();
 }
 
@@ -329,65 +322,6 @@ static void HoldFromEnvironment(ProductionFaultPlan &plan)
     };
 }
 
-std::optional<QString> ProductionRun::openRecord()
-{
-    QString problem;
-    const std::optional<RecordUrl> url = RecordUrl::parse(m_options.record, &problem);
-    if (!url)
-        return QCoreApplication::translate("ProductionRun", "--record: %1").arg(problem);
-    const QString station = m_options.station.isEmpty() ? QSysInfo::machineHostName() : m_options.station;
-    const QString journal = QDir(DataFolders().root()).filePath(QStringLiteral("record-journal.sqlite"));
-    RecordJob job;
-    job.name = !m_options.job.isEmpty() ? m_options.job
-               : !m_options.jobFile.isEmpty() ? QFileInfo(m_options.jobFile).completeBaseName()
-                                              : QFileInfo(m_options.file).fileName();
-    if (job.name.isEmpty())
-        job.name = ArgumentParser::NameOf(m_options.command) + QLatin1Char('-') + m_chipName;
-    job.chip = m_chipName;
-    if (m_options.command == CliCommand::Program && m_options.file != QLatin1String("-")) {
-        QFile image(m_options.file);
-        QCryptographicHash hash(QCryptographicHash::Sha256);
-        if (!image.open(QIODevice::ReadOnly) || !hash.addData(&image))
-            return QCoreApplication::translate("ProductionRun", "%1 could not be read (%2)").arg(m_options.file, image.errorString());
-        job.imageSha256 = QString::fromLatin1(hash.result().toHex());
-    }
-    std::optional<SerialLayout> layout;
-    if (m_options.serials()) {
-        layout = SerialLayout();
-        layout->offset = qint64(*SerialEncodings::parseNumber(m_options.serialAt));
-        if (!m_options.serialWidth.isEmpty())
-            layout->width = int(*SerialEncodings::parseNumber(m_options.serialWidth));
-        if (!m_options.serialEncoding.isEmpty())
-            layout->encoding = *SerialEncodings::fromName(m_options.serialEncoding);
-        job.step = m_options.serialStep.isEmpty() ? 1 : qint64(*SerialEncodings::parseNumber(m_options.serialStep));
-        job.serial = QStringLiteral("at=%1,width=%2,encoding=%3,step=%4").arg(layout->offset).arg(layout->width).arg(SerialEncodings::nameOf(layout->encoding)).arg(job.step);
-        if (!m_options.serialStart.isEmpty())
-            job.start = qint64(*SerialEncodings::parseNumber(m_options.serialStart));
-    }
-    ProductionRecordJob kept = recordJob();
-    if (layout)
-        kept.serial = *layout;
-    m_record = std::make_shared<SqlProductionRecord>(kept, std::make_shared<SqlRecord>(*url, station, journal), job);
-    return std::nullopt;
-}
-
-ProductionRecordJob ProductionRun::recordJob() const
-{
-    ProductionRecordJob job;
-    job.chipName = m_chipName;
-    job.imageSize = m_chip->imageSize;
-    job.operation = ArgumentParser::NameOf(m_options.command);
-    job.serials = m_options.serials();
-    if (job.serials) {
-        job.serial.offset = qint64(*SerialEncodings::parseNumber(m_options.serialAt));
-        if (!m_options.serialWidth.isEmpty())
-            job.serial.width = int(*SerialEncodings::parseNumber(m_options.serialWidth));
-        if (!m_options.serialEncoding.isEmpty())
-            job.serial.encoding = *SerialEncodings::fromName(m_options.serialEncoding);
-    }
-    return job;
-}
-
 // The production job behind the run: its log and serial numbers opened,
 // each round's commands handed to it as its ports.
 std::optional<QString> ProductionRun::openJob()
@@ -398,25 +332,38 @@ std::optional<QString> ProductionRun::openJob()
     request.operation = ArgumentParser::NameOf(m_options.command);
     for (const Port &port : std::as_const(m_ports))
         request.ports << port.options.port;
-    const ProductionRecordJob kept = recordJob();
-    request.serial = kept.serial;
-    if (!m_record) {
-        FilePairRecord::Files files;
-        files.logPath = m_options.log;
-        files.serialState = m_options.serialState;
-        const auto number = [](const QString &text) {
-            return text.isEmpty() ? std::nullopt : SerialEncodings::parseNumber(text);
-        };
-        files.serialStart = number(m_options.serialStart);
-        files.serialStep = number(m_options.serialStep);
-        m_record = std::make_shared<FilePairRecord>(kept, files);
+    ProductionRecordRequest wanted;
+    wanted.record = m_options.record;
+    wanted.serialState = m_options.serialState;
+    wanted.logPath = m_options.log;
+    const auto number = [](const QString &text) {
+        return text.isEmpty() ? std::nullopt : SerialEncodings::parseNumber(text);
+    };
+    wanted.serialStart = number(m_options.serialStart);
+    wanted.serialStep = number(m_options.serialStep);
+    wanted.station = m_options.station;
+    wanted.jobName = m_options.job;
+    wanted.jobFile = m_options.jobFile;
+    wanted.imageFile = m_options.file;
+    wanted.job.chipName = m_chipName;
+    wanted.job.imageSize = m_chip->imageSize;
+    wanted.job.operation = request.operation;
+    wanted.job.serials = m_options.serials();
+    if (wanted.job.serials) {
+        wanted.job.serial.offset = qint64(*SerialEncodings::parseNumber(m_options.serialAt));
+        if (!m_options.serialWidth.isEmpty())
+            wanted.job.serial.width = int(*SerialEncodings::parseNumber(m_options.serialWidth));
+        if (!m_options.serialEncoding.isEmpty())
+            wanted.job.serial.encoding = *SerialEncodings::fromName(m_options.serialEncoding);
     }
-    QStringList warnings;
-    const std::optional<QString> problem = m_record->open(int(m_ports.size()), &warnings);
-    for (const QString &warning : std::as_const(warnings))
+    wanted.ports = int(m_ports.size());
+    const OpenedProductionRecord opened = ProductionRecords::open(wanted);
+    for (const QString &warning : opened.warnings)
         warn(warning);
-    if (problem)
-        return problem;
+    if (opened.problem)
+        return opened.problem;
+    m_record = opened.record;
+    request.serial = wanted.job.serial;
     request.record = m_record;
     const auto factory = [this](int i, int) {
         return std::make_unique<ChipRunPort>(m_runs.at(std::size_t(i)).get(), m_notReady.at(std::size_t(i)), m_ports.at(i).options,

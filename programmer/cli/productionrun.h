@@ -67,11 +67,9 @@ private:
 
     std::optional<QString> prepare();
     std::optional<QString> checkFiles(int round, const std::vector<std::unique_ptr<ChipRun>> *runs) const;
+    // The record (--record, or --serial-state and --log) reached and its
+    // next numbers found fitting, then the job on it.
     std::optional<QString> openJob();
-    // --record: the record reached, the job checked or made in it, its next
-    // numbers found fitting.
-    std::optional<QString> openRecord();
-    ProductionRecordJob recordJob() const;
     // round 1: refusal is set when a port is not ready, and nothing ran.
     QList<CliOutcome> runRound(int round, MultiProgress &progress, std::optional<QString> &refusal);
     CliOutcome outcomeOf(const ChipResult &result, const std::optional<CliOutcome> &ran) const;
