@@ -2,7 +2,7 @@
 
 #include "formats/imagefile.h"
 #include "production/chiplog.h"
-#include "production/filepairrecord.h"
+#include "production/productionrecords.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -43,6 +43,19 @@ QString verdictText(ChipJobOutcome::ProgramVerdict verdict)
         return QCoreApplication::translate("ProductionRound", "programmed, but not checked");
     }
     return QCoreApplication::translate("ProductionRound", "the chip did not pass");
+}
+
+// What a job's record is opened from.
+QJsonObject recordOf(const StationJob &job)
+{
+    QJsonObject record;
+    for (const StationJob::Field field : {StationJob::Field::Record, StationJob::Field::Log, StationJob::Field::SerialState, StationJob::Field::SerialAt,
+                                          StationJob::Field::SerialWidth, StationJob::Field::SerialEncoding, StationJob::Field::SerialStart,
+                                          StationJob::Field::SerialStep, StationJob::Field::Chip, StationJob::Field::Image})
+        record.insert(QString::number(int(field)), job.text(field));
+    record.insert(QStringLiteral("path"), job.path());
+    record.insert(QStringLiteral("folder"), job.folder());
+    return record;
 }
 
 } // namespace
@@ -95,31 +108,32 @@ std::optional<QString> ProductionRound::open(const StationJob &job, const QStrin
     request.chipName = StationJob::chipName(*chip);
     request.imageSize = chip->imageSize;
     request.ports = ports;
-    ProductionRecordJob kept;
-    kept.chipName = request.chipName;
-    kept.imageSize = request.imageSize;
-    FilePairRecord::Files files;
-    files.logPath = job.resolved(job.text(StationJob::Field::Log));
+    ProductionRecordRequest wanted;
+    wanted.record = job.text(StationJob::Field::Record).trimmed();
+    wanted.logPath = job.resolved(job.text(StationJob::Field::Log));
+    wanted.jobFile = job.path();
+    wanted.imageFile = job.resolved(job.text(StationJob::Field::Image));
+    wanted.job.chipName = request.chipName;
+    wanted.job.imageSize = request.imageSize;
     if (job.hasSerials()) {
         request.serial.offset = qint64(numberOf(job.text(StationJob::Field::SerialAt)).value_or(0));
         request.serial.width = int(numberOf(job.text(StationJob::Field::SerialWidth)).value_or(4));
         const QString encoding = job.text(StationJob::Field::SerialEncoding);
         if (!encoding.isEmpty())
             request.serial.encoding = SerialEncodings::fromName(encoding).value_or(SerialEncoding::BigEndian);
-        kept.serials = true;
-        kept.serial = request.serial;
-        files.serialState = job.resolved(job.text(StationJob::Field::SerialState));
-        files.serialStart = numberOf(job.text(StationJob::Field::SerialStart));
-        files.serialStep = numberOf(job.text(StationJob::Field::SerialStep));
+        wanted.job.serials = true;
+        wanted.job.serial = request.serial;
+        wanted.serialState = job.resolved(job.text(StationJob::Field::SerialState));
+        wanted.serialStart = numberOf(job.text(StationJob::Field::SerialStart));
+        wanted.serialStep = numberOf(job.text(StationJob::Field::SerialStep));
     }
-    auto record = std::make_shared<FilePairRecord>(kept, files);
-    QStringList warnings;
-    const std::optional<QString> problem = record->open(int(ports.size()), &warnings);
-    for (const QString &warning : std::as_const(warnings))
+    wanted.ports = int(ports.size());
+    const OpenedProductionRecord record = ProductionRecords::open(wanted);
+    for (const QString &warning : record.warnings)
         emit notice(warning);
-    if (problem)
-        return problem;
-    request.record = record;
+    if (record.problem)
+        return record.problem;
+    request.record = record.record;
     const QJsonObject object = job.json();
     m_settings.clear();
     for (const QString &port : ports) {
@@ -167,6 +181,7 @@ std::optional<QString> ProductionRound::open(const StationJob &job, const QStrin
     }, Qt::QueuedConnection);
     m_job = std::move(opened);
     m_openedJob = object;
+    m_openedRecord = recordOf(job);
     m_openedPorts = ports;
     return std::nullopt;
 }
@@ -183,12 +198,24 @@ std::optional<QString> ProductionRound::start(const StationJob &job, const QStri
     if (!same)
         if (const auto problem = open(job, ports))
             return problem;
+    // A record that cannot be reached now gets no chip of this round.
+    if (const auto problem = m_job->request().record->ready())
+        return QCoreApplication::translate("ProductionRound", "%1; nothing was sent to any box").arg(*problem);
     for (const QString &port : ports)
         emit chipStarted(port);
     if (!m_job->startRound())
         return QCoreApplication::translate("ProductionRound", "a round is running");
     m_running = true;
     return std::nullopt;
+}
+
+std::optional<quint64> ProductionRound::nextSerial(const StationJob &job) const
+{
+    if (!job.hasRecord())
+        return job.nextSerial();
+    if (!m_job || m_openedRecord != recordOf(job))
+        return std::nullopt;
+    return m_job->nextSerial();
 }
 
 void ProductionRound::stop()

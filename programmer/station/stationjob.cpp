@@ -3,6 +3,8 @@
 #include "formats/imagefile.h"
 #include "formats/imageformat.h"
 #include "production/jobfile.h"
+#include "production/productionrecords.h"
+#include "production/recordurl.h"
 #include "production/serialnumber.h"
 
 #include <QCoreApplication>
@@ -39,6 +41,7 @@ constexpr FieldKey FieldKeys[] = {
     {StationJob::Field::Verify, "verify", false, false},
     {StationJob::Field::Backup, "backup", false, false},
     {StationJob::Field::Log, "log", false, false},
+    {StationJob::Field::Record, "record", false, false},
     {StationJob::Field::SerialAt, "at", true, true},
     {StationJob::Field::SerialWidth, "width", true, true},
     {StationJob::Field::SerialEncoding, "encoding", true, false},
@@ -91,6 +94,7 @@ std::optional<QString> StationJob::load(const QString &path, StationJob &job)
     StationJob loaded;
     loaded.m_object = QJsonDocument::fromJson(file.readAll()).object();
     loaded.m_folder = QFileInfo(path).absolutePath();
+    loaded.m_path = path;
     job = loaded;
     return std::nullopt;
 }
@@ -106,6 +110,7 @@ std::optional<QString> StationJob::save(const QString &path)
     if (file.write(content) != content.size() || !file.commit())
         return QCoreApplication::translate("StationJob", "%1: could not be written (%2)").arg(path, file.errorString());
     m_folder = QFileInfo(path).absolutePath();
+    m_path = path;
     return std::nullopt;
 }
 
@@ -192,7 +197,7 @@ bool StationJob::hasSerials() const
 
 std::optional<quint64> StationJob::nextSerial() const
 {
-    if (!hasSerials())
+    if (!hasSerials() || hasRecord())
         return std::nullopt;
     const QString state = text(Field::SerialState);
     if (!state.isEmpty()) {
@@ -268,6 +273,18 @@ QMap<StationJob::Field, QString> StationJob::problems() const
             found.insert(Field::Log, QCoreApplication::translate("StationJob", "No such folder."));
     }
 
+    // The record takes the place of the log and the state file, as on the
+    // command line.
+    if (hasRecord()) {
+        QString problem;
+        if (!RecordUrl::parse(text(Field::Record).trimmed(), &problem))
+            found.insert(Field::Record, QCoreApplication::translate("StationJob", "Not a record: %1.").arg(problem));
+        else if (ProductionRecords::clashOf(text(Field::Record), text(Field::SerialState), QString()) != ProductionRecords::Clash::None)
+            found.insert(Field::Record, QCoreApplication::translate("StationJob", "The record and the serial state file cannot go together: the record keeps the serial numbers."));
+        else if (ProductionRecords::clashOf(text(Field::Record), QString(), log) != ProductionRecords::Clash::None)
+            found.insert(Field::Record, QCoreApplication::translate("StationJob", "The record and the log file cannot go together: the record keeps the chips' results."));
+    }
+
     if (hasSerials()) {
         for (const Field field : {Field::SerialAt, Field::SerialWidth, Field::SerialStart, Field::SerialStep}) {
             const QString value = text(field);
@@ -276,7 +293,7 @@ QMap<StationJob::Field, QString> StationJob::problems() const
         }
         if (text(Field::SerialAt).isEmpty())
             found.insert(Field::SerialAt, QCoreApplication::translate("StationJob", "Serial numbers need the offset."));
-        if (text(Field::SerialState).isEmpty())
+        if (text(Field::SerialState).isEmpty() && !hasRecord())
             found.insert(Field::SerialState, QCoreApplication::translate("StationJob", "Serial numbers need a state file."));
         else if (QFileInfo::exists(resolved(text(Field::SerialState))) && !QFileInfo(resolved(text(Field::SerialState))).isFile())
             found.insert(Field::SerialState, QCoreApplication::translate("StationJob", "Not a file."));

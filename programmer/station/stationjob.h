@@ -17,7 +17,7 @@ class StationJob
 {
 public:
     // The fields the panel shows, each with its own reason when it is wrong.
-    enum class Field { Chip, Image, Format, Verify, Backup, SerialAt, SerialWidth, SerialEncoding, SerialState, SerialStart, SerialStep, Log, Ports };
+    enum class Field { Chip, Image, Format, Verify, Backup, SerialAt, SerialWidth, SerialEncoding, SerialState, SerialStart, SerialStep, Log, Record, Ports };
 
     StationJob();
 
@@ -31,6 +31,8 @@ public:
     QStringList ports() const;
     void setPorts(const QStringList &ports);
 
+    // The job file opened or saved last; empty until then.
+    QString path() const { return m_path; }
     // The folder relative file names count from (the job file's, once it has one).
     QString folder() const { return m_folder; }
     void setFolder(const QString &folder) { m_folder = folder; }
@@ -43,12 +45,15 @@ public:
     // The chip the job names, or nothing.
     const DeviceEntry *chip() const;
     // The number the next chip gets: the state file's when it has one, else
-    // the start; nothing without serial numbers.
+    // the start; nothing without serial numbers, or with a record (which
+    // only the opened record can tell, see StationRound::nextSerial()).
     std::optional<quint64> nextSerial() const;
     // The bytes that number gives at its offset, or nothing when the layout
     // is incomplete or wrong.
     std::optional<QByteArray> serialBytes(quint64 number) const;
     bool hasSerials() const;
+    // The production record the job names; empty: the state file and the log.
+    bool hasRecord() const { return !text(Field::Record).trimmed().isEmpty(); }
 
     QJsonObject json() const { return m_object; }
 
@@ -57,5 +62,6 @@ public:
 
 private:
     QJsonObject m_object;
+    QString m_path;
     QString m_folder;
 };

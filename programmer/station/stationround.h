@@ -24,6 +24,9 @@ public:
     // interrupted in (the data of PROGRAM, CLEAR WPO, BULK ERASE) runs to its end.
     virtual void stop() = 0;
     virtual bool running() const = 0;
+    // The number the next chip of job gets; nothing without serial numbers,
+    // or while the record that hands them out has not been opened.
+    virtual std::optional<quint64> nextSerial(const StationJob &job) const { return job.nextSerial(); }
 
 signals:
     void chipStarted(const QString &port);

@@ -156,6 +156,9 @@ QWidget *StationWindow::buildJobPanel()
     m_preview->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     form->addRow(QString(), m_preview);
     addField(form, F::Log, tr("Lo&g file:"), true);
+    // The record a line shares, in place of the state file and the log.
+    addField(form, F::Record, tr("Recor&d:"));
+    m_fields.value(F::Record)->setPlaceholderText(tr("sqlite:FILE or postgresql://user@host/database"));
 
     auto *open = new QPushButton(tr("Open &job..."));
     open->setObjectName(QStringLiteral("openJob"));
@@ -307,11 +310,13 @@ void StationWindow::showProblems()
     if (!m_job.hasSerials()) {
         m_preview->setText(tr("No serial numbers."));
     } else {
-        const std::optional<quint64> next = m_job.nextSerial();
+        const std::optional<quint64> next = m_round->nextSerial(m_job);
         const auto at = SerialEncodings::parseNumber(m_job.text(StationJob::Field::SerialAt));
         const std::optional<QByteArray> bytes = next ? m_job.serialBytes(*next) : std::nullopt;
         if (next && at && bytes)
             m_preview->setText(tr("Next serial number %1 writes %2 at %3").arg(*next).arg(bytesText(*bytes), offsetText(*at)));
+        else if (m_job.hasRecord() && !problems.contains(StationJob::Field::Record))
+            m_preview->setText(tr("Next serial number: from the record, once a round has opened it."));
         else
             m_preview->setText(tr("Next serial number: see the reasons above."));
     }
@@ -321,7 +326,7 @@ void StationWindow::showCounters()
 {
     const auto yield = m_tally.yield();
     const auto perHour = m_tally.chipsPerHour();
-    const auto next = m_job.nextSerial();
+    const auto next = m_round->nextSerial(m_job);
     const QString none = tr("n/a");
     m_counters->setText(tr("Passed: %1    Failed: %2    Yield: %3    Chips per hour: %4    Next serial number: %5")
                             .arg(m_tally.passed())

@@ -54,7 +54,7 @@ void tst_StationJob::openSaveGivesTheSameJob()
     const QString path = Write(dir.filePath(QStringLiteral("job.json")),
                                R"({"operation": "program", "chip": "TMS370C756A", "ports": ["simulator:1", "simulator:2"],
         "image": "image.hex", "format": "ihex", "verify": "box", "backup": "backups", "log": "chips.csv",
-        "wire_log": "wire-{port}-{round}.log", "loop": true, "sim_instant": true,
+        "wire_log": "wire-{port}-{round}.log", "loop": true, "sim_instant": true, "record": "sqlite:line.db",
         "serial": {"at": "0x1F0", "width": 3, "encoding": "bcd-be", "state": "serial.json", "start": "0x100", "step": 2}})");
     StationJob job;
     QCOMPARE(StationJob::load(path, job), std::nullopt);
@@ -155,6 +155,16 @@ void tst_StationJob::problems_data()
     QTest::newRow("step 0") << QStringLiteral("serial.step") << QStringLiteral("0") << fields({Field::SerialStep});
     QTest::newRow("start too large") << QStringLiteral("serial.start") << QStringLiteral("0x100000000") << fields({Field::SerialStart});
     QTest::newRow("no box ticked") << QStringLiteral("ports") << QString() << fields({Field::Ports});
+    // The record takes the place of the state file and the log (keys after
+    // "-" are emptied first): with either of them it says so beside itself.
+    QTest::newRow("record with the state file") << QStringLiteral("record") << QStringLiteral("sqlite:line.db") << fields({Field::Record});
+    QTest::newRow("record with the log") << QStringLiteral("record -serial.state") << QStringLiteral("sqlite:line.db") << fields({Field::Record});
+    QTest::newRow("record alone") << QStringLiteral("record -serial.state -log") << QStringLiteral("sqlite:line.db") << QList<int>();
+    QTest::newRow("PostgreSQL record") << QStringLiteral("record -serial.state -log") << QStringLiteral("postgresql://station:s3cret@db.example/line")
+                                       << QList<int>();
+    QTest::newRow("record of no kind") << QStringLiteral("record -serial.state -log") << QStringLiteral("mysql://db.example/line") << fields({Field::Record});
+    QTest::newRow("record without server") << QStringLiteral("record -serial.state -log") << QStringLiteral("postgresql://station:s3cret@/line")
+                                           << fields({Field::Record});
 }
 
 void tst_StationJob::problems()
@@ -178,14 +188,22 @@ void tst_StationJob::problems()
                                            {QStringLiteral("serial.state"), Field::SerialState},
                                            {QStringLiteral("serial.step"), Field::SerialStep},
                                            {QStringLiteral("serial.start"), Field::SerialStart},
+                                           {QStringLiteral("record"), Field::Record},
                                            {QStringLiteral("ports"), Field::Ports}};
-    if (!key.isEmpty())
-        job.setText(keys.value(key), value);
+    const QStringList names = key.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString &name : names) {
+        if (name.startsWith(QLatin1Char('-')))
+            job.setText(keys.value(name.mid(1)), QString());
+    }
+    if (!names.isEmpty() && !names.first().startsWith(QLatin1Char('-')))
+        job.setText(keys.value(names.first()), value);
     const QMap<Field, QString> problems = job.problems();
     QList<int> found;
     for (auto it = problems.begin(); it != problems.end(); ++it) {
         found << int(it.key());
         QVERIFY(!it.value().isEmpty());
+        // A password never shows.
+        QVERIFY2(!it.value().contains(QStringLiteral("s3cret")), qPrintable(it.value()));
     }
     QCOMPARE(found, fields);
 }
