@@ -2850,6 +2850,10 @@ Kopieren kopiert diesen Pfad.</translation>
         <source>a chip of the last round could not be logged: no further chip gets a serial number until the log is put right</source>
         <translation>ein Chip der letzten Runde konnte nicht protokolliert werden: kein weiterer Chip erhält eine Seriennummer, bis das Protokoll in Ordnung ist</translation>
     </message>
+    <message>
+        <source>%1; nothing was sent to any box</source>
+        <translation>%1; an kein Gerät wurde etwas gesendet</translation>
+    </message>
 </context>
 <context>
     <name>ProductionRun</name>
@@ -3563,6 +3567,18 @@ Einstellungen: ~/.config/Bytewell/Bytewell.conf. Handbuch: man veltra.
         <source>Tick at least one box.</source>
         <translation>Mindestens ein Gerät ankreuzen.</translation>
     </message>
+    <message>
+        <source>Not a record: %1.</source>
+        <translation>Keine Fertigungsdatenbank: %1.</translation>
+    </message>
+    <message>
+        <source>The record and the serial state file cannot go together: the record keeps the serial numbers.</source>
+        <translation>Fertigungsdatenbank und Serien-Zustandsdatei gehen nicht zusammen: die Fertigungsdatenbank führt die Seriennummern.</translation>
+    </message>
+    <message>
+        <source>The record and the log file cannot go together: the record keeps the chips&apos; results.</source>
+        <translation>Fertigungsdatenbank und Protokolldatei gehen nicht zusammen: die Fertigungsdatenbank führt die Ergebnisse der Chips.</translation>
+    </message>
 </context>
 <context>
     <name>StationPort</name>
@@ -3858,6 +3874,18 @@ Einstellungen: ~/.config/Bytewell/Bytewell.conf. Handbuch: man veltra.
     <message>
         <source>A round is running. Stop it and close the window once every box has finished the step it is in?</source>
         <translation>Eine Runde läuft. Anhalten und das Fenster schließen, sobald jedes Gerät seinen laufenden Schritt beendet hat?</translation>
+    </message>
+    <message>
+        <source>Recor&amp;d:</source>
+        <translation>F&amp;ertigungsdatenbank:</translation>
+    </message>
+    <message>
+        <source>sqlite:FILE or postgresql://user@host/database</source>
+        <translation>sqlite:DATEI oder postgresql://benutzer@host/datenbank</translation>
+    </message>
+    <message>
+        <source>Next serial number: from the record, once a round has opened it.</source>
+        <translation>Nächste Seriennummer: aus der Fertigungsdatenbank, sobald eine Runde sie geöffnet hat.</translation>
     </message>
 </context>
 <context>

@@ -2843,6 +2843,10 @@ Copiar copia esta ruta.</translation>
         <source>a chip of the last round could not be logged: no further chip gets a serial number until the log is put right</source>
         <translation>no se pudo registrar un chip de la última ronda: ningún otro chip recibe número de serie hasta que se corrija el registro</translation>
     </message>
+    <message>
+        <source>%1; nothing was sent to any box</source>
+        <translation>%1; no se envió nada a ningún equipo</translation>
+    </message>
 </context>
 <context>
     <name>ProductionRun</name>
@@ -3555,6 +3559,18 @@ Configuración: ~/.config/Bytewell/Bytewell.conf. Manual: man veltra.
         <source>Tick at least one box.</source>
         <translation>Marque al menos un equipo.</translation>
     </message>
+    <message>
+        <source>Not a record: %1.</source>
+        <translation>No es un historial: %1.</translation>
+    </message>
+    <message>
+        <source>The record and the serial state file cannot go together: the record keeps the serial numbers.</source>
+        <translation>El historial y el archivo de estado de números no son compatibles: el historial lleva los números de serie.</translation>
+    </message>
+    <message>
+        <source>The record and the log file cannot go together: the record keeps the chips&apos; results.</source>
+        <translation>El historial y el archivo de registro no son compatibles: el historial lleva los resultados de los chips.</translation>
+    </message>
 </context>
 <context>
     <name>StationPort</name>
@@ -3850,6 +3866,18 @@ Configuración: ~/.config/Bytewell/Bytewell.conf. Manual: man veltra.
     <message>
         <source>A round is running. Stop it and close the window once every box has finished the step it is in?</source>
         <translation>Hay una ronda en curso. ¿Detenerla y cerrar la ventana cuando cada equipo haya terminado el paso en curso?</translation>
+    </message>
+    <message>
+        <source>Recor&amp;d:</source>
+        <translation>Hist&amp;orial:</translation>
+    </message>
+    <message>
+        <source>sqlite:FILE or postgresql://user@host/database</source>
+        <translation>sqlite:ARCHIVO o postgresql://usuario@host/basededatos</translation>
+    </message>
+    <message>
+        <source>Next serial number: from the record, once a round has opened it.</source>
+        <translation>Próximo número de serie: del historial, en cuanto una ronda lo haya abierto.</translation>
     </message>
 </context>
 <context>

@@ -2844,6 +2844,10 @@ Copier copie ce chemin.</translation>
         <source>a chip of the last round could not be logged: no further chip gets a serial number until the log is put right</source>
         <translation>un composant de la dernière série n&apos;a pas pu être journalisé : aucun autre composant ne reçoit de numéro de série tant que le journal n&apos;est pas réparé</translation>
     </message>
+    <message>
+        <source>%1; nothing was sent to any box</source>
+        <translation>%1 ; rien n&apos;a été envoyé à aucun boîtier</translation>
+    </message>
 </context>
 <context>
     <name>ProductionRun</name>
@@ -3557,6 +3561,18 @@ Réglages : ~/.config/Bytewell/Bytewell.conf. Manuel : man veltra.
         <source>Tick at least one box.</source>
         <translation>Cochez au moins un boîtier.</translation>
     </message>
+    <message>
+        <source>Not a record: %1.</source>
+        <translation>Pas un registre : %1.</translation>
+    </message>
+    <message>
+        <source>The record and the serial state file cannot go together: the record keeps the serial numbers.</source>
+        <translation>Le registre et le fichier d&apos;état des numéros sont incompatibles : le registre tient les numéros de série.</translation>
+    </message>
+    <message>
+        <source>The record and the log file cannot go together: the record keeps the chips&apos; results.</source>
+        <translation>Le registre et le fichier journal sont incompatibles : le registre tient les résultats des composants.</translation>
+    </message>
 </context>
 <context>
     <name>StationPort</name>
@@ -3852,6 +3868,18 @@ Réglages : ~/.config/Bytewell/Bytewell.conf. Manuel : man veltra.
     <message>
         <source>A round is running. Stop it and close the window once every box has finished the step it is in?</source>
         <translation>Une série est en cours. L&apos;arrêter et fermer la fenêtre dès que chaque boîtier a terminé l&apos;étape en cours ?</translation>
+    </message>
+    <message>
+        <source>Recor&amp;d:</source>
+        <translation>&amp;Registre :</translation>
+    </message>
+    <message>
+        <source>sqlite:FILE or postgresql://user@host/database</source>
+        <translation>sqlite:FICHIER ou postgresql://utilisateur@hôte/base</translation>
+    </message>
+    <message>
+        <source>Next serial number: from the record, once a round has opened it.</source>
+        <translation>Prochain numéro de série : depuis le registre, dès qu&apos;une série l&apos;a ouvert.</translation>
     </message>
 </context>
 <context>

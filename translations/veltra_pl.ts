@@ -2840,6 +2840,10 @@ Kopiuj kopiuje tę ścieżkę.</translation>
         <source>a chip of the last round could not be logged: no further chip gets a serial number until the log is put right</source>
         <translation>nie udało się zapisać w dzienniku układu z ostatniej rundy: żaden kolejny układ nie dostanie numeru seryjnego, dopóki dziennik nie zostanie naprawiony</translation>
     </message>
+    <message>
+        <source>%1; nothing was sent to any box</source>
+        <translation>%1; nic nie zostało wysłane do żadnego programatora</translation>
+    </message>
 </context>
 <context>
     <name>ProductionRun</name>
@@ -3558,6 +3562,18 @@ Ustawienia: ~/.config/Bytewell/Bytewell.conf. Instrukcja: man veltra.
         <source>Tick at least one box.</source>
         <translation>Zaznacz co najmniej jeden programator.</translation>
     </message>
+    <message>
+        <source>Not a record: %1.</source>
+        <translation>To nie jest rejestr: %1.</translation>
+    </message>
+    <message>
+        <source>The record and the serial state file cannot go together: the record keeps the serial numbers.</source>
+        <translation>Rejestru i pliku stanu numerów nie można łączyć: rejestr sam prowadzi numery seryjne.</translation>
+    </message>
+    <message>
+        <source>The record and the log file cannot go together: the record keeps the chips&apos; results.</source>
+        <translation>Rejestru i pliku dziennika nie można łączyć: rejestr sam prowadzi wyniki układów.</translation>
+    </message>
 </context>
 <context>
     <name>StationPort</name>
@@ -3854,6 +3870,18 @@ Ustawienia: ~/.config/Bytewell/Bytewell.conf. Instrukcja: man veltra.
     <message>
         <source>A round is running. Stop it and close the window once every box has finished the step it is in?</source>
         <translation>Trwa runda. Zatrzymać ją i zamknąć okno, gdy każdy programator skończy bieżący krok?</translation>
+    </message>
+    <message>
+        <source>Recor&amp;d:</source>
+        <translation>Re&amp;jestr:</translation>
+    </message>
+    <message>
+        <source>sqlite:FILE or postgresql://user@host/database</source>
+        <translation>sqlite:PLIK lub postgresql://użytkownik@host/baza</translation>
+    </message>
+    <message>
+        <source>Next serial number: from the record, once a round has opened it.</source>
+        <translation>Następny numer seryjny: z rejestru, gdy runda go otworzy.</translation>
     </message>
 </context>
 <context>

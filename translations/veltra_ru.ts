@@ -2841,6 +2841,10 @@ Copy copies this path.</source>
         <source>a chip of the last round could not be logged: no further chip gets a serial number until the log is put right</source>
         <translation>микросхему последнего цикла не удалось записать в журнал: следующие микросхемы не получат серийный номер, пока журнал не будет исправлен</translation>
     </message>
+    <message>
+        <source>%1; nothing was sent to any box</source>
+        <translation>%1; ни в один программатор ничего не отправлено</translation>
+    </message>
 </context>
 <context>
     <name>ProductionRun</name>
@@ -3559,6 +3563,18 @@ TMS370 через программатор VELTRA и правит файлы о�
         <source>Tick at least one box.</source>
         <translation>Отметьте хотя бы один программатор.</translation>
     </message>
+    <message>
+        <source>Not a record: %1.</source>
+        <translation>Это не реестр: %1.</translation>
+    </message>
+    <message>
+        <source>The record and the serial state file cannot go together: the record keeps the serial numbers.</source>
+        <translation>Реестр и файл состояния номеров нельзя сочетать: реестр сам ведёт серийные номера.</translation>
+    </message>
+    <message>
+        <source>The record and the log file cannot go together: the record keeps the chips&apos; results.</source>
+        <translation>Реестр и файл журнала нельзя сочетать: реестр сам ведёт результаты микросхем.</translation>
+    </message>
 </context>
 <context>
     <name>StationPort</name>
@@ -3855,6 +3871,18 @@ TMS370 через программатор VELTRA и правит файлы о�
     <message>
         <source>A round is running. Stop it and close the window once every box has finished the step it is in?</source>
         <translation>Идёт цикл. Остановить его и закрыть окно, когда каждый программатор завершит текущий шаг?</translation>
+    </message>
+    <message>
+        <source>Recor&amp;d:</source>
+        <translation>Р&amp;еестр:</translation>
+    </message>
+    <message>
+        <source>sqlite:FILE or postgresql://user@host/database</source>
+        <translation>sqlite:ФАЙЛ или postgresql://пользователь@хост/база</translation>
+    </message>
+    <message>
+        <source>Next serial number: from the record, once a round has opened it.</source>
+        <translation>Следующий серийный номер: из реестра, как только цикл его откроет.</translation>
     </message>
 </context>
 <context>
