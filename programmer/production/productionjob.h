@@ -187,6 +187,8 @@ public:
 
     // Lets the record go (the state file's lock).
     void close();
+    // Before a round: why the record cannot be reached; nothing when it can.
+    std::optional<QString> ready() { return m_record->ready(); }
 
     // One round on every port, each on its own thread; returns when all are
     // over, with one result per port in the order of the ports.

@@ -175,10 +175,15 @@ std::optional<QString> ProductionRound::open(const StationJob &job, const QStrin
         emit chipFinished(chip);
     }, Qt::QueuedConnection);
     connect(opened.get(), &ProductionJob::warned, this, &StationRound::notice, Qt::QueuedConnection);
+    // The record's next number is asked on the round's own thread as the
+    // round ends, so that a record slow to answer never holds the window.
+    ProductionJob *running = opened.get();
+    connect(opened.get(), &ProductionJob::roundFinished, opened.get(), [this, running] { setNext(running->nextSerial()); }, Qt::DirectConnection);
     connect(opened.get(), &ProductionJob::roundFinished, this, [this] {
         m_running = false;
         emit finished();
     }, Qt::QueuedConnection);
+    setNext(opened->nextSerial());
     m_job = std::move(opened);
     m_openedJob = object;
     m_openedRecord = recordOf(job);
@@ -199,7 +204,7 @@ std::optional<QString> ProductionRound::start(const StationJob &job, const QStri
         if (const auto problem = open(job, ports))
             return problem;
     // A record that cannot be reached now gets no chip of this round.
-    if (const auto problem = m_job->request().record->ready())
+    if (const auto problem = m_job->ready())
         return QCoreApplication::translate("ProductionRound", "%1; nothing was sent to any box").arg(*problem);
     for (const QString &port : ports)
         emit chipStarted(port);
@@ -215,7 +220,14 @@ std::optional<quint64> ProductionRound::nextSerial(const StationJob &job) const
         return job.nextSerial();
     if (!m_job || m_openedRecord != recordOf(job))
         return std::nullopt;
-    return m_job->nextSerial();
+    const std::lock_guard lock(m_nextMutex);
+    return m_next;
+}
+
+void ProductionRound::setNext(std::optional<quint64> next)
+{
+    const std::lock_guard lock(m_nextMutex);
+    m_next = next;
 }
 
 void ProductionRound::stop()

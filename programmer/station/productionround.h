@@ -5,6 +5,7 @@
 #include "station/stationround.h"
 
 #include <functional>
+#include <mutex>
 #include <memory>
 
 // The station's rounds on the production floor's job: the same order of
@@ -39,6 +40,7 @@ public:
 private:
     std::optional<QString> open(const StationJob &job, const QStringList &ports);
     void closeJob();
+    void setNext(std::optional<quint64> next);
 
     PortMaker m_maker;
     ProductionFaultPlan m_faults;
@@ -46,6 +48,10 @@ private:
     // What the job's record was opened from (the record, state file, log and
     // serial numbers), to tell whether a job names it.
     QJsonObject m_openedRecord;
+    // The opened record's next number, as it stood when the job opened or
+    // its last round ended.
+    mutable std::mutex m_nextMutex;
+    std::optional<quint64> m_next;
     QJsonObject m_openedJob;
     QStringList m_openedPorts;
     QList<StationPort::Settings> m_settings;
