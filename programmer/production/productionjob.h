@@ -150,10 +150,10 @@ struct ProductionFaultPlan
 // What a production run is asked to do.
 struct ProductionRequest
 {
-    // The chip's name for the log and the size of its image.
+    // The chip's name and the size of its image (the record has its own).
     QString chipName;
     qint64 imageSize = 0;
-    // The command's name for the log ("program", "read", ...).
+    // The command's name ("program", "read", ...).
     QString operation = QStringLiteral("program");
     // The ports, in the order results are given.
     QStringList ports;
@@ -169,8 +169,8 @@ struct ProductionRequest
 // goes through reserve, stamp, program and verify, log, then use up or hand
 // back, in that order, so that a cut-off anywhere never lets one number into
 // two chips nor leaves a chip without its log line. A port that fails never
-// stops the others. Everything the job can check is checked by open(),
-// before any box gets a byte, and by the record's opening.
+// stops the others. Everything the job can check is checked when its
+// record is opened (see ProductionRecords), before any box gets a byte.
 class ProductionJob : public QObject
 {
     Q_OBJECT
