@@ -374,6 +374,7 @@ bool ProductionJob::recordChip(ChipResult &result, const PortOutcome &outcome, s
     RecordChip chip;
     chip.port = result.port;
     chip.round = result.round;
+    chip.operation = m_request.operation;
     if (result.serial)
         chip.serial = qint64(*result.serial);
     const bool sums = result.crc32.has_value();
