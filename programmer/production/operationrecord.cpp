@@ -105,6 +105,10 @@ std::optional<BenchOperation> OperationRecord::rowOf(const ChipJobOutcome &job, 
         return std::nullopt;
     if (first->kind == OperationOutcome::Kind::Refused || first->kind == OperationOutcome::Kind::NoBox)
         return std::nullopt;
+    // A file choice cancelled, or a question answered no, before "c": the
+    // box dropped the command and the chip was not touched.
+    if (first->kind == OperationOutcome::Kind::Cancelled && !first->dataPhaseBegan)
+        return std::nullopt;
     BenchOperation row;
     row.operation = operationName(job.requested);
     row.result = job.succeeded() ? QStringLiteral("ok") : QStringLiteral("failed");
