@@ -1042,6 +1042,26 @@ What the chip held before is kept as &quot;%1&quot;.</source>
 
 Der bisherige Inhalt des Chips ist als &quot;%1&quot; gesichert.</translation>
     </message>
+    <message>
+        <source>%1 was not logged: the production record&apos;s URL in the Options cannot be used (%2).</source>
+        <translation>%1 wurde nicht protokolliert: Die URL der Fertigungsdatenbank in den Optionen ist nicht verwendbar (%2).</translation>
+    </message>
+    <message>
+        <source>The result of %1 waits in the journal until the production record can be reached (it goes there with the next operation, or with &quot;veltra-cli record sync&quot;):
+
+%2</source>
+        <translation>Das Ergebnis von %1 wartet im Journal, bis die Fertigungsdatenbank erreichbar ist (es geht mit der nächsten Operation dorthin oder mit &quot;veltra-cli record sync&quot;):
+
+%2</translation>
+    </message>
+    <message>
+        <source>The result of %1 reached neither the production record nor the journal:
+
+%2</source>
+        <translation>Das Ergebnis von %1 hat weder die Fertigungsdatenbank noch das Journal erreicht:
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>ChipRun</name>
@@ -2724,6 +2744,14 @@ Kopieren kopiert diesen Pfad.</translation>
         <source>The program speaks the chosen language from its next start.</source>
         <translation>Das Programm verwendet die gewählte Sprache ab dem nächsten Start.</translation>
     </message>
+    <message>
+        <source>Production &amp;record...</source>
+        <translation>&amp;Fertigungsdatenbank...</translation>
+    </message>
+    <message>
+        <source>The production record&apos;s settings could not be stored.</source>
+        <translation>Die Einstellungen der Fertigungsdatenbank konnten nicht gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>PortAssignments</name>
@@ -3129,6 +3157,33 @@ Kopieren kopiert diesen Pfad.</translation>
     </message>
 </context>
 <context>
+    <name>RecordOptionsDialog</name>
+    <message>
+        <source>Production record</source>
+        <translation>Fertigungsdatenbank</translation>
+    </message>
+    <message>
+        <source>Log single-chip operations to the production record</source>
+        <translation>Einzelne Chip-Operationen in der Fertigungsdatenbank protokollieren</translation>
+    </message>
+    <message>
+        <source>Record &amp;URL:</source>
+        <translation>&amp;URL der Datenbank:</translation>
+    </message>
+    <message>
+        <source>The password is not stored in the settings. Give it to the PostgreSQL client in the PGPASSWORD environment variable or in the file ~/.pgpass (%APPDATA%\postgresql\pgpass.conf on Windows).</source>
+        <translation>Das Passwort wird nicht in den Einstellungen gespeichert. Geben Sie es dem PostgreSQL-Client in der Umgebungsvariablen PGPASSWORD oder in der Datei ~/.pgpass (unter Windows %APPDATA%\postgresql\pgpass.conf).</translation>
+    </message>
+    <message>
+        <source>&amp;Station:</source>
+        <translation>&amp;Station:</translation>
+    </message>
+    <message>
+        <source>Name the record: sqlite:PATH or postgresql://user@host:port/db</source>
+        <translation>Geben Sie die Datenbank an: sqlite:PATH oder postgresql://user@host:port/db</translation>
+    </message>
+</context>
+<context>
     <name>RecordUrl</name>
     <message>
         <source>&apos;sqlite:&apos; needs the database file&apos;s path after it</source>
@@ -3433,6 +3488,10 @@ Kopieren kopiert diesen Pfad.</translation>
     <message>
         <source>station %1 is at work on this PC; its reserved numbers are its chips&apos; under way</source>
         <translation>Station %1 arbeitet gerade auf diesem PC; ihre reservierten Nummern gehören zu ihren Chips in Arbeit</translation>
+    </message>
+    <message>
+        <source>the record at %1 holds job %2 with another %3 (&apos;%4&apos;, here: &apos;%5&apos;)</source>
+        <translation>die Fertigungsdatenbank unter %1 führt Job %2 mit anderen Angaben (%3: &apos;%4&apos;, hier: &apos;%5&apos;)</translation>
     </message>
 </context>
 <context>

@@ -1042,6 +1042,26 @@ What the chip held before is kept as &quot;%1&quot;.</source>
 
 Lo que contenía antes el chip se guarda como &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>%1 was not logged: the production record&apos;s URL in the Options cannot be used (%2).</source>
+        <translation>%1 no se registró: la URL del historial de producción en las Opciones no se puede usar (%2).</translation>
+    </message>
+    <message>
+        <source>The result of %1 waits in the journal until the production record can be reached (it goes there with the next operation, or with &quot;veltra-cli record sync&quot;):
+
+%2</source>
+        <translation>El resultado de %1 espera en el diario local hasta que el historial de producción sea accesible (se envía con la siguiente operación o con &quot;veltra-cli record sync&quot;):
+
+%2</translation>
+    </message>
+    <message>
+        <source>The result of %1 reached neither the production record nor the journal:
+
+%2</source>
+        <translation>El resultado de %1 no llegó ni al historial de producción ni al diario local:
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>ChipRun</name>
@@ -2717,6 +2737,14 @@ Copiar copia esta ruta.</translation>
         <source>The program speaks the chosen language from its next start.</source>
         <translation>El programa usará el idioma elegido a partir del próximo inicio.</translation>
     </message>
+    <message>
+        <source>Production &amp;record...</source>
+        <translation>&amp;Historial de producción...</translation>
+    </message>
+    <message>
+        <source>The production record&apos;s settings could not be stored.</source>
+        <translation>No se pudo guardar la configuración del historial de producción.</translation>
+    </message>
 </context>
 <context>
     <name>PortAssignments</name>
@@ -3122,6 +3150,33 @@ Copiar copia esta ruta.</translation>
     </message>
 </context>
 <context>
+    <name>RecordOptionsDialog</name>
+    <message>
+        <source>Production record</source>
+        <translation>Historial de producción</translation>
+    </message>
+    <message>
+        <source>Log single-chip operations to the production record</source>
+        <translation>Registrar las operaciones de un solo chip en el historial de producción</translation>
+    </message>
+    <message>
+        <source>Record &amp;URL:</source>
+        <translation>&amp;URL del historial:</translation>
+    </message>
+    <message>
+        <source>The password is not stored in the settings. Give it to the PostgreSQL client in the PGPASSWORD environment variable or in the file ~/.pgpass (%APPDATA%\postgresql\pgpass.conf on Windows).</source>
+        <translation>La contraseña no se guarda en la configuración. Désela al cliente de PostgreSQL en la variable de entorno PGPASSWORD o en el archivo ~/.pgpass (%APPDATA%\postgresql\pgpass.conf en Windows).</translation>
+    </message>
+    <message>
+        <source>&amp;Station:</source>
+        <translation>&amp;Estación:</translation>
+    </message>
+    <message>
+        <source>Name the record: sqlite:PATH or postgresql://user@host:port/db</source>
+        <translation>Indique el historial: sqlite:PATH o postgresql://user@host:port/db</translation>
+    </message>
+</context>
+<context>
     <name>RecordUrl</name>
     <message>
         <source>&apos;sqlite:&apos; needs the database file&apos;s path after it</source>
@@ -3426,6 +3481,10 @@ Copiar copia esta ruta.</translation>
     <message>
         <source>station %1 is at work on this PC; its reserved numbers are its chips&apos; under way</source>
         <translation>la estación %1 está trabajando en este PC; sus números reservados son los de sus chips en curso</translation>
+    </message>
+    <message>
+        <source>the record at %1 holds job %2 with another %3 (&apos;%4&apos;, here: &apos;%5&apos;)</source>
+        <translation>el historial en %1 tiene el trabajo %2 con otros datos (%3: &apos;%4&apos;, aquí: &apos;%5&apos;)</translation>
     </message>
 </context>
 <context>

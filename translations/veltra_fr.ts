@@ -1042,6 +1042,26 @@ What the chip held before is kept as &quot;%1&quot;.</source>
 
 L&apos;ancien contenu du composant est conservé sous &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>%1 was not logged: the production record&apos;s URL in the Options cannot be used (%2).</source>
+        <translation>%1 n&apos;a pas été consigné : l&apos;URL du registre de production dans les Options est inutilisable (%2).</translation>
+    </message>
+    <message>
+        <source>The result of %1 waits in the journal until the production record can be reached (it goes there with the next operation, or with &quot;veltra-cli record sync&quot;):
+
+%2</source>
+        <translation>Le résultat de %1 attend dans le journal local que le registre de production soit joignable (il y part avec la prochaine opération ou avec &quot;veltra-cli record sync&quot;) :
+
+%2</translation>
+    </message>
+    <message>
+        <source>The result of %1 reached neither the production record nor the journal:
+
+%2</source>
+        <translation>Le résultat de %1 n&apos;a atteint ni le registre de production ni le journal local :
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>ChipRun</name>
@@ -2718,6 +2738,14 @@ Copier copie ce chemin.</translation>
         <source>The program speaks the chosen language from its next start.</source>
         <translation>Le programme utilisera la langue choisie à son prochain démarrage.</translation>
     </message>
+    <message>
+        <source>Production &amp;record...</source>
+        <translation>&amp;Registre de production...</translation>
+    </message>
+    <message>
+        <source>The production record&apos;s settings could not be stored.</source>
+        <translation>Les réglages du registre de production n&apos;ont pas pu être enregistrés.</translation>
+    </message>
 </context>
 <context>
     <name>PortAssignments</name>
@@ -3123,6 +3151,33 @@ Copier copie ce chemin.</translation>
     </message>
 </context>
 <context>
+    <name>RecordOptionsDialog</name>
+    <message>
+        <source>Production record</source>
+        <translation>Registre de production</translation>
+    </message>
+    <message>
+        <source>Log single-chip operations to the production record</source>
+        <translation>Consigner les opérations sur un seul composant dans le registre de production</translation>
+    </message>
+    <message>
+        <source>Record &amp;URL:</source>
+        <translation>&amp;URL du registre :</translation>
+    </message>
+    <message>
+        <source>The password is not stored in the settings. Give it to the PostgreSQL client in the PGPASSWORD environment variable or in the file ~/.pgpass (%APPDATA%\postgresql\pgpass.conf on Windows).</source>
+        <translation>Le mot de passe n&apos;est pas enregistré dans les réglages. Donnez-le au client PostgreSQL dans la variable d&apos;environnement PGPASSWORD ou dans le fichier ~/.pgpass (%APPDATA%\postgresql\pgpass.conf sous Windows).</translation>
+    </message>
+    <message>
+        <source>&amp;Station:</source>
+        <translation>&amp;Station :</translation>
+    </message>
+    <message>
+        <source>Name the record: sqlite:PATH or postgresql://user@host:port/db</source>
+        <translation>Indiquez le registre : sqlite:PATH ou postgresql://user@host:port/db</translation>
+    </message>
+</context>
+<context>
     <name>RecordUrl</name>
     <message>
         <source>&apos;sqlite:&apos; needs the database file&apos;s path after it</source>
@@ -3427,6 +3482,10 @@ Copier copie ce chemin.</translation>
     <message>
         <source>station %1 is at work on this PC; its reserved numbers are its chips&apos; under way</source>
         <translation>le poste %1 travaille sur ce PC ; ses numéros réservés sont ceux de ses composants en cours</translation>
+    </message>
+    <message>
+        <source>the record at %1 holds job %2 with another %3 (&apos;%4&apos;, here: &apos;%5&apos;)</source>
+        <translation>le registre %1 contient la tâche %2 avec d&apos;autres données (%3 : &apos;%4&apos;, ici : &apos;%5&apos;)</translation>
     </message>
 </context>
 <context>

@@ -1049,6 +1049,26 @@ What the chip held before is kept as &quot;%1&quot;.</source>
 
 To, co układ zawierał wcześniej, zachowano jako &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>%1 was not logged: the production record&apos;s URL in the Options cannot be used (%2).</source>
+        <translation>%1 nie zostało zapisane: adres URL rejestru produkcji w Opcjach jest nieprawidłowy (%2).</translation>
+    </message>
+    <message>
+        <source>The result of %1 waits in the journal until the production record can be reached (it goes there with the next operation, or with &quot;veltra-cli record sync&quot;):
+
+%2</source>
+        <translation>Wynik %1 czeka w dzienniku, aż rejestr produkcji będzie osiągalny (trafi tam z następną operacją lub przez &quot;veltra-cli record sync&quot;):
+
+%2</translation>
+    </message>
+    <message>
+        <source>The result of %1 reached neither the production record nor the journal:
+
+%2</source>
+        <translation>Wynik %1 nie trafił ani do rejestru produkcji, ani do dziennika:
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>ChipRun</name>
@@ -2714,6 +2734,14 @@ Kopiuj kopiuje tę ścieżkę.</translation>
         <source>The program speaks the chosen language from its next start.</source>
         <translation>Program będzie używał wybranego języka od następnego uruchomienia.</translation>
     </message>
+    <message>
+        <source>Production &amp;record...</source>
+        <translation>Rejestr &amp;produkcji...</translation>
+    </message>
+    <message>
+        <source>The production record&apos;s settings could not be stored.</source>
+        <translation>Nie udało się zapisać ustawień rejestru produkcji.</translation>
+    </message>
 </context>
 <context>
     <name>PortAssignments</name>
@@ -3125,6 +3153,33 @@ Kopiuj kopiuje tę ścieżkę.</translation>
     </message>
 </context>
 <context>
+    <name>RecordOptionsDialog</name>
+    <message>
+        <source>Production record</source>
+        <translation>Rejestr produkcji</translation>
+    </message>
+    <message>
+        <source>Log single-chip operations to the production record</source>
+        <translation>Zapisuj operacje na pojedynczym układzie w rejestrze produkcji</translation>
+    </message>
+    <message>
+        <source>Record &amp;URL:</source>
+        <translation>&amp;URL rejestru:</translation>
+    </message>
+    <message>
+        <source>The password is not stored in the settings. Give it to the PostgreSQL client in the PGPASSWORD environment variable or in the file ~/.pgpass (%APPDATA%\postgresql\pgpass.conf on Windows).</source>
+        <translation>Hasło nie jest zapisywane w ustawieniach. Należy je podać klientowi PostgreSQL w zmiennej środowiskowej PGPASSWORD lub w pliku ~/.pgpass (%APPDATA%\postgresql\pgpass.conf w systemie Windows).</translation>
+    </message>
+    <message>
+        <source>&amp;Station:</source>
+        <translation>&amp;Stanowisko:</translation>
+    </message>
+    <message>
+        <source>Name the record: sqlite:PATH or postgresql://user@host:port/db</source>
+        <translation>Podaj rejestr: sqlite:PATH lub postgresql://user@host:port/db</translation>
+    </message>
+</context>
+<context>
     <name>RecordUrl</name>
     <message>
         <source>&apos;sqlite:&apos; needs the database file&apos;s path after it</source>
@@ -3429,6 +3484,10 @@ Kopiuj kopiuje tę ścieżkę.</translation>
     <message>
         <source>station %1 is at work on this PC; its reserved numbers are its chips&apos; under way</source>
         <translation>stanowisko %1 pracuje na tym komputerze; jego zarezerwowane numery należą do układów w trakcie pracy</translation>
+    </message>
+    <message>
+        <source>the record at %1 holds job %2 with another %3 (&apos;%4&apos;, here: &apos;%5&apos;)</source>
+        <translation>rejestr %1 ma zadanie %2 zapisane inaczej — %3: &apos;%4&apos;, tutaj: &apos;%5&apos;</translation>
     </message>
 </context>
 <context>

@@ -1049,6 +1049,26 @@ What the chip held before is kept as &quot;%1&quot;.</source>
 
 Прежнее содержимое микросхемы сохранено как &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>%1 was not logged: the production record&apos;s URL in the Options cannot be used (%2).</source>
+        <translation>%1 не записано: URL реестра производства в Параметрах непригоден (%2).</translation>
+    </message>
+    <message>
+        <source>The result of %1 waits in the journal until the production record can be reached (it goes there with the next operation, or with &quot;veltra-cli record sync&quot;):
+
+%2</source>
+        <translation>Результат %1 ждёт в журнале, пока реестр производства не станет доступен (он уйдёт туда со следующей операцией или по &quot;veltra-cli record sync&quot;):
+
+%2</translation>
+    </message>
+    <message>
+        <source>The result of %1 reached neither the production record nor the journal:
+
+%2</source>
+        <translation>Результат %1 не попал ни в реестр производства, ни в журнал:
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>ChipRun</name>
@@ -2715,6 +2735,14 @@ Copy copies this path.</source>
         <source>The program speaks the chosen language from its next start.</source>
         <translation>Программа будет использовать выбранный язык со следующего запуска.</translation>
     </message>
+    <message>
+        <source>Production &amp;record...</source>
+        <translation>Р&amp;еестр производства...</translation>
+    </message>
+    <message>
+        <source>The production record&apos;s settings could not be stored.</source>
+        <translation>Не удалось сохранить настройки реестра производства.</translation>
+    </message>
 </context>
 <context>
     <name>PortAssignments</name>
@@ -3126,6 +3154,33 @@ Copy copies this path.</source>
     </message>
 </context>
 <context>
+    <name>RecordOptionsDialog</name>
+    <message>
+        <source>Production record</source>
+        <translation>Реестр производства</translation>
+    </message>
+    <message>
+        <source>Log single-chip operations to the production record</source>
+        <translation>Записывать операции с одной микросхемой в реестр производства</translation>
+    </message>
+    <message>
+        <source>Record &amp;URL:</source>
+        <translation>&amp;URL реестра:</translation>
+    </message>
+    <message>
+        <source>The password is not stored in the settings. Give it to the PostgreSQL client in the PGPASSWORD environment variable or in the file ~/.pgpass (%APPDATA%\postgresql\pgpass.conf on Windows).</source>
+        <translation>Пароль не сохраняется в настройках. Передайте его клиенту PostgreSQL в переменной окружения PGPASSWORD или в файле ~/.pgpass (%APPDATA%\postgresql\pgpass.conf в Windows).</translation>
+    </message>
+    <message>
+        <source>&amp;Station:</source>
+        <translation>&amp;Станция:</translation>
+    </message>
+    <message>
+        <source>Name the record: sqlite:PATH or postgresql://user@host:port/db</source>
+        <translation>Укажите реестр: sqlite:PATH или postgresql://user@host:port/db</translation>
+    </message>
+</context>
+<context>
     <name>RecordUrl</name>
     <message>
         <source>&apos;sqlite:&apos; needs the database file&apos;s path after it</source>
@@ -3430,6 +3485,10 @@ Copy copies this path.</source>
     <message>
         <source>station %1 is at work on this PC; its reserved numbers are its chips&apos; under way</source>
         <translation>станция %1 работает на этом компьютере; её зарезервированные номера принадлежат микросхемам в работе</translation>
+    </message>
+    <message>
+        <source>the record at %1 holds job %2 with another %3 (&apos;%4&apos;, here: &apos;%5&apos;)</source>
+        <translation>в реестре %1 задание %2 записано иначе — %3: &apos;%4&apos;, здесь: &apos;%5&apos;</translation>
     </message>
 </context>
 <context>

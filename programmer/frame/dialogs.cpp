@@ -209,3 +209,13 @@ bool QtDialogs::openUrl(const QUrl &url)
 {
     return QDesktopServices::openUrl(url);
 }
+
+bool Dialogs::runDialog(QDialog &)
+{
+    return false;
+}
+
+bool QtDialogs::runDialog(QDialog &dialog)
+{
+    return dialog.exec() == QDialog::Accepted;
+}

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <optional>
 
+class QDialog;
 class QUrl;
 class QWidget;
 
@@ -98,6 +99,9 @@ public:
     // Hands a folder or file to the desktop (its file manager); false when
     // nothing on the desktop took it. A front end without a desktop says false.
     virtual bool openUrl(const QUrl &url);
+    // Shows a dialog of the program's own, modal; true when the user
+    // accepted it. A front end that cannot ask is taken as cancelled.
+    virtual bool runDialog(QDialog &dialog);
 };
 
 // The real boxes and file dialogs of the desktop.
@@ -110,4 +114,5 @@ public:
     std::optional<TextAnswer> askText(QWidget *parent, const TextRequest &request) override;
     std::optional<int> chooseFromList(QWidget *parent, const ListRequest &request) override;
     bool openUrl(const QUrl &url) override;
+    bool runDialog(QDialog &dialog) override;
 };

@@ -90,6 +90,7 @@ ProductionRecord::Kept SqlProductionRecord::keep(const ProductionRecordEntry &en
     RecordChip chip;
     chip.port = entry.port;
     chip.round = entry.round;
+    chip.operation = m_job.operation;
     if (entry.serial)
         chip.serial = qint64(*entry.serial);
     chip.crc32 = entry.crc32;

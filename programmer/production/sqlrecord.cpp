@@ -40,6 +40,11 @@ const QList<QStringList> &migrations()
                            "crc32 TEXT, sum16 TEXT, seconds DOUBLE PRECISION, message TEXT, time TEXT NOT NULL)"),
             QStringLiteral("CREATE INDEX chips_job ON chips (job_id, time)"),
         },
+        // Which command each chip's row is of: a job's rows and the bench's
+        // single-chip rows alike. Older rows keep NULL.
+        {
+            QStringLiteral("ALTER TABLE chips ADD COLUMN operation TEXT"),
+        },
     };
     return steps;
 }
@@ -76,6 +81,9 @@ struct SqlRecord::Worker
     bool journalOpen = false;
     qint64 jobId = -1;
     QString jobName;
+    // useJob(): the chip of the job, kept with each journalled row so that
+    // the job can be made when the record did not hold it yet.
+    QString jobChip;
 
     bool postgres() const { return url.kind == RecordUrl::Kind::Postgres; }
 
@@ -269,6 +277,18 @@ struct SqlRecord::Worker
                                       "note TEXT)"})
             if (const auto why = run(database, QLatin1String(statement)))
                 return problem(*why);
+        // A journal an older version of the program made has no operation
+        // and no chip; what it holds still goes to the record, without them.
+        QSqlQuery columns(database);
+        if (const auto why = run(database, QStringLiteral("PRAGMA table_info(pending)"), {}, &columns))
+            return problem(*why);
+        QStringList missing{QStringLiteral("operation"), QStringLiteral("chip")};
+        while (columns.next())
+            missing.removeAll(columns.value(1).toString());
+        columns.finish();
+        for (const QString &column : std::as_const(missing))
+            if (const auto why = run(database, QStringLiteral("ALTER TABLE pending ADD COLUMN %1 TEXT").arg(column)))
+                return problem(*why);
         journalOpen = true;
         return std::nullopt;
     }
@@ -281,11 +301,12 @@ struct SqlRecord::Worker
         QSqlDatabase database = db();
         if (const auto problem = begin(database, !postgres()))
             return failed(unreachable(*problem));
-        const QString insert = QStringLiteral("INSERT INTO chips (uid, job_id, station, port, round, serial, result, crc32, sum16, seconds, message, time) "
-                                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (uid) DO NOTHING");
+        const QString insert = QStringLiteral("INSERT INTO chips (uid, job_id, station, port, round, serial, result, crc32, sum16, seconds, message, time, operation) "
+                                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (uid) DO NOTHING");
         const QVariant serial = chip.serial ? QVariant(*chip.serial) : QVariant(QMetaType(QMetaType::LongLong));
+        const QVariant operation = chip.operation.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(chip.operation);
         if (const auto problem = run(database, insert, {chip.uid, job, chipStation, chip.port, chip.round, serial, chip.result, chip.crc32, chip.sum16,
-                                                       chip.seconds, chip.message, chip.time}))
+                                                       chip.seconds, chip.message, chip.time, operation}))
             return failed(unreachable(*problem));
         if (chip.serial && !state.isEmpty()) {
             const QString settle = QStringLiteral("UPDATE numbers SET state = ?, settled_at = ?, note = ? "
@@ -295,6 +316,17 @@ struct SqlRecord::Worker
                 return failed(unreachable(*problem));
         }
         if (const auto problem = run(database, QStringLiteral("COMMIT")))
+            return failed(unreachable(*problem));
+        return std::nullopt;
+    }
+
+    // A job without image or serial numbers, made when the record has none
+    // of that name; one that is there stays as it is.
+    std::optional<QString> makePlainJob(const QString &name, const QString &chip)
+    {
+        const QString insert = QStringLiteral("INSERT INTO jobs (name, chip, image_sha256, serial, next_number, step, created) VALUES (?, ?, '', '', 0, 1, ?) "
+                                              "ON CONFLICT (name) DO NOTHING");
+        if (const auto problem = run(db(), insert, {name, chip, now()}))
             return failed(unreachable(*problem));
         return std::nullopt;
     }
@@ -321,7 +353,7 @@ struct SqlRecord::Worker
             return synced;
         }
         QSqlQuery query(journal());
-        const QString select = QStringLiteral("SELECT uid, job, station, port, round, serial, fate, result, crc32, sum16, seconds, message, time, note "
+        const QString select = QStringLiteral("SELECT uid, job, station, port, round, serial, fate, result, crc32, sum16, seconds, message, time, note, operation, chip "
                                               "FROM pending WHERE record = ? ORDER BY time, uid");
         if (const auto problem = run(journal(), select, {url.display()}, &query)) {
             synced.problem = QCoreApplication::translate("SqlRecord", "the journal %1 cannot be read (%2)").arg(journalPath, *problem);
@@ -333,6 +365,8 @@ struct SqlRecord::Worker
             QString station;
             QString fate;
             QString note;
+            // A job of single-chip rows the record may not hold yet.
+            QString jobChip;
             RecordChip chip;
         };
         QList<Entry> entries;
@@ -353,6 +387,8 @@ struct SqlRecord::Worker
             entry.chip.message = query.value(11).toString();
             entry.chip.time = query.value(12).toString();
             entry.note = query.value(13).toString();
+            entry.chip.operation = query.value(14).toString();
+            entry.jobChip = query.value(15).toString();
             entries.append(entry);
         }
         query.finish();
@@ -366,6 +402,11 @@ struct SqlRecord::Worker
         QMap<QString, qint64> jobs;
         for (const Entry &entry : std::as_const(entries)) {
             if (!jobs.contains(entry.job)) {
+                if (!entry.jobChip.isEmpty())
+                    if (const auto problem = makePlainJob(entry.job, entry.jobChip)) {
+                        synced.problem = problem;
+                        return synced;
+                    }
                 QString problem;
                 const auto id = jobNamed(entry.job, &problem);
                 if (!id) {
@@ -573,6 +614,45 @@ std::optional<QString> SqlRecord::openJob(const RecordJob &job, QList<qint64> *v
     return problem;
 }
 
+std::optional<QString> SqlRecord::useJob(const RecordJob &job, bool *refused)
+{
+    std::optional<QString> problem;
+    *refused = false;
+    onWorker([&] {
+        Worker &w = *m_worker;
+        w.jobId = -1;
+        w.jobName = job.name;
+        w.jobChip = job.chip;
+        if ((problem = w.connect()))
+            return;
+        if ((problem = w.makePlainJob(job.name, job.chip)))
+            return;
+        QSqlQuery query(w.db());
+        if (const auto why = w.run(w.db(), QStringLiteral("SELECT id, chip, image_sha256, serial FROM jobs WHERE name = ?"), {job.name}, &query); why || !query.next()) {
+            problem = w.failed(w.unreachable(why.value_or(QStringLiteral("job row missing"))));
+            return;
+        }
+        const QList<std::tuple<QString, QString, QString>> fields{
+            {QCoreApplication::translate("SqlRecord", "chip"), query.value(1).toString(), job.chip},
+            {QCoreApplication::translate("SqlRecord", "image SHA-256"), query.value(2).toString(), job.imageSha256},
+            {QCoreApplication::translate("SqlRecord", "serial-number definition"), query.value(3).toString(), job.serial},
+        };
+        const qint64 id = query.value(0).toLongLong();
+        query.finish();
+        for (const auto &[field, held, given] : fields) {
+            if (held != given) {
+                *refused = true;
+                w.jobChip.clear();
+                problem = QCoreApplication::translate("SqlRecord", "the record at %1 holds job %2 with another %3 ('%4', here: '%5')")
+                              .arg(display(), job.name, field, held, given);
+                return;
+            }
+        }
+        w.jobId = id;
+    });
+    return problem;
+}
+
 std::optional<QString> SqlRecord::ready()
 {
     std::optional<QString> problem;
@@ -686,19 +766,34 @@ SqlRecord::Written SqlRecord::writeChip(RecordChip chip, std::optional<Fate> fat
         Worker &w = *m_worker;
         const QString state = fate ? stateOf(*fate) : QString();
         const QString note = fate == Fate::Void ? QStringLiteral("the chip on %1 took the data but no verify judged it").arg(chip.port) : QString();
-        const auto stored = w.jobId < 0 ? std::optional<QString>(QCoreApplication::translate("SqlRecord", "no job is open in the record"))
-                                        : w.store(w.jobId, m_station, chip, state, note);
+        std::optional<QString> stored;
+        // A job useJob() could not reach the record for is made with its row.
+        if (w.jobId < 0 && !w.jobChip.isEmpty()) {
+            stored = w.connect();
+            if (!stored)
+                stored = w.makePlainJob(w.jobName, w.jobChip);
+            QString why;
+            if (!stored) {
+                if (const auto id = w.jobNamed(w.jobName, &why))
+                    w.jobId = *id;
+                else
+                    stored = why;
+            }
+        }
+        if (!stored)
+            stored = w.jobId < 0 ? std::optional<QString>(QCoreApplication::translate("SqlRecord", "no job is open in the record"))
+                                 : w.store(w.jobId, m_station, chip, state, note);
         if (!stored)
             return;
         *problem = *stored;
         // Kept here until the record can take it; its number stays reserved there.
         std::optional<QString> journalled = w.openJournal();
         if (!journalled) {
-            const QString insert = QStringLiteral("INSERT INTO pending (uid, record, job, station, port, round, serial, fate, result, crc32, sum16, seconds, message, time, note) "
-                                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+            const QString insert = QStringLiteral("INSERT INTO pending (uid, record, job, station, port, round, serial, fate, result, crc32, sum16, seconds, message, time, note, "
+                                                  "operation, chip) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
             const QVariant serial = chip.serial ? QVariant(*chip.serial) : QVariant(QMetaType(QMetaType::LongLong));
             journalled = w.run(w.journal(), insert, {chip.uid, display(), w.jobName, m_station, chip.port, chip.round, serial, state, chip.result, chip.crc32,
-                                                     chip.sum16, chip.seconds, chip.message, chip.time, note});
+                                                     chip.sum16, chip.seconds, chip.message, chip.time, note, chip.operation, w.jobChip});
         }
         if (journalled) {
             *problem += QStringLiteral("; ") + QCoreApplication::translate("SqlRecord", "the journal %1 could not take the result either (%2)").arg(m_journalPath, *journalled);

@@ -36,6 +36,9 @@ struct RecordChip
     QString port;
     int round = 1;
     std::optional<qint64> serial;
+    // The command: read, program, verify, clear-wpo or erase. Rows of an
+    // older record have none.
+    QString operation;
     QString result;
     QString crc32;
     QString sum16;
@@ -67,7 +70,7 @@ struct RecordChip
 class SqlRecord
 {
 public:
-    static constexpr int SchemaVersion = 1;
+    static constexpr int SchemaVersion = 2;
 
     // What becomes of a chip's number with its result.
     enum class Fate { Used, HandedBack, Void };
@@ -122,6 +125,13 @@ public:
     // journal holds for this record, then voids the numbers this station
     // left reserved (voided lists them).
     std::optional<QString> openJob(const RecordJob &job, QList<qint64> *voided, QString *note);
+    // For a job of rows without serial numbers that a station writes at will
+    // (the bench's single-chip operations): no station lock, nothing voided;
+    // the job is made when the record has none of its name. When the record
+    // cannot be reached, the rows written next go to the journal and the job
+    // is made with them later. refused: the record holds the job with other
+    // fields (the problem names them); its rows cannot go anywhere.
+    std::optional<QString> useJob(const RecordJob &job, bool *refused);
     // Before a round: the record is reached and the journal written to it.
     std::optional<QString> ready();
     std::optional<qint64> reserve(const QString &port, QString *problem);

@@ -5,6 +5,7 @@
 #include "frame/global.h"
 #include "link/commport.h"
 #include "link/portnames.h"
+#include "production/operationrecord.h"
 #include "window/operationhost.h"
 #include "window/operationscope.h"
 #include "window/wirelogsession.h"
@@ -98,6 +99,7 @@ void ChipOperations::Run(Operation operation, const QString &imagePath)
     request.backupKind = m_backupKind;
     request.verify = operation == Operation::Program ? VerifyMode() : VerifyAfter::None;
     const ChipJobOutcome outcome = m_job.run(request, *this);
+    LogToRecord(outcome);
     if (!scope.Closing())
         PresentJob(outcome, scope);
     if (!scope.Closing() && !m_restoring.isEmpty() && outcome.succeeded())
@@ -108,6 +110,8 @@ void ChipOperations::Run(Operation operation, const QString &imagePath)
     scope.End();
     if (closing)
         m_host.FinishClosing();
+    else
+        TellRecordWarnings();
 }
 
 // Verdicts show while the busy window is still up; failures once the main

@@ -13,6 +13,7 @@
 #include <memory>
 
 class OperationHost;
+class OperationRecord;
 class OperationScope;
 class WireLogSession;
 
@@ -65,6 +66,9 @@ public:
     OperationEngine &Engine() { return m_engine; }
     // How the last job ended, as the messages put it into words.
     const std::optional<ChipJobVerdict> &LastVerdict() const { return m_lastVerdict; }
+    // Logs the single-chip operations to the production record while the
+    // "ProductionRecord" settings ask for it; made on first use.
+    OperationRecord *Record() const { return m_record.get(); }
 
     std::optional<QString> chooseImageFile(Operation operation) override;
     std::optional<ImageFormat> chosenImageFormat(Operation operation) override;
@@ -93,6 +97,12 @@ private:
     void ShowComparison(const QByteArray &chip, const ChipComparison &comparison, bool offerEditor);
     QString ChooseFile(const Dialogs::FileRequest &request);
     static Dialogs::FileRequest ImageFileRequest(Operation operation);
+    // A job that reached the box goes to the production record, when the
+    // settings ask for it; the warnings of rows that did not reach it are
+    // told once no operation runs.
+    void LogToRecord(const ChipJobOutcome &outcome);
+    void RecordWritten(int where, const QString &problem, const QString &operation);
+    void TellRecordWarnings();
     void PresentMismatch(const OperationOutcome &outcome);
     void TellLogFailure(const QString &failure);
     void Present(const OperationOutcome &outcome, OperationScope &scope);
@@ -118,4 +128,6 @@ private:
     QString m_restoring;
     // The file and filter the user chose.
     std::optional<Dialogs::ChosenFile> m_chosen;
+    std::unique_ptr<OperationRecord> m_record;
+    QStringList m_recordWarnings;
 };

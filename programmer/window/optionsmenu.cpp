@@ -3,6 +3,7 @@
 #include "frame/dialogs.h"
 #include "frame/global.h"
 #include "frame/languages.h"
+#include "window/recordoptionsdialog.h"
 
 #include <QActionGroup>
 #include <QDir>
@@ -43,6 +44,24 @@ OptionsMenu::OptionsMenu(Dialogs &dialogs, QWidget *parent)
     connect(m_openLogs, &QAction::triggered, this, [this] { openFolder(m_folders.logs()); });
     addSeparator();
     addLanguages();
+    addSeparator();
+    m_productionRecord = addCommand(tr("Production &record..."), "mnuProductionRecord");
+    connect(m_productionRecord, &QAction::triggered, this, &OptionsMenu::editProductionRecord);
+}
+
+// The dialog's choice is kept at once; the next operation follows it.
+void OptionsMenu::editProductionRecord()
+{
+    const std::unique_ptr<QSettings> settings = Global::Settings();
+    RecordOptionsDialog dialog(BenchRecordSettings::load(*settings), parentWidget());
+    if (!m_dialogs.runDialog(dialog))
+        return;
+    dialog.settings().save(*settings);
+    settings->sync();
+    if (settings->status() == QSettings::NoError)
+        return;
+    m_dialogs.message(parentWidget(), {QString::fromLatin1(Global::ProgramTitle),
+                                       tr("The production record's settings could not be stored."), Dialogs::Icon::Exclamation});
 }
 
 void OptionsMenu::addLanguages()

@@ -37,6 +37,9 @@ public:
     // "Language": one entry per language, named in that language; the
     // choice is stored in the "Language" setting and counts from the next start.
     QMenu *languageMenu() const { return m_language; }
+    // "Production record...": whether and where the single-chip operations
+    // are logged (BenchRecordSettings), chosen in its dialog.
+    QAction *productionRecordEntry() const { return m_productionRecord; }
 
 signals:
     void verifyAgainstFileRequested();
@@ -49,6 +52,7 @@ private:
     void openFolder(const QString &path) const;
     void addLanguages();
     void chooseLanguage(const QString &languageFile);
+    void editProductionRecord();
 
     Dialogs &m_dialogs;
     DataFolders m_folders;
@@ -61,4 +65,5 @@ private:
     QAction *m_openBackups = nullptr;
     QAction *m_openLogs = nullptr;
     QMenu *m_language = nullptr;
+    QAction *m_productionRecord = nullptr;
 };

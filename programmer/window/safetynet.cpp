@@ -276,6 +276,7 @@ void ChipOperations::CompareWithChip(const QString &path, ImageFormat format)
         request.compareFormat = format;
         m_comparedPath = path;
         outcome = m_job.run(request, *this);
+        LogToRecord(outcome);
         m_comparedPath.clear();
         m_scope = nullptr;
         closing = scope.Closing();
@@ -291,10 +292,13 @@ void ChipOperations::CompareWithChip(const QString &path, ImageFormat format)
         }
     }
     // The scope is over: the editor may take the main window's place.
-    if (closing)
+    if (closing) {
         m_host.FinishClosing();
-    else if (outcome.comparison)
+        return;
+    }
+    if (outcome.comparison)
         ShowComparison(outcome.chipImage, *outcome.comparison, true);
+    TellRecordWarnings();
 }
 
 // The result, and the offer to look at the chip's image in the editor. The

@@ -1,5 +1,7 @@
 #include "tests/support/recordingdialogs.h"
 
+#include <QDialog>
+
 namespace {
 
 Dialogs::Answer EnterAnswer(const Dialogs::Message &message)
@@ -47,6 +49,22 @@ bool RecordingDialogs::openUrl(const QUrl &url)
 {
     m_openedUrls.append(url);
     return m_desktopOpens;
+}
+
+bool RecordingDialogs::runDialog(QDialog &dialog)
+{
+    ++m_dialogsRun;
+    if (m_dialogActions.isEmpty())
+        return false;
+    dialog.setResult(QDialog::Rejected);
+    m_dialogActions.dequeue()(dialog);
+    return dialog.result() == QDialog::Accepted;
+}
+
+void RecordingDialogs::OnDialogs(std::initializer_list<std::function<void(QDialog &)>> actions)
+{
+    for (const auto &action : actions)
+        m_dialogActions.enqueue(action);
 }
 
 void RecordingDialogs::AnswerTexts(std::initializer_list<std::optional<TextAnswer>> answers)
@@ -101,4 +119,6 @@ void RecordingDialogs::Clear()
     m_listRequests.clear();
     m_lists.clear();
     m_openedUrls.clear();
+    m_dialogActions.clear();
+    m_dialogsRun = 0;
 }

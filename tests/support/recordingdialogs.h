@@ -35,6 +35,9 @@ public:
     std::optional<TextAnswer> askText(QWidget *parent, const TextRequest &request) override;
     std::optional<int> chooseFromList(QWidget *parent, const ListRequest &request) override;
     bool openUrl(const QUrl &url) override;
+    // Runs the scripted action on the dialog (fill it in, press its buttons)
+    // and answers whether it ended accepted; unscripted dialogs are cancelled.
+    bool runDialog(QDialog &dialog) override;
 
     // Answers for the next boxes, in order.
     void AnswerMessages(std::initializer_list<Answer> answers);
@@ -51,6 +54,10 @@ public:
     void SetDesktopOpens(bool opens) { m_desktopOpens = opens; }
     // Runs while a box is "up", before it is answered (to act inside a modal box).
     void OnMessage(std::function<void(const Message &)> action) { m_onMessage = std::move(action); }
+    // Acts in the program's own dialogs while they are "up", in order.
+    void OnDialogs(std::initializer_list<std::function<void(QDialog &)>> actions);
+    // How many of the program's own dialogs were run.
+    int DialogsRun() const { return m_dialogsRun; }
 
     const QList<ShownMessage> &Messages() const { return m_messages; }
     const QList<ShownFileRequest> &FileRequests() const { return m_fileRequests; }
@@ -75,4 +82,6 @@ private:
     QList<QUrl> m_openedUrls;
     bool m_desktopOpens = true;
     std::function<void(const Message &)> m_onMessage;
+    QQueue<std::function<void(QDialog &)>> m_dialogActions;
+    int m_dialogsRun = 0;
 };

@@ -26,6 +26,9 @@ private slots:
     void init();
     void schemaIsMadeOnceAndKept_data() { backends(); }
     void schemaIsMadeOnceAndKept();
+    void versionOneIsMigrated_data() { backends(); }
+    void versionOneIsMigrated();
+    void oldJournalStillSyncs();
     void otherSchemaIsLeftAlone_data();
     void otherSchemaIsLeftAlone();
     void jobMustMatchTheRecord_data();
@@ -114,6 +117,146 @@ void tst_SqlRecord::schemaIsMadeOnceAndKept()
     QCOMPARE(again->open(), std::nullopt);
     QCOMPARE(again->openJob(job(), nullptr, nullptr), std::nullopt);
     QCOMPARE(peek.value(QStringLiteral("SELECT COUNT(*) FROM jobs")).toInt(), 1);
+}
+
+// A record as version 1 of the schema made it, holding one job, its
+// numbers and one chip's row.
+static void makeVersionOne(RecordPeek &peek, bool postgres)
+{
+    const QString id = postgres ? QStringLiteral("BIGSERIAL PRIMARY KEY") : QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
+    const QStringList statements{
+        QStringLiteral("CREATE TABLE veltra_meta (key TEXT PRIMARY KEY, value TEXT NOT NULL)"),
+        QStringLiteral("CREATE TABLE jobs (id %1, name TEXT NOT NULL UNIQUE, chip TEXT NOT NULL, image_sha256 TEXT NOT NULL, "
+                       "serial TEXT NOT NULL, next_number BIGINT NOT NULL, step BIGINT NOT NULL, created TEXT NOT NULL)")
+            .arg(id),
+        QStringLiteral("CREATE TABLE numbers (job_id BIGINT NOT NULL REFERENCES jobs(id), number BIGINT NOT NULL, state TEXT NOT NULL, "
+                       "station TEXT NOT NULL, port TEXT NOT NULL, reserved_at TEXT NOT NULL, settled_at TEXT, note TEXT, "
+                       "PRIMARY KEY (job_id, number))"),
+        QStringLiteral("CREATE INDEX numbers_state ON numbers (job_id, state, number)"),
+        QStringLiteral("CREATE TABLE chips (id %1, uid TEXT NOT NULL UNIQUE, job_id BIGINT NOT NULL REFERENCES jobs(id), "
+                       "station TEXT NOT NULL, port TEXT NOT NULL, round INTEGER NOT NULL, serial BIGINT, result TEXT NOT NULL, "
+                       "crc32 TEXT, sum16 TEXT, seconds DOUBLE PRECISION, message TEXT, time TEXT NOT NULL)")
+            .arg(id),
+        QStringLiteral("CREATE INDEX chips_job ON chips (job_id, time)"),
+        QStringLiteral("INSERT INTO veltra_meta (key, value) VALUES ('schema_version', '1')"),
+        QStringLiteral("INSERT INTO jobs (name, chip, image_sha256, serial, next_number, step, created) "
+                       "VALUES ('board-a', 'TMS370C756', 'ab12', 'at=16,width=4,encoding=be,step=5', 110, 5, '2026-01-01T00:00:00.000Z')"),
+        QStringLiteral("INSERT INTO numbers (job_id, number, state, station, port, reserved_at, settled_at) "
+                       "VALUES (1, 100, 'used', 's0', 'p1', '2026-01-01T00:00:01.000Z', '2026-01-01T00:00:02.000Z')"),
+        QStringLiteral("INSERT INTO numbers (job_id, number, state, station, port, reserved_at, settled_at) "
+                       "VALUES (1, 105, 'free', 's0', 'p1', '2026-01-01T00:00:03.000Z', '2026-01-01T00:00:04.000Z')"),
+        QStringLiteral("INSERT INTO chips (uid, job_id, station, port, round, serial, result, crc32, sum16, seconds, message, time) "
+                       "VALUES ('old-1', 1, 's0', 'p1', 1, 100, 'ok', '1234ABCD', '00FF', 2.5, '', '2026-01-01T00:00:02.000Z')"),
+    };
+    for (const QString &statement : statements)
+        QVERIFY(peek.exec(statement));
+}
+
+// What a version-1 record holds, row by row, as a version-2 record shows it.
+static QList<QVariantList> versionOneRows(RecordPeek &peek)
+{
+    QList<QVariantList> rows = peek.rows(QStringLiteral("SELECT name, chip, image_sha256, serial, next_number, step, created FROM jobs ORDER BY id"));
+    rows += peek.rows(QStringLiteral("SELECT number, state, station, port, reserved_at, settled_at FROM numbers ORDER BY number"));
+    rows += peek.rows(QStringLiteral("SELECT uid, station, port, round, serial, result, crc32, sum16, seconds, message, time, "
+                                     "COALESCE(operation, '') FROM chips ORDER BY id"));
+    return rows;
+}
+
+// A record made by version 1 gets the chips' operation; every row it held
+// is kept, its old chip row with none; a second opening changes nothing.
+void tst_SqlRecord::versionOneIsMigrated()
+{
+    FRESH_RECORD(url);
+    {
+        RecordPeek peek(url);
+        makeVersionOne(peek, url.kind == RecordUrl::Kind::Postgres);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QList<QVariantList> before;
+    {
+        auto record = station(url, QStringLiteral("s1"));
+        QCOMPARE(record->open(), std::nullopt);
+        RecordPeek peek(url);
+        QCOMPARE(peek.value(QStringLiteral("SELECT value FROM veltra_meta WHERE key = 'schema_version'")).toString(), QStringLiteral("2"));
+        before = versionOneRows(peek);
+        QCOMPARE(before.size(), 4);
+        QCOMPARE(before.at(0).at(4).toLongLong(), 110);
+        QCOMPARE(before.at(2).at(1).toString(), QStringLiteral("free"));
+        QCOMPARE(before.at(3).at(0).toString(), QStringLiteral("old-1"));
+        QCOMPARE(before.at(3).at(6).toString(), QStringLiteral("1234ABCD"));
+        QCOMPARE(before.at(3).at(11).toString(), QString());
+        QVERIFY(peek.value(QStringLiteral("SELECT operation FROM chips WHERE uid = 'old-1'")).isNull());
+
+        // The job goes on where version 1 left it: the handed-back number first.
+        QCOMPARE(record->openJob(job(), nullptr, nullptr), std::nullopt);
+        QString problem;
+        const auto number = record->reserve(QStringLiteral("p2"), &problem);
+        QCOMPARE(number, std::optional<qint64>(105));
+        RecordChip chip;
+        chip.uid = QStringLiteral("new-1");
+        chip.port = QStringLiteral("p2");
+        chip.serial = number;
+        chip.operation = QStringLiteral("program");
+        chip.result = QStringLiteral("ok");
+        QCOMPARE(record->writeChip(chip, SqlRecord::Fate::Used, &problem), SqlRecord::Written::Record);
+        QCOMPARE(peek.value(QStringLiteral("SELECT operation FROM chips WHERE uid = 'new-1'")).toString(), QStringLiteral("program"));
+        before = versionOneRows(peek);
+    }
+    auto again = station(url, QStringLiteral("s2"));
+    QCOMPARE(again->open(), std::nullopt);
+    RecordPeek peek(url);
+    QCOMPARE(peek.value(QStringLiteral("SELECT value FROM veltra_meta WHERE key = 'schema_version'")).toString(), QStringLiteral("2"));
+    QCOMPARE(versionOneRows(peek), before);
+}
+
+// A result the older version left in its journal (no operation there) goes
+// to the record all the same, with none.
+void tst_SqlRecord::oldJournalStillSyncs()
+{
+    const RecordUrl url = *RecordUrl::parse(QStringLiteral("sqlite:") + m_dir->filePath(QStringLiteral("record.db")), nullptr);
+    qint64 number = 0;
+    {
+        // The journal below is the older program's own.
+        SqlRecord record(url, QStringLiteral("s1"), m_dir->filePath(QStringLiteral("elsewhere.db")));
+        QCOMPARE(record.openJob(job(), nullptr, nullptr), std::nullopt);
+        QString problem;
+        number = *record.reserve(QStringLiteral("p1"), &problem);
+    }
+    {
+        RecordPeek journal(*RecordUrl::parse(QStringLiteral("sqlite:") + m_dir->filePath(QStringLiteral("journal.db")), nullptr));
+        QVERIFY(journal.exec(QStringLiteral("CREATE TABLE pending (uid TEXT PRIMARY KEY, record TEXT NOT NULL, job TEXT NOT NULL, "
+                                            "station TEXT NOT NULL, port TEXT NOT NULL, round INTEGER NOT NULL, serial BIGINT, fate TEXT, "
+                                            "result TEXT NOT NULL, crc32 TEXT, sum16 TEXT, seconds DOUBLE PRECISION, message TEXT, time TEXT NOT NULL, "
+                                            "note TEXT)")));
+        QVERIFY(journal.exec(QStringLiteral("INSERT INTO pending (uid, record, job, station, port, round, serial, fate, result, crc32, time) "
+                                            "VALUES ('old-j', '%1', 'board-a', 's1', 'p1', 1, %2, 'used', 'ok', '89ABCDEF', '2026-01-01T00:00:00.000Z')")
+                                 .arg(url.display())
+                                 .arg(number)));
+    }
+    auto record = station(url, QStringLiteral("s1"));
+    QCOMPARE(record->journalPending(), 1);
+    // The station starts again: the journal goes to the record first.
+    QList<qint64> voided;
+    QCOMPARE(record->openJob(job(), &voided, nullptr), std::nullopt);
+    QCOMPARE(voided, QList<qint64>{});
+    QCOMPARE(record->journalPending(), 0);
+    RecordPeek peek(url);
+    QCOMPARE(peek.rows(QStringLiteral("SELECT uid, crc32, COALESCE(operation, '') FROM chips")),
+             (QList<QVariantList>{{QStringLiteral("old-j"), QStringLiteral("89ABCDEF"), QString()}}));
+    QCOMPARE(peek.value(QStringLiteral("SELECT state FROM numbers WHERE number = %1").arg(number)).toString(), QStringLiteral("used"));
+
+    // A new result journalled beside it keeps its operation.
+    QVERIFY(peek.exec(QStringLiteral("ALTER TABLE chips RENAME TO chips_away")));
+    RecordChip chip;
+    chip.port = QStringLiteral("p1");
+    chip.operation = QStringLiteral("verify");
+    chip.result = QStringLiteral("failed");
+    QString problem;
+    QCOMPARE(record->writeChip(chip, std::nullopt, &problem), SqlRecord::Written::Journal);
+    QVERIFY(peek.exec(QStringLiteral("ALTER TABLE chips_away RENAME TO chips")));
+    QCOMPARE(record->sync().written, 1);
+    QCOMPARE(peek.value(QStringLiteral("SELECT operation FROM chips WHERE result = 'failed'")).toString(), QStringLiteral("verify"));
 }
 
 void tst_SqlRecord::otherSchemaIsLeftAlone_data()

@@ -135,6 +135,8 @@ void tst_StationRecord::roundsOnSqliteRecord()
     QCOMPARE(peek.value(QStringLiteral("SELECT COUNT(*) FROM numbers")).toInt(), 8);
     QCOMPARE(peek.value(QStringLiteral("SELECT name FROM jobs")).toString(), QStringLiteral("line-a"));
     QCOMPARE(peek.value(QStringLiteral("SELECT DISTINCT station FROM chips")).toString(), QSysInfo::machineHostName());
+    // Each row says which command it was.
+    QCOMPARE(peek.value(QStringLiteral("SELECT COUNT(*) FROM chips WHERE operation = 'program'")).toInt(), 8);
 }
 
 // A record that cannot be reached: no box is asked for, the message names

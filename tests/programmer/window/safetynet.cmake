@@ -2,8 +2,9 @@
 # virtual clock with the simulated programmer: the busy window's progress and
 # Stop, backups, verify after program, the verify offset, verify against a
 # file, restoring a backup, wire logs, the port settings, and the text formats
-# in the READ and PROGRAM dialogs.
-foreach(suite busyprogress safetynet windowadditions textformats restorebackup)
+# in the READ and PROGRAM dialogs; the single-chip operations logged to the
+# production record.
+foreach(suite busyprogress safetynet windowadditions textformats restorebackup benchrecord)
     veltra_add_test(tst_${suite}
         SOURCES ${CMAKE_CURRENT_LIST_DIR}/safetynet/tst_${suite}.cpp
                 ${CMAKE_CURRENT_LIST_DIR}/fakeportlist.h

@@ -59,7 +59,7 @@ void tst_OptionsMenu::entriesInOrder()
                                  "Verify after PROGRAM by the box's own VERIFY",
                                  "Keep a log of the serial traffic", "-", "Verify against file...",
                                  "Restore last backup...", "-", "Open &backups folder", "Open &logs folder", "-",
-                                 "&Language"}));
+                                 "&Language", "-", "Production &record..."}));
 }
 
 void tst_OptionsMenu::offByDefault()
