@@ -241,6 +241,8 @@ private:
         QString reserveProblem;
     };
 
+    // A round, with the stops asked since it was started.
+    QList<ChipResult> playRound();
     void reserveFor(QList<Chip> &chips);
     std::optional<QString> logFailure() const;
     ChipResult runPort(int portIndex, ProductionPort &port, const Chip &chip);
