@@ -8,15 +8,12 @@
 // Prints both rounds' wall time, their ratio and the worst gap. About a
 // minute.
 #include "link/clock.h"
-#include "link/simulatedprogrammer.h"
-#include "production/chipjobport.h"
-#include "station/productionround.h"
 #include "station/stationwindow.h"
+#include "tests/programmer/station/simulatedstation.h"
 #include "tests/support/recordingdialogs.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -24,12 +21,6 @@
 #include <cstdio>
 
 namespace {
-
-class NoPorts final : public SerialPortList
-{
-public:
-    QList<FoundPort> ports() const override { return {}; }
-};
 
 struct Figure
 {
@@ -62,46 +53,24 @@ double IdleGapMs(int ms)
 Figure Round(int boxes)
 {
     QTemporaryDir dir;
-    QFile image(dir.filePath(QStringLiteral("image.bin")));
-    if (!image.open(QIODevice::WriteOnly))
+    SimulatedStation station;
+    station.folder = dir.path();
+    station.boxes = boxes;
+    station.image = QByteArray(512, '\x5A');
+    station.verify = QStringLiteral("box");
+    station.serialStart = 1;
+    station.serialWidth.reset();
+    station.realClock = true;
+    const QString job = station.writeJob();
+    if (job.isEmpty())
         return {};
-    image.write(QByteArray(512, '\x5A'));
-    image.close();
-    QStringList ports;
-    for (int i = 1; i <= boxes; ++i)
-        ports << QStringLiteral("\"simulator:%1\"").arg(i);
-    QFile job(dir.filePath(QStringLiteral("job.json")));
-    if (!job.open(QIODevice::WriteOnly))
-        return {};
-    job.write(QStringLiteral(R"({"operation": "program", "chip": "TMS370C756A", "image": "image.bin", "verify": "box",
-        "log": "chips.csv", "ports": [%1], "serial": {"at": "0x1F0", "state": "serial.json", "start": 1}})")
-                  .arg(ports.join(QStringLiteral(", ")))
-                  .toUtf8());
-    job.close();
-
-    auto round = std::make_unique<ProductionRound>([&dir](const StationPort::Settings &settings) -> std::unique_ptr<ProductionPort> {
-        ChipJobPort::Settings port;
-        port.portLabel = settings.port;
-        port.chipName = QStringLiteral("TMS370C756A");
-        port.familyCode = QString::fromLatin1(settings.chip->familyCode);
-        port.image = settings.image;
-        port.verify = settings.verify;
-        const QString file = dir.filePath(settings.port.section(QLatin1Char(':'), 1) + QStringLiteral(".eeprom"));
-        return std::make_unique<ChipJobPort>(port, [file] {
-            ChipJobPort::Device device;
-            device.clock = std::make_shared<RealClock>();
-            auto box = std::make_shared<SimulatedProgrammer>(*device.clock);
-            box->SetStorageFile(file);
-            device.device = box;
-            return device;
-        });
-    });
+    auto round = station.round();
     RecordingDialogs dialogs;
     RealClock clock;
     NoPorts none;
     StationWindow window(dialogs, clock, none, std::move(round));
     window.show();
-    if (!window.openJob(job.fileName()))
+    if (!window.openJob(job))
         return {};
 
     Figure figure;

@@ -86,6 +86,18 @@ PortOutcome ChipJobPort::run(const std::optional<QByteArray> &stamped, const Rep
     }
     file.close();
     Device device = m_factory();
+    // A stop asked before the chip's first step keeps the box untouched: the
+    // job would take it only once PROGRAM, which nothing cuts, had begun.
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_stopAsked) {
+            PortOutcome stopped;
+            stopped.boxTouched = false;
+            stopped.logResult = QStringLiteral("failed");
+            stopped.reason = QCoreApplication::translate("ProductionRun", "stopped before the chip began; nothing was sent to the box");
+            return stopped;
+        }
+    }
     CommPort port([serial = device.device](int) { return serial; });
     OperationEngine::preparePort(port, PortNumber);
     OperationEngine engine(port, *device.clock);

@@ -52,8 +52,13 @@ void ProductionJob::close()
 
 QList<ChipResult> ProductionJob::runRound()
 {
-    ++m_round;
     m_stopAsked = false;
+    return playRound();
+}
+
+QList<ChipResult> ProductionJob::playRound()
+{
+    ++m_round;
     const int count = int(m_request.ports.size());
     QList<ChipResult> results(count);
     std::vector<std::unique_ptr<ProductionPort>> ports;
@@ -107,7 +112,10 @@ bool ProductionJob::startRound()
         return false;
     if (m_roundThread)
         m_roundThread->wait();
-    m_roundThread.reset(QThread::create([this] { emit roundFinished(runRound()); }));
+    // A stop asked once this returns counts for the round, however soon it
+    // comes: the round's thread may not have begun by then.
+    m_stopAsked = false;
+    m_roundThread.reset(QThread::create([this] { emit roundFinished(playRound()); }));
     m_roundThread->start();
     return true;
 }
@@ -168,6 +176,10 @@ PortOutcome ProductionJob::runOn(ProductionPort &port, int portIndex, const std:
     {
         const std::lock_guard lock(m_portsMutex);
         m_running.append(&port);
+        // A stop asked since the chip was let begin, that did not find the
+        // port in the list yet.
+        if (m_stopAsked)
+            port.requestStop();
     }
     const ProductionPort::Reports reports{[this, portIndex](const ChipJobStep &step) { emit stepStarted(portIndex, step); },
                                           [this, portIndex](const ChipJobProgress &progress) { emit progressed(portIndex, progress); }};

@@ -230,6 +230,8 @@ private:
         QString reserveProblem;
     };
 
+    // A round, with the stops asked since it was started.
+    QList<ChipResult> playRound();
     void reserveFor(QList<Chip> &chips);
     ChipResult runPort(int portIndex, ProductionPort &port, const Chip &chip);
     ChipResult withSerial(ChipResult result, ProductionPort &port, const Chip &chip);

@@ -203,8 +203,18 @@ std::optional<quint64> StationJob::nextSerial() const
     if (!state.isEmpty()) {
         QFile file(resolved(state));
         if (file.open(QIODevice::ReadOnly) && file.size() < 1024 * 1024) {
-            const QJsonValue next = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("next"));
-            if (const auto number = SerialEncodings::parseNumber(valueText(next)))
+            const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
+            // A number handed back goes out again before any new one, the
+            // smallest first.
+            std::optional<quint64> returned;
+            for (const QJsonValue &value : object.value(QStringLiteral("returned")).toArray()) {
+                const auto number = SerialEncodings::parseNumber(valueText(value));
+                if (number && (!returned || *number < *returned))
+                    returned = number;
+            }
+            if (returned)
+                return returned;
+            if (const auto number = SerialEncodings::parseNumber(valueText(object.value(QStringLiteral("next")))))
                 return number;
         }
     }

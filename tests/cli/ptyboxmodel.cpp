@@ -168,7 +168,8 @@ void PtyBoxModel::OnByte(quint8 byte)
     case State::AwaitGo: OnGo(byte); break;
     case State::Block: break;
     case State::Programming:
-        m_eeprom[m_programmed] = char(byte);
+        if (m_programmed != m_faults.weakCell)
+            m_eeprom[m_programmed] = char(byte);
         m_reference[m_programmed] = char(byte);
         if (++m_programmed == m_size)
             m_state = State::Idle;

@@ -38,6 +38,9 @@ public:
         // After this many bytes received the box neither answers nor takes
         // notice of anything, as a box whose power or DSR line went (negative: never).
         qint64 deafAfterReceived = -1;
+        // The cell at this offset keeps what it held when programmed, as a
+        // worn cell does; the box's VERIFY and a read-back find it (negative: none).
+        qint64 weakCell = -1;
         // The k-th verify status byte (from 1) is 65h whatever the chip holds (0: none).
         qint64 mismatchAtPass = 0;
         // Read and verify answers carry this many bytes (A5h) beyond the chip.

@@ -6,28 +6,16 @@
 
 #include "link/clock.h"
 #include "link/simulatedprogrammer.h"
-#include "production/chipjobport.h"
-#include "station/productionround.h"
 #include "station/stationwindow.h"
+#include "tests/programmer/station/simulatedstation.h"
 #include "tests/support/recordingdialogs.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdio>
-
-namespace {
-
-class NoPorts final : public SerialPortList
-{
-public:
-    QList<FoundPort> ports() const override { return {}; }
-};
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -40,44 +28,25 @@ int main(int argc, char *argv[])
     }
     QStandardPaths::setTestModeEnabled(true);
     QTemporaryDir dir;
-    QFile image(dir.filePath(QStringLiteral("door-module.bin")));
-    QFile job(dir.filePath(QStringLiteral("door-module.json")));
-    if (!image.open(QIODevice::WriteOnly) || !job.open(QIODevice::WriteOnly))
+    SimulatedStation station;
+    station.folder = dir.path();
+    station.name = QStringLiteral("door-module");
+    station.serialStart = 24001;
+    station.fault = [](const QString &port, SimulatedProgrammer &box) {
+        if (port == QLatin1String("simulator:3"))
+            box.SetWeakCell(0x40);
+    };
+    const QString job = station.writeJob();
+    if (job.isEmpty())
         return 1;
-    image.write(QByteArray(512, '\x3C'));
-    image.close();
-    job.write(R"({"operation": "program", "chip": "TMS370C756A", "image": "door-module.bin", "verify": "read-back", "log": "chips.csv",
-        "ports": ["simulator:1", "simulator:2", "simulator:3", "simulator:4"],
-        "serial": {"at": "0x1F0", "width": 4, "state": "serial.json", "start": 24001}})");
-    job.close();
-
-    auto round = std::make_unique<ProductionRound>([&dir](const StationPort::Settings &settings) -> std::unique_ptr<ProductionPort> {
-        ChipJobPort::Settings port;
-        port.portLabel = settings.port;
-        port.chipName = QStringLiteral("TMS370C756A");
-        port.familyCode = QString::fromLatin1(settings.chip->familyCode);
-        port.image = settings.image;
-        port.verify = settings.verify;
-        const QString file = dir.filePath(settings.port.section(QLatin1Char(':'), 1) + QStringLiteral(".eeprom"));
-        const bool weak = settings.port == QLatin1String("simulator:3");
-        return std::make_unique<ChipJobPort>(port, [file, weak] {
-            ChipJobPort::Device device;
-            device.clock = std::make_shared<VirtualClock>();
-            auto box = std::make_shared<SimulatedProgrammer>(*device.clock);
-            box->SetStorageFile(file);
-            if (weak)
-                box->SetWeakCell(0x40);
-            device.device = box;
-            return device;
-        });
-    });
+    auto round = station.round();
     RecordingDialogs dialogs;
     RealClock clock;
     NoPorts ports;
     StationWindow window(dialogs, clock, ports, std::move(round));
     window.resize(1280, 760);
     window.show();
-    if (!window.openJob(job.fileName()) || !window.startRound())
+    if (!window.openJob(job) || !window.startRound())
         return 1;
     QElapsedTimer timer;
     timer.start();

@@ -1,9 +1,8 @@
 #include "link/clock.h"
 #include "link/simulatedprogrammer.h"
-#include "production/chipjobport.h"
 #include "station/boxtile.h"
-#include "station/productionround.h"
 #include "station/stationwindow.h"
+#include "tests/programmer/station/simulatedstation.h"
 #include "tests/support/recordingdialogs.h"
 
 #include <QFile>
@@ -19,14 +18,6 @@
 #include <QtTest>
 
 namespace {
-
-class NoPorts final : public SerialPortList
-{
-public:
-    QList<FoundPort> ports() const override { return {}; }
-};
-
-const QStringList Boxes{QStringLiteral("simulator:1"), QStringLiteral("simulator:2"), QStringLiteral("simulator:3"), QStringLiteral("simulator:4")};
 
 // How one simulated box misbehaves in a round.
 enum class Fault { None, WeakCell, Silent };
@@ -68,52 +59,33 @@ void tst_StationRounds::oneRound()
     QFETCH(int, fault);
     QFETCH(QString, verify);
     QTemporaryDir dir;
-    QFile image(dir.filePath(QStringLiteral("image.bin")));
-    QVERIFY(image.open(QIODevice::WriteOnly));
-    image.write(QByteArray(512, '\x3C'));
-    image.close();
-    QFile jobFile(dir.filePath(QStringLiteral("job.json")));
-    QVERIFY(jobFile.open(QIODevice::WriteOnly));
-    jobFile.write(QStringLiteral(R"({"operation": "program", "chip": "TMS370C756A", "image": "image.bin", "verify": "%1", "log": "chips.csv",
-        "ports": ["simulator:1", "simulator:2", "simulator:3", "simulator:4"], "sim_instant": true,
-        "serial": {"at": "0x1F0", "width": 4, "state": "serial.json", "start": 1000}})").arg(verify).toUtf8());
-    jobFile.close();
-
-    // The boxes as the station makes them, each with its own chip file here.
-    auto round = std::make_unique<ProductionRound>([&dir, fault](const StationPort::Settings &settings) -> std::unique_ptr<ProductionPort> {
-        ChipJobPort::Settings port;
-        port.portLabel = settings.port;
-        port.chipName = QStringLiteral("TMS370C756A");
-        port.familyCode = QString::fromLatin1(settings.chip->familyCode);
-        port.image = settings.image;
-        port.verify = settings.verify;
-        const QString file = dir.filePath(settings.port.section(QLatin1Char(':'), 1) + QStringLiteral(".eeprom"));
-        const bool faulty = settings.port == QLatin1String("simulator:3");
-        return std::make_unique<ChipJobPort>(port, [file, faulty, fault] {
-            ChipJobPort::Device device;
-            device.clock = std::make_shared<VirtualClock>();
-            auto box = std::make_shared<SimulatedProgrammer>(*device.clock);
-            box->SetStorageFile(file);
-            if (faulty && fault == int(Fault::WeakCell))
-                box->SetWeakCell(0);
-            if (faulty && fault == int(Fault::Silent))
-                box->SetSilent(true);
-            device.device = box;
-            return device;
-        });
-    });
+    SimulatedStation station;
+    station.folder = dir.path();
+    station.verify = verify;
+    station.fault = [fault](const QString &port, SimulatedProgrammer &box) {
+        if (port != QLatin1String("simulator:3"))
+            return;
+        if (fault == int(Fault::WeakCell))
+            box.SetWeakCell(0);
+        if (fault == int(Fault::Silent))
+            box.SetSilent(true);
+    };
+    const QString jobFile = station.writeJob();
+    QVERIFY(!jobFile.isEmpty());
+    const QStringList boxes = station.ports();
+    auto round = station.round();
     RecordingDialogs dialogs;
     VirtualClock clock;
     NoPorts ports;
     StationWindow window(dialogs, clock, ports, std::move(round));
-    QVERIFY(window.openJob(jobFile.fileName()));
-    QCOMPARE(window.tickedBoxes(), Boxes);
+    QVERIFY(window.openJob(jobFile));
+    QCOMPARE(window.tickedBoxes(), boxes);
     QVERIFY2(window.startRound(), qPrintable(window.status()->text()));
     QTRY_VERIFY_WITH_TIMEOUT(window.startButton()->isEnabled(), 60000);
 
     const bool allPass = fault == int(Fault::None);
     QSet<QString> serials;
-    for (const QString &port : Boxes) {
+    for (const QString &port : boxes) {
         const StationTile &tile = window.tile(port)->tile();
         const bool failing = !allPass && port == QLatin1String("simulator:3");
         QCOMPARE(tile.phase(), failing ? StationTile::Phase::Fail : StationTile::Phase::Pass);
@@ -132,7 +104,7 @@ void tst_StationRounds::oneRound()
     QCOMPARE(window.chipTable()->rowCount(), 4);
 
     // The log holds the same chips: the serial numbers of those that passed.
-    QFile log(dir.filePath(QStringLiteral("chips.csv")));
+    QFile log(station.path(QStringLiteral("chips.csv")));
     QVERIFY(log.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = log.readAll().trimmed().split('\n');
     QSet<QString> logged;
@@ -143,7 +115,7 @@ void tst_StationRounds::oneRound()
     }
     QCOMPARE(logged, serials);
     // No number stays noted in use once the round is over.
-    QFile state(dir.filePath(QStringLiteral("serial.json")));
+    QFile state(station.path(QStringLiteral("serial.json")));
     QVERIFY(state.open(QIODevice::ReadOnly));
     const QJsonObject numbers = QJsonDocument::fromJson(state.readAll()).object();
     QVERIFY(numbers.value(QStringLiteral("in_use")).toArray().isEmpty());
