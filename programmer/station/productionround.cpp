@@ -70,13 +70,23 @@ ProductionRound::ProductionRound(PortMaker maker, QObject *parent)
 
 ProductionRound::~ProductionRound()
 {
+    // An opening under way is bounded (the record's own waits); no chip
+    // begins after it.
+    if (m_opener)
+        m_opener->wait();
+    if (m_opening) {
+        if (m_opening->previous)
+            m_opening->previous->close();
+        if (m_opening->fresh && m_opening->request.record)
+            m_opening->request.record->close();
+    }
     closeJob();
 }
 
-void ProductionRound::closeJob()
+std::shared_ptr<ProductionRecord> ProductionRound::releaseJob()
 {
     if (!m_job)
-        return;
+        return {};
     // A round still under way ends with its boxes' steps before the job goes.
     if (m_job->roundRunning()) {
         m_job->requestStop();
@@ -85,22 +95,37 @@ void ProductionRound::closeJob()
         if (m_job->roundRunning())
             wait.exec();
     }
-    m_job->close();
+    std::shared_ptr<ProductionRecord> record = m_job->request().record;
     m_job.reset();
+    return record;
 }
 
-std::optional<QString> ProductionRound::open(const StationJob &job, const QStringList &ports)
+void ProductionRound::closeJob()
 {
-    closeJob();
+    if (const std::shared_ptr<ProductionRecord> record = releaseJob())
+        record->close();
+}
+
+// On the opening thread: touches nothing but opening.
+void ProductionRound::open(Opening &opening)
+{
+    if (opening.previous)
+        opening.previous->close();
+    const StationJob &job = opening.job;
+    const QStringList &ports = opening.ports;
     const DeviceEntry *chip = job.chip();
-    if (!chip)
-        return QCoreApplication::translate("ProductionRound", "no chip chosen");
+    if (!chip) {
+        opening.openProblem = QCoreApplication::translate("ProductionRound", "no chip chosen");
+        return;
+    }
     const QString format = job.text(StationJob::Field::Format);
     const ImageReadResult image = ImageFile::read(job.resolved(job.text(StationJob::Field::Image)),
                                                   ImageFormats::fromName(format.isEmpty() ? QStringLiteral("raw") : format).value_or(ImageFormat::Raw),
                                                   chip->imageSize);
-    if (!image.ok())
-        return QStringLiteral("%1: %2").arg(job.text(StationJob::Field::Image), image.error->message());
+    if (!image.ok()) {
+        opening.openProblem = QStringLiteral("%1: %2").arg(job.text(StationJob::Field::Image), image.error->message());
+        return;
+    }
     QByteArray bytes = image.bytes.left(chip->imageSize);
     bytes.append(QByteArray(chip->imageSize - bytes.size(), char(0xFF)));
 
@@ -129,13 +154,13 @@ std::optional<QString> ProductionRound::open(const StationJob &job, const QStrin
     }
     wanted.ports = int(ports.size());
     const OpenedProductionRecord record = ProductionRecords::open(wanted);
-    for (const QString &warning : record.warnings)
-        emit notice(warning);
-    if (record.problem)
-        return record.problem;
+    opening.warnings << record.warnings;
+    if (record.problem) {
+        opening.openProblem = record.problem;
+        return;
+    }
     request.record = record.record;
     const QJsonObject object = job.json();
-    m_settings.clear();
     for (const QString &port : ports) {
         StationPort::Settings settings;
         settings.port = port;
@@ -146,19 +171,31 @@ std::optional<QString> ProductionRound::open(const StationJob &job, const QStrin
         settings.instant = object.value(QStringLiteral("sim_instant")).toBool();
         if (object.contains(QStringLiteral("sim_chip")) && ports.size() == 1)
             settings.simulatorFile = job.resolved(object.value(QStringLiteral("sim_chip")).toString());
-        m_settings.append(settings);
+        opening.settings.append(settings);
     }
+    opening.request = request;
+    opening.record = record.record;
+    if (record.record && record.record->givesSerials()) {
+        const QList<quint64> next = record.record->upcoming(1);
+        if (!next.isEmpty())
+            opening.next = next.first();
+    }
+}
 
-    auto opened = std::make_unique<ProductionJob>(request, [this](int portIndex, int) { return m_maker(m_settings.at(portIndex)); });
-    opened->setFaultPlan(m_faults);
+// On the window's thread: the freshly opened record becomes the job.
+void ProductionRound::adopt(Opening &opening)
+{
+    m_settings = opening.settings;
+    auto job = std::make_unique<ProductionJob>(opening.request, [this](int portIndex, int) { return m_maker(m_settings.at(portIndex)); });
+    job->setFaultPlan(m_faults);
     // The boxes report on their own threads; the window hears it on its own.
-    connect(opened.get(), &ProductionJob::stepStarted, this, [this](int portIndex, const ChipJobStep &step) {
+    connect(job.get(), &ProductionJob::stepStarted, this, [this](int portIndex, const ChipJobStep &step) {
         emit chipProgress(m_openedPorts.value(portIndex), step.title, 0);
     }, Qt::QueuedConnection);
-    connect(opened.get(), &ProductionJob::progressed, this, [this](int portIndex, const ChipJobProgress &progress) {
+    connect(job.get(), &ProductionJob::progressed, this, [this](int portIndex, const ChipJobProgress &progress) {
         emit chipProgress(m_openedPorts.value(portIndex), progress.step.title, percentOf(progress));
     }, Qt::QueuedConnection);
-    connect(opened.get(), &ProductionJob::chipFinished, this, [this](const ChipResult &result) {
+    connect(job.get(), &ProductionJob::chipFinished, this, [this](const ChipResult &result) {
         StationChip chip;
         chip.time = ChipLog::now();
         chip.port = result.port;
@@ -174,21 +211,20 @@ std::optional<QString> ProductionRound::open(const StationJob &job, const QStrin
         chip.message = message.join(QStringLiteral("; "));
         emit chipFinished(chip);
     }, Qt::QueuedConnection);
-    connect(opened.get(), &ProductionJob::warned, this, &StationRound::notice, Qt::QueuedConnection);
+    connect(job.get(), &ProductionJob::warned, this, &StationRound::notice, Qt::QueuedConnection);
     // The record's next number is asked on the round's own thread as the
     // round ends, so that a record slow to answer never holds the window.
-    ProductionJob *running = opened.get();
-    connect(opened.get(), &ProductionJob::roundFinished, opened.get(), [this, running] { setNext(running->nextSerial()); }, Qt::DirectConnection);
-    connect(opened.get(), &ProductionJob::roundFinished, this, [this] {
+    ProductionJob *running = job.get();
+    connect(job.get(), &ProductionJob::roundFinished, job.get(), [this, running] { setNext(running->nextSerial()); }, Qt::DirectConnection);
+    connect(job.get(), &ProductionJob::roundFinished, this, [this] {
         m_running = false;
         emit finished();
     }, Qt::QueuedConnection);
-    setNext(opened->nextSerial());
-    m_job = std::move(opened);
-    m_openedJob = object;
-    m_openedRecord = recordOf(job);
-    m_openedPorts = ports;
-    return std::nullopt;
+    setNext(opening.next);
+    m_job = std::move(job);
+    m_openedJob = opening.job.json();
+    m_openedRecord = recordOf(opening.job);
+    m_openedPorts = opening.ports;
 }
 
 std::optional<QString> ProductionRound::start(const StationJob &job, const QStringList &ports)
@@ -200,18 +236,66 @@ std::optional<QString> ProductionRound::start(const StationJob &job, const QStri
     // this job; a changed job is opened and checked anew.
     if (same && !m_job->canGoOn())
         return QCoreApplication::translate("ProductionRound", "a chip of the last round could not be logged: no further chip gets a serial number until the log is put right");
-    if (!same)
-        if (const auto problem = open(job, ports))
-            return problem;
-    // A record that cannot be reached now gets no chip of this round.
-    if (const auto problem = m_job->ready())
-        return QCoreApplication::translate("ProductionRound", "%1; nothing was sent to any box").arg(*problem);
-    for (const QString &port : ports)
-        emit chipStarted(port);
-    if (!m_job->startRound())
-        return QCoreApplication::translate("ProductionRound", "a round is running");
+
+    // Opening a record and reaching it may wait on a server or a lock: on a
+    // thread of its own, which hands its findings back once it is over.
+    auto opening = std::make_unique<Opening>();
+    opening->job = job;
+    opening->ports = ports;
+    opening->fresh = !same;
+    if (same)
+        opening->record = m_job->request().record;
+    else
+        opening->previous = releaseJob();
+    Opening *const work = opening.get();
+    m_opening = std::move(opening);
+    m_stopWhileOpening = false;
+    m_opener.reset(QThread::create([work] {
+        if (work->fresh)
+            open(*work);
+        if (work->openProblem)
+            return;
+        // A record that cannot be reached now gets no chip of this round.
+        if (work->record)
+            work->readyProblem = work->record->ready();
+    }));
+    m_opener->setObjectName(QStringLiteral("opening"));
+    connect(m_opener.get(), &QThread::finished, this, &ProductionRound::opened, Qt::QueuedConnection);
     m_running = true;
+    m_opener->start();
     return std::nullopt;
+}
+
+void ProductionRound::opened()
+{
+    if (!m_opener || !m_opening)
+        return;
+    m_opener->wait();
+    m_opener.reset();
+    const std::unique_ptr<Opening> opening = std::move(m_opening);
+    for (const QString &warning : std::as_const(opening->warnings))
+        emit notice(warning);
+    std::optional<QString> refusal;
+    if (opening->openProblem) {
+        refusal = opening->openProblem;
+    } else {
+        if (opening->fresh)
+            adopt(*opening);
+        if (opening->readyProblem)
+            refusal = QCoreApplication::translate("ProductionRound", "%1; nothing was sent to any box").arg(*opening->readyProblem);
+        else if (m_stopWhileOpening)
+            refusal = QCoreApplication::translate("ProductionRound", "Stopped before any box began; nothing was sent to any box.");
+    }
+    if (!refusal) {
+        for (const QString &port : std::as_const(opening->ports))
+            emit chipStarted(port);
+        if (!m_job->startRound())
+            refusal = QCoreApplication::translate("ProductionRound", "a round is running");
+    }
+    if (refusal) {
+        m_running = false;
+        emit refused(*refusal);
+    }
 }
 
 std::optional<quint64> ProductionRound::nextSerial(const StationJob &job) const
@@ -232,6 +316,8 @@ void ProductionRound::setNext(std::optional<quint64> next)
 
 void ProductionRound::stop()
 {
-    if (m_job && m_running)
+    if (m_opener)
+        m_stopWhileOpening = true;
+    else if (m_job && m_running)
         m_job->requestStop();
 }

@@ -115,6 +115,7 @@ StationWindow::StationWindow(Dialogs &dialogs, const Clock &clock, const SerialP
     connect(m_round.get(), &StationRound::chipFinished, this, &StationWindow::onChipFinished);
     connect(m_round.get(), &StationRound::notice, m_status, &QLabel::setText);
     connect(m_round.get(), &StationRound::finished, this, &StationWindow::onRoundFinished);
+    connect(m_round.get(), &StationRound::refused, this, &StationWindow::onRoundRefused);
 
     refreshBoxes();
     showJob();
@@ -508,7 +509,7 @@ bool StationWindow::startRound()
         m_status->setText(*refusal);
         return false;
     }
-    m_tally.roundStarted();
+    m_roundPorts = ports;
     setEditable(false);
     m_status->setText(tr("Round running on %n box(es).", nullptr, int(ports.size())));
     return true;
@@ -533,6 +534,8 @@ void StationWindow::setEditable(bool editable)
 
 void StationWindow::onChipStarted(const QString &port)
 {
+    // A round counts from its first chip: one refused while it opened does not.
+    m_tally.roundStarted();
     if (BoxTile *tile = m_tiles.value(port)) {
         StationTile state = tile->tile();
         state.start();
@@ -575,6 +578,24 @@ void StationWindow::onRoundFinished()
     showCounters();
     m_status->setText(tr("Round over. Space or Enter starts the next one."));
     m_start->setFocus();
+    roundEnded();
+}
+
+void StationWindow::onRoundRefused(const QString &reason)
+{
+    for (const QString &port : std::as_const(m_roundPorts))
+        if (BoxTile *tile = m_tiles.value(port))
+            tile->show(StationTile(port));
+    setEditable(true);
+    showProblems();
+    showCounters();
+    m_status->setText(reason);
+    m_start->setFocus();
+    roundEnded();
+}
+
+void StationWindow::roundEnded()
+{
     if (m_closeWhenDone) {
         m_closeWhenDone = false;
         close();
@@ -597,6 +618,13 @@ void StationWindow::closeEvent(QCloseEvent *event)
     event->ignore();
     if (m_closeWhenDone)
         return;
+    // No box has begun yet: nothing to ask; the window goes once the opening
+    // is over, and no chip begins.
+    if (m_round->opening()) {
+        m_closeWhenDone = true;
+        stopRound();
+        return;
+    }
     Dialogs::Message question;
     question.title = windowTitle();
     question.text = tr("A round is running. Stop it and close the window once every box has finished the step it is in?");

@@ -100,6 +100,9 @@ private:
     void onChipProgress(const QString &port, const QString &step, int percent);
     void onChipFinished(const StationChip &chip);
     void onRoundFinished();
+    void onRoundRefused(const QString &reason);
+    // The window closes if it was asked to during the round.
+    void roundEnded();
 
     Dialogs &m_dialogs;
     const SerialPortList &m_portList;
@@ -107,6 +110,7 @@ private:
     StationJob m_job;
     QString m_jobPath;
     StationTally m_tally;
+    QStringList m_roundPorts;
     bool m_showing = false;
     bool m_closeWhenDone = false;
 

@@ -15,10 +15,27 @@ public:
             return refusal;
         started << ports;
         m_running = true;
+        m_opening = opens;
         return std::nullopt;
     }
     void stop() override { ++stops; }
     bool running() const override { return m_running; }
+    bool opening() const override { return m_opening; }
+
+    // The opening of a round started with opens set: over, its chips begin;
+    // or refused.
+    void open()
+    {
+        m_opening = false;
+        for (const QString &port : started.last())
+            emit chipStarted(port);
+    }
+    void refuse(const QString &reason)
+    {
+        m_opening = false;
+        m_running = false;
+        emit refused(reason);
+    }
 
     void end()
     {
@@ -40,7 +57,10 @@ public:
     QList<QStringList> started;
     int stops = 0;
     std::optional<QString> refusal;
+    // start() leaves the round opening until open() or refuse().
+    bool opens = false;
 
 private:
     bool m_running = false;
+    bool m_opening = false;
 };

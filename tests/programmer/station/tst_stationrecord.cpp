@@ -11,12 +11,20 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSet>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTimer>
+#include <QUuid>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
 
 namespace {
 
@@ -69,6 +77,54 @@ std::unique_ptr<ProductionRound> Round(const QTemporaryDir &dir, std::atomic<int
     });
 }
 
+// Holds an SQLite record in an exclusive transaction of its own connection,
+// on a thread of its own, until released: whoever opens the record meanwhile
+// waits on its busy lock.
+class RecordLock
+{
+public:
+    explicit RecordLock(const QString &path)
+    {
+        std::promise<bool> locked;
+        std::future<bool> isLocked = locked.get_future();
+        std::shared_future<void> release = m_release.get_future().share();
+        m_thread = std::thread([path, release, locked = std::move(locked)]() mutable {
+            const QString name = QUuid::createUuid().toString();
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+                db.setDatabaseName(path);
+                bool ok = db.open();
+                QSqlQuery query(db);
+                ok = ok && query.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+                locked.set_value(ok);
+                release.wait();
+                query.exec(QStringLiteral("COMMIT"));
+                query.finish();
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(name);
+        });
+        m_locked = isLocked.get();
+    }
+    ~RecordLock()
+    {
+        release();
+        m_thread.join();
+    }
+    bool locked() const { return m_locked; }
+    void release()
+    {
+        if (!m_released.exchange(true))
+            m_release.set_value();
+    }
+
+private:
+    std::promise<void> m_release;
+    std::atomic<bool> m_released = false;
+    std::thread m_thread;
+    bool m_locked = false;
+};
+
 } // namespace
 
 // The station on the record a line shares: the same record the command line
@@ -81,6 +137,8 @@ private slots:
     void initTestCase();
     void roundsOnSqliteRecord();
     void unreachableRecordSendsNothing();
+    void windowAnswersWhileOpening_data();
+    void windowAnswersWhileOpening();
 };
 
 void tst_StationRecord::initTestCase()
@@ -151,15 +209,114 @@ void tst_StationRecord::unreachableRecordSendsNothing()
     RecordingDialogs dialogs;
     VirtualClock clock;
     NoPorts ports;
-    StationWindow window(dialogs, clock, ports, Round(dir, made));
+    std::unique_ptr<ProductionRound> round = Round(dir, made);
+    QSignalSpy refused(round.get(), &StationRound::refused);
+    StationWindow window(dialogs, clock, ports, std::move(round));
     QVERIFY(window.openJob(jobPath));
-    QVERIFY(!window.startRound());
+    // The record is reached off the window's thread: the round is refused
+    // once the attempt is over.
+    QVERIFY(refused.isValid());
+    QVERIFY(window.startRound());
+    QVERIFY(refused.wait(30000));
     QCOMPARE(made.load(), 0);
     const QString status = window.status()->text();
+    QCOMPARE(status, refused.first().first().toString());
     QVERIFY2(status.contains(QStringLiteral("127.0.0.1")), qPrintable(status));
     QVERIFY2(!status.contains(QStringLiteral("s3cret")), qPrintable(status));
-    for (const QString &port : Boxes)
+    for (const QString &port : Boxes) {
         QVERIFY(!QFile::exists(dir.filePath(port.section(QLatin1Char(':'), 1) + QStringLiteral(".eeprom"))));
+        QCOMPARE(window.tile(port)->tile().phase(), StationTile::Phase::Idle);
+    }
+    QVERIFY(!window.roundRunning());
+    QVERIFY(window.startButton()->isEnabled());
+    QVERIFY(window.field(StationJob::Field::Image)->isEnabledTo(&window));
+    QVERIFY(window.boxList()->isEnabledTo(&window));
+    QCOMPARE(window.tally().passed() + window.tally().failed(), 0);
+}
+
+void tst_StationRecord::windowAnswersWhileOpening_data()
+{
+    QTest::addColumn<QString>("then");
+    // released: the record answers and the round goes on.
+    QTest::newRow("released") << QStringLiteral("released");
+    QTest::newRow("stopped") << QStringLiteral("stopped");
+    QTest::newRow("closed") << QStringLiteral("closed");
+    // The window (and its round) deleted, as when the program ends.
+    QTest::newRow("deleted") << QStringLiteral("deleted");
+}
+
+// A record that keeps the opening waiting (busy SQLite) never holds the
+// window; a stop or a close meanwhile lets no chip begin.
+void tst_StationRecord::windowAnswersWhileOpening()
+{
+    QFETCH(QString, then);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("line.db"));
+    const QString url = QStringLiteral("sqlite:") + path;
+    const QString jobPath = WriteJob(dir, url);
+    std::atomic<int> made = 0;
+    RecordingDialogs dialogs;
+    VirtualClock clock;
+    NoPorts ports;
+    auto window = std::make_unique<StationWindow>(dialogs, clock, ports, Round(dir, made));
+    QVERIFY(window->openJob(jobPath));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QSignalSpy closed(window.get(), &StationWindow::closedAfterRound);
+
+    auto lock = std::make_unique<RecordLock>(path);
+    QVERIFY(lock->locked());
+    QVERIFY(window->startRound());
+    // The opening waits on the lock; the window's events go on meanwhile.
+    bool ticked = false;
+    QTimer::singleShot(0, window.get(), [&ticked] { ticked = true; });
+    QTRY_VERIFY(ticked);
+    QVERIFY(window->roundRunning());
+    QVERIFY(!window->startButton()->isEnabled());
+    QCOMPARE(made.load(), 0);
+
+    if (then == QLatin1String("deleted")) {
+        // The round waits for the opening it began; the record answers a
+        // little later, on the lock's own thread.
+        std::thread later([&lock] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            lock->release();
+        });
+        window.reset();
+        later.join();
+        QCOMPARE(made.load(), 0);
+    } else {
+        if (then == QLatin1String("stopped"))
+            window->stopRound();
+        if (then == QLatin1String("closed")) {
+            window->close();
+            // Nothing has begun: the window does not ask, it waits.
+            QVERIFY(dialogs.Messages().isEmpty());
+            QVERIFY(window->isVisible());
+        }
+        lock->release();
+        QTRY_VERIFY_WITH_TIMEOUT(!window->roundRunning(), 60000);
+        const bool goesOn = then == QLatin1String("released");
+        QCOMPARE(made.load(), goesOn ? 4 : 0);
+        for (const QString &port : Boxes)
+            QCOMPARE(window->tile(port)->tile().phase(), goesOn ? StationTile::Phase::Pass : StationTile::Phase::Idle);
+        QCOMPARE(window->tally().passed(), goesOn ? 4 : 0);
+        QCOMPARE(window->tally().failed(), 0);
+        QCOMPARE(window->isVisible(), then != QLatin1String("closed"));
+        QCOMPARE(closed.size(), then == QLatin1String("closed") ? 1 : 0);
+        if (!goesOn)
+            QVERIFY2(window->status()->text().contains(QStringLiteral("nothing was sent to any box")), qPrintable(window->status()->text()));
+        if (then == QLatin1String("stopped"))
+            QVERIFY(window->startButton()->isEnabled());
+        window.reset();
+    }
+    // No chip of the record, no box's chip file written.
+    RecordPeek peek(*RecordUrl::parse(url, nullptr));
+    QCOMPARE(peek.value(QStringLiteral("SELECT COUNT(*) FROM chips")).toInt(), then == QLatin1String("released") ? 4 : 0);
+    if (then != QLatin1String("released"))
+        for (const QString &port : Boxes)
+            QVERIFY(!QFile::exists(dir.filePath(port.section(QLatin1Char(':'), 1) + QStringLiteral(".eeprom"))));
 }
 
 QTEST_MAIN(tst_StationRecord)

@@ -50,6 +50,8 @@ private slots:
     void tilesAndCountersFromChips_data();
     void tilesAndCountersFromChips();
     void refusedRoundLeavesTilesIdle();
+    void refusedWhileOpening_data();
+    void refusedWhileOpening();
     void stopBetweenSteps();
     void closeDuringRound_data();
     void closeDuringRound();
@@ -256,6 +258,58 @@ void tst_StationWindow::refusedRoundLeavesTilesIdle()
     for (const QString &port : Boxes)
         QCOMPARE(window().tile(port)->tile().phase(), StationTile::Phase::Idle);
     QVERIFY(window().startButton()->isEnabled());
+}
+
+void tst_StationWindow::refusedWhileOpening_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::newRow("nothing") << QString();
+    QTest::newRow("stop") << QStringLiteral("stop");
+    QTest::newRow("close") << QStringLiteral("close");
+}
+
+// A round refused after start() accepted it (its job opened off the
+// window's thread): the tiles go idle, the panel is editable, the tally does
+// not count it, and a close meanwhile closes without asking.
+void tst_StationWindow::refusedWhileOpening()
+{
+    QFETCH(QString, meanwhile);
+    openGoodJob();
+    window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window()));
+    QSignalSpy closed(&window(), &StationWindow::closedAfterRound);
+    round().opens = true;
+    QVERIFY(window().startRound());
+    QVERIFY(!window().field(StationJob::Field::Image)->isEnabledTo(&window()));
+    if (meanwhile == QLatin1String("stop")) {
+        QTest::mouseClick(window().stopButton(), Qt::LeftButton);
+        QCOMPARE(round().stops, 1);
+    }
+    if (meanwhile == QLatin1String("close")) {
+        window().close();
+        QVERIFY(m_dialogs.Messages().isEmpty());
+        QVERIFY(window().isVisible());
+        QCOMPARE(round().stops, 1);
+    }
+    m_clock.Advance(std::chrono::hours(1));
+    const QString reason = QStringLiteral("postgresql://127.0.0.1:1/line: could not connect; nothing was sent to any box");
+    round().refuse(reason);
+    QCOMPARE(window().status()->text(), reason);
+    for (const QString &port : Boxes)
+        QCOMPARE(window().tile(port)->tile().phase(), StationTile::Phase::Idle);
+    QCOMPARE(window().isVisible(), meanwhile != QLatin1String("close"));
+    QCOMPARE(closed.size(), meanwhile == QLatin1String("close") ? 1 : 0);
+    QVERIFY(window().field(StationJob::Field::Image)->isEnabledTo(&window()));
+    QVERIFY(window().boxList()->isEnabledTo(&window()));
+    QVERIFY(window().startButton()->isEnabled());
+    QVERIFY(!window().stopButton()->isEnabled());
+
+    // The next round's time runs from its own first chip, not from the refused one.
+    QVERIFY(window().startRound());
+    round().open();
+    m_clock.Advance(std::chrono::minutes(1));
+    round().finishChip(Boxes.at(0), true, QStringLiteral("1000"));
+    QVERIFY2(window().counters()->text().contains(QStringLiteral("Chips per hour: 60")), qPrintable(window().counters()->text()));
 }
 
 void tst_StationWindow::stopBetweenSteps()
