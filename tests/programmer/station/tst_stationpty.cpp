@@ -212,9 +212,10 @@ void tst_StationPty::failingAndSilentBoxes()
 }
 
 // Stop, or close the window and say Yes, with every box's chip held at a
-// point of its way: at once (the boxes held as they begin, whether or not
-// the round's thread got there), before the round took its numbers, as each
-// chip begins, in the middle of PROGRAM's data, in the read-back.
+// point of its way: at once (while the round still opens its job, before the
+// window hears back: no chip begins and the window does not ask), before the
+// round took its numbers, as each chip begins, in the middle of PROGRAM's
+// data, in the read-back.
 void tst_StationPty::stopAndCloseDuringEachPhase_data()
 {
     QTest::addColumn<int>("at");
@@ -252,9 +253,14 @@ void tst_StationPty::stopAndCloseDuringEachPhase()
     QSignalSpy closed(m_window.get(), &StationWindow::closedAfterRound);
     QVERIFY2(m_window->startRound(), qPrintable(m_window->status()->text()));
     QTRY_COMPARE_WITH_TIMEOUT(gate->held(), held, 60000);
+    // Nothing above let the window hear that the opening is over.
+    const bool opening = held == 0;
     if (close) {
-        m_dialogs.AnswerMessages({Dialogs::Answer::Yes});
+        const qsizetype asked = m_dialogs.Messages().size();
+        if (!opening)
+            m_dialogs.AnswerMessages({Dialogs::Answer::Yes});
         m_window->close();
+        QCOMPARE(m_dialogs.Messages().size(), asked + (opening ? 0 : 1));
         QVERIFY(m_window->closingAfterRound());
     } else {
         m_window->stopRound();
@@ -267,11 +273,14 @@ void tst_StationPty::stopAndCloseDuringEachPhase()
         QVERIFY(!m_window->isVisible());
     }
 
-    // The round ended with a result for every box, none of them a pass.
-    QCOMPARE(m_window->tally().failed(), 4);
-    QCOMPARE(m_window->chipTable()->rowCount(), 4);
+    // The round ended with a result for every box, none of them a pass; or,
+    // stopped while it opened, with no chip at all.
+    QCOMPARE(m_window->tally().failed(), opening ? 0 : 4);
+    QCOMPARE(m_window->chipTable()->rowCount(), opening ? 0 : 4);
     for (const QString &port : std::as_const(m_ports.devices))
-        QCOMPARE(m_window->tile(port)->tile().phase(), StationTile::Phase::Fail);
+        QCOMPARE(m_window->tile(port)->tile().phase(), opening ? StationTile::Phase::Idle : StationTile::Phase::Fail);
+    if (opening)
+        QCOMPARE(gate->held(), 0);
 
     const bool begun = gate->at() == Gate::At::ProgramData || gate->at() == Gate::At::ReadBack;
     for (int i = 0; i < 4; ++i) {
