@@ -2882,6 +2882,10 @@ Kopieren kopiert diesen Pfad.</translation>
         <source>%1; nothing was sent to any box</source>
         <translation>%1; an kein Gerät wurde etwas gesendet</translation>
     </message>
+    <message>
+        <source>Stopped before any box began; nothing was sent to any box.</source>
+        <translation>Angehalten, bevor ein Gerät begann; an kein Gerät wurde etwas gesendet.</translation>
+    </message>
 </context>
 <context>
     <name>ProductionRun</name>

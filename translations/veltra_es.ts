@@ -2875,6 +2875,10 @@ Copiar copia esta ruta.</translation>
         <source>%1; nothing was sent to any box</source>
         <translation>%1; no se envió nada a ningún equipo</translation>
     </message>
+    <message>
+        <source>Stopped before any box began; nothing was sent to any box.</source>
+        <translation>Detenido antes de que empezara ningún equipo; no se envió nada a ningún equipo.</translation>
+    </message>
 </context>
 <context>
     <name>ProductionRun</name>

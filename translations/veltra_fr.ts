@@ -2876,6 +2876,10 @@ Copier copie ce chemin.</translation>
         <source>%1; nothing was sent to any box</source>
         <translation>%1 ; rien n&apos;a été envoyé à aucun boîtier</translation>
     </message>
+    <message>
+        <source>Stopped before any box began; nothing was sent to any box.</source>
+        <translation>Arrêté avant le début de tout boîtier ; rien n&apos;a été envoyé à aucun boîtier.</translation>
+    </message>
 </context>
 <context>
     <name>ProductionRun</name>

@@ -2872,6 +2872,10 @@ Kopiuj kopiuje tę ścieżkę.</translation>
         <source>%1; nothing was sent to any box</source>
         <translation>%1; nic nie zostało wysłane do żadnego programatora</translation>
     </message>
+    <message>
+        <source>Stopped before any box began; nothing was sent to any box.</source>
+        <translation>Zatrzymano, zanim którykolwiek programator zaczął; nic nie zostało wysłane do żadnego programatora.</translation>
+    </message>
 </context>
 <context>
     <name>ProductionRun</name>

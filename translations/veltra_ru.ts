@@ -2873,6 +2873,10 @@ Copy copies this path.</source>
         <source>%1; nothing was sent to any box</source>
         <translation>%1; ни в один программатор ничего не отправлено</translation>
     </message>
+    <message>
+        <source>Stopped before any box began; nothing was sent to any box.</source>
+        <translation>Остановлено до начала работы программаторов; ни в один программатор ничего не отправлено.</translation>
+    </message>
 </context>
 <context>
     <name>ProductionRun</name>
