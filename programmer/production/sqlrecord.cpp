@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -17,6 +18,9 @@
 #include <limits>
 
 namespace {
+
+// How long a station waits for another that holds an SQLite record's lock.
+constexpr int BusyWaitMs = 60000;
 
 QString now()
 {
@@ -171,7 +175,7 @@ struct SqlRecord::Worker
                 database.setConnectOptions(QStringLiteral("connect_timeout=5"));
             } else {
                 database.setDatabaseName(url.path);
-                database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=60000"));
+                database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyWaitMs));
             }
         }
         QSqlDatabase database = db();
@@ -184,7 +188,9 @@ struct SqlRecord::Worker
             if (const auto problem = run(database, QStringLiteral("SET client_min_messages TO WARNING")))
                 return unreachable(*problem);
         if (!postgres()) {
-            for (const char *pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", "PRAGMA foreign_keys=ON"})
+            if (const auto problem = writeAheadLog(database))
+                return unreachable(*problem);
+            for (const char *pragma : {"PRAGMA synchronous=FULL", "PRAGMA foreign_keys=ON"})
                 if (const auto problem = run(database, QLatin1String(pragma)))
                     return unreachable(*problem);
         }
@@ -194,6 +200,28 @@ struct SqlRecord::Worker
         }
         connected = true;
         return std::nullopt;
+    }
+
+    // Turning a file to write-ahead logging needs it alone for a moment.
+    // While another station writes to a new file that is not turned yet
+    // (two stations setting up one record at once), SQLite answers "locked"
+    // at once instead of waiting as it does for a transaction; so it is asked
+    // again, for as long as a transaction would wait.
+    std::optional<QString> writeAheadLog(const QSqlDatabase &database)
+    {
+        const QDeadlineTimer deadline(qint64{BusyWaitMs});
+        for (;;) {
+            QSqlQuery query(database);
+            if (query.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
+                return std::nullopt;
+            const QSqlError error = query.lastError();
+            const bool locked = error.nativeErrorCode() == QLatin1String("5") || error.nativeErrorCode() == QLatin1String("6");
+            if (!locked || deadline.hasExpired()) {
+                const QString text = error.text().trimmed();
+                return text.isEmpty() ? QCoreApplication::translate("SqlRecord", "the database gave no reason") : text;
+            }
+            QThread::msleep(10);
+        }
     }
 
     std::optional<QString> migrate(const QSqlDatabase &database)
@@ -259,7 +287,7 @@ struct SqlRecord::Worker
             if (!database.isValid())
                 return QCoreApplication::translate("SqlRecord", "the Qt SQL driver QSQLITE is not installed, so the journal %1 cannot be kept").arg(journalPath);
             database.setDatabaseName(journalPath);
-            database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=60000"));
+            database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyWaitMs));
         }
         QDir().mkpath(QFileInfo(journalPath).absolutePath());
         QSqlDatabase database = journal();

@@ -41,6 +41,7 @@ private slots:
     void stationsAtOnceNeverShareANumber_data() { backends(); }
     void stationsAtOnceNeverShareANumber();
     void reportCountsPerStationAndPort();
+    void setUpWhileAnotherStationWrites();
 
 private:
     void backends();
@@ -521,6 +522,37 @@ void tst_SqlRecord::reportCountsPerStationAndPort()
     QCOMPARE(record->jobs(&jobs), std::nullopt);
     QCOMPARE(jobs.size(), 1);
     QCOMPARE(jobs.at(0).chips, 4);
+}
+
+
+// Two stations setting up one new SQLite record at once: while one writes to
+// the new file, the other waits for it instead of calling the record
+// unreachable.
+void tst_SqlRecord::setUpWhileAnotherStationWrites()
+{
+    const QString path = m_dir->filePath(QStringLiteral("record.db"));
+    const RecordUrl url = *RecordUrl::parse(QStringLiteral("sqlite:") + path, nullptr);
+    std::optional<QString> problem = QStringLiteral("not opened");
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other station"));
+        other.setDatabaseName(path);
+        QVERIFY(other.open());
+        QSqlQuery writing(other);
+        QVERIFY(writing.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        QVERIFY(writing.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS veltra_meta (key TEXT PRIMARY KEY, value TEXT NOT NULL)")));
+        std::thread opening([&] { problem = station(url, QStringLiteral("s1"))->open(); });
+        // However late the other station's thread comes to it, the file is
+        // still being written when it does, or already written.
+        QThread::msleep(200);
+        QVERIFY(writing.exec(QStringLiteral("COMMIT")));
+        opening.join();
+        writing.finish();
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other station"));
+    QCOMPARE(problem, std::nullopt);
+    RecordPeek peek(url);
+    QCOMPARE(peek.value(QStringLiteral("SELECT value FROM veltra_meta WHERE key = 'schema_version'")).toString(), QString::number(SqlRecord::SchemaVersion));
 }
 
 QTEST_GUILESS_MAIN(tst_SqlRecord)
